@@ -1,0 +1,41 @@
+# Warnings as errors on the project's own targets only; system headers come in through -isystem.
+function(casino_target_options target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_definitions(${target} PRIVATE MSGPACK_NO_BOOST CASINO_SOURCE_ROOT="${CASINO_SOURCE_ROOT}")
+endfunction()
+
+# casino_library(name SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
+# A static library whose headers are included as "platform/engine/x.h", "core/y.h" and so on.
+function(casino_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CASINO_SOURCE_ROOT}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
+  casino_target_options(${name})
+endfunction()
+
+# casino_test(name SOURCES ... [DEPS ...]): a GoogleTest executable registered with CTest.
+function(casino_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  find_package(GTest REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${CASINO_SOURCE_ROOT}/src ${CASINO_SOURCE_ROOT}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  casino_target_options(${name})
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CASINO_SOURCE_ROOT}
+                       PROPERTIES TIMEOUT 300)
+endfunction()
+
+# casino_bench(name SOURCES ... [DEPS ...]): a Google Benchmark executable, smoke-run by CTest.
+function(casino_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${CASINO_SOURCE_ROOT}/src)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  casino_target_options(${name})
+  add_test(NAME bench.${name} COMMAND ${name} --benchmark_min_time=0.01
+           WORKING_DIRECTORY ${CASINO_SOURCE_ROOT})
+  set_tests_properties(bench.${name} PROPERTIES LABELS bench TIMEOUT 300)
+endfunction()
