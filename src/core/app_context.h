@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cassert>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace core {
+
+// Owns the client's singletons (session store, player record, controllers, connections). Each
+// singleton's static accessor reads `AppContext::Current().Get<T>()`, which builds T on first use.
+// Tests make a fresh context per test (ScopedAppContext), so no state leaks between them.
+//
+// The context is type-erased so that `core` does not depend on the layers whose singletons it
+// holds (net, lobby): each registers nothing, it is simply created on demand.
+class AppContext {
+ public:
+  AppContext() = default;
+  ~AppContext() { Clear(); }
+  AppContext(const AppContext&) = delete;
+  AppContext& operator=(const AppContext&) = delete;
+
+  // The context in force. One always exists (a process-wide default).
+  static AppContext& Current() { return *CurrentPtr(); }
+
+  template <typename T>
+  T& Get() {
+    auto it = objects_.find(std::type_index(typeid(T)));
+    if (it != objects_.end()) return *static_cast<T*>(it->second.get());
+    auto owned = std::make_unique<T>();
+    T* raw = owned.get();
+    objects_.emplace(std::type_index(typeid(T)), Holder(owned.release(), &Delete<T>));
+    order_.push_back(std::type_index(typeid(T)));
+    return *raw;
+  }
+
+  template <typename T>
+  T* Find() {
+    auto it = objects_.find(std::type_index(typeid(T)));
+    return it == objects_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+
+  template <typename T>
+  void Reset() {
+    objects_.erase(std::type_index(typeid(T)));
+    std::erase(order_, std::type_index(typeid(T)));
+  }
+
+  // Destroys every singleton, the newest first (later ones may use earlier ones while dying).
+  void Clear() {
+    while (!order_.empty()) {
+      auto key = order_.back();
+      order_.pop_back();
+      objects_.erase(key);
+    }
+  }
+
+ private:
+  friend class ScopedAppContext;
+  using Holder = std::unique_ptr<void, void (*)(void*)>;
+  template <typename T>
+  static void Delete(void* p) {
+    delete static_cast<T*>(p);
+  }
+  static AppContext*& CurrentPtr() {
+    static AppContext process_default;
+    static AppContext* current = &process_default;
+    return current;
+  }
+
+  std::unordered_map<std::type_index, Holder> objects_;
+  std::vector<std::type_index> order_;
+};
+
+// Installs a fresh context for its lifetime and restores the previous one afterwards.
+class ScopedAppContext {
+ public:
+  ScopedAppContext() : previous_(AppContext::CurrentPtr()) { AppContext::CurrentPtr() = &context_; }
+  ~ScopedAppContext() {
+    context_.Clear();
+    AppContext::CurrentPtr() = previous_;
+  }
+  ScopedAppContext(const ScopedAppContext&) = delete;
+  ScopedAppContext& operator=(const ScopedAppContext&) = delete;
+  AppContext& context() { return context_; }
+
+ private:
+  AppContext context_;
+  AppContext* previous_;
+};
+
+}  // namespace core
