@@ -1,0 +1,10 @@
+#include "core/app_context.h"
+#include "core/session_hooks.h"
+#include "core/ui_hooks.h"
+
+namespace core {
+
+UiHooks& UiHooks::Instance() { return AppContext::Current().Get<UiHooks>(); }
+SessionHooks& SessionHooks::Instance() { return AppContext::Current().Get<SessionHooks>(); }
+
+}  // namespace core
