@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/enums.h"
+#include "platform/services/json_record.h"
 
 namespace core {
 
@@ -21,6 +22,9 @@ struct BatTat {
   bool BatTatNapTheCao = false;  // card top-up
   bool BatTatNap9029 = false;
   bool BatTatUngTien = false;
+
+  CASINO_JSON_FIELDS(BatTat, BatTatDoiThuong, BatTatNapSms, BatTatIap, BatTatNapTheCao,
+                     BatTatNap9029, BatTatUngTien)
 };
 
 struct BatTatKhoiDongGame {
@@ -28,12 +32,16 @@ struct BatTatKhoiDongGame {
   bool BatTatHotline = false;
   bool BatTatSlogan = false;
   bool BatTatWebsite = false;  // the website lines
+
+  CASINO_JSON_FIELDS(BatTatKhoiDongGame, BatTatFacebook, BatTatHotline, BatTatSlogan, BatTatWebsite)
 };
 
 // One scratch-card denomination of an operator.
 struct CardConfig {
   std::int64_t CardValue = 0;
   std::int64_t Gold = 0;
+
+  CASINO_JSON_FIELDS(CardConfig, CardValue, Gold)
 };
 using VTCardConfig = CardConfig;
 using VNCardConfig = CardConfig;
@@ -43,12 +51,16 @@ struct VQMMConfig {
   std::int64_t GiaMuaLuot = 0;
   std::optional<std::vector<std::int64_t>> DsGiaiThuong;  // per slot; 0 or less: the advert slot
   std::optional<std::vector<std::int32_t>> SoLuotMua;
+
+  CASINO_JSON_FIELDS(VQMMConfig, GiaMuaLuot, DsGiaiThuong, SoLuotMua)
 };
 
 // Buy-in limits as multiples of the table's bet level.
 struct BuyInConfig {
   std::int32_t HeSoMuaVaoToiThieu = 0;
   std::int32_t HeSoMuaVaoToiDa = 0;
+
+  CASINO_JSON_FIELDS(BuyInConfig, HeSoMuaVaoToiThieu, HeSoMuaVaoToiDa)
 };
 using PokerConfig = BuyInConfig;
 using XiToConfig = BuyInConfig;
@@ -59,12 +71,16 @@ struct ConfigAdsReward {
   std::string RewardedAdID1;
   std::string RewardedAdID2;
   std::string RewardedAdID3;
+
+  CASINO_JSON_FIELDS(ConfigAdsReward, AppID, RewardedAdID1, RewardedAdID2, RewardedAdID3)
 };
 
 struct ConfigAdsInterstitial {
   std::string InterstitialAdID1;
   std::string InterstitialAdID2;
   std::string InterstitialAdID3;
+
+  CASINO_JSON_FIELDS(ConfigAdsInterstitial, InterstitialAdID1, InterstitialAdID2, InterstitialAdID3)
 };
 
 struct NapIapConfig {
@@ -73,16 +89,22 @@ struct NapIapConfig {
   std::optional<std::vector<std::int32_t>> MenhGiaPiggy;
   std::optional<std::vector<std::int32_t>> SoLuotQuayMienPhi;
   std::optional<std::vector<bool>> IsBest;
+
+  CASINO_JSON_FIELDS(NapIapConfig, KenhThanhToan, SoGold, MenhGiaPiggy, SoLuotQuayMienPhi, IsBest)
 };
 
 struct ConfigLinkLoadAsset {
   EnumGameId GameID = EnumGameId::Lobby;
   std::string Link;
+
+  CASINO_JSON_FIELDS(ConfigLinkLoadAsset, GameID, Link)
 };
 
 struct VeCaoConfig {
   std::int64_t GiaMuaLuot = 0;
   std::optional<std::vector<std::int32_t>> SoLuotMua;
+
+  CASINO_JSON_FIELDS(VeCaoConfig, GiaMuaLuot, SoLuotMua)
 };
 
 struct ClientConfig {
@@ -117,6 +139,14 @@ struct ClientConfig {
   std::optional<VeCaoConfig> veCaoConfig;
   std::string FbAppId;
   std::string Slogan;
+
+  CASINO_JSON_FIELDS(ClientConfig, RoundToOpenRedeem, BatTatConfig, anhTabMB, anhTabVN, anhTabVT,
+                     ListVTCardConfigs, ListVNCardConfigs, ListMBCardConfigs, SoXuNhanDuocReward,
+                     VqmmConfig, pokerConfig, xiToConFig, liengConfig, Website, BattatKhoiDongGame,
+                     DsMucCuocTaiXiu, UserFanpageFb, UserFanPagePro, PhanTramTruSaiThe,
+                     ConfigAdsReward, ConfigAdsInterstitial, ListNapIapConfigs,
+                     ListConfigLinkLoadAsset, BetsChoiThu, SoTienChoiThu,
+                     TongTienCuocChoiThuMacDinh, veCaoConfig, FbAppId, Slogan)
 
   // The operator's card list (VT, VN, MB); null for other operators or when absent.
   const std::vector<CardConfig>* CardList(NhaMangNap nha_mang) const;

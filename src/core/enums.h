@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace core {
 
@@ -231,6 +232,16 @@ constexpr std::optional<E> EnumFromValue(std::int64_t value) {
     return std::nullopt;
   }
   return static_cast<E>(value);
+}
+
+// (member name, value) pairs; the JSON record reader finds this by argument-dependent lookup, so
+// JSON texts may give these enumerations by member name as well as by number.
+template <NamedEnum E>
+constexpr auto JsonEnumNames(E) {
+  constexpr auto& names = EnumNames<E>::kNames;
+  std::array<std::pair<std::string_view, E>, names.size()> pairs{};
+  for (std::size_t i = 0; i < names.size(); ++i) pairs[i] = {names[i], static_cast<E>(i)};
+  return pairs;
 }
 
 template <typename E>
