@@ -27,7 +27,8 @@ struct SessionHooks {
   std::function<void()> stop_music;                      // the background music
   std::function<void(float)> set_global_volume;          // the audio listener's volume
   std::function<void()> quit_application;
-  std::function<void()> reapply_overlay_config;  // the overlay's website lines
+  std::function<void(const std::string& url)> open_url;  // the platform's link opener
+  std::function<void()> reapply_overlay_config;          // the overlay's website lines
 
   // Lobby.
   std::function<void()> reapply_login_config;   // the sign-in popup's buttons

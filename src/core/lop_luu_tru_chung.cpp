@@ -1,0 +1,279 @@
+#include "core/lop_luu_tru_chung.h"
+
+#include <algorithm>
+
+#include "core/app_context.h"
+#include "core/session_hooks.h"
+#include "core/tool.h"
+#include "core/ui_hooks.h"
+#include "core/user_infor.h"
+#include "platform/engine/log.h"
+#include "platform/ui/localization.h"
+
+namespace core {
+namespace {
+
+constexpr std::string_view kTag = "LopLuuTruChung";
+using platform::ui::Localize;
+
+// Calls a hook when it is set; logs once per hook name when it is not.
+template <typename Hook, typename... Args>
+void CallHook(const Hook& hook, std::string_view name, Args&&... args) {
+  if (hook) {
+    hook(std::forward<Args>(args)...);
+  } else {
+    platform::LogOnce(platform::LogLevel::kWarning, kTag, name,
+                      "no handler for " + std::string(name) + "; skipped");
+  }
+}
+
+// An integer array of the server in any integer width, widened; nullopt when the key is absent
+// or holds no integer array.
+std::optional<std::vector<std::int64_t>> IntegerArray(const ServerReply& reply, std::uint8_t key) {
+  std::vector<std::int64_t> out;
+  auto widen = [&](const auto& values) {
+    out.assign(values.begin(), values.end());
+    return std::optional(out);
+  };
+  if (auto v = reply.Get<std::vector<std::uint8_t>>(key)) return widen(*v);
+  if (auto v = reply.Get<std::vector<std::int16_t>>(key)) return widen(*v);
+  if (auto v = reply.Get<std::vector<std::int32_t>>(key)) return widen(*v);
+  if (auto v = reply.Get<std::vector<std::int64_t>>(key)) return widen(*v);
+  return std::nullopt;
+}
+
+// An enumeration array with byte values; a key whose values do not fit is dropped (absent) with a
+// log line, so that the parallel arrays never shift against each other.
+template <typename E>
+std::optional<std::vector<E>> ByteEnumArray(const ServerReply& reply, std::uint8_t key) {
+  auto values = IntegerArray(reply, key);
+  if (!values) {
+    if (reply.Has(key)) {
+      platform::LogWarning(kTag, "game list key " + std::to_string(key) + " is no integer array");
+    }
+    return std::nullopt;
+  }
+  std::vector<E> out;
+  out.reserve(values->size());
+  for (std::int64_t v : *values) {
+    if (v < 0 || v > 255) {
+      platform::LogWarning(kTag, "game list key " + std::to_string(key) + " holds " +
+                                     std::to_string(v) + "; key dropped");
+      return std::nullopt;
+    }
+    out.push_back(static_cast<E>(v));
+  }
+  return out;
+}
+
+void ShowBox(MessageBoxRequest request) {
+  auto& box = UiHooks::Instance().message_box;
+  if (!box) {
+    platform::LogWarning(kTag, "no message box; dialog \"" + request.title + "\" dropped");
+    return;
+  }
+  box->Show(std::move(request));
+}
+
+MessageBoxRequest Box(std::string text, std::string_view title_key, bool show_close,
+                      std::string_view cancel_key, std::function<void()> on_cancel,
+                      std::string_view ok_key, std::function<void()> on_ok) {
+  MessageBoxRequest request;
+  request.text = std::move(text);
+  request.title = Localize(title_key);
+  request.show_close = show_close;
+  request.cancel_label = Localize(cancel_key);
+  request.on_cancel = std::move(on_cancel);
+  request.ok_label = Localize(ok_key);
+  request.on_ok = std::move(on_ok);
+  return request;
+}
+
+}  // namespace
+
+LopLuuTruChung::LopLuuTruChung() {
+  for (std::size_t i = 0; i < EMOTICON_SHORTCUT.size(); ++i) {
+    EMOTICON_SHORTCUT[i] = ":VIP" + std::to_string(i + 1) + ":";
+  }
+}
+
+LopLuuTruChung& LopLuuTruChung::getInst() { return AppContext::Current().Get<LopLuuTruChung>(); }
+
+bool LopLuuTruChung::IsEmoticonShortcut(std::string_view text) const {
+  return std::find(EMOTICON_SHORTCUT.begin(), EMOTICON_SHORTCUT.end(), text) !=
+         EMOTICON_SHORTCUT.end();
+}
+
+void LopLuuTruChung::XoaThanhToanIAP() {
+  ThanhToanIAP = false;
+  TenItemIAP.clear();
+  StringIAP.clear();
+  KeyIAP.clear();
+  GiaoDichIAP.clear();
+  IDThanhToan = -1;
+}
+
+void LopLuuTruChung::SetThongTinNC(std::int32_t uid, std::string ten_hien_thi, std::int64_t so_tien,
+                                   std::string cap_do, std::string chuc_vu_cap_do,
+                                   std::int32_t diem, std::int32_t diem_cap_hien_tai,
+                                   std::int32_t diem_len_cap, std::string link_anh_dai_dien,
+                                   std::string email, std::int32_t gioi_tinh, bool am_thanh,
+                                   bool che_do_rung, std::int32_t qua_tang, std::string guid,
+                                   bool nhac_nen, bool nhan_moi_choi, bool nhan_add_friend,
+                                   bool tu_dong_san_sang, bool tu_dong_mua_vao_nx,
+                                   bool bat_tat_tai_xiu) {
+  UserInfor::getInst().ThietLap(
+      uid, std::move(ten_hien_thi), so_tien, std::move(cap_do), std::move(chuc_vu_cap_do), diem,
+      diem_cap_hien_tai, diem_len_cap, std::move(link_anh_dai_dien), std::move(email), gioi_tinh,
+      am_thanh, che_do_rung, qua_tang, std::move(guid), nhac_nen, nhan_moi_choi, nhan_add_friend,
+      tu_dong_san_sang, tu_dong_mua_vao_nx, bat_tat_tai_xiu);
+}
+
+void LopLuuTruChung::GuiDangKyNoti() {
+  CallHook(SessionHooks::Instance().send_push_registration, "send_push_registration",
+           TokenThongBao);
+}
+
+void LopLuuTruChung::ThuongDangNhap(std::int64_t amount) {
+  SotienthuongDangNhap = amount;
+  thuongDangNhap = true;
+}
+
+void LopLuuTruChung::ThayDoiTienNc(std::int64_t gold) { UserInfor::getInst().SoTien = gold; }
+
+void LopLuuTruChung::onFastJoinBoard(std::int32_t state, EnumGameId game, std::int32_t table_id) {
+  auto& hooks = SessionHooks::Instance();
+  switch (state) {
+    case 0:  // TimThayBan
+      CallHook(hooks.show_loading, "show_loading", true);
+      CallHook(hooks.send_join_by_id, "send_join_by_id", game, table_id, std::string());
+      break;
+    case 1:  // KhongTimThayBan
+      CallHook(hooks.show_loading, "show_loading", false);
+      Tool::ShowToast(Localize("TXT_KHONG_TIM_THAY_BAN"), 1);
+      break;
+    default:
+      break;
+  }
+}
+
+void LopLuuTruChung::SetDSGame(const ServerReply& reply) {
+  ClassLuuDSGame list;
+  list.ListIDGame = ByteEnumArray<EnumGameId>(reply, 1);
+  list.ListTrangThaiGame = ByteEnumArray<TrangThaiGame>(reply, 2);
+  if (auto urls = reply.Get<std::vector<std::string>>(3)) list.ListURL = std::move(*urls);
+  if (auto news = reply.Get<std::vector<bool>>(4)) list.TrangThaiMoi = std::move(*news);
+  DSGameData = std::move(list);
+}
+
+void LopLuuTruChung::ThayDoiThongTinTKSaiPham(const ServerReply& reply) {
+  auto& user = UserInfor::getInst();
+  const auto id = reply.Get<std::int32_t>(2);
+  if (!id || *id != user.Uid) return;
+  const auto kind = reply.Get<std::uint8_t>(1);
+  if (!kind) {
+    platform::LogWarning(kTag, "violation notice without its kind");
+    return;
+  }
+  switch (static_cast<LoaiSaiPham>(*kind)) {
+    case LoaiSaiPham::TenTKViPham:
+      if (auto name = reply.Get<std::string>(4)) {
+        user.TenHienThi = std::move(*name);
+      } else {
+        platform::LogWarning(kTag, "name violation without the new name");
+      }
+      Tool::ShowToast(Localize("TenSaiPham"), 1);
+      break;
+    case LoaiSaiPham::AnhDaiDienViPham:
+      Tool::ShowToast(Localize("AvaSaiPham"), 1);
+      if (auto avatar = reply.Get<std::string>(3)) {
+        user.LinkAnhDaiDien = std::move(*avatar);
+      } else {
+        platform::LogWarning(kTag, "avatar violation without the new avatar");
+      }
+      break;
+    case LoaiSaiPham::SpamTinNhan:
+      Tool::ShowToast(Localize("SpamTinNhan"), 1);
+      break;
+    case LoaiSaiPham::CamChat:
+      Tool::ShowToast(Localize("BiCamChat"), 1);
+      break;
+    default:
+      platform::LogWarning(kTag, "unknown violation kind " + std::to_string(*kind));
+      break;
+  }
+}
+
+void LopLuuTruChung::ThoatGame() {
+  ShowBox(Box(Localize("hoithoatgame"), "THOATGAME", true, "HUYBO", nullptr, "thoatgame",
+              [] { LopLuuTruChung::getInst().DongGame(); }));
+}
+
+void LopLuuTruChung::KetNoiLaiThatBai() {
+  ShowBox(Box(
+      Localize("ketnoilaithatbai"), "nhacnho", false, "thoatgame",
+      [] { LopLuuTruChung::getInst().DongGame(); }, "quaylaimhdangnhap",
+      [] { LopLuuTruChung::getInst().QuayLaiManHinhDangNhap(); }));
+}
+
+void LopLuuTruChung::SaiTenTKMK() {
+  CallHook(SessionHooks::Instance().show_loading, "show_loading", false);
+  ShowBox(Box(
+      Localize("taikhoanhoacmkkdunglienhemes"), "thongbao", true, "quenmk",
+      [] { LopLuuTruChung::getInst().LienHeQuenMatKhau(); }, "nhaplai", nullptr));
+}
+
+void LopLuuTruChung::ThongBaoBaoTriServer() {
+  ShowBox(Box(Localize("servarbaotritungay"), "thongbao", true, "Donglai", nullptr, "Xacnhan",
+              nullptr));
+}
+
+void LopLuuTruChung::CoNguoiChoiChuaSanSang() {
+  ShowBox(Box(Localize("CoNguoiChoiChuaSanSang"), "nhacnho", true, "HUYBO", nullptr, "Xacnhan",
+              [] { LopLuuTruChung::getInst().XacNhanBatDauGame(); }));
+}
+
+void LopLuuTruChung::ThongBaoUpdate(std::string message, std::string link) {
+  linkCapNhat = std::move(link);
+  ShowBox(Box(
+      std::move(message), "batbuocupdate", true, "thoatgame",
+      [] { LopLuuTruChung::getInst().DongGame(); }, "capnhat",
+      [] { LopLuuTruChung::getInst().XacNhanUpdate(); }));
+}
+
+void LopLuuTruChung::ThongBaoServerChoUser(std::string message) {
+  ShowBox(Box(std::move(message), "thongbao", true, "donglai", nullptr, "Xacnhan", nullptr));
+}
+
+void LopLuuTruChung::QuayLaiManHinhDangNhap() {
+  auto& hooks = SessionHooks::Instance();
+  CallHook(hooks.change_scene, "change_scene", std::string("Scene_Login"));
+  CallHook(hooks.stop_music, "stop_music");
+  Logged = false;
+}
+
+void LopLuuTruChung::DongGame() { CallHook(SessionHooks::Instance().quit_application, "quit"); }
+
+void LopLuuTruChung::XacNhanUpdate() {
+  CallHook(SessionHooks::Instance().open_url, "open_url", linkCapNhat);
+}
+
+void LopLuuTruChung::XacNhanBatDauGame() {
+  CallHook(SessionHooks::Instance().send_start_game, "send_start_game", true);
+}
+
+void LopLuuTruChung::LienHeQuenMatKhau() {
+  CallHook(SessionHooks::Instance().send_pause, "send_pause");
+  OpenSupportChat();
+}
+
+void LopLuuTruChung::ClickHotLine() { OpenSupportChat(); }
+
+void LopLuuTruChung::OpenSupportChat() {
+  auto& hooks = SessionHooks::Instance();
+  const bool pro = hooks.support_pro_condition && hooks.support_pro_condition();
+  // These two buttons have no fixed page: an empty id is used as it comes.
+  CallHook(hooks.open_url, "open_url", SupportChatLink(clientConfig.SupportPageId(pro), ""));
+}
+
+}  // namespace core
