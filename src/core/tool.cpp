@@ -1,7 +1,12 @@
 #include "core/tool.h"
 
+#include <random>
+
+#include "core/client_settings.h"
 #include "core/ui_hooks.h"
 #include "platform/engine/log.h"
+#include "platform/services/crypto.h"
+#include "platform/services/text.h"
 
 namespace core {
 
@@ -14,6 +19,38 @@ void Tool::ShowToast(std::string_view text, float seconds) {
     return;
   }
   toast->Show(text, seconds);
+}
+
+std::int32_t Tool::TuyChon(std::int32_t min, std::int32_t max) {
+  if (min > max) {
+    platform::LogError(
+        "Tool", "TuyChon with min " + std::to_string(min) + " above max " + std::to_string(max));
+    return min;
+  }
+  if (min == max) return min;
+  std::uint32_t seed = 0;
+  platform::services::SecureRandom(std::span(reinterpret_cast<std::uint8_t*>(&seed), sizeof(seed)));
+  std::mt19937 generator(seed);
+  return std::uniform_int_distribution<std::int32_t>(min, max - 1)(generator);
+}
+
+std::optional<std::string> Tool::Decrypt(std::string_view base64) {
+  namespace services = platform::services;
+  const auto phrase = ClientSettings::Instance().Find(ClientSettings::kDecryptPassPhrase);
+  if (!phrase) {
+    platform::LogOnce(platform::LogLevel::kError, "Tool", "no pass phrase",
+                      "no decrypt pass phrase in the client settings");
+    return std::nullopt;
+  }
+  const auto key = services::Md5(services::AsBytes(*phrase));
+  const auto cipher = services::Base64Decode(base64);
+  if (!cipher) return std::nullopt;
+  const auto plain = services::TripleDesEcbDecrypt(key, *cipher);
+  if (!plain) return std::nullopt;
+  std::string text = services::BytesToString(*plain);
+  // Bytes that are no UTF-8 read as replacement characters, as a text decoder would show them.
+  if (!services::IsValidUtf8(text)) text = services::EncodeUtf8(services::DecodeUtf8(text));
+  return text;
 }
 
 }  // namespace core

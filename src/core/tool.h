@@ -19,6 +19,16 @@ class Tool {
   // Hands a non-empty text to the toast panel, which queues it and shows it for `seconds`.
   static void ShowToast(std::string_view text, float seconds);
 
+  // A uniformly drawn integer from `min` up to but not including `max`, from a generator seeded
+  // afresh with 32 random bits. min == max gives min; min > max is a caller's error: logged, and
+  // min is returned.
+  static std::int32_t TuyChon(std::int32_t min, std::int32_t max);
+
+  // Deciphers a Base64 text enciphered by the server: triple DES (two-key, ECB, PKCS#7) keyed by
+  // the MD5 of the pass phrase from the client settings. std::nullopt when the text is not Base64,
+  // its padding is invalid, or no pass phrase is configured.
+  static std::optional<std::string> Decrypt(std::string_view base64);
+
   // Replaces `items` by its items sorted by `key`, stably (equal keys keep their order).
   template <typename T, typename KeyFn>
   static void SapXep(std::vector<T>& items, KeyFn key, Dir dir) {

@@ -3,25 +3,41 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <optional>
 
-#include "core/text.h"
 #include "core/tool.h"
+#include "platform/engine/log.h"
+#include "platform/services/regex.h"
+#include "platform/services/text.h"
 #include "platform/ui/localization.h"
 
 namespace core {
 namespace {
 
-// Groups the decimal digits of a non-negative amount by threes with ",".
-std::string Group(std::int64_t amount) {
-  std::string digits = std::to_string(amount);
-  std::string out;
-  out.reserve(digits.size() + digits.size() / 3);
-  const std::size_t lead = digits.size() % 3;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i != 0 && (i + 3 - lead) % 3 == 0) out += ',';
-    out += digits[i];
+namespace services = platform::services;
+
+std::string Group(std::int64_t amount) { return services::FormatGrouped(amount); }
+
+std::size_t CharCount(std::string_view text) { return services::Utf8Length(text); }
+
+// The first n characters (none when n <= 0).
+std::string Cut(std::string_view text, std::int64_t n) {
+  return n <= 0 ? std::string() : std::string(services::Utf8Prefix(text, static_cast<size_t>(n)));
+}
+
+// Whole-text match of one of the checks' fixed patterns, compiled once.
+bool Matches(std::string_view pattern, std::string_view subject) {
+  static std::map<std::string, std::optional<services::Regex>, std::less<>> compiled;
+  auto it = compiled.find(pattern);
+  if (it == compiled.end()) {
+    std::string error;
+    auto regex = services::Regex::Compile(pattern, &error);
+    if (!regex)
+      platform::LogError("Tool_Format", "bad pattern " + std::string(pattern) + ": " + error);
+    it = compiled.emplace(std::string(pattern), std::move(regex)).first;
   }
-  return out;
+  return it->second && it->second->IsMatch(subject);
 }
 
 // amount / divisor in double precision, rounded half away from zero, grouped, with the suffix.
@@ -68,19 +84,19 @@ std::string Tool_Format::Format_TienPhay(std::int64_t amount) {
 }
 
 std::string Tool_Format::Format_UserName(std::string_view name, int n) {
-  if (static_cast<std::int64_t>(text::CharCount(name)) <= n) return std::string(name);
-  return text::CutChars(name, n - 1) + "..";
+  if (static_cast<std::int64_t>(CharCount(name)) <= n) return std::string(name);
+  return Cut(name, n - 1) + "..";
 }
 
 std::string Tool_Format::FormatTenTrongBan(std::string_view name, int n) {
   if (name.empty()) return {};
-  if (static_cast<std::int64_t>(text::CharCount(name)) <= n) return std::string(name);
-  return text::CutChars(name, n - 1) + "...";
+  if (static_cast<std::int64_t>(CharCount(name)) <= n) return std::string(name);
+  return Cut(name, n - 1) + "...";
 }
 
 std::string Tool_Format::DinhDangTenChuan(std::string_view name, int n) {
-  const auto count = static_cast<std::int64_t>(text::CharCount(name));
-  if (count > n) return text::CutChars(name, n) + "...";
+  const auto count = static_cast<std::int64_t>(CharCount(name));
+  if (count > n) return Cut(name, n) + "...";
   return std::string(static_cast<std::size_t>(n - count), ' ') + std::string(name);
 }
 
@@ -100,7 +116,7 @@ std::string Tool_Format::ChuyenMauChu(std::string_view text, MauChu colour) {
       return {};
   }
   std::string out;
-  for (std::string_view ch : text::SplitChars(text)) {
+  for (std::string_view ch : services::Utf8Characters(text)) {
     out += ch;
     out += word;
   }
@@ -108,17 +124,17 @@ std::string Tool_Format::ChuyenMauChu(std::string_view text, MauChu colour) {
 }
 
 bool Tool_Format::DinhDangSDT(std::string_view text) {
-  if (!text::Matches(kNoSpace, text)) return Fail("SDT_KHOANG_TRANG", 2);
-  if (!text::Matches(R"(^[0-9]*$)", text)) return Fail("SDT_KY_TU_DAC_BIET", 2);
-  if (!text::Matches(R"(^(\w{9,20})$)", text)) return Fail("SDT_DO_DAI", 2);
+  if (!Matches(kNoSpace, text)) return Fail("SDT_KHOANG_TRANG", 2);
+  if (!Matches(R"(^[0-9]*$)", text)) return Fail("SDT_KY_TU_DAC_BIET", 2);
+  if (!Matches(R"(^(\w{9,20})$)", text)) return Fail("SDT_DO_DAI", 2);
   return true;
 }
 
 bool Tool_Format::DinhDangTenTaiKhoan(std::string_view text) {
-  if (!text::Matches(kNoSpace, text)) return Fail("USERNAME_KHOANG_TRANG", 2);
-  if (!text::Matches(kAsciiWord, text)) return Fail("USERNAME_KY_TU_DAC_BIET", 2);
-  if (!text::Matches(R"(^(\w{5,20})$)", text)) return Fail("USERNAME_DO_DAI", 2);
-  if (!text::Matches(R"(^([A-z]+\w{2,14})$)", text)) return Fail("USERNAME_BAT_DAU_CHU_SO", 2);
+  if (!Matches(kNoSpace, text)) return Fail("USERNAME_KHOANG_TRANG", 2);
+  if (!Matches(kAsciiWord, text)) return Fail("USERNAME_KY_TU_DAC_BIET", 2);
+  if (!Matches(R"(^(\w{5,20})$)", text)) return Fail("USERNAME_DO_DAI", 2);
+  if (!Matches(R"(^([A-z]+\w{2,14})$)", text)) return Fail("USERNAME_BAT_DAU_CHU_SO", 2);
   return true;
 }
 
@@ -126,50 +142,50 @@ bool Tool_Format::DinhDangMatKhau(std::string_view text) {
   static constexpr std::array<std::string_view, 10> kWeak = {
       "123456", "12345",    "12345678", "123456789", "1234",
       "111111", "iloveyou", "1234567",  "123123",    "qwert"};
-  if (!text::Matches(kAsciiWord, text)) return Fail("mkkhongchuakytudacbiet", 2);
-  if (!text::Matches(kNoSpace, text)) return Fail("PASSWORD_KHOANG_TRANG", 2);
+  if (!Matches(kAsciiWord, text)) return Fail("mkkhongchuakytudacbiet", 2);
+  if (!Matches(kNoSpace, text)) return Fail("PASSWORD_KHOANG_TRANG", 2);
   for (std::string_view weak : kWeak) {
     if (text == weak) return Fail("passquade", 2);
   }
-  if (!text::Matches(R"(^(\S{6,20})$)", text)) return Fail("PASSWORD_DO_DAI", 2);
+  if (!Matches(R"(^(\S{6,20})$)", text)) return Fail("PASSWORD_DO_DAI", 2);
   return true;
 }
 
 bool Tool_Format::IsEmail(std::string_view text) {
   if (text.empty()) return Fail("EMAIL_Trong", 1);
-  if (!text::Matches(MatchEmailPattern, text)) return Fail("EMAIL_khonghople", 1);
+  if (!Matches(MatchEmailPattern, text)) return Fail("EMAIL_khonghople", 1);
   return true;
 }
 
 bool Tool_Format::DinhDangMaNT(std::string_view text) {
   if (text.empty()) return Fail("SERIALPINTRONG", 2);
-  if (!text::Matches(kNoSpace, text)) return Fail("thecokhoangtrang", 1);
-  if (!text::Matches(kAsciiWord, text)) return Fail("thechuakytudacbiet", 1);
+  if (!Matches(kNoSpace, text)) return Fail("thecokhoangtrang", 1);
+  if (!Matches(kAsciiWord, text)) return Fail("thechuakytudacbiet", 1);
   return true;
 }
 
 bool Tool_Format::KiemTraMaNapVt(std::string_view text) {
-  return text::Matches(R"(^(\w{13,15})$)", text) || Fail("dodaimavtsai", 1);
+  return Matches(R"(^(\w{13,15})$)", text) || Fail("dodaimavtsai", 1);
 }
 
 bool Tool_Format::KiemTraSerriVt(std::string_view text) {
-  return text::Matches(R"(^(\w{11,15})$)", text) || Fail("dodaiserivtsai", 1);
+  return Matches(R"(^(\w{11,15})$)", text) || Fail("dodaiserivtsai", 1);
 }
 
 bool Tool_Format::KiemTraMaNapVN(std::string_view text) {
-  return text::Matches(R"(^(\w{12,14})$)", text) || Fail("dodaimavinasai", 1);
+  return Matches(R"(^(\w{12,14})$)", text) || Fail("dodaimavinasai", 1);
 }
 
 bool Tool_Format::KiemTraSerriVN(std::string_view text) {
-  return text::Matches(R"(^(\w{8,15})$)", text) || Fail("dodaiserivinasai", 1);
+  return Matches(R"(^(\w{8,15})$)", text) || Fail("dodaiserivinasai", 1);
 }
 
 bool Tool_Format::KiemTraMaNapMB(std::string_view text) {
-  return text::Matches(R"(^(\w{12,14})$)", text) || Fail("dodaimamobisai", 1);
+  return Matches(R"(^(\w{12,14})$)", text) || Fail("dodaimamobisai", 1);
 }
 
 bool Tool_Format::DinhDangSerriNT(std::string_view text) {
-  return text::Matches(R"(^(\w{9,15})$)", text) || Fail("dodaiserimobisai", 1);
+  return Matches(R"(^(\w{9,15})$)", text) || Fail("dodaiserimobisai", 1);
 }
 
 }  // namespace core
