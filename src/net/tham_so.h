@@ -1,0 +1,223 @@
+#pragma once
+
+// The parameter keys of the requests, one enumeration per message. Member 0 is always the command
+// key. Keys that the client neither sends nor reads yet are added with the code that uses them
+// (the table and reply handlers extend the table-message enumerations below).
+
+#include <cstdint>
+
+namespace net {
+
+// Sign-in forms (master command 1) and the token sign-in (game command 2).
+enum class ThamSoDangNhap : uint8_t {
+  HanhDong = 0,
+  TenDangNhap = 1,
+  MatKhau = 2,
+  PhienBanClient = 3,
+  KieuDangNhap = 4,
+  FBUserId = 5,
+  FBToken = 6,
+  CPID = 7,
+  NgonNgu = 8,
+  VersionConfig = 10,
+  IDMay = 11,
+  HeDieuHanh = 12,
+  DeviceModel = 13,
+  DeviceName = 14,
+  OSInfo = 15,
+  AppID = 16,
+  LoginToken = 17,
+};
+
+// Registration (master command 2).
+enum class ThamSoDangKy : uint8_t {
+  HanhDong = 0,
+  TenDangNhap = 1,
+  MatKhau = 2,
+  IDMay = 3,
+  HeDieuHanh = 4,
+  DongMay = 5,
+  CPID = 6,
+  PhienBanClient = 8,
+  SDT = 9,
+  DeviceModel = 10,
+  DeviceName = 11,
+  OSInfo = 12,
+  AppID = 13,
+  Email = 14,
+};
+
+// Device report (master command 3).
+enum class ThamSoGuiThongTinThietBi : uint8_t {
+  HanhDong = 0,
+  CPID = 1,
+  AppID = 2,
+  IDMay = 3,
+  HeDieuHanh = 4,
+  PhienBanClient = 5,
+  DeviceModel = 6,
+  DeviceName = 7,
+  OSInfo = 8,
+};
+
+// Profile update (command 89).
+enum class ThamSoCapNhatThongTin : uint8_t {
+  HanhDong = 0,
+  GioiTinh = 1,
+  NgaySinh = 2,
+  Mobile = 3,
+  Status = 4,
+  Email = 5,
+};
+
+// Settings (command 42), eight switches.
+enum class ThamSoLuuCaiDat : uint8_t {
+  HanhDong = 0,
+  AmThanh = 1,
+  NhacNen = 2,
+  Rung = 3,
+  NhanLoiMoiChoi = 4,
+  NhanLoiKetBan = 5,
+  TuDongSanSang = 6,
+  TuDongMuaVaoNX = 7,
+  BatTatTaiXiu = 8,
+};
+
+// Table creation (command 8).
+enum class ThamSoTaoBanChoi : uint8_t {
+  HanhDong = 0,
+  LoaiGameChoi = 1,
+  MucCuoc = 2,
+  SoNguoiChoi = 3,
+};
+
+// Joining a table by stake or by id (command 9).
+enum class ThamSoVaoban : uint8_t {
+  HanhDong = 0,
+  LoaiGame = 1,
+  MucCuoc = 2,
+  IDBan = 3,
+  MatKhau = 4,
+};
+
+// Store purchase settlement (command 5). Keys 5 and 6 exist but the client never sends them.
+enum class ThamSoThanhToanIAP : uint8_t {
+  HanhDong = 0,
+  Store = 1,
+  TenItem = 2,
+  ChuoiNhanVe = 3,
+  UID = 4,
+  Key = 5,
+  MaGiaoDich = 6,
+  PackageName = 7,
+  PurchaseType = 8,
+};
+
+// Card top-up (command 204): keys 1-4 in the request, 5-9 in the reply.
+enum class ThamSoNapThe : uint8_t {
+  HanhDong = 0,
+  NhaMang = 1,
+  Serial = 2,
+  Pin = 3,
+  MenhGiaThe = 4,
+  ThongBao = 5,
+  MenhGiaNapDuoc = 6,
+  SoVongQuayNhanDuoc = 7,
+  PhanTramTruSaiThe = 8,
+  WaitCallBack = 9,
+};
+
+// Choosing a seat (command 41).
+enum class ThamSoNgoiXuong : uint8_t {
+  HanhDong = 0,
+  ViTriNgoi = 1,
+  SoGoldMuaVao = 3,
+};
+
+// Throwing a social item (command 34; key 1 only in the event).
+enum class ThamSoDaoCuGiaoLuu : uint8_t {
+  HanhDong = 0,
+  IDGui = 1,
+  IDNhan = 2,
+  TenDaoCu = 3,
+};
+
+// Changing the badge item (command 86; key 2 only in the event).
+enum class ThamSoThayVatPham : uint8_t {
+  HanhDong = 0,
+  IdVatPham = 1,
+  IDNCThay = 2,
+};
+
+// Mau Binh arrangement (command 73); key 1 is never sent.
+enum class ThamSoXepBaiMauBinh : uint8_t {
+  HanhDong = 0,
+  ID = 1,
+  TrangThaiXep = 2,
+  BaiXepChi1 = 3,
+  BaiXepChi2 = 4,
+  BaiXepChi3 = 5,
+};
+
+// Mau Binh declaration (command 172).
+enum class ThamSoBaoBinh : uint8_t {
+  HanhDong = 0,
+  TrangThai = 1,
+  BaiXepChi1 = 2,
+  BaiXepChi2 = 3,
+  BaiXepChi3 = 4,
+};
+
+// Chan table settings (command 132).
+enum class ThamSoCaiDatBanChoiChan : uint8_t {
+  HanhDong = 0,
+  TienCuoc = 1,
+  CuocGa = 2,
+  MatKhau = 3,
+  LuatCoBan = 4,
+  LuatNangCao = 5,
+  NguoiThayDoi = 6,
+  Luat41 = 7,
+  SoGaChiBachThu = 8,
+  SoGaBachThuChi = 9,
+  BachDinhHoacBachDinhTom = 10,
+  TamDoHoacTamDoLeo = 11,
+  ThayDoiGa = 12,
+};
+
+// Chan table messages: the request keys.
+enum class ThamSoBanChoiChan : uint8_t {
+  HanhDong = 0,
+  ViTriBocCai = 42,
+  QuanBaiDanh = 47,
+  QuanBaiAn = 48,
+  XuongCuoc = 56,
+};
+
+// Xoc Dia table messages: the request keys.
+enum class ThamSoBanChoiXocDia : uint8_t {
+  HanhDong = 0,
+  CuaDat = 24,
+  CuaBanCanCua = 31,
+  TienNCDatCua = 35,
+};
+
+// Bau Cua table messages: the request keys.
+enum class ThamSoBanChoiBauCua : uint8_t {
+  HanhDong = 0,
+  CuaDat = 24,
+  TienNCDatCua = 32,
+};
+
+// Baccarat bets (request, reply and event).
+enum class ThamSoDatCuaBaccarat : uint8_t {
+  HanhDong = 0,
+  CuaDat = 1,
+  SoTien = 2,
+  PhanHoiDatCua = 3,
+  IDNguoiDatCua = 4,
+  SoGoldPotDatCua = 5,
+  TaiKhoanNC = 6,
+};
+
+}  // namespace net
