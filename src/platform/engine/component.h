@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
+
+namespace platform::engine {
+
+class Object;
+class World;
+
+// A behaviour attached to an object. Hooks, in the order they come:
+//   Awake      once, when the object is first active in the hierarchy (at once when it already is)
+//   OnEnable   each time the component becomes enabled on an active object (inside SetActive)
+//   Start      once, at the start of the first frame in which it is enabled, before its Update
+//   Update / LateUpdate   every frame while enabled on an active object
+//   OnDisable  each time it stops being so (inside SetActive, set_enabled or Destroy)
+//   OnDestroy  at the end of the frame in which it or its object was destroyed (if Awake ran)
+// and the application's OnApplicationPause / OnApplicationFocus / OnApplicationQuit.
+class Component : public detail::Tracked {
+ public:
+  virtual ~Component() = default;
+
+  // The owning object (it outlives its components).
+  Object& object() const { return *object_; }
+  World& world() const;
+
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool enabled);
+  // Enabled on an object that is active in the hierarchy (its hooks are running).
+  bool is_active_and_enabled() const { return live_; }
+  bool destroyed() const { return destroyed_; }
+
+  template <typename T>
+  T* GetComponent() const;
+
+  // Routines run on behalf of this component while its object is active: the body runs at once
+  // up to its first wait; nothing starts on an inactive object (the handle is empty).
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle& handle);
+  void StopAllRoutines();
+
+  // Delayed calls by name, in scaled seconds, cancelled when the component is destroyed. They
+  // keep running while the object is inactive.
+  void Invoke(std::string name, double delay, std::function<void()> call);
+  // Calls after `delay`, then every `rate` seconds (at most once a frame).
+  void InvokeRepeating(std::string name, double delay, double rate, std::function<void()> call);
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view name) const;
+  bool IsInvoking() const;
+
+ protected:
+  Component() = default;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class Object;
+  friend class World;
+
+  // Brings the live state (OnEnable/OnDisable, the update list) in line with enabled, active and
+  // destroyed; runs Awake the first time the object is active.
+  void Refresh();
+
+  Object* object_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool live_ = false;
+  bool started_ = false;
+  bool start_queued_ = false;
+  bool destroyed_ = false;
+  bool destroy_hook_run_ = false;
+  int live_index_ = -1;
+  int routine_count_ = 0;
+  int invoke_count_ = 0;
+};
+
+}  // namespace platform::engine
+
+// Object is needed by the template members above; including it here lets users include either.
+#include "platform/engine/object.h"  // IWYU pragma: export

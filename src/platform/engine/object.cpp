@@ -1,0 +1,272 @@
+#include "platform/engine/object.h"
+
+#include <algorithm>
+
+#include "platform/engine/log.h"
+#include "platform/engine/world.h"
+
+namespace platform::engine {
+namespace {
+
+float SafeInverse(float v) { return std::fabs(v) < 1e-12f ? 0.0f : 1.0f / v; }
+
+}  // namespace
+
+Object::Object(Passkey, World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+
+Object::~Object() {
+  // Children and components go with the object; none of them is live any more.
+  children_.clear();
+  components_.clear();
+}
+
+void Object::SetLayerRecursively(int layer) {
+  layer_ = layer;
+  for (auto& child : children_) child->SetLayerRecursively(layer);
+}
+
+bool Object::ParentActive() const {
+  if (destroyed()) return false;
+  return parent_ ? parent_->active_in_hierarchy_ : top_level_;
+}
+
+void Object::SetActive(bool active) {
+  if (active_self_ == active) return;
+  active_self_ = active;
+  RefreshActive();
+}
+
+void Object::RefreshActive() {
+  bool now = active_self_ && ParentActive();
+  if (now == active_in_hierarchy_) return;
+  active_in_hierarchy_ = now;
+  // Handlers may add, remove or destroy components and children while this runs: walk copies and
+  // skip what has left; each Refresh re-reads the current state, so a nested SetActive wins.
+  if (!components_.empty()) {
+    std::vector<Component*> components;
+    components.reserve(components_.size());
+    for (auto& c : components_) components.push_back(c.get());
+    for (Component* c : components) {
+      if (c->object_ != this) continue;
+      c->Refresh();
+      if (!now) world_->StopRoutinesOf(*c);
+    }
+  }
+  if (!children_.empty()) {
+    std::vector<Object*> children = this->children();
+    for (Object* child : children) {
+      if (child->parent_ == this) child->RefreshActive();
+    }
+  }
+}
+
+void Object::AttachComponent(std::unique_ptr<Component> component) {
+  Component& c = *component;
+  c.object_ = this;
+  if (destroyed()) {
+    LogWarning("engine", "component added to destroyed object '" + name_ + "'");
+    c.destroyed_ = true;
+  }
+  components_.push_back(std::move(component));
+  c.Refresh();
+}
+
+std::unique_ptr<Object> Object::Detach() {
+  std::vector<std::unique_ptr<Object>>* list = nullptr;
+  if (parent_) {
+    list = &parent_->children_;
+  } else if (top_level_) {
+    list = &world_->top_level_;
+  } else {
+    return nullptr;  // a template root, owned by whoever builds it
+  }
+  auto it = std::find_if(list->begin(), list->end(), [this](auto& p) { return p.get() == this; });
+  std::unique_ptr<Object> owned = std::move(*it);
+  list->erase(it);
+  parent_ = nullptr;
+  top_level_ = false;
+  return owned;
+}
+
+void Object::SetParent(Object* parent, bool keep_world_transform) {
+  if (parent == parent_ && (parent || top_level_)) return;
+  if (destroyed() || (parent && parent->destroyed())) {
+    LogWarning("engine", "SetParent on a destroyed object '" + name_ + "' ignored");
+    return;
+  }
+  if (building()) {
+    LogError("engine", "a template root cannot be moved while it is built: '" + name_ + "'");
+    return;
+  }
+  for (Object* p = parent; p; p = p->parent_) {
+    if (p == this) {
+      LogError("engine", "SetParent would make '" + name_ + "' its own ancestor");
+      return;
+    }
+  }
+  Vec3 world_position;
+  Quat world_rotation;
+  Vec3 world_scale;
+  if (keep_world_transform) {
+    world_position = position();
+    world_rotation = rotation();
+    world_scale = lossy_scale();
+  }
+  std::unique_ptr<Object> owned = Detach();
+  if (parent) {
+    parent_ = parent;
+    parent->children_.push_back(std::move(owned));
+  } else {
+    top_level_ = true;
+    world_->top_level_.push_back(std::move(owned));
+  }
+  if (keep_world_transform) {
+    set_position(world_position);
+    set_rotation(world_rotation);
+    Vec3 parent_scale = parent ? parent->lossy_scale() : Vec3::One();
+    local_scale_ = {world_scale.x * SafeInverse(parent_scale.x),
+                    world_scale.y * SafeInverse(parent_scale.y),
+                    world_scale.z * SafeInverse(parent_scale.z)};
+  }
+  RefreshActive();
+}
+
+Object* Object::GetChild(int index) const {
+  if (index < 0 || index >= child_count()) return nullptr;
+  return children_[static_cast<size_t>(index)].get();
+}
+
+std::vector<Object*> Object::children() const {
+  std::vector<Object*> out;
+  out.reserve(children_.size());
+  for (auto& c : children_) out.push_back(c.get());
+  return out;
+}
+
+int Object::sibling_index() const {
+  const auto& list = parent_ ? parent_->children_ : world_->top_level_;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i].get() == this) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+void Object::SetSiblingIndex(int index) {
+  if (!parent_ && !top_level_) return;
+  auto& list = parent_ ? parent_->children_ : world_->top_level_;
+  int from = sibling_index();
+  int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+  if (from == to) return;
+  auto owned = std::move(list[static_cast<size_t>(from)]);
+  list.erase(list.begin() + from);
+  list.insert(list.begin() + to, std::move(owned));
+}
+
+void Object::SetAsLastSibling() {
+  const auto& list = parent_ ? parent_->children_ : world_->top_level_;
+  SetSiblingIndex(static_cast<int>(list.size()) - 1);
+}
+
+Object& Object::AddChild(std::string name) {
+  auto owned = std::make_unique<Object>(Passkey(), *world_, std::move(name));
+  Object& child = *owned;
+  child.parent_ = this;
+  child.layer_ = layer_;
+  children_.push_back(std::move(owned));
+  if (destroyed()) child.MarkDestroyed();
+  child.RefreshActive();
+  return child;
+}
+
+Object* Object::Find(std::string_view path) const {
+  const Object* at = this;
+  while (!path.empty() && at) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    if (part.empty()) continue;
+    const Object* next = nullptr;
+    for (auto& c : at->children_) {
+      if (c->name_ == part) {
+        next = c.get();
+        break;
+      }
+    }
+    at = next;
+  }
+  return const_cast<Object*>(at);
+}
+
+Object* Object::FindInChildren(std::string_view name) const {
+  for (auto& c : children_) {
+    if (c->name_ == name) return c.get();
+    if (Object* found = c->FindInChildren(name)) return found;
+  }
+  return nullptr;
+}
+
+std::string Object::path() const {
+  std::string out = name_;
+  for (const Object* p = parent_; p; p = p->parent_) out = p->name_ + "/" + out;
+  return out;
+}
+
+bool Object::IsChildOf(const Object& ancestor) const {
+  for (const Object* p = this; p; p = p->parent_) {
+    if (p == &ancestor) return true;
+  }
+  return false;
+}
+
+void Object::set_local_euler_angles(Vec3 degrees) {
+  local_euler_ = degrees;
+  local_rotation_ = Quat::FromEuler(degrees);
+}
+
+void Object::set_local_rotation(Quat q) {
+  local_rotation_ = q.Normalized();
+  local_euler_ = local_rotation_.ToEuler();
+}
+
+Vec3 Object::TransformPoint(Vec3 p) const {
+  Vec3 out = local_position_ + local_rotation_.Rotate(Scale(local_scale_, p));
+  return parent_ ? parent_->TransformPoint(out) : out;
+}
+
+Vec3 Object::InverseTransformPoint(Vec3 world_point) const {
+  Vec3 in_parent = parent_ ? parent_->InverseTransformPoint(world_point) : world_point;
+  Vec3 unrotated = local_rotation_.Inverse().Rotate(in_parent - local_position_);
+  return {unrotated.x * SafeInverse(local_scale_.x), unrotated.y * SafeInverse(local_scale_.y),
+          unrotated.z * SafeInverse(local_scale_.z)};
+}
+
+Vec3 Object::position() const {
+  return parent_ ? parent_->TransformPoint(local_position_) : local_position_;
+}
+
+void Object::set_position(Vec3 world_position) {
+  local_position_ = parent_ ? parent_->InverseTransformPoint(world_position) : world_position;
+}
+
+Quat Object::rotation() const {
+  return parent_ ? (parent_->rotation() * local_rotation_).Normalized() : local_rotation_;
+}
+
+void Object::set_rotation(Quat world_rotation) {
+  set_local_rotation(parent_ ? parent_->rotation().Inverse() * world_rotation : world_rotation);
+}
+
+Vec3 Object::lossy_scale() const {
+  return parent_ ? Scale(parent_->lossy_scale(), local_scale_) : local_scale_;
+}
+
+void Object::MarkDestroyed() {
+  Kill();
+  for (auto& c : components_) {
+    c->destroyed_ = true;
+    c->Kill();
+  }
+  for (auto& child : children_) child->MarkDestroyed();
+}
+
+}  // namespace platform::engine

@@ -1,0 +1,191 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/ref.h"
+
+namespace platform::engine {
+
+class World;
+
+// An object of the scene tree: a name, its own active flag and the derived "active in the
+// hierarchy", a layer, a transform relative to its parent (position, Euler rotation in degrees,
+// scale), ordered children and components.
+//
+// Objects are made by World::CreateObject, Object::AddChild or World::Instantiate and owned by the
+// tree; World::Destroy detaches one at once and frees it at the end of the frame.
+class Object : public detail::Tracked {
+ public:
+  struct Passkey {
+   private:
+    friend class Object;
+    friend class World;
+    Passkey() = default;
+  };
+  Object(Passkey, World& world, std::string name);
+  ~Object();
+
+  World& world() const { return *world_; }
+  const std::string& name() const { return name_; }
+  void set_name(std::string name) { name_ = std::move(name); }
+  int layer() const { return layer_; }
+  void set_layer(int layer) { layer_ = layer; }
+  // Sets the layer of this object and of every descendant.
+  void SetLayerRecursively(int layer);
+
+  bool active_self() const { return active_self_; }
+  bool active_in_hierarchy() const { return active_in_hierarchy_; }
+  // Show and hide callbacks (OnEnable/OnDisable of the subtree) run before this returns.
+  void SetActive(bool active);
+  // Destroy was called on this object or an ancestor.
+  bool destroyed() const { return dead(); }
+  bool survives_scene_load() const { return survives_scene_load_; }
+
+  // --- Hierarchy ---
+  Object* parent() const { return parent_; }
+  // Moves the object under `parent` (nullptr: the top level of the scene), as its last child.
+  // With keep_world_transform the world position, rotation and scale stay as they are.
+  void SetParent(Object* parent, bool keep_world_transform = false);
+  int child_count() const { return static_cast<int>(children_.size()); }
+  Object* GetChild(int index) const;
+  // A copy of the child list, safe to loop over while children are destroyed or moved.
+  std::vector<Object*> children() const;
+  int sibling_index() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  Object& AddChild(std::string name);
+  // Follows a path of child names ("Panel/Buttons/Ok"), inactive children included.
+  Object* Find(std::string_view path) const;
+  // The first descendant (depth first, in child order) with this name.
+  Object* FindInChildren(std::string_view name) const;
+  // Names from the top level down, joined by '/'.
+  std::string path() const;
+  bool IsChildOf(const Object& ancestor) const;
+
+  // --- Transform ---
+  Vec3 local_position() const { return local_position_; }
+  void set_local_position(Vec3 p) { local_position_ = p; }
+  Vec3 local_euler_angles() const { return local_euler_; }
+  void set_local_euler_angles(Vec3 degrees);
+  Quat local_rotation() const { return local_rotation_; }
+  void set_local_rotation(Quat q);
+  Vec3 local_scale() const { return local_scale_; }
+  void set_local_scale(Vec3 s) { local_scale_ = s; }
+
+  // World values, derived through the parents (parent scale included).
+  Vec3 position() const;
+  void set_position(Vec3 world_position);
+  Quat rotation() const;
+  void set_rotation(Quat world_rotation);
+  Vec3 euler_angles() const { return rotation().ToEuler(); }
+  void set_euler_angles(Vec3 degrees) { set_rotation(Quat::FromEuler(degrees)); }
+  // The product of the scales down to here (exact without rotated non-uniform parents).
+  Vec3 lossy_scale() const;
+  // A point in this object's space to world space, and back.
+  Vec3 TransformPoint(Vec3 local_point) const;
+  Vec3 InverseTransformPoint(Vec3 world_point) const;
+
+  // --- Components ---
+  template <typename T, typename... Args>
+  T& AddComponent(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& component = *owned;
+    AttachComponent(std::move(owned));
+    return component;
+  }
+  template <typename T>
+  T* GetComponent() const {
+    for (const auto& c : components_) {
+      if (c->destroyed_) continue;
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_) {
+      if (c->destroyed_) continue;
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    return out;
+  }
+  // This object first, then the descendants depth first; inactive objects only when asked.
+  template <typename T>
+  T* GetComponentInChildren(bool include_inactive = false) const {
+    if (!include_inactive && !active_in_hierarchy_) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (const auto& child : children_) {
+      if (T* t = child->GetComponentInChildren<T>(include_inactive)) return t;
+    }
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> GetComponentsInChildren(bool include_inactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren<T>(out, include_inactive);
+    return out;
+  }
+  // This object first, then the ancestors.
+  template <typename T>
+  T* GetComponentInParent() const {
+    for (const Object* o = this; o; o = o->parent_) {
+      if (T* t = o->GetComponent<T>()) return t;
+    }
+    return nullptr;
+  }
+  std::span<const std::unique_ptr<Component>> components() const { return components_; }
+
+ private:
+  friend class World;
+  friend class Component;
+
+  void AttachComponent(std::unique_ptr<Component> component);
+  // Recomputes active_in_hierarchy_ and runs the hooks of the subtree that changed.
+  void RefreshActive();
+  bool ParentActive() const;
+  // Not yet attached to the scene (a template being built).
+  bool building() const { return !parent_ && !top_level_; }
+  template <typename T>
+  void CollectInChildren(std::vector<T*>& out, bool include_inactive) const {
+    if (!include_inactive && !active_in_hierarchy_) return;
+    for (const auto& c : components_) {
+      if (c->destroyed_) continue;
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    for (const auto& child : children_) child->CollectInChildren<T>(out, include_inactive);
+  }
+  // Takes this object out of its parent's (or the world's) list and returns its ownership.
+  std::unique_ptr<Object> Detach();
+  void MarkDestroyed();
+
+  World* world_;
+  std::string name_;
+  int layer_ = 0;
+  bool active_self_ = true;
+  bool active_in_hierarchy_ = false;
+  bool top_level_ = false;  // owned by the world's top-level list
+  bool survives_scene_load_ = false;
+  Object* parent_ = nullptr;
+  std::vector<std::unique_ptr<Object>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Vec3 local_position_;
+  Vec3 local_euler_;
+  Quat local_rotation_;
+  Vec3 local_scale_ = Vec3::One();
+};
+
+template <typename T>
+T* Component::GetComponent() const {
+  return object_->GetComponent<T>();
+}
+
+}  // namespace platform::engine

@@ -1,0 +1,558 @@
+#include "platform/engine/world.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "platform/engine/log.h"
+
+namespace platform::engine {
+namespace {
+
+// Clock values are sums of frame deltas; a wait is over once the clock is within this of its end.
+constexpr double kTimeEpsilon = 1e-6;
+
+World*& CurrentSlot() {
+  static World* current = nullptr;
+  return current;
+}
+
+}  // namespace
+
+World::World(std::shared_ptr<RealClock> real_clock)
+    : clock_(std::move(real_clock)), random_(std::make_unique<Random>()) {
+  previous_current_ = CurrentSlot();
+  CurrentSlot() = this;
+}
+
+World::~World() {
+  tearing_down_ = true;
+  // Scene objects first (their hooks may still use services), then the services, newest first.
+  while (!top_level_.empty()) Destroy(top_level_.back().get());
+  FlushDestroyed();
+  for (auto& state : routines_) FreeRoutine(*state);
+  routines_.clear();
+  invokes_.clear();
+  hooks_.clear();
+  while (!service_order_.empty()) {
+    auto key = service_order_.back();
+    service_order_.pop_back();
+    services_.erase(key);
+  }
+  if (CurrentSlot() == this) CurrentSlot() = previous_current_;
+}
+
+World& World::Current() {
+  assert(CurrentSlot() && "no World exists");
+  return *CurrentSlot();
+}
+
+World* World::CurrentOrNull() { return CurrentSlot(); }
+
+// --- Objects ---
+
+Object& World::CreateObject(std::string name, Object* parent) {
+  if (parent) return parent->AddChild(std::move(name));
+  auto owned = std::make_unique<Object>(Object::Passkey(), *this, std::move(name));
+  Object& object = *owned;
+  object.top_level_ = true;
+  top_level_.push_back(std::move(owned));
+  object.RefreshActive();
+  return object;
+}
+
+std::vector<Object*> World::top_level() const {
+  std::vector<Object*> out;
+  out.reserve(top_level_.size());
+  for (auto& o : top_level_) out.push_back(o.get());
+  return out;
+}
+
+namespace {
+
+Object* FindActiveByName(Object& at, std::string_view name) {
+  if (!at.active_in_hierarchy()) return nullptr;
+  if (at.name() == name) return &at;
+  for (int i = 0; i < at.child_count(); ++i) {
+    if (Object* found = FindActiveByName(*at.GetChild(i), name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Object* World::Find(std::string_view name_or_path) const {
+  if (name_or_path.find('/') != std::string_view::npos) {
+    std::string_view path = name_or_path;
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
+    for (auto& o : top_level_) {
+      if (o->name() != first) continue;
+      if (Object* found = o->Find(rest)) return found;
+    }
+    return nullptr;
+  }
+  for (auto& o : top_level_) {
+    if (Object* found = FindActiveByName(*o, name_or_path)) return found;
+  }
+  return nullptr;
+}
+
+namespace {
+
+template <typename Fn>
+void ForEachInSubtree(Object& o, Fn&& fn) {
+  fn(o);
+  for (int i = 0; i < o.child_count(); ++i) ForEachInSubtree(*o.GetChild(i), fn);
+}
+
+}  // namespace
+
+void World::Destroy(Object* object) {
+  if (!object || object->destroyed()) return;
+  // Refs read empty from here on, and handlers see the whole subtree as destroyed.
+  object->MarkDestroyed();
+  std::unique_ptr<Object> owned = object->Detach();
+  // Hide callbacks, routines stopped (a template root being built has no owner list: it is freed
+  // by whoever builds it, but still goes through the same hooks).
+  object->RefreshActive();
+  ForEachInSubtree(*object, [this](Object& o) {
+    for (auto& c : o.components_) {
+      StopRoutinesOf(*c);
+      CancelInvokes(*c, {}, true);
+    }
+  });
+  if (owned) dead_objects_.push_back(std::move(owned));
+}
+
+void World::Destroy(Component* component) {
+  if (!component || component->destroyed_) return;
+  component->destroyed_ = true;
+  component->Kill();
+  component->Refresh();
+  StopRoutinesOf(*component);
+  CancelInvokes(*component, {}, true);
+  Object& owner = component->object();
+  auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
+                         [component](auto& c) { return c.get() == component; });
+  if (it == owner.components_.end()) return;
+  if (owner.destroyed()) return;  // freed with its object
+  dead_components_.push_back(std::move(*it));
+  owner.components_.erase(it);
+}
+
+void World::MarkSurvivesSceneLoad(Object& object) {
+  if (object.parent()) {
+    LogWarning("engine",
+               "only a top-level object can survive scene loads: '" + object.path() + "'");
+    return;
+  }
+  object.survives_scene_load_ = true;
+}
+
+void World::FlushDestroyed() {
+  while (!dead_objects_.empty() || !dead_components_.empty()) {
+    auto objects = std::move(dead_objects_);
+    auto components = std::move(dead_components_);
+    dead_objects_.clear();
+    dead_components_.clear();
+    for (auto& c : components) {
+      if (c->awoken_ && !c->destroy_hook_run_) {
+        c->destroy_hook_run_ = true;
+        c->OnDestroy();
+      }
+    }
+    for (auto& o : objects) {
+      ForEachInSubtree(*o, [](Object& each) {
+        for (auto& c : each.components_) {
+          if (c->awoken_ && !c->destroy_hook_run_) {
+            c->destroy_hook_run_ = true;
+            c->OnDestroy();
+          }
+        }
+      });
+    }
+    // Anything attached to the dying trees during OnDestroy goes with them, its Refs cleared by
+    // the destructors.
+    components.clear();
+    objects.clear();
+  }
+}
+
+// --- Templates and scenes ---
+
+Object* World::Instantiate(std::string_view template_name, Object* parent) {
+  return Instantiate(template_name, parent, Vec3::One(), Vec3::Zero());
+}
+
+Object* World::Instantiate(std::string_view template_name, Object* parent, Vec3 scale,
+                           Vec3 local_position) {
+  const TemplateFn* fn = resources_.FindTemplate(template_name);
+  if (!fn) {
+    LogError("engine", "no template named '" + std::string(template_name) + "'");
+    return nullptr;
+  }
+  if (parent && parent->destroyed()) {
+    LogWarning("engine", "Instantiate of '" + std::string(template_name) +
+                             "' under a destroyed parent ignored");
+    return nullptr;
+  }
+  // Copy the builder: it may register templates itself.
+  TemplateFn builder = *fn;
+  auto owned = std::make_unique<Object>(Object::Passkey(), *this, std::string(template_name));
+  Object& root = *owned;
+  TemplateBuilder b(root);
+  builder(b);
+  b.ResolveWires(template_name);
+  if (root.destroyed()) {
+    dead_objects_.push_back(std::move(owned));  // destroyed by its own builder
+    return nullptr;
+  }
+  if (ApproximatelyEqual(scale, Vec3::Zero())) scale = Vec3::One();
+  if (!(scale == Vec3::One())) root.set_local_scale(Scale(root.local_scale(), scale));
+  if (!(local_position == Vec3::Zero())) root.set_local_position(local_position);
+  // Attaching makes the tree active: Awake and OnEnable run now, after the wiring.
+  if (parent && !parent->destroyed()) {
+    root.parent_ = parent;
+    root.layer_ = parent->layer_;
+    parent->children_.push_back(std::move(owned));
+  } else {
+    root.top_level_ = true;
+    top_level_.push_back(std::move(owned));
+  }
+  root.RefreshActive();
+  return &root;
+}
+
+std::shared_ptr<SceneLoad> World::LoadSceneAsync(std::string scene_name) {
+  auto load = std::make_shared<SceneLoad>();
+  load->name = std::move(scene_name);
+  if (scene_load_ && !scene_load_->done) {
+    LogWarning("engine", "scene load '" + scene_load_->name + "' replaced by '" + load->name + "'");
+  }
+  scene_load_ = load;
+  scene_load_step_ = 0;
+  return load;
+}
+
+void World::AdvanceSceneLoad() {
+  if (!scene_load_ || scene_load_->done) return;
+  std::shared_ptr<SceneLoad> load = scene_load_;
+  ++scene_load_step_;
+  if (scene_load_step_ < scene_load_frames_) {
+    load->progress = static_cast<float>(scene_load_step_) / static_cast<float>(scene_load_frames_);
+    return;
+  }
+  if (!resources_.HasTemplate(load->name)) {
+    LogError("engine", "no scene named '" + load->name + "'");
+    load->failed = true;
+  } else {
+    std::vector<Object*> leaving;
+    for (auto& o : top_level_) {
+      if (!o->survives_scene_load_) leaving.push_back(o.get());
+    }
+    for (Object* o : leaving) Destroy(o);
+    active_scene_ = load->name;
+    Instantiate(load->name, nullptr);
+  }
+  load->progress = 1;
+  load->done = true;
+  if (scene_load_ == load) scene_load_.reset();
+  if (load->on_done) load->on_done();
+}
+
+// --- Frame ---
+
+int World::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+  int id = next_hook_id_++;
+  hooks_.push_back({id, phase, std::move(hook)});
+  return id;
+}
+
+void World::RemoveFrameHook(int id) {
+  for (auto& h : hooks_) {
+    if (h.id == id) h.fn = nullptr;
+  }
+}
+
+void World::RunHooks(FramePhase phase) {
+  for (size_t i = 0; i < hooks_.size(); ++i) {
+    if (hooks_[i].phase != phase || !hooks_[i].fn) continue;
+    auto fn = hooks_[i].fn;  // a hook may add or remove hooks
+    fn();
+  }
+  std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+}
+
+void World::RunFrame(double unscaled_dt) {
+  in_frame_ = true;
+  clock_.BeginFrame(unscaled_dt);
+  RunHooks(FramePhase::kInput);
+  RunStarts();
+  RunUpdates(false);
+  RunRoutines();
+  RunInvokes();
+  RunHooks(FramePhase::kTweens);
+  RunUpdates(true);
+  AdvanceSceneLoad();
+  FlushDestroyed();
+  in_frame_ = false;
+}
+
+void World::AddLive(Component& c) {
+  c.live_index_ = static_cast<int>(live_.size());
+  live_.push_back(&c);
+}
+
+void World::RemoveLive(Component& c) {
+  if (c.live_index_ >= 0) {
+    live_[static_cast<size_t>(c.live_index_)] = nullptr;
+    live_has_holes_ = true;
+    c.live_index_ = -1;
+  }
+  if (c.start_queued_) {
+    std::replace(start_queue_.begin(), start_queue_.end(), &c, static_cast<Component*>(nullptr));
+    c.start_queued_ = false;
+  }
+  if (live_iterating_ == 0) CompactLive();
+}
+
+void World::CompactLive() {
+  if (!live_has_holes_ || live_iterating_ > 0) return;
+  size_t out = 0;
+  for (Component* c : live_) {
+    if (!c) continue;
+    c->live_index_ = static_cast<int>(out);
+    live_[out++] = c;
+  }
+  live_.resize(out);
+  live_has_holes_ = false;
+}
+
+void World::RunStarts() {
+  auto queue = std::move(start_queue_);
+  start_queue_.clear();
+  for (size_t i = 0; i < queue.size(); ++i) {
+    Component* c = queue[i];
+    // Left the live list since it was queued (RemoveLive cleared the mark).
+    if (!c || !c->start_queued_) continue;
+    c->start_queued_ = false;
+    if (c->live_ && !c->started_) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+}
+
+void World::RunUpdates(bool late) {
+  ++live_iterating_;
+  size_t n = live_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = live_[i];
+    if (!c || !c->started_) continue;
+    if (late) {
+      c->LateUpdate();
+    } else {
+      c->Update();
+    }
+  }
+  --live_iterating_;
+  CompactLive();
+}
+
+template <typename Fn>
+void World::ForEachLive(Fn fn) {
+  ++live_iterating_;
+  size_t n = live_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (Component* c = live_[i]) fn(*c);
+  }
+  --live_iterating_;
+  CompactLive();
+}
+
+// --- Application ---
+
+void World::SendApplicationPause(bool paused) {
+  application_.paused_ = paused;
+  ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void World::SendApplicationFocus(bool focused) {
+  application_.focused_ = focused;
+  ForEachLive([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void World::SendApplicationQuit() {
+  ForEachLive([](Component& c) { c.OnApplicationQuit(); });
+}
+
+void World::set_random(std::unique_ptr<Random> random) {
+  random_ = random ? std::move(random) : std::make_unique<Random>();
+}
+
+// --- Routines ---
+
+RoutineHandle World::StartRoutine(Component& host, Routine routine) {
+  Routine::Handle h = routine.Release();
+  if (!h) return {};
+  if (host.destroyed_ || !host.object().active_in_hierarchy() || tearing_down_) {
+    h.destroy();
+    LogDebug("engine", "routine not started: '" + host.object().name() + "' is inactive");
+    return {};
+  }
+  auto state = std::make_shared<detail::RoutineState>();
+  state->world = this;
+  state->host = &host;
+  state->root = h;
+  state->current = h;
+  h.promise().state = state.get();
+  ++host.routine_count_;
+  routines_.push_back(state);
+  ResumeRoutine(state);
+  return RoutineHandle(state);
+}
+
+void World::ResumeRoutine(const std::shared_ptr<detail::RoutineState>& state) {
+  detail::RoutineState& s = *state;
+  s.wait = detail::WaitKind::kNone;
+  s.predicate = nullptr;
+  s.running = true;
+  s.current.resume();
+  s.running = false;
+  if (s.stopped || s.root.done()) FreeRoutine(s);
+}
+
+void World::StopRoutine(detail::RoutineState& state) {
+  if (state.done) return;
+  state.stopped = true;
+  // A routine stopping itself (or stopped from a call made by its own step) is freed when its
+  // step returns.
+  if (!state.running) FreeRoutine(state);
+}
+
+void World::FreeRoutine(detail::RoutineState& state) {
+  if (state.done) return;
+  state.done = true;
+  state.stopped = true;
+  state.predicate = nullptr;
+  if (state.host) --state.host->routine_count_;
+  // Destroying the outer frame destroys the sub-routines it is awaiting.
+  std::coroutine_handle<> root = state.root;
+  state.root = {};
+  state.current = {};
+  if (root) root.destroy();
+}
+
+void World::StopRoutinesOf(Component& host) {
+  if (host.routine_count_ == 0) return;
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    auto state = routines_[i];
+    if (state->host == &host && !state->done) StopRoutine(*state);
+  }
+}
+
+void World::RunRoutines() {
+  ++routines_iterating_;
+  const uint64_t frame = clock_.frame_count();
+  size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    std::shared_ptr<detail::RoutineState> state = routines_[i];
+    detail::RoutineState& s = *state;
+    if (s.done || s.running || s.suspended_frame >= frame) continue;
+    bool ready = false;
+    switch (s.wait) {
+      case detail::WaitKind::kNone:
+      case detail::WaitKind::kNextFrame:
+        ready = true;
+        break;
+      case detail::WaitKind::kScaled:
+        ready = clock_.time() >= s.until - kTimeEpsilon;
+        break;
+      case detail::WaitKind::kRealtime:
+        ready = clock_.realtime_since_startup() >= s.until - kTimeEpsilon;
+        break;
+      case detail::WaitKind::kUntil:
+        ready = !s.predicate || s.predicate();
+        break;
+    }
+    if (ready && !s.done) ResumeRoutine(state);
+  }
+  --routines_iterating_;
+  if (routines_iterating_ == 0) std::erase_if(routines_, [](auto& s) { return s->done; });
+}
+
+size_t World::running_routine_count() const {
+  return static_cast<size_t>(
+      std::count_if(routines_.begin(), routines_.end(), [](auto& s) { return !s->done; }));
+}
+
+// --- Delayed calls ---
+
+void World::AddInvoke(Component& host, std::string name, double delay, double repeat,
+                      std::function<void()> call) {
+  if (host.destroyed_ || !call) return;
+  if (delay < 0) delay = 0;
+  invokes_.push_back({&host, std::move(name), clock_.time() + delay, repeat, clock_.frame_count(),
+                      std::move(call)});
+  ++host.invoke_count_;
+}
+
+void World::CancelInvokes(Component& host, std::string_view name, bool all) {
+  if (host.invoke_count_ == 0) return;
+  for (auto& inv : invokes_) {
+    if (inv.dead || inv.host != &host || (!all && inv.name != name)) continue;
+    inv.dead = true;
+    inv.call = nullptr;
+    --host.invoke_count_;
+  }
+}
+
+bool World::HasInvoke(const Component& host, std::string_view name, bool all) const {
+  if (host.invoke_count_ == 0) return false;
+  return std::any_of(invokes_.begin(), invokes_.end(), [&](const Invocation& inv) {
+    return !inv.dead && inv.host == &host && (all || inv.name == name);
+  });
+}
+
+void World::RunInvokes() {
+  if (invokes_.empty()) return;
+  ++invokes_iterating_;
+  const uint64_t frame = clock_.frame_count();
+  const double now = clock_.time();
+  std::vector<size_t> due;
+  for (size_t i = 0; i < invokes_.size(); ++i) {
+    const Invocation& inv = invokes_[i];
+    if (!inv.dead && inv.frame < frame && now >= inv.due - kTimeEpsilon) due.push_back(i);
+  }
+  std::stable_sort(due.begin(), due.end(),
+                   [this](size_t a, size_t b) { return invokes_[a].due < invokes_[b].due; });
+  for (size_t i : due) {
+    Invocation& inv = invokes_[i];
+    if (inv.dead) continue;  // cancelled by an earlier call this frame
+    std::function<void()> call;
+    if (inv.repeat >= 0) {
+      call = inv.call;
+      // At most one call a frame: a rate shorter than a frame does not pile up calls.
+      inv.due = inv.repeat > 0 ? inv.due + inv.repeat : now;
+      if (inv.repeat > 0 && inv.due <= now + kTimeEpsilon) inv.due = now + inv.repeat;
+      inv.frame = frame;
+    } else {
+      call = std::move(inv.call);
+      inv.dead = true;
+      --inv.host->invoke_count_;
+    }
+    call();  // may add (invalidating `inv`) or cancel invocations
+  }
+  --invokes_iterating_;
+  if (invokes_iterating_ == 0) std::erase_if(invokes_, [](const Invocation& i) { return i.dead; });
+}
+
+size_t World::pending_invoke_count() const {
+  return static_cast<size_t>(
+      std::count_if(invokes_.begin(), invokes_.end(), [](const Invocation& i) { return !i.dead; }));
+}
+
+}  // namespace platform::engine

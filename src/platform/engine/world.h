@@ -1,0 +1,207 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/application.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/component.h"
+#include "platform/engine/object.h"
+#include "platform/engine/random.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/routine.h"
+
+namespace platform::engine {
+
+// Places in the frame where other libraries plug in their work (the widget toolkit's input, the
+// tweens).
+enum class FramePhase { kInput, kTweens };
+
+// The progress of an asynchronous scene load.
+struct SceneLoad {
+  std::string name;
+  float progress = 0;  // 0 .. 1
+  bool done = false;
+  bool failed = false;  // no scene of that name
+  // Run once when the new scene is in place (or the load failed).
+  std::function<void()> on_done;
+};
+
+// The scene tree and everything that runs it: the frame loop, the clock, routines and delayed
+// calls, templates and scenes, resources, the random source and the application.
+//
+// One frame (RunFrame), always in this order:
+//   1. the clock moves (scaled by the time scale)
+//   2. input                       (FramePhase::kInput hooks)
+//   3. Start of newly enabled components, then Update
+//   4. routines whose wait is over are resumed
+//   5. delayed calls that are due
+//   6. tweens                      (FramePhase::kTweens hooks)
+//   7. LateUpdate
+//   8. a pending scene load moves on (and switches scenes when ready)
+//   9. objects and components destroyed during the frame are freed (OnDestroy first)
+//
+// Everything runs on the main thread. The world made last is World::Current() until it dies.
+class World {
+ public:
+  explicit World(std::shared_ptr<RealClock> real_clock = nullptr);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current();
+  static World* CurrentOrNull();
+
+  // --- Objects ---
+  // A new active object at the top level (parent nullptr) or as the last child of `parent`.
+  Object& CreateObject(std::string name, Object* parent = nullptr);
+  std::vector<Object*> top_level() const;
+  // With a '/', a path from the top level ("Canvas/Popup"); otherwise the first active object of
+  // that name, depth first through the top level in order.
+  Object* Find(std::string_view name_or_path) const;
+  // Detaches the object from its parent at once (counts and layouts see it gone), runs the hide
+  // callbacks, stops its routines and delayed calls; every Ref to it and to its subtree reads
+  // empty. The memory is freed at the end of the frame, so handlers on the stack finish safely.
+  void Destroy(Object* object);
+  void Destroy(Component* component);
+  // Keeps a top-level object (and its subtree) through scene loads.
+  void MarkSurvivesSceneLoad(Object& object);
+
+  // --- Templates and scenes ---
+  Resources& resources() { return resources_; }
+  // Builds the template under `parent` (top level when nullptr); the copy takes the template's
+  // name. nullptr (and a log line) when no template has that name.
+  Object* Instantiate(std::string_view template_name, Object* parent = nullptr);
+  // As above, then places the copy: local position, and local scale where a zero scale (by the
+  // engine's vector equality) means one. Placement happens before the copy's hooks run.
+  Object* Instantiate(std::string_view template_name, Object* parent, Vec3 scale,
+                      Vec3 local_position);
+  // Scenes are templates. The load moves on during the next frames; when it completes, every
+  // top-level object not marked to survive is destroyed and the scene's template is instantiated
+  // at the top level.
+  std::shared_ptr<SceneLoad> LoadSceneAsync(std::string scene_name);
+  const std::string& active_scene() const { return active_scene_; }
+  // Frames a load takes before the switch (progress moves in equal steps); at least 1.
+  void set_scene_load_frames(int frames) { scene_load_frames_ = frames < 1 ? 1 : frames; }
+
+  // --- Frame ---
+  // Runs one frame of `unscaled_dt` seconds (see the order above).
+  void RunFrame(double unscaled_dt);
+  bool in_frame() const { return in_frame_; }
+  Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
+  int AddFrameHook(FramePhase phase, std::function<void()> hook);
+  void RemoveFrameHook(int id);
+
+  // --- Application ---
+  Application& application() { return application_; }
+  void SendApplicationPause(bool paused);
+  void SendApplicationFocus(bool focused);
+  void SendApplicationQuit();
+
+  Random& random() { return *random_; }
+  void set_random(std::unique_ptr<Random> random);
+
+  // A per-world service, made on first use as T(World&) and destroyed with the world after its
+  // objects (the tween runner is one).
+  template <typename T>
+  T& Service() {
+    auto it = services_.find(std::type_index(typeid(T)));
+    if (it != services_.end()) return *static_cast<T*>(it->second.get());
+    auto owned = std::make_unique<T>(*this);
+    T* raw = owned.get();
+    services_.emplace(std::type_index(typeid(T)),
+                      ServiceHolder(owned.release(), [](void* p) { delete static_cast<T*>(p); }));
+    service_order_.push_back(std::type_index(typeid(T)));
+    return *raw;
+  }
+
+  // Counts, for tests and benchmarks.
+  size_t running_routine_count() const;
+  size_t pending_invoke_count() const;
+
+ private:
+  friend class Object;
+  friend class Component;
+  friend class RoutineHandle;
+  friend class Routine;
+  friend struct WaitAwaiter;
+
+  struct Invocation {
+    Component* host;
+    std::string name;
+    double due;
+    double repeat;  // < 0: once
+    uint64_t frame;
+    std::function<void()> call;
+    bool dead = false;
+  };
+  struct Hook {
+    int id;
+    FramePhase phase;
+    std::function<void()> fn;
+  };
+  using ServiceHolder = std::unique_ptr<void, void (*)(void*)>;
+
+  // Live components (their Update runs); slots of those that left are null until compacted.
+  void AddLive(Component& c);
+  void RemoveLive(Component& c);
+  void CompactLive();
+  void RunStarts();
+  void RunUpdates(bool late);
+  void RunHooks(FramePhase phase);
+
+  RoutineHandle StartRoutine(Component& host, Routine routine);
+  void ResumeRoutine(const std::shared_ptr<detail::RoutineState>& state);
+  void StopRoutine(detail::RoutineState& state);
+  void FreeRoutine(detail::RoutineState& state);
+  void StopRoutinesOf(Component& host);
+  void RunRoutines();
+
+  void AddInvoke(Component& host, std::string name, double delay, double repeat,
+                 std::function<void()> call);
+  void CancelInvokes(Component& host, std::string_view name, bool all);
+  bool HasInvoke(const Component& host, std::string_view name, bool all) const;
+  void RunInvokes();
+
+  void AdvanceSceneLoad();
+  void FlushDestroyed();
+  template <typename Fn>
+  void ForEachLive(Fn fn);
+
+  Clock clock_;
+  Application application_;
+  Resources resources_;
+  std::unique_ptr<Random> random_;
+  std::vector<std::unique_ptr<Object>> top_level_;
+  std::vector<std::unique_ptr<Object>> dead_objects_;
+  std::vector<std::unique_ptr<Component>> dead_components_;
+  std::vector<Component*> live_;
+  bool live_has_holes_ = false;
+  int live_iterating_ = 0;
+  std::vector<Component*> start_queue_;
+  std::vector<std::shared_ptr<detail::RoutineState>> routines_;
+  int routines_iterating_ = 0;
+  std::vector<Invocation> invokes_;
+  int invokes_iterating_ = 0;
+  std::vector<Hook> hooks_;
+  int next_hook_id_ = 1;
+  std::shared_ptr<SceneLoad> scene_load_;
+  int scene_load_step_ = 0;
+  int scene_load_frames_ = 2;
+  std::string active_scene_;
+  bool in_frame_ = false;
+  bool tearing_down_ = false;
+  std::unordered_map<std::type_index, ServiceHolder> services_;
+  std::vector<std::type_index> service_order_;
+  World* previous_current_ = nullptr;
+};
+
+}  // namespace platform::engine
