@@ -1,0 +1,444 @@
+#include "platform/messaging/client_peer.h"
+
+#include <asio/connect.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <variant>
+
+#include "platform/engine/log.h"
+#include "platform/messaging/connection.h"
+#include "platform/messaging/io_thread.h"
+
+namespace platform::messaging {
+
+std::string_view StatusCodeName(StatusCode code) {
+  switch (code) {
+    case StatusCode::kConnected:
+      return "Connected";
+    case StatusCode::kEncryptionEstablished:
+      return "EncryptionEstablished";
+    case StatusCode::kEncryptionFailed:
+      return "EncryptionFailed";
+    case StatusCode::kDisconnect:
+      return "Disconnect";
+    case StatusCode::kTimeoutDisconnect:
+      return "TimeoutDisconnect";
+    case StatusCode::kDisconnectByServer:
+      return "DisconnectByServer";
+    case StatusCode::kExceptionOnConnect:
+      return "ExceptionOnConnect";
+    case StatusCode::kExceptionOnReceive:
+      return "ExceptionOnReceive";
+    case StatusCode::kSendError:
+      return "SendError";
+  }
+  return "Unknown";
+}
+
+namespace {
+
+constexpr const char* kTag = "Messaging";
+
+struct DebugText {
+  DebugLevel level;
+  std::string text;
+};
+using Incoming = std::variant<StatusCode, OperationResponse, EventData, DebugText>;
+
+bool SplitAddress(std::string_view address, std::string& host, std::string& port) {
+  const auto colon = address.rfind(':');
+  if (colon == std::string_view::npos || colon + 1 >= address.size()) return false;
+  host = std::string(address.substr(0, colon));
+  port = std::string(address.substr(colon + 1));
+  if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
+    host = host.substr(1, host.size() - 2);
+  }
+  for (char c : port) {
+    if (c < '0' || c > '9') return false;
+  }
+  return !host.empty();
+}
+
+}  // namespace
+
+// Everything touched by the I/O thread. Fields marked (io) are used there only.
+struct ClientPeer::Impl : ConnectionHandler, std::enable_shared_from_this<Impl> {
+  explicit Impl(PeerSettings s)
+      : settings(std::move(s)),
+        resolver(IoThread::Get().context()),
+        timer(IoThread::Get().context()) {
+    timeout_ms = static_cast<int>(settings.disconnect_timeout.count());
+  }
+
+  // Shared with the main thread.
+  std::atomic<PeerState> state{PeerState::kDisconnected};
+  std::atomic<bool> encrypted{false};
+  std::atomic<bool> encrypting{false};
+  std::atomic<int64_t> rtt_us{-1};  // smoothed; -1 before the first pong
+  std::atomic<int> timeout_ms{10000};
+  std::atomic<bool> stats_enabled{true};
+  std::atomic<uint64_t> bytes_in{0}, bytes_out{0}, ops_sent{0}, responses{0}, events{0}, pings{0};
+  std::mutex incoming_mutex;
+  std::deque<Incoming> incoming;
+  std::mutex settings_mutex;
+  PeerSettings settings;
+  std::mutex outgoing_mutex;
+  std::vector<OperationRequest> outgoing;  // sent by the next Service()
+
+  // (io)
+  asio::ip::tcp::resolver resolver;
+  asio::steady_timer timer;
+  std::shared_ptr<Connection> connection;
+  uint64_t generation = 0;  // bumps with every connect and close; stale callbacks compare it
+  std::string host;
+  std::string application;
+  bool accepted = false;
+  int64_t last_receive_ms = 0;
+  int64_t last_ping_ms = 0;
+  std::shared_ptr<TlsContext> tls_context;
+
+  void Push(Incoming item) {
+    std::lock_guard lock(incoming_mutex);
+    incoming.push_back(std::move(item));
+  }
+  void Debug(DebugLevel level, std::string text) {
+    if (level == DebugLevel::kError) {
+      LogWarning(kTag, text);
+    } else {
+      LogInfo(kTag, text);
+    }
+    Push(DebugText{level, std::move(text)});
+  }
+
+  // (io) Ends the current connection and reports `status` (none for a silent end).
+  void End(std::optional<StatusCode> status, bool flush) {
+    ++generation;
+    timer.cancel();
+    resolver.cancel();
+    if (connection) {
+      if (flush) {
+        connection->CloseAfterFlush();
+      } else {
+        connection->Close();
+      }
+      connection.reset();
+    }
+    accepted = false;
+    encrypted = false;
+    encrypting = false;
+    {
+      std::lock_guard lock(outgoing_mutex);
+      outgoing.clear();  // never sent on a later connection
+    }
+    state = PeerState::kDisconnected;
+    if (status) Push(*status);
+  }
+
+  void ArmTimer() {
+    const uint64_t gen = generation;
+    const int64_t due = last_receive_ms + timeout_ms.load();
+    const int64_t wait = std::max<int64_t>(1, due - SteadyNowMs());
+    timer.expires_after(std::chrono::milliseconds(wait));
+    timer.async_wait([self = shared_from_this(), gen](const std::error_code& ec) {
+      if (ec || gen != self->generation) return;
+      if (SteadyNowMs() - self->last_receive_ms >= self->timeout_ms.load()) {
+        self->Debug(DebugLevel::kWarning, "nothing received for " +
+                                              std::to_string(self->timeout_ms.load()) +
+                                              " ms: disconnecting");
+        self->End(StatusCode::kTimeoutDisconnect, false);
+      } else {
+        self->ArmTimer();
+      }
+    });
+  }
+
+  void StartConnect(std::string host_in, std::string port, std::string app) {
+    ++generation;  // forget whatever came before, without touching `state`
+    if (connection) connection->Close();
+    connection.reset();
+    accepted = false;
+    encrypted = false;
+    encrypting = false;
+    host = std::move(host_in);
+    application = std::move(app);
+    last_receive_ms = SteadyNowMs();
+    ArmTimer();  // bounds resolving and connecting too
+    const uint64_t gen = generation;
+    resolver.async_resolve(
+        host, port,
+        [self = shared_from_this(), gen](const std::error_code& ec,
+                                         asio::ip::tcp::resolver::results_type results) {
+          if (gen != self->generation) return;
+          if (ec) {
+            self->Debug(DebugLevel::kError, "cannot resolve " + self->host + ": " + ec.message());
+            self->End(StatusCode::kExceptionOnConnect, false);
+            return;
+          }
+          auto socket = std::make_shared<asio::ip::tcp::socket>(IoThread::Get().context());
+          asio::async_connect(
+              *socket, results,
+              [self, gen, socket](const std::error_code& ec2, const asio::ip::tcp::endpoint&) {
+                if (gen != self->generation) return;
+                if (ec2) {
+                  self->Debug(DebugLevel::kError,
+                              "cannot connect to " + self->host + ": " + ec2.message());
+                  self->End(StatusCode::kExceptionOnConnect, false);
+                  return;
+                }
+                self->connection = std::make_shared<Connection>(
+                    std::move(*socket), std::weak_ptr<ConnectionHandler>(self));
+                self->connection->Start();
+                self->connection->Send(ConnectFrame{kProtocolVersion, self->application});
+              });
+        });
+  }
+
+  void SendPingIfDue() {
+    if (!connection || !accepted) return;
+    const int64_t now = SteadyNowMs();
+    if (now - last_ping_ms < settings.ping_interval.count()) return;
+    last_ping_ms = now;
+    // The ping carries microseconds, so a loopback round trip still measures.
+    if (connection->Send(PingFrame{SteadyNowUs()}) && stats_enabled) ++pings;
+  }
+
+  // ConnectionHandler (io)
+  void OnFrame(Frame& frame) override {
+    last_receive_ms = SteadyNowMs();
+    if (auto* r = std::get_if<OperationResponse>(&frame)) {
+      if (stats_enabled) ++responses;
+      Push(std::move(*r));
+    } else if (auto* e = std::get_if<EventData>(&frame)) {
+      if (stats_enabled) ++events;
+      Push(std::move(*e));
+    } else if (auto* pong = std::get_if<PongFrame>(&frame)) {
+      const int64_t sample = std::max<int64_t>(0, SteadyNowUs() - pong->time_us);
+      const int64_t old = rtt_us.load();
+      rtt_us = old < 0 ? sample : (old * 3 + sample) / 4;
+    } else if (auto* ping = std::get_if<PingFrame>(&frame)) {
+      connection->Send(PongFrame{ping->time_us});
+    } else if (std::holds_alternative<ConnectAcceptedFrame>(frame) && !accepted) {
+      accepted = true;
+      state = PeerState::kConnected;
+      Push(StatusCode::kConnected);
+    } else if (auto* refused = std::get_if<ConnectRefusedFrame>(&frame)) {
+      Debug(DebugLevel::kError, "the server refused the connection: " + refused->reason);
+      End(StatusCode::kDisconnectByServer, false);
+    } else if (std::holds_alternative<TlsReadyFrame>(frame) && encrypting && tls_context) {
+      connection->SwitchToTls(tls_context, host);
+    } else if (auto* d = std::get_if<DisconnectFrame>(&frame)) {
+      Debug(DebugLevel::kInfo, "the server disconnected: " + d->reason);
+      End(StatusCode::kDisconnectByServer, false);
+    } else {
+      Debug(DebugLevel::kError, std::string("unexpected ") +
+                                    std::string(FrameKindName(KindOf(frame))) +
+                                    " frame from the server");
+      End(StatusCode::kExceptionOnReceive, false);
+    }
+  }
+
+  void OnTlsEstablished() override {
+    encrypting = false;
+    encrypted = true;
+    Push(StatusCode::kEncryptionEstablished);
+  }
+
+  void OnClosed(CloseReason reason, const std::string& detail) override {
+    connection.reset();
+    StatusCode status = StatusCode::kExceptionOnReceive;
+    switch (reason) {
+      case CloseReason::kTlsError:
+        status = encrypted ? StatusCode::kExceptionOnReceive : StatusCode::kEncryptionFailed;
+        break;
+      case CloseReason::kEndOfStream:
+        status = StatusCode::kDisconnectByServer;
+        break;
+      case CloseReason::kWriteError:
+      case CloseReason::kQueueFull:
+        status = StatusCode::kSendError;
+        break;
+      case CloseReason::kBadFrame:
+      case CloseReason::kReadError:
+      case CloseReason::kLocal:
+        status = StatusCode::kExceptionOnReceive;
+        break;
+    }
+    Debug(status == StatusCode::kDisconnectByServer ? DebugLevel::kInfo : DebugLevel::kError,
+          std::string(StatusCodeName(status)) + ": " + detail);
+    End(status, false);
+  }
+
+  void OnBytes(std::size_t in, std::size_t out) override {
+    if (in > 0) last_receive_ms = SteadyNowMs();
+    if (!stats_enabled) return;
+    bytes_in += in;
+    bytes_out += out;
+  }
+};
+
+ClientPeer::ClientPeer(PeerListener* listener, PeerSettings settings)
+    : impl_(std::make_shared<Impl>(std::move(settings))), listener_(listener) {}
+
+ClientPeer::~ClientPeer() {
+  asio::post(IoThread::Get().context(), [impl = impl_] { impl->End(std::nullopt, true); });
+}
+
+void ClientPeer::SetListener(PeerListener* listener) { listener_ = listener; }
+
+void ClientPeer::SetTrust(TrustSettings trust) {
+  std::lock_guard lock(impl_->settings_mutex);
+  impl_->settings.trust = std::move(trust);
+}
+
+bool ClientPeer::Connect(std::string_view address, std::string_view application) {
+  if (impl_->state != PeerState::kDisconnected) return false;
+  std::string host, port;
+  if (!SplitAddress(address, host, port)) {
+    impl_->Debug(DebugLevel::kError, "not a host:port address: " + std::string(address));
+    return false;
+  }
+  impl_->state = PeerState::kConnecting;
+  asio::post(IoThread::Get().context(),
+             [impl = impl_, host, port, app = std::string(application)]() mutable {
+               impl->StartConnect(std::move(host), std::move(port), std::move(app));
+             });
+  return true;
+}
+
+bool ClientPeer::EstablishEncryption() {
+  if (impl_->state != PeerState::kConnected || impl_->encrypted || impl_->encrypting) return false;
+  std::string error;
+  std::shared_ptr<TlsContext> context;
+  {
+    std::lock_guard lock(impl_->settings_mutex);
+    context = TlsContext::CreateClient(impl_->settings.trust, error);
+  }
+  if (!context) {
+    impl_->Debug(DebugLevel::kError, "cannot set up TLS: " + error);
+    asio::post(IoThread::Get().context(),
+               [impl = impl_] { impl->End(StatusCode::kEncryptionFailed, false); });
+    return true;
+  }
+  impl_->encrypting = true;
+  asio::post(IoThread::Get().context(), [impl = impl_, context] {
+    if (!impl->connection || !impl->accepted) return;
+    impl->tls_context = context;
+    impl->connection->RequestTls();
+  });
+  return true;
+}
+
+SendResult ClientPeer::SendOperation(uint8_t operation_code, const ParameterTable& parameters,
+                                     bool /*reliable*/, uint8_t /*channel*/, bool encrypt) {
+  // Every frame travels over one ordered TCP stream, so all sends are reliable and in order.
+  if (impl_->state != PeerState::kConnected) {
+    impl_->Debug(DebugLevel::kWarning,
+                 "operation " + std::to_string(operation_code) + " dropped: not connected");
+    return SendResult::kNotConnected;
+  }
+  if (encrypt && !impl_->encrypted) {
+    impl_->Debug(DebugLevel::kError, "operation " + std::to_string(operation_code) +
+                                         " refused: encryption is not established");
+    return SendResult::kEncryptionNotAvailable;
+  }
+  OperationRequest request{operation_code, encrypt, parameters};
+  std::vector<uint8_t> probe;
+  if (!EncodeFrame(request, probe)) {
+    impl_->Debug(DebugLevel::kError,
+                 "operation " + std::to_string(operation_code) + " refused: above the frame limit");
+    return SendResult::kTooLarge;
+  }
+  std::lock_guard lock(impl_->outgoing_mutex);
+  impl_->outgoing.push_back(std::move(request));
+  return SendResult::kQueued;
+}
+
+void ClientPeer::Service() {
+  std::vector<OperationRequest> out;
+  {
+    std::lock_guard lock(impl_->outgoing_mutex);
+    out.swap(impl_->outgoing);
+  }
+  asio::post(IoThread::Get().context(), [impl = impl_, out = std::move(out)] {
+    for (const auto& request : out) {
+      if (!impl->connection || !impl->accepted) {
+        impl->Debug(DebugLevel::kWarning, "operation " + std::to_string(request.operation_code) +
+                                              " dropped: the connection ended");
+        continue;
+      }
+      // Checked again here: the connection may have been replaced since the call.
+      if (request.encrypted && !impl->encrypted) {
+        impl->Debug(DebugLevel::kError, "operation " + std::to_string(request.operation_code) +
+                                            " refused: encryption is not established");
+        continue;
+      }
+      if (impl->connection->Send(request) && impl->stats_enabled) ++impl->ops_sent;
+    }
+    impl->SendPingIfDue();
+  });
+  if (in_service_) return;  // a listener that calls Service() again must not reorder delivery
+  in_service_ = true;
+  std::deque<Incoming> batch;
+  {
+    std::lock_guard lock(impl_->incoming_mutex);
+    batch.swap(impl_->incoming);
+  }
+  for (auto& item : batch) {
+    if (listener_ == nullptr) continue;
+    if (auto* s = std::get_if<StatusCode>(&item)) {
+      listener_->OnStatusChanged(*s);
+    } else if (auto* r = std::get_if<OperationResponse>(&item)) {
+      listener_->OnOperationResponse(*r);
+    } else if (auto* e = std::get_if<EventData>(&item)) {
+      listener_->OnEvent(*e);
+    } else if (auto* d = std::get_if<DebugText>(&item)) {
+      listener_->DebugReturn(d->level, d->text);
+    }
+  }
+  in_service_ = false;
+}
+
+void ClientPeer::SendAcksOnly() {
+  asio::post(IoThread::Get().context(), [impl = impl_] { impl->SendPingIfDue(); });
+}
+
+void ClientPeer::Disconnect() {
+  for (PeerState from : {PeerState::kConnected, PeerState::kConnecting}) {
+    if (impl_->state.compare_exchange_strong(from, PeerState::kDisconnecting)) break;
+  }
+  asio::post(IoThread::Get().context(), [impl = impl_] {
+    if (impl->state == PeerState::kDisconnected) return;
+    if (impl->connection && impl->accepted) impl->connection->Send(DisconnectFrame{"client"});
+    impl->End(StatusCode::kDisconnect, true);
+  });
+}
+
+PeerState ClientPeer::state() const { return impl_->state; }
+bool ClientPeer::IsEncryptionAvailable() const { return impl_->encrypted; }
+int ClientPeer::RoundTripTime() const {
+  const int64_t us = impl_->rtt_us;
+  if (us < 0) return 0;
+  return static_cast<int>(std::max<int64_t>(1, (us + 500) / 1000));
+}
+void ClientPeer::SetDisconnectTimeout(int milliseconds) {
+  impl_->timeout_ms = std::max(1, milliseconds);
+}
+int ClientPeer::DisconnectTimeout() const { return impl_->timeout_ms; }
+void ClientPeer::SetTrafficStatsEnabled(bool enabled) { impl_->stats_enabled = enabled; }
+
+TrafficStats ClientPeer::traffic_stats() const {
+  TrafficStats s;
+  s.bytes_in = impl_->bytes_in;
+  s.bytes_out = impl_->bytes_out;
+  s.operations_sent = impl_->ops_sent;
+  s.responses_received = impl_->responses;
+  s.events_received = impl_->events;
+  s.pings_sent = impl_->pings;
+  return s;
+}
+
+}  // namespace platform::messaging

@@ -1,0 +1,324 @@
+#include "platform/messaging/host.h"
+
+#include <algorithm>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
+#include <atomic>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <variant>
+
+#include "platform/engine/log.h"
+#include "platform/messaging/connection.h"
+#include "platform/messaging/io_thread.h"
+#include "platform/messaging/tls.h"
+
+namespace platform::messaging {
+namespace {
+
+constexpr const char* kTag = "MessagingHost";
+
+struct PeerConnected {
+  PeerId peer;
+  std::string application;
+};
+struct PeerEncrypted {
+  PeerId peer;
+};
+struct PeerRequest {
+  PeerId peer;
+  OperationRequest request;
+};
+struct PeerGone {
+  PeerId peer;
+  std::string reason;
+};
+using HostIncoming = std::variant<PeerConnected, PeerEncrypted, PeerRequest, PeerGone>;
+
+}  // namespace
+
+struct Host::Impl : std::enable_shared_from_this<Impl> {
+  struct Peer : ConnectionHandler {
+    std::weak_ptr<Impl> host;
+    PeerId id = 0;
+    std::shared_ptr<Connection> connection;
+    std::string application;
+    bool accepted = false;
+    int64_t last_receive_ms = 0;
+
+    void OnFrame(Frame& frame) override {
+      if (auto h = host.lock()) h->OnPeerFrame(*this, frame);
+    }
+    void OnTlsEstablished() override {
+      if (auto h = host.lock()) h->Push(PeerEncrypted{id});
+    }
+    void OnClosed(CloseReason reason, const std::string& detail) override {
+      if (auto h = host.lock()) h->OnPeerClosed(id, reason, detail);
+    }
+    void OnBytes(std::size_t in, std::size_t) override {
+      if (in > 0) last_receive_ms = SteadyNowMs();
+    }
+  };
+
+  Impl(HostSettings s)
+      : settings(std::move(s)),
+        acceptor(IoThread::Get().context()),
+        sweep(IoThread::Get().context()) {}
+
+  HostSettings settings;
+  std::shared_ptr<TlsContext> tls;
+  asio::ip::tcp::acceptor acceptor;
+  asio::steady_timer sweep;
+  std::atomic<bool> answering{true};
+  std::atomic<uint16_t> port{0};
+  std::atomic<std::size_t> count{0};
+  std::mutex incoming_mutex;
+  std::deque<HostIncoming> incoming;
+
+  // (io)
+  std::map<PeerId, std::shared_ptr<Peer>> peers;
+  PeerId next_id = 1;
+  bool stopped = false;
+
+  void Push(HostIncoming item) {
+    std::lock_guard lock(incoming_mutex);
+    incoming.push_back(std::move(item));
+  }
+
+  void Accept() {
+    if (stopped) return;
+    acceptor.async_accept([self = shared_from_this()](const std::error_code& ec,
+                                                      asio::ip::tcp::socket socket) {
+      if (self->stopped) return;
+      if (ec) {
+        LogWarning(kTag, "accept failed: " + ec.message());
+      } else {
+        auto peer = std::make_shared<Peer>();
+        peer->host = self;
+        peer->id = self->next_id++;
+        peer->last_receive_ms = SteadyNowMs();
+        peer->connection =
+            std::make_shared<Connection>(std::move(socket), std::weak_ptr<ConnectionHandler>(peer));
+        self->peers[peer->id] = peer;
+        self->count = self->peers.size();
+        peer->connection->Start();
+      }
+      self->Accept();
+    });
+  }
+
+  void Sweep() {
+    if (stopped) return;
+    const auto timeout = settings.disconnect_timeout;
+    sweep.expires_after(
+        std::clamp(timeout / 4, std::chrono::milliseconds(10), std::chrono::milliseconds(250)));
+    sweep.async_wait([self = shared_from_this()](const std::error_code& ec) {
+      if (ec || self->stopped) return;
+      const int64_t now = SteadyNowMs();
+      std::vector<PeerId> silent;
+      for (const auto& [id, peer] : self->peers) {
+        if (now - peer->last_receive_ms >= self->settings.disconnect_timeout.count()) {
+          silent.push_back(id);
+        }
+      }
+      for (PeerId id : silent) {
+        LogInfo(kTag, "peer " + std::to_string(id) + " silent: disconnecting");
+        self->Drop(id, "time-out", false);
+      }
+      self->Sweep();
+    });
+  }
+
+  bool Send(Peer& peer, const Frame& frame) {
+    if (!answering) return false;
+    if (!peer.connection->Send(frame)) {
+      if (!peer.connection->closed()) {
+        LogWarning(kTag, "peer " + std::to_string(peer.id) + ": " +
+                             std::string(FrameKindName(KindOf(frame))) +
+                             " frame above the size limit not sent");
+      }
+      return false;
+    }
+    return true;
+  }
+
+  // Removes a peer; tells the listener when it had been accepted.
+  void Drop(PeerId id, const std::string& reason, bool tell_peer) {
+    auto it = peers.find(id);
+    if (it == peers.end()) return;
+    auto peer = it->second;
+    peers.erase(it);
+    count = peers.size();
+    if (tell_peer && peer->accepted) Send(*peer, DisconnectFrame{reason});
+    peer->connection->CloseAfterFlush();
+    if (peer->accepted) Push(PeerGone{id, reason});
+  }
+
+  void OnPeerClosed(PeerId id, CloseReason reason, const std::string& detail) {
+    if (reason == CloseReason::kEndOfStream) {
+      LogInfo(kTag, "peer " + std::to_string(id) + ": " + detail);
+    } else {
+      LogWarning(kTag, "peer " + std::to_string(id) + " dropped: " + detail);
+    }
+    Drop(id, detail, false);
+  }
+
+  void OnPeerFrame(Peer& peer, Frame& frame) {
+    peer.last_receive_ms = SteadyNowMs();
+    const PeerId id = peer.id;
+    if (!peer.accepted) {
+      auto* connect = std::get_if<ConnectFrame>(&frame);
+      if (connect == nullptr) {
+        LogWarning(kTag, "peer " + std::to_string(id) + " dropped: " +
+                             std::string(FrameKindName(KindOf(frame))) + " before connect");
+        Drop(id, "expected connect", false);
+        return;
+      }
+      std::string refusal;
+      if (connect->protocol_version != kProtocolVersion) {
+        refusal =
+            "protocol version " + std::to_string(connect->protocol_version) + " is not supported";
+      } else if (!settings.applications.empty() &&
+                 std::find(settings.applications.begin(), settings.applications.end(),
+                           connect->application) == settings.applications.end()) {
+        refusal = "unknown application " + connect->application;
+      }
+      if (!refusal.empty()) {
+        LogWarning(kTag, "peer " + std::to_string(id) + " refused: " + refusal);
+        Send(peer, ConnectRefusedFrame{refusal});
+        Drop(id, refusal, false);
+        return;
+      }
+      peer.accepted = true;
+      peer.application = connect->application;
+      Send(peer, ConnectAcceptedFrame{});
+      Push(PeerConnected{id, peer.application});
+      return;
+    }
+    if (auto* request = std::get_if<OperationRequest>(&frame)) {
+      if (request->encrypted && !peer.connection->tls_established()) {
+        LogWarning(kTag, "peer " + std::to_string(id) + ": operation " +
+                             std::to_string(request->operation_code) +
+                             " marked encrypted arrived in clear; ignored");
+        return;
+      }
+      Push(PeerRequest{id, std::move(*request)});
+    } else if (auto* ping = std::get_if<PingFrame>(&frame)) {
+      Send(peer, PongFrame{ping->time_us});
+    } else if (std::holds_alternative<PongFrame>(frame)) {
+      // Keep-alive only.
+    } else if (std::holds_alternative<StartTlsFrame>(frame) &&
+               !peer.connection->tls_established()) {
+      if (!answering) return;
+      Send(peer, TlsReadyFrame{});
+      peer.connection->SwitchToTls(tls, "");
+    } else if (auto* d = std::get_if<DisconnectFrame>(&frame)) {
+      Drop(id, "client disconnected (" + d->reason + ")", false);
+    } else {
+      LogWarning(kTag, "peer " + std::to_string(id) + " dropped: unexpected " +
+                           std::string(FrameKindName(KindOf(frame))) + " frame");
+      Drop(id, "unexpected frame", false);
+    }
+  }
+
+  void StopAll(const std::string& reason) {
+    if (stopped) return;
+    stopped = true;
+    std::error_code ec;
+    acceptor.close(ec);
+    sweep.cancel();
+    std::vector<PeerId> ids;
+    for (const auto& [id, peer] : peers) ids.push_back(id);
+    for (PeerId id : ids) Drop(id, reason, true);
+  }
+};
+
+Host::Host(HostSettings settings, HostListener* listener)
+    : impl_(std::make_shared<Impl>(std::move(settings))), listener_(listener) {}
+
+Host::~Host() {
+  asio::post(IoThread::Get().context(), [impl = impl_] { impl->StopAll("host closed"); });
+}
+
+bool Host::Start(std::string& error) {
+  impl_->tls = TlsContext::CreateServer(impl_->settings.certificate_pem,
+                                        impl_->settings.private_key_pem, error);
+  if (!impl_->tls) return false;
+  std::error_code ec;
+  const auto address = asio::ip::make_address(impl_->settings.bind_address, ec);
+  if (ec) {
+    error = "bad bind address " + impl_->settings.bind_address + ": " + ec.message();
+    return false;
+  }
+  const asio::ip::tcp::endpoint endpoint(address, impl_->settings.port);
+  auto& acceptor = impl_->acceptor;
+  acceptor.open(endpoint.protocol(), ec);
+  if (!ec) acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);
+  if (!ec) acceptor.bind(endpoint, ec);
+  if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
+  if (ec) {
+    error = "cannot listen on " + impl_->settings.bind_address + ":" +
+            std::to_string(impl_->settings.port) + ": " + ec.message();
+    acceptor.close(ec);
+    return false;
+  }
+  impl_->port = acceptor.local_endpoint(ec).port();
+  asio::post(IoThread::Get().context(), [impl = impl_] {
+    impl->Accept();
+    impl->Sweep();
+  });
+  return true;
+}
+
+uint16_t Host::port() const { return impl_->port; }
+
+void Host::Service() {
+  std::deque<HostIncoming> batch;
+  {
+    std::lock_guard lock(impl_->incoming_mutex);
+    batch.swap(impl_->incoming);
+  }
+  if (listener_ == nullptr) return;
+  for (auto& item : batch) {
+    if (auto* c = std::get_if<PeerConnected>(&item)) {
+      listener_->OnPeerConnected(c->peer, c->application);
+    } else if (auto* e = std::get_if<PeerEncrypted>(&item)) {
+      listener_->OnEncryptionEstablished(e->peer);
+    } else if (auto* r = std::get_if<PeerRequest>(&item)) {
+      listener_->OnOperationRequest(r->peer, r->request);
+    } else if (auto* g = std::get_if<PeerGone>(&item)) {
+      listener_->OnPeerDisconnected(g->peer, g->reason);
+    }
+  }
+}
+
+void Host::SendResponse(PeerId peer, OperationResponse response) {
+  asio::post(IoThread::Get().context(), [impl = impl_, peer, r = std::move(response)] {
+    auto it = impl->peers.find(peer);
+    if (it != impl->peers.end() && it->second->accepted) impl->Send(*it->second, r);
+  });
+}
+
+void Host::SendEvent(PeerId peer, EventData event) {
+  asio::post(IoThread::Get().context(), [impl = impl_, peer, e = std::move(event)] {
+    auto it = impl->peers.find(peer);
+    if (it != impl->peers.end() && it->second->accepted) impl->Send(*it->second, e);
+  });
+}
+
+void Host::DisconnectPeer(PeerId peer, std::string reason) {
+  asio::post(IoThread::Get().context(),
+             [impl = impl_, peer, reason = std::move(reason)] { impl->Drop(peer, reason, true); });
+}
+
+void Host::Stop() {
+  asio::post(IoThread::Get().context(), [impl = impl_] { impl->StopAll("host stopped"); });
+}
+
+std::size_t Host::peer_count() const { return impl_->count; }
+
+void Host::SetAnswering(bool answering) { impl_->answering = answering; }
+
+}  // namespace platform::messaging

@@ -1,0 +1,496 @@
+// Client peer and host over real TLS on loopback. Every wait polls with a deadline.
+#include <gtest/gtest.h>
+
+#include <asio/connect.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/read.hpp>
+#include <asio/write.hpp>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <limits>
+#include <thread>
+
+#include "platform/engine/log.h"
+#include "platform/messaging/certificate.h"
+#include "platform/messaging/client_peer.h"
+#include "platform/messaging/frame.h"
+#include "platform/messaging/host.h"
+#include "platform/messaging/io_thread.h"
+
+namespace platform::messaging {
+namespace {
+
+using namespace std::chrono_literals;
+
+const CertificateAndKey& TestCertificate() {
+  static const CertificateAndKey cert = [] {
+    std::string error;
+    auto c = GenerateSelfSignedCertificate("casino test host", error);
+    EXPECT_TRUE(c) << error;
+    return *c;
+  }();
+  return cert;
+}
+
+std::string TestFingerprint() { return *CertificateFingerprint(TestCertificate().certificate_pem); }
+
+struct RecordingListener : PeerListener {
+  std::vector<std::string> log;  // "status X", "response N", "event N", in delivery order
+  std::vector<StatusCode> statuses;
+  std::vector<OperationResponse> responses;
+  std::vector<EventData> events;
+  std::vector<std::string> debug;
+  void OnStatusChanged(StatusCode s) override {
+    statuses.push_back(s);
+    log.push_back("status " + std::string(StatusCodeName(s)));
+  }
+  void OnOperationResponse(const OperationResponse& r) override {
+    responses.push_back(r);
+    log.push_back("response " + std::to_string(r.operation_code));
+  }
+  void OnEvent(const EventData& e) override {
+    events.push_back(e);
+    log.push_back("event " + std::to_string(e.code));
+  }
+  void DebugReturn(DebugLevel, std::string_view m) override { debug.emplace_back(m); }
+  bool Has(StatusCode s) const {
+    return std::find(statuses.begin(), statuses.end(), s) != statuses.end();
+  }
+  bool DebugContains(std::string_view needle) const {
+    for (const auto& d : debug) {
+      if (d.find(needle) != std::string::npos) return true;
+    }
+    return false;
+  }
+};
+
+struct RecordingHost : HostListener {
+  std::vector<PeerId> connected;
+  std::vector<std::pair<PeerId, OperationRequest>> requests;
+  std::vector<std::string> gone;
+  std::function<void(PeerId, const OperationRequest&)> on_request;
+  void OnPeerConnected(PeerId p, const std::string&) override { connected.push_back(p); }
+  void OnOperationRequest(PeerId p, const OperationRequest& r) override {
+    requests.emplace_back(p, r);
+    if (on_request) on_request(p, r);
+  }
+  void OnPeerDisconnected(PeerId, const std::string& reason) override { gone.push_back(reason); }
+};
+
+class MessagingPeerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HostSettings hs;
+    hs.certificate_pem = TestCertificate().certificate_pem;
+    hs.private_key_pem = TestCertificate().private_key_pem;
+    hs.applications = {"QUIB", "MASTER"};
+    host_ = std::make_unique<Host>(hs, &host_listener_);
+    std::string error;
+    ASSERT_TRUE(host_->Start(error)) << error;
+    address_ = "127.0.0.1:" + std::to_string(host_->port());
+  }
+
+  static PeerSettings Pinned(std::string fingerprint = TestFingerprint()) {
+    PeerSettings s;
+    s.trust.mode = TrustSettings::Mode::kPinnedFingerprint;
+    s.trust.pinned_sha256 = std::move(fingerprint);
+    return s;
+  }
+
+  // Services both ends until `done` holds or five seconds pass.
+  bool PumpUntil(ClientPeer& peer, const std::function<bool()>& done,
+                 std::chrono::milliseconds limit = 5s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+      peer.Service();
+      host_->Service();
+      if (done()) return true;
+      std::this_thread::sleep_for(1ms);
+    }
+    return false;
+  }
+
+  // Connects and establishes encryption.
+  void Establish(ClientPeer& peer, RecordingListener& listener,
+                 const std::string& application = "QUIB") {
+    ASSERT_TRUE(peer.Connect(address_, application));
+    ASSERT_TRUE(PumpUntil(peer, [&] { return !listener.statuses.empty(); }));
+    ASSERT_EQ(listener.statuses.front(), StatusCode::kConnected);
+    ASSERT_TRUE(peer.EstablishEncryption());
+    ASSERT_TRUE(PumpUntil(peer, [&] { return listener.statuses.size() >= 2; }));
+    ASSERT_EQ(listener.statuses[1], StatusCode::kEncryptionEstablished);
+    ASSERT_TRUE(peer.IsEncryptionAvailable());
+  }
+
+  RecordingHost host_listener_;
+  std::unique_ptr<Host> host_;
+  std::string address_;
+};
+
+ParameterTable EveryType() {
+  ParameterTable nested;
+  nested.Set(1, "bàn chơi");
+  ParameterTable t;
+  t.Set(0, int32_t{2});
+  t.Set(1, true);
+  t.Set(2, uint8_t{200});
+  t.Set(3, int16_t{-300});
+  t.Set(4, std::numeric_limits<int64_t>::min());
+  t.Set(5, std::numeric_limits<int64_t>::max());
+  t.Set(6, 0.5f);
+  t.Set(7, -2.25);
+  t.Set(8, "Đăng nhập thành công");
+  t.Set(9, std::vector<uint8_t>{1, 2, 3});
+  t.Set(10, std::vector<bool>{});
+  t.Set(11, std::vector<int16_t>{-1});
+  t.Set(12, std::vector<int32_t>{});
+  t.Set(13, std::vector<int64_t>{9007199254740993});
+  t.Set(14, std::vector<float>{1.5f});
+  t.Set(15, std::vector<double>{});
+  t.Set(16, std::vector<std::string>{"Phỏm", ""});
+  t.Set(17, std::vector<std::vector<int32_t>>{{}, {4, 5}});
+  t.Set(18, nested);
+  t.Set(19, Value());
+  return t;
+}
+
+TEST_F(MessagingPeerTest, PinnedFingerprintConnectsAndEveryValueRoundTrips) {
+  RecordingListener listener;
+  ClientPeer peer(&listener, Pinned());
+  host_listener_.on_request = [&](PeerId p, const OperationRequest& r) {
+    host_->SendResponse(
+        p, {r.operation_code, std::numeric_limits<int16_t>::min(), "Lỗi: đã xảy ra", r.parameters});
+    host_->SendEvent(p, {200, r.parameters});
+  };
+  Establish(peer, listener);
+  EXPECT_EQ(peer.SendOperation(200, EveryType(), true, 0, true), SendResult::kQueued);
+  ASSERT_TRUE(PumpUntil(peer, [&] { return !listener.events.empty(); }));
+
+  ASSERT_EQ(host_listener_.requests.size(), 1u);
+  EXPECT_TRUE(host_listener_.requests[0].second.encrypted);
+  EXPECT_EQ(host_listener_.requests[0].second.parameters, EveryType());
+  ASSERT_EQ(listener.responses.size(), 1u);
+  EXPECT_EQ(listener.responses[0].return_code, -32768);
+  EXPECT_EQ(listener.responses[0].debug_message, "Lỗi: đã xảy ra");
+  EXPECT_EQ(listener.responses[0].parameters, EveryType());
+  EXPECT_EQ(listener.events[0].parameters, EveryType());
+  EXPECT_EQ(listener.log,
+            (std::vector<std::string>{"status Connected", "status EncryptionEstablished",
+                                      "response 200", "event 200"}));
+}
+
+TEST_F(MessagingPeerTest, PinnedCertificateConnects) {
+  RecordingListener listener;
+  PeerSettings s;
+  s.trust.mode = TrustSettings::Mode::kPinnedCertificate;
+  s.trust.pinned_certificate_pem = TestCertificate().certificate_pem;
+  ClientPeer peer(&listener, s);
+  Establish(peer, listener);
+}
+
+TEST_F(MessagingPeerTest, UntrustedCertificateGivesEncryptionFailed) {
+  std::string error;
+  auto other = GenerateSelfSignedCertificate("someone else", error);
+  ASSERT_TRUE(other);
+  std::vector<std::pair<std::string, TrustSettings>> cases;
+  {
+    TrustSettings t;
+    t.mode = TrustSettings::Mode::kPinnedFingerprint;
+    t.pinned_sha256 = *CertificateFingerprint(other->certificate_pem);
+    cases.emplace_back("another fingerprint", t);
+  }
+  {
+    TrustSettings t;
+    t.mode = TrustSettings::Mode::kPinnedCertificate;
+    t.pinned_certificate_pem = other->certificate_pem;
+    cases.emplace_back("another certificate", t);
+  }
+  cases.emplace_back("system store", TrustSettings{});  // a self-signed certificate is not in it
+  for (const auto& [name, trust] : cases) {
+    RecordingListener listener;
+    PeerSettings s;
+    s.trust = trust;
+    ClientPeer peer(&listener, s);
+    ASSERT_TRUE(peer.Connect(address_, "QUIB")) << name;
+    ASSERT_TRUE(PumpUntil(peer, [&] { return listener.Has(StatusCode::kConnected); })) << name;
+    ASSERT_TRUE(peer.EstablishEncryption()) << name;
+    ASSERT_TRUE(PumpUntil(peer, [&] { return listener.statuses.size() >= 2; })) << name;
+    EXPECT_EQ(listener.statuses[1], StatusCode::kEncryptionFailed) << name;
+    EXPECT_FALSE(listener.Has(StatusCode::kEncryptionEstablished)) << name;
+    EXPECT_FALSE(peer.IsEncryptionAvailable()) << name;
+    EXPECT_EQ(peer.state(), PeerState::kDisconnected) << name;
+    EXPECT_TRUE(listener.DebugContains("certificate")) << name;
+  }
+  EXPECT_TRUE(host_listener_.requests.empty());
+}
+
+TEST_F(MessagingPeerTest, EncryptedSendBeforeTheHandshakeIsRefused) {
+  RecordingListener listener;
+  ClientPeer peer(&listener, Pinned());
+  ASSERT_TRUE(peer.Connect(address_, "MASTER"));
+  ParameterTable t;
+  t.Set(0, 1);
+  t.Set(1, "password");
+  EXPECT_EQ(peer.SendOperation(200, t, true, 0, false), SendResult::kNotConnected);
+  ASSERT_TRUE(PumpUntil(peer, [&] { return listener.Has(StatusCode::kConnected); }));
+  EXPECT_EQ(peer.SendOperation(200, t, true, 0, true), SendResult::kEncryptionNotAvailable);
+  ParameterTable plain;
+  plain.Set(0, 3);
+  EXPECT_EQ(peer.SendOperation(200, plain, true, 0, false), SendResult::kQueued);
+  ASSERT_TRUE(PumpUntil(peer, [&] { return !host_listener_.requests.empty(); }));
+  // During the handshake an encrypted send is still refused.
+  ASSERT_TRUE(peer.EstablishEncryption());
+  EXPECT_EQ(peer.SendOperation(200, t, true, 0, true), SendResult::kEncryptionNotAvailable);
+  ASSERT_TRUE(PumpUntil(peer, [&] { return listener.Has(StatusCode::kEncryptionEstablished); }));
+  PumpUntil(
+      peer, [] { return false; }, 100ms);
+  ASSERT_EQ(host_listener_.requests.size(), 1u);
+  EXPECT_EQ(host_listener_.requests[0].second.parameters, plain);
+  EXPECT_FALSE(host_listener_.requests[0].second.encrypted);
+  EXPECT_TRUE(listener.DebugContains("encryption is not established"));
+}
+
+TEST_F(MessagingPeerTest, SilentHostGivesTimeoutDisconnect) {
+  RecordingListener listener;
+  PeerSettings s = Pinned();
+  s.disconnect_timeout = 300ms;
+  s.ping_interval = 50ms;
+  ClientPeer peer(&listener, s);
+  Establish(peer, listener);
+  // Answered pings keep a connection alive past the time-out.
+  PumpUntil(
+      peer, [] { return false; }, 500ms);
+  EXPECT_EQ(peer.state(), PeerState::kConnected);
+  EXPECT_GT(peer.RoundTripTime(), 0);
+
+  host_->SetAnswering(false);
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(PumpUntil(peer, [&] { return listener.statuses.size() >= 3; }));
+  EXPECT_EQ(listener.statuses[2], StatusCode::kTimeoutDisconnect);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 250ms);
+  EXPECT_EQ(peer.state(), PeerState::kDisconnected);
+}
+
+TEST_F(MessagingPeerTest, HostClosingGivesDisconnectByServer) {
+  for (bool stop_host : {false, true}) {
+    RecordingListener listener;
+    ClientPeer peer(&listener, Pinned());
+    Establish(peer, listener);
+    ASSERT_TRUE(PumpUntil(peer, [&] { return !host_listener_.connected.empty(); }));
+    if (stop_host) {
+      host_->Stop();
+    } else {
+      host_->DisconnectPeer(host_listener_.connected.back(), "maintenance");
+    }
+    ASSERT_TRUE(PumpUntil(peer, [&] { return listener.statuses.size() >= 3; }));
+    EXPECT_EQ(listener.statuses[2], StatusCode::kDisconnectByServer) << stop_host;
+    EXPECT_EQ(listener.statuses.size(), 3u);
+  }
+}
+
+TEST_F(MessagingPeerTest, WrongApplicationIsRefused) {
+  RecordingListener listener;
+  ClientPeer peer(&listener, Pinned());
+  ASSERT_TRUE(peer.Connect(address_, "NOPE"));
+  ASSERT_TRUE(PumpUntil(peer, [&] { return !listener.statuses.empty(); }));
+  EXPECT_EQ(listener.statuses, std::vector<StatusCode>{StatusCode::kDisconnectByServer});
+  EXPECT_TRUE(listener.DebugContains("unknown application NOPE"));
+}
+
+TEST_F(MessagingPeerTest, ClosedPortGivesExceptionOnConnect) {
+  std::string port;
+  {
+    asio::io_context io;
+    asio::ip::tcp::acceptor a(io, {asio::ip::make_address("127.0.0.1"), 0});
+    port = std::to_string(a.local_endpoint().port());
+  }  // closed again: nothing listens there now
+  RecordingListener listener;
+  ClientPeer peer(&listener, Pinned());
+  ASSERT_TRUE(peer.Connect("127.0.0.1:" + port, "QUIB"));
+  ASSERT_TRUE(PumpUntil(peer, [&] { return !listener.statuses.empty(); }));
+  EXPECT_EQ(listener.statuses[0], StatusCode::kExceptionOnConnect);
+  EXPECT_FALSE(peer.Connect("no-port", "QUIB"));
+}
+
+TEST_F(MessagingPeerTest, ResponsesAndEventsArriveOnlyInsideService) {
+  RecordingListener listener;
+  ClientPeer peer(&listener, Pinned());
+  Establish(peer, listener);
+  ASSERT_TRUE(PumpUntil(peer, [&] { return !host_listener_.connected.empty(); }));
+  const PeerId id = host_listener_.connected.back();
+  ParameterTable t;
+  t.Set(0, 9);
+  host_->SendEvent(id, {200, t});
+  host_->SendResponse(id, {200, 0, "", t});
+  host_->SendEvent(id, {201, t});
+  // Wait for the bytes without servicing the peer.
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (peer.traffic_stats().events_received < 2 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_EQ(peer.traffic_stats().events_received, 2u);
+  EXPECT_TRUE(listener.events.empty());
+  EXPECT_TRUE(listener.responses.empty());
+  peer.Service();
+  EXPECT_EQ(listener.log,
+            (std::vector<std::string>{"status Connected", "status EncryptionEstablished",
+                                      "event 200", "response 200", "event 201"}));
+  EXPECT_GT(peer.traffic_stats().bytes_in, 0u);
+}
+
+TEST_F(MessagingPeerTest, BackgroundCallKeepsThePeerAliveWithoutService) {
+  RecordingListener listener;
+  PeerSettings s = Pinned();
+  s.disconnect_timeout = 600ms;
+  s.ping_interval = 100ms;
+  ClientPeer peer(&listener, s);
+  Establish(peer, listener);
+  std::atomic<int> calls{0};
+  std::atomic<bool> running{true};
+  const auto id = StartBackgroundCall(
+      [&] {
+        ++calls;
+        peer.SendAcksOnly();
+        return running.load();
+      },
+      200ms);
+  // The main thread does not call Service() for 1.5 s, three times the time-out.
+  const auto start = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(1500ms);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  running = false;
+  const int expected = static_cast<int>(elapsed / 200ms);
+  EXPECT_GE(calls.load(), expected - 2);
+  EXPECT_LE(calls.load(), expected + 1);
+  EXPECT_EQ(peer.state(), PeerState::kConnected);
+  peer.Service();
+  EXPECT_FALSE(listener.Has(StatusCode::kTimeoutDisconnect));
+  // It returned false: no more calls.
+  const int after = calls.load();
+  std::this_thread::sleep_for(500ms);
+  EXPECT_LE(calls.load(), after + 1);
+  StopBackgroundCall(id);
+}
+
+TEST_F(MessagingPeerTest, DisconnectFromAnotherThreadIsDelivered) {
+  RecordingListener listener;
+  ClientPeer peer(&listener, Pinned());
+  Establish(peer, listener);
+  std::thread([&] { peer.Disconnect(); }).join();
+  ASSERT_TRUE(PumpUntil(peer, [&] { return listener.statuses.size() >= 3; }));
+  EXPECT_EQ(listener.statuses[2], StatusCode::kDisconnect);
+  ASSERT_TRUE(PumpUntil(peer, [&] { return !host_listener_.gone.empty(); }));
+}
+
+// Writes `bytes` on a raw TCP connection to the host and reports whether the host then closed
+// it (within the deadline).
+bool HostClosesAfter(uint16_t port, const std::vector<uint8_t>& bytes, Host& host) {
+  asio::io_context io;
+  asio::ip::tcp::socket s(io);
+  s.connect({asio::ip::make_address("127.0.0.1"), port});
+  asio::write(s, asio::buffer(bytes));
+  s.non_blocking(true);
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  uint8_t buf[256];
+  while (std::chrono::steady_clock::now() < deadline) {
+    host.Service();
+    std::error_code ec;
+    s.read_some(asio::buffer(buf), ec);
+    if (ec == asio::error::eof || ec == asio::error::connection_reset) return true;
+    std::this_thread::sleep_for(1ms);
+  }
+  return false;
+}
+
+std::vector<uint8_t> FrameBytes(const Frame& f) {
+  std::vector<uint8_t> out;
+  EncodeFrame(f, out);
+  return out;
+}
+
+std::vector<uint8_t> Framed(std::vector<uint8_t> body) {
+  const auto n = static_cast<uint32_t>(body.size());
+  std::vector<uint8_t> out = {static_cast<uint8_t>(n >> 24), static_cast<uint8_t>(n >> 16),
+                              static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n)};
+  out.insert(out.end(), body.begin(), body.end());
+  return out;
+}
+
+TEST_F(MessagingPeerTest, MalformedFramesEndOnlyThatConnection) {
+  RecordingListener listener;
+  ClientPeer peer(&listener, Pinned());
+  Establish(peer, listener);
+
+  auto connect = FrameBytes(ConnectFrame{kProtocolVersion, "QUIB"});
+  auto after_connect = [&](std::vector<uint8_t> more) {
+    auto bytes = connect;
+    bytes.insert(bytes.end(), more.begin(), more.end());
+    return bytes;
+  };
+  const std::pair<const char*, std::vector<uint8_t>> cases[] = {
+      {"oversized length", {0xff, 0xff, 0xff, 0xff}},
+      {"garbage body", Framed({0xc1, 0xc1})},
+      {"unknown kind", after_connect(Framed({0x91, 0x50}))},
+      {"wrong field type", after_connect(Framed({0x94, 0x06, 0xa1, 'x', 0xc2, 0x80}))},
+      {"operation before connect", FrameBytes(OperationRequest{200, false, {}})},
+      {"TLS garbage after start", after_connect(after_connect(FrameBytes(StartTlsFrame{})))},
+  };
+  ScopedLogCapture capture;
+  for (const auto& [name, bytes] : cases) {
+    EXPECT_TRUE(HostClosesAfter(host_->port(), bytes, *host_)) << name;
+  }
+  EXPECT_TRUE(capture.Contains("MessagingHost", "dropped"));
+
+  // The established peer is still served.
+  host_listener_.on_request = [&](PeerId p, const OperationRequest& r) {
+    host_->SendResponse(p, {r.operation_code, 0, "", r.parameters});
+  };
+  ParameterTable t;
+  t.Set(0, 44);
+  peer.SendOperation(200, t, true, 0, true);
+  ASSERT_TRUE(PumpUntil(peer, [&] { return !listener.responses.empty(); }));
+  EXPECT_EQ(listener.responses[0].parameters, t);
+  EXPECT_EQ(peer.state(), PeerState::kConnected);
+}
+
+// A raw server that accepts one client, reads its connect frame and answers with `reply`.
+void ServeOnce(asio::ip::tcp::acceptor& acceptor, std::vector<uint8_t> reply) {
+  asio::ip::tcp::socket s(acceptor.get_executor());
+  acceptor.accept(s);
+  uint8_t header[4];
+  asio::read(s, asio::buffer(header));
+  std::vector<uint8_t> body((header[0] << 24) | (header[1] << 16) | (header[2] << 8) | header[3]);
+  asio::read(s, asio::buffer(body));
+  asio::write(s, asio::buffer(reply));
+  std::this_thread::sleep_for(300ms);
+}
+
+TEST_F(MessagingPeerTest, MalformedFrameFromTheServerGivesExceptionOnReceive) {
+  const std::pair<const char*, std::vector<uint8_t>> cases[] = {
+      {"garbage after accept",
+       [] {
+         auto b = FrameBytes(ConnectAcceptedFrame{});
+         auto g = Framed({0x93, 0x08, 0x01, 0x81, 0x01, 0xc1});
+         b.insert(b.end(), g.begin(), g.end());
+         return b;
+       }()},
+      {"oversized", {0x7f, 0xff, 0xff, 0xff}},
+  };
+  for (const auto& [name, reply] : cases) {
+    asio::io_context io;
+    asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
+    std::thread server([&] { ServeOnce(acceptor, reply); });
+    RecordingListener listener;
+    ClientPeer peer(&listener, Pinned());
+    ASSERT_TRUE(
+        peer.Connect("127.0.0.1:" + std::to_string(acceptor.local_endpoint().port()), "QUIB"));
+    ASSERT_TRUE(PumpUntil(peer, [&] { return listener.Has(StatusCode::kExceptionOnReceive); }))
+        << name;
+    EXPECT_EQ(peer.state(), PeerState::kDisconnected);
+    server.join();
+  }
+}
+
+}  // namespace
+}  // namespace platform::messaging
