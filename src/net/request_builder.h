@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/lop_luu_tru_chung.h"
 #include "net/command_codes.h"
 #include "net/network_controller.h"
 #include "net/network_controller_master.h"
@@ -71,7 +72,7 @@ template <typename T>
 T Read(const std::function<T()>& hook) {
   return hook ? hook() : T{};
 }
-inline uint8_t OperatingSystem() { return Wire(Read(RequestHooks::Current().operating_system)); }
+inline uint8_t OperatingSystem() { return Wire(core::LopLuuTruChung::getInst().hedieuhanh); }
 inline DeviceInfo Device() { return Read(RequestHooks::Current().device); }
 
 inline void Analytics(std::string name,
@@ -79,7 +80,9 @@ inline void Analytics(std::string name,
   const auto& hook = RequestHooks::Current().on_analytics;
   if (hook) hook(AnalyticsEvent{std::move(name), std::move(parameters)});
 }
+// Table messages wait until a table accepts the join: shut the session store's seating gate.
 inline void SetSeatingGate() {
+  core::LopLuuTruChung::getInst().ChuaDuocVaoBan = true;
   const auto& hook = RequestHooks::Current().on_seating_gate_set;
   if (hook) hook();
 }

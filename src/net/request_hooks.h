@@ -1,10 +1,10 @@
 #pragma once
 
-// What the request builders read from the session store and the device, and the side effects they
-// cause outside net (the seating gate, a lobby panel, analytics), for owners that net does not
-// reach directly (the player record, core::UserInfor, is read directly). The owners plug in here
-// at start-up; each test context starts with an empty set. An unset read gives the zero value; an
-// unset side effect does nothing.
+// What the request builders need from outside net that net does not reach directly: the device's
+// system information, and side effects in the lobby and the analytics service. (The session store
+// and the player record, in core, are read and written directly.) The owners plug in here at
+// start-up; each test context starts with an empty set. An unset read gives empty texts; an unset
+// side effect does nothing.
 
 #include <cstdint>
 #include <functional>

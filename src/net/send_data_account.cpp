@@ -343,14 +343,14 @@ void SendData::XemHopThu(uint8_t box) {
 
 void SendData::ThanhToanIAP(std::string_view item, std::string_view receipt,
                             std::string_view /*key*/, std::string_view /*transaction_id*/) {
-  const RequestHooks& hooks = RequestHooks::Current();
+  const core::LopLuuTruChung& session = core::LopLuuTruChung::getInst();
   ParameterTable t = WithCommand(HanhDong::ThanhToanIAP);
-  Put(t, ThamSoThanhToanIAP::Store, Read(hooks.store_channel));
+  Put(t, ThamSoThanhToanIAP::Store, session.StoreTT);
   Put(t, ThamSoThanhToanIAP::TenItem, item);
   Put(t, ThamSoThanhToanIAP::ChuoiNhanVe, receipt);
   Put(t, ThamSoThanhToanIAP::PackageName, PackageName());
-  Put(t, ThamSoThanhToanIAP::UID, Read(hooks.purchase_uid));
-  Put(t, ThamSoThanhToanIAP::PurchaseType, Wire(Read(hooks.purchase_type)));
+  Put(t, ThamSoThanhToanIAP::UID, session.IDThanhToan);
+  Put(t, ThamSoThanhToanIAP::PurchaseType, Wire(session.Purchared_Type));
   Send(HanhDong::ThanhToanIAP, std::move(t));
 }
 

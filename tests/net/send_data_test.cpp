@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/app_context.h"
+#include "core/lop_luu_tru_chung.h"
 #include "core/user_infor.h"
 #include "net/recording_peer.h"
 #include "net/request_hooks.h"
@@ -382,13 +384,18 @@ class SendDataTest : public ::testing::Test {
     testing::InstallRecordingPeers(&sent_, &trace_);
     core::UserInfor::getInst().GUID = kGuid;
     core::UserInfor::getInst().SoTien = kGold;
+    core::LopLuuTruChung& session = core::LopLuuTruChung::getInst();
+    session.hedieuhanh = HeDieuHanh::IOS;
+    session.StoreTT = kStore;
+    session.IDThanhToan = kPurchaseUid;
+    session.Purchared_Type = PurchaseType::Subscription;
     RequestHooks& hooks = RequestHooks::Current();
-    hooks.operating_system = [] { return HeDieuHanh::IOS; };
     hooks.device = [] { return DeviceInfo{kModel, kDeviceName, kOsInfo, kUniqueId}; };
-    hooks.store_channel = [] { return kStore; };
-    hooks.purchase_uid = [] { return kPurchaseUid; };
-    hooks.purchase_type = [] { return PurchaseType::Subscription; };
-    hooks.on_seating_gate_set = [this] { trace_.push_back("gate"); };
+    // The gate's hook fires after the store's flag is set, so "gate" in the trace means both.
+    hooks.on_seating_gate_set = [this] {
+      EXPECT_TRUE(core::LopLuuTruChung::getInst().ChuaDuocVaoBan);
+      trace_.push_back("gate");
+    };
     hooks.on_thrown_items_sent = [this] { trace_.push_back("panel"); };
     hooks.on_analytics = [this](const AnalyticsEvent& e) {
       trace_.push_back("analytics:" + e.name);
@@ -400,6 +407,7 @@ class SendDataTest : public ::testing::Test {
                                                     "assets" / "localization");
   }
   void Clear() {
+    core::LopLuuTruChung::getInst().ChuaDuocVaoBan = false;
     sent_.clear();
     trace_.clear();
     analytics_.clear();
@@ -436,6 +444,9 @@ TEST_F(SendDataTest, EveryBuilderSendsItsCommandKeysTypesAndSideEffects) {
         c.trace.empty() ? std::vector<std::string>{"send:" + std::to_string(c.code)} : c.trace;
     EXPECT_EQ(trace_, expected_trace);
     EXPECT_EQ(analytics_, c.analytics);
+    const bool gate_expected =
+        std::find(expected_trace.begin(), expected_trace.end(), "gate") != expected_trace.end();
+    EXPECT_EQ(core::LopLuuTruChung::getInst().ChuaDuocVaoBan, gate_expected);
   }
 }
 
@@ -500,20 +511,21 @@ TEST_F(SendDataTest, BuildValuesAreReadWhenTheRequestIsBuilt) {
   EXPECT_EQ(sent_[1].parameters.Get<std::string>(2), "app2");
 }
 
-// Before core and the lobby wire the hooks (and before sign-in fills the player record), builders
-// still send, with zero values, and the side effects do nothing.
-TEST(SendDataUnwiredTest, UnwiredHooksGiveZeroValues) {
+// Before the hooks are wired (and before sign-in fills the records), builders still send, with
+// empty values; the seating gate does not depend on any hook.
+TEST(SendDataUnwiredTest, UnwiredHooksGiveEmptyValuesAndTheGateStillShuts) {
   core::ScopedAppContext context;
   std::vector<SentOperation> sent;
   testing::InstallRecordingPeers(&sent);
   SendData::MKetNoiLai();
   SendData::VaoGame(EnumGameId::GTaiXiu);
   SendData::QuayVQMM();
-  SendData::ThanhToanIAP("item", "receipt", "", "");
+  SendData::GuiThongTinThietBiMaster();
   ASSERT_EQ(sent.size(), 4u);
+  EXPECT_TRUE(core::LopLuuTruChung::getInst().ChuaDuocVaoBan);
   EXPECT_EQ(sent[0].parameters.Get<std::string>(1), "");
-  EXPECT_EQ(sent[3].parameters.Get<uint8_t>(1), 0);
-  EXPECT_EQ(sent[3].parameters.Get<int32_t>(4), 0);
+  EXPECT_EQ(sent[3].parameters.Get<std::string>(3), "");  // device id
+  EXPECT_EQ(sent[3].parameters.Get<std::string>(6), "");  // device model
 }
 
 TEST(SendDataAssetsTest, TheProjectLocalizationHoldsTheBuildValues) {
