@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "core/app_context.h"
+#include "core/app_services.h"
 #include "core/session_hooks.h"
 #include "core/tool.h"
 #include "core/ui_hooks.h"
 #include "core/user_infor.h"
 #include "platform/engine/log.h"
+#include "platform/engine/world.h"
+#include "platform/services/json_record.h"
+#include "platform/services/preferences.h"
 #include "platform/ui/localization.h"
 
 namespace core {
@@ -141,6 +145,30 @@ void LopLuuTruChung::ThuongDangNhap(std::int64_t amount) {
 
 void LopLuuTruChung::ThayDoiTienNc(std::int64_t gold) { UserInfor::getInst().SoTien = gold; }
 
+void LopLuuTruChung::ConfigGameClient(std::string_view version, std::string_view text, bool) {
+  if (text.empty()) return;
+  const auto& preferences = AppServices::Instance().preferences;
+  if (preferences) {
+    preferences->SetString(kVersionConfigKey, version);
+    preferences->SetString(kClientConfigKey, text);
+  } else {
+    platform::LogWarning(kTag, "no preferences; the client configuration is not cached");
+  }
+  clientConfig = ClientConfig{};
+  auto parsed = platform::services::ReadJson<ClientConfig>(text);
+  if (!parsed) {
+    platform::LogWarning(kTag, "client configuration version " + std::string(version) +
+                                   " unreadable (" + parsed.error().ToString() +
+                                   "); the whole configuration will be asked for again");
+    if (preferences) preferences->SetString(kVersionConfigKey, "0");
+    return;
+  }
+  clientConfig = std::move(parsed).value();
+  auto& hooks = SessionHooks::Instance();
+  CallHook(hooks.reapply_login_config, "reapply_login_config");
+  CallHook(hooks.reapply_overlay_config, "reapply_overlay_config");
+}
+
 void LopLuuTruChung::onFastJoinBoard(std::int32_t state, EnumGameId game, std::int32_t table_id) {
   auto& hooks = SessionHooks::Instance();
   switch (state) {
@@ -252,7 +280,13 @@ void LopLuuTruChung::QuayLaiManHinhDangNhap() {
   Logged = false;
 }
 
-void LopLuuTruChung::DongGame() { CallHook(SessionHooks::Instance().quit_application, "quit"); }
+void LopLuuTruChung::DongGame() {
+  if (auto* world = platform::engine::World::CurrentOrNull()) {
+    world->application().Quit();
+  } else {
+    platform::LogWarning(kTag, "no world to quit");
+  }
+}
 
 void LopLuuTruChung::XacNhanUpdate() {
   CallHook(SessionHooks::Instance().open_url, "open_url", linkCapNhat);

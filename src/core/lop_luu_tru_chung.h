@@ -118,6 +118,12 @@ class LopLuuTruChung {
   void SetSuKien(std::optional<ServerReply> reply) { reponseSuKien = std::move(reply); }
   void ThayDoiTienNc(std::int64_t gold);
 
+  // Stores, caches and applies the client configuration. An empty text changes nothing, not even
+  // the cache. The cache (version and text) is written before the text is parsed; a text that
+  // fails leaves an empty configuration and the cached version "0", so that the next sign-in
+  // asks for the whole configuration again. The third argument is not used.
+  void ConfigGameClient(std::string_view version, std::string_view text, bool unused = false);
+
   // Play-now reply: 0 found (join it), 1 none found (toast); others nothing.
   void onFastJoinBoard(std::int32_t state, EnumGameId game, std::int32_t table_id);
   // The game-list reply (keys 1..4) replaces DSGameData; the dispatcher refreshes the panel.

@@ -5,6 +5,8 @@
 #include "core/client_settings.h"
 #include "core/ui_hooks.h"
 #include "platform/engine/log.h"
+#include "platform/engine/object.h"
+#include "platform/engine/world.h"
 #include "platform/services/crypto.h"
 #include "platform/services/text.h"
 
@@ -21,6 +23,25 @@ void Tool::ShowToast(std::string_view text, float seconds) {
   toast->Show(text, seconds);
 }
 
+platform::engine::Object* Tool::TaoDoiTuong(std::string_view template_name,
+                                            platform::engine::Object* parent,
+                                            platform::engine::Vec3 scale,
+                                            platform::engine::Vec3 local_position) {
+  auto* world = platform::engine::World::CurrentOrNull();
+  if (!world) {
+    platform::LogError("Tool", "no world to build " + std::string(template_name) + " in");
+    return nullptr;
+  }
+  return world->Instantiate(template_name, parent, scale, local_position);
+}
+
+void Tool::XoaDoiTuong(platform::engine::Object* parent) {
+  if (!parent) return;
+  auto& world = parent->world();
+  for (platform::engine::Object* child : parent->children()) world.Destroy(child);
+  world.resources().UnloadUnused();
+}
+
 std::int32_t Tool::TuyChon(std::int32_t min, std::int32_t max) {
   if (min > max) {
     platform::LogError(
@@ -28,6 +49,9 @@ std::int32_t Tool::TuyChon(std::int32_t min, std::int32_t max) {
     return min;
   }
   if (min == max) return min;
+  if (auto* world = platform::engine::World::CurrentOrNull())
+    return world->random().Range(min, max);
+  // Without a world (tools, early start-up): a generator seeded with 32 fresh random bits.
   std::uint32_t seed = 0;
   platform::services::SecureRandom(std::span(reinterpret_cast<std::uint8_t*>(&seed), sizeof(seed)));
   std::mt19937 generator(seed);

@@ -7,6 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/math.h"
+
+namespace platform::engine {
+class Object;
+}
+
 namespace core {
 
 // Sort direction of Tool::SapXep: every value but ASCENDING sorts descending.
@@ -19,9 +25,19 @@ class Tool {
   // Hands a non-empty text to the toast panel, which queues it and shows it for `seconds`.
   static void ShowToast(std::string_view text, float seconds);
 
-  // A uniformly drawn integer from `min` up to but not including `max`, from a generator seeded
-  // afresh with 32 random bits. min == max gives min; min > max is a caller's error: logged, and
-  // min is returned.
+  // Builds the template `template_name` under `parent`, at `local_position` with `scale`, a zero
+  // scale meaning (1, 1, 1). nullptr (logged) when there is no such template or no world.
+  static platform::engine::Object* TaoDoiTuong(std::string_view template_name,
+                                               platform::engine::Object* parent,
+                                               platform::engine::Vec3 scale,
+                                               platform::engine::Vec3 local_position);
+  // Destroys every child of `parent` (freed at the end of the frame), then asks the resources to
+  // release what nothing uses any more.
+  static void XoaDoiTuong(platform::engine::Object* parent);
+
+  // A uniformly drawn integer from `min` up to but not including `max`, from the world's random
+  // source (which tests seed or script). min == max gives min; min > max is a caller's error:
+  // logged, and min is returned.
   static std::int32_t TuyChon(std::int32_t min, std::int32_t max);
 
   // Deciphers a Base64 text enciphered by the server: triple DES (two-key, ECB, PKCS#7) keyed by

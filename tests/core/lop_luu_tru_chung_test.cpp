@@ -120,7 +120,7 @@ TEST_F(SessionStoreTest, DialogsShowTheirTextsAndRunTheirButtons) {
     SCOPED_TRACE(c.name);
     box->shown.clear();
     calls.clear();
-    c.open(store);
+    Run([&] { c.open(store); });
     EXPECT_EQ(calls, c.before);
     ASSERT_EQ(box->shown.size(), 1u);
     const MessageBoxRequest& shown = box->shown[0];
@@ -132,12 +132,50 @@ TEST_F(SessionStoreTest, DialogsShowTheirTextsAndRunTheirButtons) {
     EXPECT_EQ(static_cast<bool>(shown.on_cancel), !c.on_cancel.empty());
     EXPECT_EQ(static_cast<bool>(shown.on_ok), !c.on_ok.empty());
     calls.clear();
-    if (shown.on_cancel) shown.on_cancel();
+    if (shown.on_cancel) Run(shown.on_cancel);
     EXPECT_EQ(calls, c.on_cancel);
     calls.clear();
-    if (shown.on_ok) shown.on_ok();
+    if (shown.on_ok) Run(shown.on_ok);
     EXPECT_EQ(calls, c.on_ok);
   }
+}
+
+TEST_F(SessionStoreTest, ConfigurationCacheByVersion) {
+  auto& prefs = preferences();
+  prefs.SetString("VersionConfigMoi", "12");
+  prefs.SetString("ClientConfigMoi", R"({"Website":"old"})");
+
+  // An empty text changes nothing, not even the cache.
+  store.clientConfig.Website = "kept";
+  store.ConfigGameClient("13", "");
+  EXPECT_EQ(prefs.GetString("VersionConfigMoi"), "12");
+  EXPECT_EQ(prefs.GetString("ClientConfigMoi"), R"({"Website":"old"})");
+  EXPECT_EQ(store.clientConfig.Website, "kept");
+  EXPECT_TRUE(calls.empty());
+
+  // A readable text is cached with its version and applied to both screens, in order.
+  const std::string text = R"({"website":"https://example.test","RoundToOpenRedeem":3})";
+  store.ConfigGameClient("14", text);
+  EXPECT_EQ(prefs.GetString("VersionConfigMoi"), "14");
+  EXPECT_EQ(prefs.GetString("ClientConfigMoi"), text);
+  EXPECT_EQ(store.clientConfig.Website, "https://example.test");
+  EXPECT_EQ(store.clientConfig.RoundToOpenRedeem, 3);
+  EXPECT_EQ(calls, (Strings{"login_config", "overlay_config"}));
+
+  // A text that is no JSON stays cached, but the version goes back to "0" and the configuration
+  // is a fresh empty one; the screens are not reapplied.
+  calls.clear();
+  store.ConfigGameClient("15", "{not json");
+  EXPECT_EQ(prefs.GetString("VersionConfigMoi"), "0");
+  EXPECT_EQ(prefs.GetString("ClientConfigMoi"), "{not json");
+  EXPECT_EQ(store.clientConfig.Website, "");
+  EXPECT_EQ(store.clientConfig.RoundToOpenRedeem, 0);
+  EXPECT_TRUE(calls.empty());
+
+  // So does valid JSON that breaks the record's rules (null for a number).
+  store.ConfigGameClient("16", R"({"Website":"x","PhanTramTruSaiThe":null})");
+  EXPECT_EQ(prefs.GetString("VersionConfigMoi"), "0");
+  EXPECT_EQ(store.clientConfig.Website, "");
 }
 
 TEST_F(SessionStoreTest, BackToLoginSignsOut) {

@@ -1,15 +1,20 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/app_context.h"
+#include "core/app_services.h"
 #include "core/fakes.h"
 #include "core/session_hooks.h"
 #include "core/ui_hooks.h"
+#include "platform/engine/test_world.h"
+#include "platform/services/preferences.h"
 
 namespace core::testing {
 
@@ -31,18 +36,48 @@ class SessionFixture : public ::testing::Test {
     hooks.show_loading = [this](bool on) { Call(on ? "loading on" : "loading off"); };
     hooks.change_scene = [this](const std::string& s) { Call("scene " + s); };
     hooks.stop_music = [this] { Call("stop_music"); };
-    hooks.quit_application = [this] { Call("quit"); };
     hooks.open_url = [this](const std::string& url) { Call("open_url " + url); };
     hooks.reapply_login_config = [this] { Call("login_config"); };
     hooks.reapply_overlay_config = [this] { Call("overlay_config"); };
   }
 
+  ~SessionFixture() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
   void Call(std::string line) { calls.push_back(std::move(line)); }
+
+  // Runs `action` in a fresh world and records "quit" when it asked the application to end.
+  template <typename Action>
+  void Run(Action&& action) {
+    world = std::make_unique<platform::engine::TestWorld>();
+    action();
+    if (world->world().application().quit_requested()) Call("quit");
+  }
+
+  // The preferences file of this test, in its own temporary folder.
+  platform::services::Preferences& preferences() {
+    auto& services = AppServices::Instance();
+    if (!services.preferences) {
+      std::filesystem::create_directories(folder_);
+      services.preferences =
+          std::make_shared<platform::services::Preferences>(folder_ / "preferences.json");
+    }
+    return *services.preferences;
+  }
 
   ScopedAppContext context;
   std::shared_ptr<RecordingToast> toast = std::make_shared<RecordingToast>();
   std::shared_ptr<RecordingMessageBox> box = std::make_shared<RecordingMessageBox>();
   std::vector<std::string> calls;
+  std::unique_ptr<platform::engine::TestWorld> world =
+      std::make_unique<platform::engine::TestWorld>();
+
+ private:
+  std::filesystem::path folder_ = std::filesystem::temp_directory_path() /
+                                  ("core_test_" + std::to_string(::getpid()) + "_" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 }  // namespace core::testing

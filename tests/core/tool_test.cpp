@@ -5,6 +5,9 @@
 #include "core/app_context.h"
 #include "core/client_settings.h"
 #include "core/fakes.h"
+#include "platform/engine/object.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/test_world.h"
 #include "platform/services/crypto.h"
 
 namespace core {
@@ -75,6 +78,40 @@ TEST_F(ToolTest, TuyChonStaysInItsRange) {
   EXPECT_TRUE(seen_high);
   EXPECT_EQ(Tool::TuyChon(7, 7), 7);
   EXPECT_EQ(Tool::TuyChon(8, 7), 8);
+}
+
+TEST_F(ToolTest, ObjectsFromTemplatesAndClearingChildren) {
+  platform::engine::TestWorld world;
+  world->resources().RegisterTemplate("Row", [](platform::engine::TemplateBuilder& b) {
+    b.world().CreateObject("Label", &b.root());
+  });
+  auto& parent = world->CreateObject("List");
+  using platform::engine::Vec3;
+  auto* one = Tool::TaoDoiTuong("Row", &parent, Vec3(0, 0, 0), Vec3(5, -10, 0));
+  ASSERT_NE(one, nullptr);
+  EXPECT_EQ(one->name(), "Row");
+  EXPECT_EQ(one->local_scale().x, 1.0f);
+  EXPECT_EQ(one->local_scale().z, 1.0f);
+  EXPECT_EQ(one->local_position().y, -10.0f);
+  auto* two = Tool::TaoDoiTuong("Row", &parent, Vec3(2, 2, 1), Vec3());
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(two->local_scale().x, 2.0f);
+  EXPECT_EQ(two->local_scale().z, 1.0f);
+  EXPECT_EQ(Tool::TaoDoiTuong("Missing", &parent, Vec3(), Vec3()), nullptr);
+  EXPECT_EQ(parent.child_count(), 2);
+
+  const int unloads = world->resources().unload_requests();
+  Tool::XoaDoiTuong(&parent);
+  EXPECT_EQ(parent.child_count(), 0);  // detached at once, freed at the frame's end
+  EXPECT_EQ(world->resources().unload_requests(), unloads + 1);
+  world.Step(0.1);
+}
+
+TEST_F(ToolTest, TuyChonDrawsFromTheWorldsRandomSource) {
+  platform::engine::TestWorld world;
+  world->random().ScriptInts({3, -5});
+  EXPECT_EQ(Tool::TuyChon(-5, 5), 3);
+  EXPECT_EQ(Tool::TuyChon(-5, 5), -5);
 }
 
 TEST_F(ToolTest, DecryptUsesThePassPhraseOfTheSettings) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+namespace platform::services {
+class Preferences;
+}
+
+namespace core {
+
+// The platform services the client core works with, installed by the application at start-up
+// (tests install their own: a preferences file in a temporary folder, recording fakes). Held on
+// the AppContext; a service left empty is skipped where it is used, with a log line.
+struct AppServices {
+  std::shared_ptr<platform::services::Preferences> preferences;
+
+  static AppServices& Instance();
+};
+
+}  // namespace core
