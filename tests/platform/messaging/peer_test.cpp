@@ -228,11 +228,11 @@ TEST_F(MessagingPeerTest, UntrustedCertificateGivesEncryptionFailed) {
 TEST_F(MessagingPeerTest, EncryptedSendBeforeTheHandshakeIsRefused) {
   RecordingListener listener;
   ClientPeer peer(&listener, Pinned());
-  ASSERT_TRUE(peer.Connect(address_, "MASTER"));
   ParameterTable t;
   t.Set(0, 1);
   t.Set(1, "password");
   EXPECT_EQ(peer.SendOperation(200, t, true, 0, false), SendResult::kNotConnected);
+  ASSERT_TRUE(peer.Connect(address_, "MASTER"));
   ASSERT_TRUE(PumpUntil(peer, [&] { return listener.Has(StatusCode::kConnected); }));
   EXPECT_EQ(peer.SendOperation(200, t, true, 0, true), SendResult::kEncryptionNotAvailable);
   ParameterTable plain;
