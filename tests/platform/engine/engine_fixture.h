@@ -19,6 +19,9 @@ class EngineTest : public ::testing::Test {
   void StepFrames(int frames) { tw_.StepFrames(frames); }
   TestWorld& test_world() { return tw_; }
 
+  // Declared before the world so that hooks run by the world's teardown can still write to it.
+  std::vector<std::string> journal;
+
  private:
   TestWorld tw_;
 };

@@ -12,7 +12,6 @@ using ::testing::IsEmpty;
 
 class ObjectTest : public EngineTest {
  protected:
-  std::vector<std::string> journal;
 };
 
 TEST_F(ObjectTest, HooksRunInLifeCycleOrder) {

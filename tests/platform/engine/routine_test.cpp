@@ -78,7 +78,6 @@ class RoutineTest : public EngineTest {
   Host& MakeHost(std::string name = "host") {
     return world().CreateObject(std::move(name)).AddComponent<Host>(&journal);
   }
-  std::vector<std::string> journal;
 };
 
 TEST_F(RoutineTest, StartedInsideAHandlerRunsToItsFirstWaitBeforeTheHandlerGoesOn) {

@@ -34,7 +34,6 @@ class WorldTest : public EngineTest {
       root.set_local_scale({2, 2, 1});
     });
   }
-  std::vector<std::string> journal;
 };
 
 TEST_F(WorldTest, InstantiateBuildsWiresAndThenWakesTheCopy) {
