@@ -1,7 +1,9 @@
 #include "core/app_context.h"
 #include "core/app_services.h"
+#include "core/avatar.h"
 #include "core/session_hooks.h"
 #include "core/ui_hooks.h"
+#include "platform/services/preferences.h"
 
 namespace core {
 

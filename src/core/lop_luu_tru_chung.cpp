@@ -169,6 +169,26 @@ void LopLuuTruChung::ConfigGameClient(std::string_view version, std::string_view
   CallHook(hooks.reapply_overlay_config, "reapply_overlay_config");
 }
 
+void LopLuuTruChung::SetAva(std::string_view link) {
+  UserInfor::getInst().LinkAnhDaiDien = link;
+  avatar_loader_.Show(
+      link, [this](const std::optional<AvatarPicture>& picture) { SetAnhDaiDien(picture); });
+}
+
+void LopLuuTruChung::OnTaiAnhXong(std::optional<platform::services::Picture> picture) {
+  SetAnhDaiDien(DownloadedAvatar(std::move(picture)));
+}
+
+void LopLuuTruChung::SetAnhDaiDien(std::optional<AvatarPicture> picture) {
+  auto& user = UserInfor::getInst();
+  user.AnhDaiDien = std::move(picture);
+  CapNhatAnhDaiDien(user.AnhDaiDien);
+}
+
+void LopLuuTruChung::CapNhatAnhDaiDien(const std::optional<AvatarPicture>& picture) {
+  CallHook(SessionHooks::Instance().show_avatar, "show_avatar", picture);
+}
+
 void LopLuuTruChung::onFastJoinBoard(std::int32_t state, EnumGameId game, std::int32_t table_id) {
   auto& hooks = SessionHooks::Instance();
   switch (state) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/avatar.h"
 #include "core/client_config.h"
 #include "core/enums.h"
 #include "platform/messaging/value.h"
@@ -124,6 +125,14 @@ class LopLuuTruChung {
   // asks for the whole configuration again. The third argument is not used.
   void ConfigGameClient(std::string_view version, std::string_view text, bool unused = false);
 
+  // Sets the player's avatar reference and loads its picture: built-in pictures at once, web
+  // pictures when their download ends (a newer SetAva cancels an older download).
+  void SetAva(std::string_view link);
+  // A finished avatar download: an 8 by 8 picture (or a failure) shows the default avatar.
+  void OnTaiAnhXong(std::optional<platform::services::Picture> picture);
+  // Shows the picture on the own-profile popup and the menu bar.
+  void CapNhatAnhDaiDien(const std::optional<AvatarPicture>& picture);
+
   // Play-now reply: 0 found (join it), 1 none found (toast); others nothing.
   void onFastJoinBoard(std::int32_t state, EnumGameId game, std::int32_t table_id);
   // The game-list reply (keys 1..4) replaces DSGameData; the dispatcher refreshes the panel.
@@ -152,7 +161,10 @@ class LopLuuTruChung {
  private:
   void OpenSupportChat();
 
+  void SetAnhDaiDien(std::optional<AvatarPicture> picture);
+
   std::int32_t cur_screen_ = 0;
+  AvatarLoader avatar_loader_;
   std::string linkCapNhat;
 };
 

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "core/avatar.h"
 #include "core/enums.h"
 
 namespace core {
-
-struct AvatarPicture;
 
 // The calls the session store makes into layers above core (requests of net, the overlay, the
 // lobby panels, sound). Each layer sets its hooks when it comes up; a hook left empty is skipped
@@ -32,8 +32,9 @@ struct SessionHooks {
   // Lobby.
   std::function<void()> reapply_login_config;   // the sign-in popup's buttons
   std::function<bool()> support_pro_condition;  // Panel_Controller.KiemTraDieuKien
-  // Shows the player's avatar on the own-profile popup and the menu bar (may be null: no picture).
-  std::function<void(const AvatarPicture*)> show_avatar;
+  // Shows the player's avatar on the own-profile popup (when it exists) and the menu bar; none
+  // when there is no picture.
+  std::function<void(const std::optional<AvatarPicture>&)> show_avatar;
 
   static SessionHooks& Instance();
 };

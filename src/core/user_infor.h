@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "core/avatar.h"
 #include "core/enums.h"
 
 namespace core {
@@ -42,7 +44,7 @@ class UserInfor {
   std::int32_t ViTriServer = 0;
   bool LaChuBan = false;
   std::string CapDo;
-  // AnhDaiDien (the avatar picture) lives with the avatar loader: LopLuuTruChung::AnhDaiDien().
+  std::optional<AvatarPicture> AnhDaiDien;  // set by the session store's avatar loader
   std::string chucvucapdo;
   std::int64_t SoTien = 0;
   std::int32_t diemcaphientai = 0;
