@@ -12,17 +12,17 @@ namespace {
 // Clock values are sums of frame deltas; a wait is over once the clock is within this of its end.
 constexpr double kTimeEpsilon = 1e-6;
 
-World*& CurrentSlot() {
-  static World* current = nullptr;
-  return current;
+// Live worlds, newest last; the newest is the current one, whatever order they die in.
+std::vector<World*>& LiveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
 }
 
 }  // namespace
 
 World::World(std::shared_ptr<RealClock> real_clock)
     : clock_(std::move(real_clock)), random_(std::make_unique<Random>()) {
-  previous_current_ = CurrentSlot();
-  CurrentSlot() = this;
+  LiveWorlds().push_back(this);
 }
 
 World::~World() {
@@ -39,15 +39,15 @@ World::~World() {
     service_order_.pop_back();
     services_.erase(key);
   }
-  if (CurrentSlot() == this) CurrentSlot() = previous_current_;
+  std::erase(LiveWorlds(), this);
 }
 
 World& World::Current() {
-  assert(CurrentSlot() && "no World exists");
-  return *CurrentSlot();
+  assert(!LiveWorlds().empty() && "no World exists");
+  return *LiveWorlds().back();
 }
 
-World* World::CurrentOrNull() { return CurrentSlot(); }
+World* World::CurrentOrNull() { return LiveWorlds().empty() ? nullptr : LiveWorlds().back(); }
 
 // --- Objects ---
 

@@ -48,7 +48,7 @@ struct SceneLoad {
 //   8. a pending scene load moves on (and switches scenes when ready)
 //   9. objects and components destroyed during the frame are freed (OnDestroy first)
 //
-// Everything runs on the main thread. The world made last is World::Current() until it dies.
+// Everything runs on the main thread. The newest live world is World::Current().
 class World {
  public:
   explicit World(std::shared_ptr<RealClock> real_clock = nullptr);
@@ -201,7 +201,6 @@ class World {
   bool tearing_down_ = false;
   std::unordered_map<std::type_index, ServiceHolder> services_;
   std::vector<std::type_index> service_order_;
-  World* previous_current_ = nullptr;
 };
 
 }  // namespace platform::engine

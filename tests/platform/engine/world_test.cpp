@@ -295,5 +295,15 @@ TEST_F(WorldTest, ServicesAreMadeOnceAndDieAfterTheObjects) {
   EXPECT_EQ(&World::Current(), &world());
 }
 
+TEST(WorldCurrentTest, TheNewestLiveWorldIsCurrentWhateverOrderTheyDieIn) {
+  auto a = std::make_unique<TestWorld>();
+  auto b = std::make_unique<TestWorld>();
+  EXPECT_EQ(&World::Current(), &b->world());
+  a.reset();
+  EXPECT_EQ(&World::Current(), &b->world());
+  b.reset();
+  EXPECT_EQ(World::CurrentOrNull(), nullptr);
+}
+
 }  // namespace
 }  // namespace platform::engine::testing
