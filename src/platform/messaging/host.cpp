@@ -76,11 +76,18 @@ struct Host::Impl : std::enable_shared_from_this<Impl> {
   std::atomic<std::size_t> count{0};
   std::mutex incoming_mutex;
   std::deque<HostIncoming> incoming;
+  std::mutex applications_mutex;  // guards settings.applications
 
   // (io)
   std::map<PeerId, std::shared_ptr<Peer>> peers;
   PeerId next_id = 1;
   bool stopped = false;
+
+  bool AcceptsApplication(const std::string& name) {
+    std::lock_guard lock(applications_mutex);
+    const auto& apps = settings.applications;
+    return apps.empty() || std::find(apps.begin(), apps.end(), name) != apps.end();
+  }
 
   void Push(HostIncoming item) {
     std::lock_guard lock(incoming_mutex);
@@ -180,9 +187,7 @@ struct Host::Impl : std::enable_shared_from_this<Impl> {
       if (connect->protocol_version != kProtocolVersion) {
         refusal =
             "protocol version " + std::to_string(connect->protocol_version) + " is not supported";
-      } else if (!settings.applications.empty() &&
-                 std::find(settings.applications.begin(), settings.applications.end(),
-                           connect->application) == settings.applications.end()) {
+      } else if (!AcceptsApplication(connect->application)) {
         refusal = "unknown application " + connect->application;
       }
       if (!refusal.empty()) {
@@ -318,6 +323,11 @@ void Host::Stop() {
 }
 
 std::size_t Host::peer_count() const { return impl_->count; }
+
+void Host::SetApplications(std::vector<std::string> applications) {
+  std::lock_guard lock(impl_->applications_mutex);
+  impl_->settings.applications = std::move(applications);
+}
 
 void Host::SetAnswering(bool answering) { impl_->answering = answering; }
 

@@ -58,6 +58,8 @@ class Host {
   // Stops accepting and disconnects every peer.
   void Stop();
   std::size_t peer_count() const;
+  // Replaces the accepted application names for peers that connect from now on.
+  void SetApplications(std::vector<std::string> applications);
 
   // While false the host still reads but sends nothing at all, pongs included: a host that has
   // stopped answering, for testing clients' time-outs.
