@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <thread>
 
 #include "platform/messaging/client_peer.h"
@@ -88,13 +87,16 @@ TEST(TestServerProcessTest, EchoScenarioAnswersAScriptedRequest) {
                             (dir / "cert").string(), "--record", record}));
   const auto lines = server.ReadUntilReady();
   ASSERT_EQ(lines.size(), 2u);
-  const std::regex pattern(
-      R"(listener (master|game) host=(\S+) port=(\d+) sha256=([0-9A-F:]{95}))");
-  std::smatch m;
-  ASSERT_TRUE(std::regex_match(lines[1], m, pattern)) << lines[1];
-  EXPECT_EQ(m[1], "game");
-  const std::string address = m[2].str() + ":" + m[3].str();
-  const std::string fingerprint = m[4];
+  char name[32], host[64], fp[128];
+  unsigned port = 0;
+  ASSERT_EQ(std::sscanf(lines[1].c_str(), "listener %31s host=%63s port=%u sha256=%127s", name,
+                        host, &port, fp),
+            4)
+      << lines[1];
+  EXPECT_STREQ(name, "game");
+  const std::string address = std::string(host) + ":" + std::to_string(port);
+  const std::string fingerprint = fp;
+  EXPECT_EQ(fingerprint.size(), 95u);  // 32 hex pairs and 31 colons
   EXPECT_TRUE(std::filesystem::exists(dir / "cert" / "server.key"));
   EXPECT_EQ(std::filesystem::status(dir / "cert" / "server.key").permissions() &
                 std::filesystem::perms::group_read,

@@ -98,7 +98,7 @@ struct ClientPeer::Impl : ConnectionHandler, std::enable_shared_from_this<Impl> 
   std::string application;
   bool accepted = false;
   int64_t last_receive_ms = 0;
-  int64_t last_ping_ms = 0;
+  std::atomic<int64_t> last_ping_ms{0};  // written on the I/O thread
   std::shared_ptr<TlsContext> tls_context;
 
   void Push(Incoming item) {
@@ -197,10 +197,31 @@ struct ClientPeer::Impl : ConnectionHandler, std::enable_shared_from_this<Impl> 
         });
   }
 
+  // Any thread: whether a ping would go out now.
+  bool PingDue() const {
+    return state == PeerState::kConnected &&
+           SteadyNowMs() - last_ping_ms.load() >= settings.ping_interval.count();
+  }
+
+  void SendQueued(const OperationRequest& request) {
+    if (!connection || !accepted) {
+      Debug(DebugLevel::kWarning, "operation " + std::to_string(request.operation_code) +
+                                      " dropped: the connection ended");
+      return;
+    }
+    // Checked again here: the connection may have been replaced since the call.
+    if (request.encrypted && !encrypted) {
+      Debug(DebugLevel::kError, "operation " + std::to_string(request.operation_code) +
+                                    " refused: encryption is not established");
+      return;
+    }
+    if (connection->Send(request) && stats_enabled) ++ops_sent;
+  }
+
   void SendPingIfDue() {
     if (!connection || !accepted) return;
     const int64_t now = SteadyNowMs();
-    if (now - last_ping_ms < settings.ping_interval.count()) return;
+    if (now - last_ping_ms.load() < settings.ping_interval.count()) return;
     last_ping_ms = now;
     // The ping carries microseconds, so a loopback round trip still measures.
     if (connection->Send(PingFrame{SteadyNowUs()}) && stats_enabled) ++pings;
@@ -363,23 +384,15 @@ void ClientPeer::Service() {
     std::lock_guard lock(impl_->outgoing_mutex);
     out.swap(impl_->outgoing);
   }
-  asio::post(IoThread::Get().context(), [impl = impl_, out = std::move(out)] {
-    for (const auto& request : out) {
-      if (!impl->connection || !impl->accepted) {
-        impl->Debug(DebugLevel::kWarning, "operation " + std::to_string(request.operation_code) +
-                                              " dropped: the connection ended");
-        continue;
-      }
-      // Checked again here: the connection may have been replaced since the call.
-      if (request.encrypted && !impl->encrypted) {
-        impl->Debug(DebugLevel::kError, "operation " + std::to_string(request.operation_code) +
-                                            " refused: encryption is not established");
-        continue;
-      }
-      if (impl->connection->Send(request) && impl->stats_enabled) ++impl->ops_sent;
-    }
-    impl->SendPingIfDue();
-  });
+  // Only post when there is work: a caller may service far more often than pings are due.
+  if (!out.empty()) {
+    asio::post(IoThread::Get().context(), [impl = impl_, out = std::move(out)] {
+      for (const auto& request : out) impl->SendQueued(request);
+      impl->SendPingIfDue();
+    });
+  } else if (impl_->PingDue()) {
+    SendAcksOnly();
+  }
   if (in_service_) return;  // a listener that calls Service() again must not reorder delivery
   in_service_ = true;
   std::deque<Incoming> batch;

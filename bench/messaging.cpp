@@ -1,0 +1,225 @@
+// The messaging library's costs: encoding plus decoding a typical table, and a request/response
+// round trip over TLS on loopback, against a bare TLS echo of the same number of bytes measured
+// in the same run.
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <openssl/bio.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+#include <thread>
+
+#include "platform/messaging/certificate.h"
+#include "platform/messaging/client_peer.h"
+#include "platform/messaging/frame.h"
+#include "platform/messaging/host.h"
+
+namespace msg = platform::messaging;
+
+namespace {
+
+// Ten keys: the command, two 13-card arrays, a name and six scalars.
+msg::ParameterTable TypicalTable() {
+  msg::ParameterTable t;
+  t.Set(0, int32_t{26});
+  t.Set(1, std::vector<int32_t>{3, 7, 11, 15, 19, 23, 27, 31, 35, 39, 43, 47, 51});
+  t.Set(2, std::vector<int32_t>{0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48});
+  t.Set(3, "Người chơi số một");
+  t.Set(4, int64_t{1234567890123});
+  t.Set(5, int32_t{4});
+  t.Set(6, true);
+  t.Set(7, uint8_t{8});
+  t.Set(8, int32_t{-1});
+  t.Set(9, int64_t{500000});
+  return t;
+}
+
+void BM_EncodeDecodeTypicalTable(benchmark::State& state) {
+  const msg::Frame frame = msg::EventData{200, TypicalTable()};
+  std::vector<uint8_t> bytes;
+  msg::FrameDecoder decoder;
+  msg::Frame out;
+  std::string error;
+  for (auto _ : state) {
+    bytes.clear();
+    msg::EncodeFrame(frame, bytes);
+    decoder.Push(bytes);
+    if (decoder.Next(out, error) != msg::FrameDecoder::Result::kFrame) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_EncodeDecodeTypicalTable);
+
+const msg::CertificateAndKey& Cert() {
+  static const msg::CertificateAndKey cert = [] {
+    std::string error;
+    return *msg::GenerateSelfSignedCertificate("bench", error);
+  }();
+  return cert;
+}
+
+struct EchoHost : msg::HostListener {
+  msg::Host* host = nullptr;
+  void OnOperationRequest(msg::PeerId peer, const msg::OperationRequest& r) override {
+    host->SendResponse(peer, {r.operation_code, 0, "", r.parameters});
+  }
+};
+
+struct CountingListener : msg::PeerListener {
+  int status_count = 0;
+  int responses = 0;
+  void OnStatusChanged(msg::StatusCode) override { ++status_count; }
+  void OnOperationResponse(const msg::OperationResponse&) override { ++responses; }
+  void OnEvent(const msg::EventData&) override {}
+  void DebugReturn(msg::DebugLevel, std::string_view) override {}
+};
+
+void BM_LibraryRoundTrip(benchmark::State& state) {
+  EchoHost echo;
+  msg::HostSettings hs;
+  hs.certificate_pem = Cert().certificate_pem;
+  hs.private_key_pem = Cert().private_key_pem;
+  msg::Host host(hs, &echo);
+  echo.host = &host;
+  std::string error;
+  if (!host.Start(error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  CountingListener listener;
+  msg::PeerSettings ps;
+  ps.trust.mode = msg::TrustSettings::Mode::kPinnedFingerprint;
+  ps.trust.pinned_sha256 = *msg::CertificateFingerprint(Cert().certificate_pem);
+  msg::ClientPeer peer(&listener, ps);
+  peer.Connect("127.0.0.1:" + std::to_string(host.port()), "QUIB");
+  auto pump_until = [&](auto done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      peer.Service();
+      host.Service();
+    }
+    return done();
+  };
+  if (!pump_until([&] { return listener.status_count >= 1; }) || !peer.EstablishEncryption() ||
+      !pump_until([&] { return peer.IsEncryptionAvailable() && listener.status_count >= 2; })) {
+    state.SkipWithError("could not connect");
+    return;
+  }
+  const msg::ParameterTable table = TypicalTable();
+  for (auto _ : state) {
+    const int before = listener.responses;
+    peer.SendOperation(200, table, true, 0, false);
+    if (!pump_until([&] { return listener.responses > before; })) {
+      state.SkipWithError("no response");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+  peer.Disconnect();
+}
+BENCHMARK(BM_LibraryRoundTrip)->UseRealTime();
+
+// A blocking TLS 1.3 echo on a thread: the floor for any round trip of these bytes.
+struct RawTlsEcho {
+  SSL_CTX* server_ctx = nullptr;
+  SSL_CTX* client_ctx = nullptr;
+  SSL* client = nullptr;
+  int client_fd = -1;
+  bool ok = false;
+
+  RawTlsEcho() {
+    server_ctx = SSL_CTX_new(TLS_server_method());
+    SSL_CTX_set_min_proto_version(server_ctx, TLS1_3_VERSION);
+    BIO* cb = BIO_new_mem_buf(Cert().certificate_pem.data(), -1);
+    X509* x = PEM_read_bio_X509(cb, nullptr, nullptr, nullptr);
+    BIO* kb = BIO_new_mem_buf(Cert().private_key_pem.data(), -1);
+    EVP_PKEY* k = PEM_read_bio_PrivateKey(kb, nullptr, nullptr, nullptr);
+    SSL_CTX_use_certificate(server_ctx, x);
+    SSL_CTX_use_PrivateKey(server_ctx, k);
+    X509_free(x);
+    EVP_PKEY_free(k);
+    BIO_free(cb);
+    BIO_free(kb);
+
+    const int listen_fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(listen_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        listen(listen_fd, 1) != 0) {
+      return;
+    }
+    socklen_t len = sizeof addr;
+    getsockname(listen_fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    std::thread([this, listen_fd] {
+      const int fd = accept(listen_fd, nullptr, nullptr);
+      close(listen_fd);
+      int one = 1;
+      setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+      SSL* s = SSL_new(server_ctx);
+      SSL_set_fd(s, fd);
+      if (SSL_accept(s) == 1) {
+        char buf[16384];
+        for (int n; (n = SSL_read(s, buf, sizeof buf)) > 0;) SSL_write(s, buf, n);
+      }
+      SSL_free(s);
+      close(fd);
+    }).detach();
+
+    client_ctx = SSL_CTX_new(TLS_client_method());
+    SSL_CTX_set_min_proto_version(client_ctx, TLS1_3_VERSION);
+    client_fd = socket(AF_INET, SOCK_STREAM, 0);
+    int one = 1;
+    setsockopt(client_fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    if (connect(client_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return;
+    client = SSL_new(client_ctx);
+    SSL_set_fd(client, client_fd);
+    ok = SSL_connect(client) == 1;
+  }
+  ~RawTlsEcho() {
+    if (client) {
+      SSL_shutdown(client);
+      SSL_free(client);
+    }
+    if (client_fd >= 0) close(client_fd);
+    SSL_CTX_free(client_ctx);
+  }
+};
+
+void BM_RawTlsEchoRoundTrip(benchmark::State& state) {
+  RawTlsEcho echo;
+  if (!echo.ok) {
+    state.SkipWithError("raw TLS echo did not start");
+    return;
+  }
+  // The same bytes the library sends for the request above.
+  std::vector<uint8_t> message;
+  msg::EncodeFrame(msg::OperationRequest{200, false, TypicalTable()}, message);
+  std::vector<uint8_t> reply(message.size());
+  for (auto _ : state) {
+    SSL_write(echo.client, message.data(), static_cast<int>(message.size()));
+    std::size_t got = 0;
+    while (got < reply.size()) {
+      const int n = SSL_read(echo.client, reply.data() + got, static_cast<int>(reply.size() - got));
+      if (n <= 0) {
+        state.SkipWithError("echo read failed");
+        return;
+      }
+      got += static_cast<std::size_t>(n);
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RawTlsEchoRoundTrip)->UseRealTime();
+
+}  // namespace
