@@ -1,14 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 namespace platform::services {
+class Analytics;
+class AndroidBridge;
 class Preferences;
-}
+class SocialNetwork;
+class UrlOpener;
+}  // namespace platform::services
 
 namespace core {
 
 class IPictureLoader;
+class IPackageSignatures;
 
 // The platform services the client core works with, installed by the application at start-up
 // (tests install their own: a preferences file in a temporary folder, recording fakes). Held on
@@ -16,8 +22,17 @@ class IPictureLoader;
 struct AppServices {
   std::shared_ptr<platform::services::Preferences> preferences;
   std::shared_ptr<IPictureLoader> picture_loader;  // avatars and other pictures by URL
+  std::shared_ptr<platform::services::UrlOpener> url_opener;
+  std::shared_ptr<platform::services::Analytics> analytics;
+  std::shared_ptr<platform::services::SocialNetwork> social_network;
+  std::shared_ptr<platform::services::AndroidBridge> android_bridge;
+  // Signing certificates of installed apps; none on a desktop, which has no sibling app.
+  std::shared_ptr<IPackageSignatures> package_signatures;
 
   static AppServices& Instance();
+
+  // Opens a link with the URL opener; false (logged) when there is none or it refused.
+  static bool OpenUrl(std::string_view url);
 };
 
 }  // namespace core

@@ -308,9 +308,7 @@ void LopLuuTruChung::DongGame() {
   }
 }
 
-void LopLuuTruChung::XacNhanUpdate() {
-  CallHook(SessionHooks::Instance().open_url, "open_url", linkCapNhat);
-}
+void LopLuuTruChung::XacNhanUpdate() { AppServices::OpenUrl(linkCapNhat); }
 
 void LopLuuTruChung::XacNhanBatDauGame() {
   CallHook(SessionHooks::Instance().send_start_game, "send_start_game", true);
@@ -327,7 +325,7 @@ void LopLuuTruChung::OpenSupportChat() {
   auto& hooks = SessionHooks::Instance();
   const bool pro = hooks.support_pro_condition && hooks.support_pro_condition();
   // These two buttons have no fixed page: an empty id is used as it comes.
-  CallHook(hooks.open_url, "open_url", SupportChatLink(clientConfig.SupportPageId(pro), ""));
+  AppServices::OpenUrl(SupportChatLink(clientConfig.SupportPageId(pro), ""));
 }
 
 }  // namespace core

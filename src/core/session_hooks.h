@@ -26,7 +26,6 @@ struct SessionHooks {
   std::function<void(const std::string&)> change_scene;  // ChuyenMan
   std::function<void()> stop_music;                      // the background music
   std::function<void(float)> set_global_volume;          // the audio listener's volume
-  std::function<void(const std::string& url)> open_url;  // the platform's link opener
   std::function<void()> reapply_overlay_config;          // the overlay's website lines
 
   // Lobby.

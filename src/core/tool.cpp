@@ -2,12 +2,16 @@
 
 #include <random>
 
+#include "core/app_services.h"
 #include "core/client_settings.h"
+#include "core/lop_luu_tru_chung.h"
 #include "core/ui_hooks.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
+#include "platform/services/app_sdk.h"
 #include "platform/services/crypto.h"
+#include "platform/services/social_network.h"
 #include "platform/services/text.h"
 
 namespace core {
@@ -21,6 +25,32 @@ void Tool::ShowToast(std::string_view text, float seconds) {
     return;
   }
   toast->Show(text, seconds);
+}
+
+namespace {
+
+void LogEventTo(std::string_view name, const platform::services::AnalyticsParameters& parameters) {
+  auto& services = AppServices::Instance();
+  if (LopLuuTruChung::getInst().kieuDangNhap == KieuDangNhap::Facebook && services.social_network) {
+    platform::services::EventParameters social;
+    for (const auto& [key, value] : parameters) social.emplace(key, value);
+    services.social_network->LogAppEvent(name, std::nullopt, social);  // a refusal is ignored
+  }
+  if (services.analytics) {
+    services.analytics->LogEvent(name, parameters);
+  } else {
+    platform::LogOnce(platform::LogLevel::kWarning, "Tool", "no analytics",
+                      "no analytics service; events are dropped");
+  }
+}
+
+}  // namespace
+
+void Tool::LogEvent(std::string_view name) { LogEventTo(name, {}); }
+
+void Tool::LogEventWithParame(std::string_view name, std::string_view parameter,
+                              std::string_view value) {
+  LogEventTo(name, {{std::string(parameter), std::string(value)}});
 }
 
 platform::engine::Object* Tool::TaoDoiTuong(std::string_view template_name,

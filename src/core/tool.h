@@ -25,6 +25,12 @@ class Tool {
   // Hands a non-empty text to the toast panel, which queues it and shows it for `seconds`.
   static void ShowToast(std::string_view text, float seconds);
 
+  // Logs an analytics event, without or with one text parameter. After a social-network sign-in
+  // the event also goes to the social network as an app event (its failures are ignored).
+  static void LogEvent(std::string_view name);
+  static void LogEventWithParame(std::string_view name, std::string_view parameter,
+                                 std::string_view value);
+
   // Builds the template `template_name` under `parent`, at `local_position` with `scale`, a zero
   // scale meaning (1, 1, 1). nullptr (logged) when there is no such template or no world.
   static platform::engine::Object* TaoDoiTuong(std::string_view template_name,

@@ -14,6 +14,7 @@
 #include "core/session_hooks.h"
 #include "core/ui_hooks.h"
 #include "platform/engine/test_world.h"
+#include "platform/services/device.h"
 #include "platform/services/preferences.h"
 
 namespace core::testing {
@@ -36,7 +37,7 @@ class SessionFixture : public ::testing::Test {
     hooks.show_loading = [this](bool on) { Call(on ? "loading on" : "loading off"); };
     hooks.change_scene = [this](const std::string& s) { Call("scene " + s); };
     hooks.stop_music = [this] { Call("stop_music"); };
-    hooks.open_url = [this](const std::string& url) { Call("open_url " + url); };
+    AppServices::Instance().url_opener = std::make_shared<Opener>(this);
     hooks.reapply_login_config = [this] { Call("login_config"); };
     hooks.reapply_overlay_config = [this] { Call("overlay_config"); };
   }
@@ -47,6 +48,16 @@ class SessionFixture : public ::testing::Test {
   }
 
   void Call(std::string line) { calls.push_back(std::move(line)); }
+
+  // Records opened links in `calls` ("open_url ...").
+  struct Opener : platform::services::UrlOpener {
+    explicit Opener(SessionFixture* f) : fixture(f) {}
+    bool OpenUrl(std::string_view url) override {
+      fixture->Call("open_url " + std::string(url));
+      return true;
+    }
+    SessionFixture* fixture;
+  };
 
   // Runs `action` in a fresh world and records "quit" when it asked the application to end.
   template <typename Action>
