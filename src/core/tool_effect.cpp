@@ -1,0 +1,101 @@
+#include "core/tool_effect.h"
+
+#include <utility>
+
+#include "platform/engine/ref.h"
+#include "platform/engine/world.h"
+#include "platform/tween/tweens.h"
+
+namespace core {
+namespace {
+
+using platform::engine::Ref;
+using platform::tween::Loop;
+using platform::tween::TweenOptions;
+using platform::tween::Tweens;
+
+TweenOptions Options(float delay, Tool_Effect::Callback on_complete) {
+  TweenOptions options;
+  options.delay = delay > 0 ? delay : 0;
+  options.on_complete = std::move(on_complete);
+  return options;
+}
+
+// Runs when the motion ends: the captured object is deactivated or destroyed, if still there.
+Tool_Effect::Callback Deactivate(platform::engine::Object& object) {
+  return [target = Ref<platform::engine::Object>(object)] {
+    if (auto* o = target.get()) o->SetActive(false);
+  };
+}
+
+Tool_Effect::Callback Delete(platform::engine::Object& object) {
+  return [target = Ref<platform::engine::Object>(object)] {
+    if (auto* o = target.get()) o->world().Destroy(o);
+  };
+}
+
+}  // namespace
+
+void Tool_Effect::Move_Ob(Object& object, Vec3 from, Vec3 to, float time, Callback onComplete) {
+  Tweens::Of(object).MoveLocal(object, from, to, time, Options(0, std::move(onComplete)));
+}
+
+void Tool_Effect::Move_ObPosition(Object& object, Vec3 from, Vec3 to, float time,
+                                  Callback onComplete) {
+  Tweens::Of(object).MoveWorld(object, from, to, time, Options(0, std::move(onComplete)));
+}
+
+void Tool_Effect::Move_ObNotFrom(Object& object, Vec3 to, float time, Callback onComplete,
+                                 float delay) {
+  Tweens::Of(object).MoveLocal(object, to, time, Options(delay, std::move(onComplete)));
+}
+
+void Tool_Effect::MovethemDisable(Object& object, Vec3 to, float time, float delay) {
+  Tweens::Of(object).MoveLocal(object, to, time, Options(delay, Deactivate(object)));
+}
+
+void Tool_Effect::MoveThenDelete(Object& object, Vec3 to, float time, float delay) {
+  Tweens::Of(object).MoveLocal(object, to, time, Options(delay, Delete(object)));
+}
+
+void Tool_Effect::MovePositionThenDelete(Object& object, Vec3 to, float time, float delay) {
+  Tweens::Of(object).MoveWorld(object, to, time, Options(delay, Delete(object)));
+}
+
+void Tool_Effect::RotateOb(Object& object, Vec3 from, Vec3 to, float time, Callback onComplete) {
+  TweenOptions options = Options(0, std::move(onComplete));
+  options.shortest_rotation = true;
+  Tweens::Of(object).RotateWorld(object, from, to, time, std::move(options));
+}
+
+void Tool_Effect::Scale_Ob(Object& object, Vec3 from, Vec3 to, float time, float delay,
+                           Callback onComplete) {
+  Tweens::Of(object).Scale(object, from, to, time, Options(delay, std::move(onComplete)));
+}
+
+void Tool_Effect::Alpha_Ob(Object& object, float from, float to, float time, Callback onFinished,
+                           float delay) {
+  auto& tweens = Tweens::Of(object);
+  if (time > 0) {
+    tweens.Fade(object, to, time, Options(delay, std::move(onFinished)));
+  } else {
+    // A zero-length fade with a start lands at once; no callback is given.
+    tweens.Fade(object, from, from, 0);
+  }
+}
+
+void Tool_Effect::DichChuyenDoiTuongTheoKieu(Object& object, Vec3 from, Vec3 to, float time,
+                                             Callback onFinished, float delay, int kind) {
+  auto& tweens = Tweens::Of(object);
+  if (time <= 0) {
+    object.set_local_position(to);
+    if (onFinished) onFinished();
+    return;
+  }
+  TweenOptions options = Options(delay, std::move(onFinished));
+  options.loop = kind == 1 ? Loop::kLoop : kind == 2 ? Loop::kPingPong : Loop::kOnce;
+  options.loops = -1;
+  tweens.MoveLocal(object, from, to, time, std::move(options));
+}
+
+}  // namespace core
