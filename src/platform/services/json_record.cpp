@@ -184,10 +184,87 @@ void JsonWriter::Float(float value) {
   AppendShortest(text_, value);
 }
 
+namespace {
+
+// Length of the valid UTF-8 sequence at `i`, or 0 when the bytes there are not one.
+size_t Utf8SequenceLength(std::string_view s, size_t i) {
+  const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = b(i);
+  size_t len;
+  uint32_t cp;
+  if ((c & 0xE0) == 0xC0) {
+    len = 2, cp = c & 0x1F;
+  } else if ((c & 0xF0) == 0xE0) {
+    len = 3, cp = c & 0x0F;
+  } else if ((c & 0xF8) == 0xF0) {
+    len = 4, cp = c & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + len > s.size()) return 0;
+  for (size_t k = 1; k < len; ++k) {
+    if ((b(i + k) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (b(i + k) & 0x3F);
+  }
+  static constexpr uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return len;
+}
+
+}  // namespace
+
 void JsonWriter::String(std::string_view value) {
   Separate();
-  // Invalid UTF-8 is replaced rather than thrown on: the writer never fails.
-  text_ += Json(std::string(value)).dump(-1, ' ', false, Json::error_handler_t::replace);
+  static constexpr char kHex[] = "0123456789abcdef";
+  text_ += '"';
+  for (size_t i = 0; i < value.size();) {
+    const auto c = static_cast<unsigned char>(value[i]);
+    if (c >= 0x80) {
+      // Invalid UTF-8 becomes U+FFFD rather than failing: the writer never fails.
+      const size_t len = Utf8SequenceLength(value, i);
+      if (len == 0) {
+        text_ += "\\ufffd";
+        ++i;
+      } else {
+        text_.append(value.substr(i, len));
+        i += len;
+      }
+      continue;
+    }
+    switch (c) {
+      case '"':
+        text_ += "\\\"";
+        break;
+      case '\\':
+        text_ += "\\\\";
+        break;
+      case '\n':
+        text_ += "\\n";
+        break;
+      case '\r':
+        text_ += "\\r";
+        break;
+      case '\t':
+        text_ += "\\t";
+        break;
+      case '\b':
+        text_ += "\\b";
+        break;
+      case '\f':
+        text_ += "\\f";
+        break;
+      default:
+        if (c < 0x20) {
+          text_ += "\\u00";
+          text_ += kHex[c >> 4];
+          text_ += kHex[c & 0xF];
+        } else {
+          text_ += static_cast<char>(c);
+        }
+    }
+    ++i;
+  }
+  text_ += '"';
 }
 
 namespace json_detail {

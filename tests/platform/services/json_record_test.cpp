@@ -217,6 +217,15 @@ TEST(JsonRecordTest, WriterIsCompactInDeclaredOrderWithNullForNoValue) {
   EXPECT_EQ(back->kieuDangNhap, Kind::Guest);
 }
 
+TEST(JsonRecordTest, WriterEscapesTextsAndReplacesInvalidUtf8) {
+  JsonWriter w;
+  w.String(std::string("a\"b\\c\n\t\x01\x1f/Đức\xFFz", 18));
+  EXPECT_EQ(w.text(), R"("a\"b\\c\n\t\u0001\u001f/Đức\ufffdz")");
+  auto back = ReadJson<std::string>(w.text());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, "a\"b\\c\n\t\x01\x1f/Đức\uFFFDz");
+}
+
 TEST(JsonRecordTest, WriterRoundTripsNestedRecordsAndFloats) {
   Config c;
   c.Ratio = 0.1;
