@@ -1,0 +1,29 @@
+#pragma once
+
+// Sends a Peer's requests through the messaging library's client peer. The connection keeps the
+// client peer itself (to connect, service and disconnect it); this adapter shares it.
+
+#include <memory>
+
+#include "net/operation_sender.h"
+#include "platform/messaging/client_peer_interface.h"
+
+namespace net {
+
+class ClientPeerSender final : public OperationSender {
+ public:
+  explicit ClientPeerSender(std::shared_ptr<platform::messaging::ClientPeerInterface> client)
+      : client_(std::move(client)) {}
+
+  // Hands the request to the client peer. One it does not queue (the connection is down, or an
+  // encrypted request before the handshake) is dropped with a log line; the caller is not told.
+  void SendOperation(uint8_t operation_code, platform::messaging::ParameterTable parameters,
+                     bool reliable, uint8_t channel, bool encrypt) override;
+
+  platform::messaging::ClientPeerInterface& client() const { return *client_; }
+
+ private:
+  std::shared_ptr<platform::messaging::ClientPeerInterface> client_;
+};
+
+}  // namespace net
