@@ -55,7 +55,6 @@ class ConnectionTest : public ::testing::Test {
 
     auto& session = core::SessionHooks::Instance();
     session.show_loading = [this](bool on) { loading = on; };
-    session.quit_application = [this] { ++quits; };
     session.open_url = [this](const std::string& url) { opened_urls.push_back(url); };
     core::UiHooks::Instance().message_box = box;
 
@@ -122,7 +121,6 @@ class ConnectionTest : public ::testing::Test {
   int message_box_hides = 0;
   int web_cache_clears = 0;
   int32_t round_trip_label = -100;
-  int quits = 0;
   std::vector<std::string> opened_urls;
   std::shared_ptr<RecordingMessageBox> box = std::make_shared<RecordingMessageBox>();
   platform::engine::TestWorld world;

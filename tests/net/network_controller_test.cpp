@@ -119,7 +119,7 @@ TEST_F(NetworkControllerTest, ThreeFailuresBringTheConnectionErrorDialogAndItsOk
   EXPECT_EQ(Connects(), 6);
 
   box->shown[1].on_cancel();
-  EXPECT_EQ(quits, 1);
+  EXPECT_TRUE(world->application().quit_requested());
 
   // A success ends the road and the counter.
   factory.server->up = true;
