@@ -2,8 +2,8 @@
 
 // What the server connections need from outside net: the platform's client peer and background
 // calls (replaceable by tests), the overlay beyond the session hooks, the device's reachability,
-// the support phone, the web-asset cache and the dispatchers. The owners plug in at start-up; each
-// AppContext starts with an empty set. An empty platform seam uses the messaging library itself;
+// the web-asset cache and the dispatchers. The owners plug in at start-up; each AppContext starts
+// with an empty set. An empty platform seam uses the messaging library itself;
 // an empty UI or dispatch hook is skipped with a log line.
 
 #include <chrono>
@@ -39,11 +39,10 @@ struct ConnectionHooks {
   // library's steady clock.
   std::function<int64_t()> stopwatch_now_ms;
 
-  // --- Device and preferences ---
-  // Internet reachable over the carrier's data network or a local network. Empty: reachable.
+  // --- Device ---
+  // Internet reachable over the carrier's data network or a local network (the device facts'
+  // reachability is not kNotReachable). Empty: reachable.
   std::function<bool()> internet_reachable;
-  // The preference "sdtHoTroMoi" (support phone). Empty: no phone.
-  std::function<std::string()> support_phone;
 
   // --- Overlay, beyond core's SessionHooks::show_loading ---
   std::function<void(bool)> loading_status_visible;             // the loading status line shown

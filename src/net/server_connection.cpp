@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/app_services.h"
 #include "core/client_config.h"
 #include "core/client_settings.h"
 #include "core/lop_luu_tru_chung.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/messaging/client_peer.h"
+#include "platform/services/preferences.h"
 #include "platform/ui/localization.h"
 
 namespace net {
@@ -46,6 +48,12 @@ void ShowMessageBox(std::string_view tag, core::MessageBoxRequest request) {
     return;
   }
   box->Show(std::move(request));
+}
+
+// The support phone kept in the preferences; nothing in the client writes it.
+std::string SupportPhone() {
+  const auto& preferences = core::AppServices::Instance().preferences;
+  return preferences ? preferences->GetString("sdtHoTroMoi") : std::string();
 }
 
 std::shared_ptr<platform::messaging::ClientPeerInterface> MakeClientPeer(
@@ -255,8 +263,7 @@ void ServerConnection::ThuServerTiepTheo() {
 void ServerConnection::HienLoiHetServer() {
   reconnect_.Stop();
   CallHook(tag_, core::SessionHooks::Instance().show_loading, "show_loading", false);
-  std::string phone;
-  if (auto& read = ConnectionHooks::Current().support_phone) phone = read();
+  const std::string phone = SupportPhone();
   core::MessageBoxRequest box;
   box.text = LocalizeFormat("goihotrolayip", {phone});
   box.title = Localize("nhacnho");
@@ -291,7 +298,7 @@ void ServerConnection::KiemTraKetNoi() {
     return;
   }
   CallHook(tag_, core::SessionHooks::Instance().show_loading, "show_loading", false);
-  const std::string phone = hooks.support_phone ? hooks.support_phone() : std::string();
+  const std::string phone = SupportPhone();
   core::MessageBoxRequest box;
   box.title = Localize("nhacnho");
   box.show_close = true;
@@ -327,8 +334,7 @@ void ServerConnection::MoMessengerHoTro() {
   auto& session_hooks = core::SessionHooks::Instance();
   const bool pro = session_hooks.support_pro_condition && session_hooks.support_pro_condition();
   const std::string page = core::LopLuuTruChung::getInst().clientConfig.SupportPageId(pro);
-  CallHook(tag_, session_hooks.open_url, "open_url",
-           core::SupportChatLink(page, kFallbackSupportLink));
+  core::AppServices::OpenUrl(core::SupportChatLink(page, kFallbackSupportLink));
 }
 
 // --- Replies, events and debug text ---

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/app_context.h"
+#include "core/app_services.h"
 #include "core/lop_luu_tru_chung.h"
 #include "core/session_hooks.h"
 #include "core/ui_hooks.h"
@@ -22,6 +23,8 @@
 #include "net/network_controller.h"
 #include "net/network_controller_master.h"
 #include "platform/engine/test_world.h"
+#include "platform/services/device.h"
+#include "platform/services/preferences.h"
 
 namespace net::testing {
 
@@ -46,7 +49,6 @@ class ConnectionTest : public ::testing::Test {
     };
     hooks.stopwatch_now_ms = [clock = stopwatch_ms] { return clock->load(); };
     hooks.internet_reachable = [this] { return reachable; };
-    hooks.support_phone = [this] { return support_phone; };
     hooks.loading_status_visible = [this](bool on) { status_line_visible = on; };
     hooks.loading_status_text = [this](const std::string& text) { status_text = text; };
     hooks.hide_message_box = [this] { ++message_box_hides; };
@@ -55,7 +57,9 @@ class ConnectionTest : public ::testing::Test {
 
     auto& session = core::SessionHooks::Instance();
     session.show_loading = [this](bool on) { loading = on; };
-    session.open_url = [this](const std::string& url) { opened_urls.push_back(url); };
+    auto& services = core::AppServices::Instance();
+    services.url_opener = urls;
+    services.preferences = preferences;
     core::UiHooks::Instance().message_box = box;
 
     auto& store = core::LopLuuTruChung::getInst();
@@ -114,14 +118,19 @@ class ConnectionTest : public ::testing::Test {
   std::vector<BackgroundCall> background_calls;
   std::vector<platform::messaging::BackgroundCallId> stopped_background_calls;
   bool reachable = true;
-  std::string support_phone;
+  // Kept in memory only: the file is never written.
+  std::shared_ptr<platform::services::Preferences> preferences =
+      std::make_shared<platform::services::Preferences>(
+          "/nonexistent/preferences.json",
+          platform::services::Preferences::Options{.write_through = false, .before_rename = {}});
+  std::shared_ptr<platform::services::FakeUrlOpener> urls =
+      std::make_shared<platform::services::FakeUrlOpener>();
   bool loading = false;
   bool status_line_visible = false;
   std::string status_text;
   int message_box_hides = 0;
   int web_cache_clears = 0;
   int32_t round_trip_label = -100;
-  std::vector<std::string> opened_urls;
   std::shared_ptr<RecordingMessageBox> box = std::make_shared<RecordingMessageBox>();
   platform::engine::TestWorld world;
 };

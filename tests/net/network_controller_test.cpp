@@ -135,7 +135,7 @@ TEST_F(NetworkControllerTest, SwitchServerModeMovesAlongTheListToTheAllServersDi
   NetworkController& game = CreateGame();
   ASSERT_EQ(game.server_list().size(), 2u);
   EXPECT_TRUE(game.server_list()[0].ends_with(":4530"));
-  support_phone = "0909123456";
+  preferences->SetString("sdtHoTroMoi", "0909123456");
   factory.server->up = false;
   game.SetChuyenServer(true);
 
@@ -404,13 +404,13 @@ TEST_F(NetworkControllerTest, TheNoNetworkDialogHasTwoForms) {
   EXPECT_EQ(box->shown[0].cancel_label, Localize("donglai"));
   EXPECT_FALSE(box->shown[0].on_cancel);
 
-  support_phone = "0909";
+  preferences->SetString("sdtHoTroMoi", "0909");
   box->shown[0].on_ok();  // asks again: still no network
   ASSERT_EQ(box->shown.size(), 2u);
   EXPECT_EQ(box->shown[1].text, Localize("batketnoimangcomes"));
   EXPECT_EQ(box->shown[1].cancel_label, "Liên hệ");
   box->shown[1].on_cancel();
-  EXPECT_EQ(opened_urls, std::vector<std::string>{"fb-messenger://user-thread/4"});
+  EXPECT_EQ(urls->opened, std::vector<std::string>{"fb-messenger://user-thread/4"});
 
   // With the network back, OK starts the first connection in switch-server mode.
   reachable = true;
@@ -434,8 +434,8 @@ TEST_F(NetworkControllerTest, TheSupportChatUsesTheConfiguredPage) {
   game.MoMessengerHoTro();
   pro = true;
   game.MoMessengerHoTro();
-  EXPECT_EQ(opened_urls, (std::vector<std::string>{"fb-messenger://user-thread/1234",
-                                                   "fb-messenger://user-thread/pro-page"}));
+  EXPECT_EQ(urls->opened, (std::vector<std::string>{"fb-messenger://user-thread/1234",
+                                                    "fb-messenger://user-thread/pro-page"}));
 }
 
 }  // namespace
