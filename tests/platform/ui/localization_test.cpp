@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "localization_scan.h"
 #include "platform/engine/log.h"
 
 namespace platform::ui {
@@ -57,6 +58,66 @@ TEST(LocalizationTest, FormatsArguments) {
 TEST(LocalizationTest, ProjectTableLoads) {
   EXPECT_TRUE(
       Localization().LoadFile(std::filesystem::path(CASINO_SOURCE_ROOT) / "assets/localization"));
+}
+
+// The functions that take keys. A helper that looks a key up for its caller belongs here, so that
+// the keys written at its call sites are checked too.
+const std::vector<testing::LookupFunction>& ProjectLookups() {
+  static const std::vector<testing::LookupFunction> lookups = {
+      {"Localize", {0}, ""},
+      {"LocalizeFormat", {0}, ""},
+      // core: the session store's message boxes take the title and button keys.
+      {"Box", {1, 3, 5}, "core/lop_luu_tru_chung.cpp"},
+      // core: a failed input check shows the toast of its key.
+      {"Fail", {0}, "core/tool_format.cpp"},
+  };
+  return lookups;
+}
+
+TEST(LocalizationKeyScanTest, FindsLiteralKeysOfEveryLookupAndReportsMissingTexts) {
+  // clang-format off
+  const std::string source = R"src(
+    // Localize("InAComment") is not a use.
+    const char* text = "Localize(\"InAString\")";
+    std::string a = platform::ui::Localize("Known");
+    std::string b = LocalizeFormat(
+        "Missing", {Format(1), "x"});
+    std::string c = Localize(key_variable);
+    std::string d = Localize("A" "B");
+    ShowBox(Box(Localize("Known"), "OnlyVi", true, "Known", [] { Localize("Inner"); }, "Known",
+                nullptr));
+    auto r = R"raw(Localize("InARawString"))raw";
+    std::string Localize(std::string_view key);
+  )src";
+  // clang-format on
+  std::vector<testing::LookupFunction> lookups = {
+      {"Localize", {0}, ""}, {"LocalizeFormat", {0}, ""}, {"Box", {1, 3, 5}, "store.cpp"}};
+  auto uses = testing::FindKeyUses(source, "core/store.cpp", lookups);
+  std::vector<std::string> keys;
+  for (const auto& u : uses) keys.push_back(u.key + "@" + std::to_string(u.line));
+  EXPECT_EQ(keys, (std::vector<std::string>{"Known@4", "Missing@6", "OnlyVi@9", "Known@9",
+                                            "Known@9", "Known@9", "Inner@9"}));
+  // A helper limited to one file is not looked for elsewhere.
+  EXPECT_EQ(testing::FindKeyUses(source, "core/other.cpp", lookups).size(), 4u);
+
+  Localization table;
+  table.LoadText("Known\tBiết\tKnown\nOnlyVi\tChỉ tiếng Việt\t\nInner\tTrong\tInner\n");
+  EXPECT_EQ(testing::KeysWithoutTexts(uses, table),
+            (std::vector<std::string>{"core/store.cpp:6: Missing", "core/store.cpp:9: OnlyVi"}));
+}
+
+TEST(LocalizationKeyScanTest, EveryKeyTheSourcesUseHasBothTexts) {
+  Localization table;
+  ASSERT_TRUE(table.LoadFile(std::filesystem::path(CASINO_SOURCE_ROOT) / "assets/localization"));
+  auto uses =
+      testing::ScanSources(std::filesystem::path(CASINO_SOURCE_ROOT) / "src", ProjectLookups());
+  EXPECT_FALSE(uses.empty());
+  auto missing = testing::KeysWithoutTexts(uses, table);
+  std::string report;
+  for (const auto& m : missing) report += "\n  " + m;
+  EXPECT_TRUE(missing.empty()) << "keys without a Vietnamese and an English text in "
+                                  "assets/localization:"
+                               << report;
 }
 
 }  // namespace

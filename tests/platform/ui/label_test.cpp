@@ -1,0 +1,126 @@
+#include "platform/ui/label.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/markup.h"
+#include "ui_fixture.h"
+
+namespace platform::ui {
+namespace {
+
+using testing::UiTest;
+
+TEST(MarkupTest, ParsesColoursStylesAndPlainBrackets) {
+  auto runs = ParseMarkup("[FFCC00]An[-] [FFFFFFFF]: [b]xin chào[/b][-] [abc] [1234567]");
+  ASSERT_EQ(runs.size(), 5u);
+  EXPECT_EQ(runs[0].text, "An");
+  EXPECT_TRUE(NearlyEqual(*runs[0].color, Rgba255(0xFF, 0xCC, 0x00)));
+  EXPECT_EQ(runs[1].text, " ");
+  EXPECT_FALSE(runs[1].color);  // [-] went back to the label's own colour
+  EXPECT_EQ(runs[2].text, ": ");
+  EXPECT_TRUE(NearlyEqual(*runs[2].color, Color{1, 1, 1, 1}));
+  EXPECT_EQ(runs[3].text, "xin chào");
+  EXPECT_TRUE(runs[3].bold);
+  // Brackets that are no tag stay text.
+  EXPECT_EQ(runs[4].text, " [abc] [1234567]");
+  EXPECT_FALSE(runs[4].color);
+  EXPECT_EQ(StripMarkup("[FFCC00]An[-] [FFFFFFFF]: [b]xin chào[/b][-] [abc]"),
+            "An : xin chào [abc]");
+}
+
+TEST(MarkupTest, ColoursNestAndSixDigitsKeepTheAlphaAround) {
+  auto runs = ParseMarkup("[FF000080]a[00ff00]b[-]c[-]d");
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_TRUE(NearlyEqual(*runs[0].color, Rgba255(255, 0, 0, 0x80)));
+  EXPECT_TRUE(NearlyEqual(*runs[1].color, Rgba255(0, 255, 0, 0x80)));
+  EXPECT_TRUE(NearlyEqual(*runs[2].color, Rgba255(255, 0, 0, 0x80)));  // back one level
+  EXPECT_FALSE(runs[3].color);
+  // A stray [-] with nothing open changes nothing.
+  EXPECT_EQ(StripMarkup("[-]x"), "x");
+}
+
+TEST(MarkupTest, EscapedTextShowsLiterally) {
+  const std::string names[] = {"[FF0000]Hacker[-]", "[b]to[/b]", "a[[]b", "[", "]x[", "[-]"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    std::string shown = "[FFCC00]" + EscapeMarkup(name) + "[-]: hi";
+    auto runs = ParseMarkup(shown);
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(StripMarkup(shown), name + ": hi");
+    // The name keeps the sender colour: it cannot close or change it.
+    EXPECT_EQ(runs[0].text, name);
+    EXPECT_TRUE(NearlyEqual(*runs[0].color, Rgba255(0xFF, 0xCC, 0x00)));
+  }
+}
+
+TEST(MarkupTest, MeasureIsDeterministic) {
+  // Half the font size a character, a quarter for a space, nothing for a combining mark.
+  EXPECT_FLOAT_EQ(MeasureLineWidth("abcd", 20), 40);
+  EXPECT_FLOAT_EQ(MeasureLineWidth("ab cd", 20), 45);
+  EXPECT_FLOAT_EQ(MeasureLineWidth("Việt", 20), 40);              // precomposed
+  EXPECT_FLOAT_EQ(MeasureLineWidth("Vie\u0323\u0302t", 20), 40);  // combining marks
+  EXPECT_FLOAT_EQ(MeasureLineWidth("abcd", 20, 2), 46);
+  EXPECT_EQ(MeasureText({"ab", "abcd"}, 20, 0, 4), (Vec2{40, 44}));
+}
+
+TEST(MarkupTest, WrapsAtSpacesAndBreaksLongWords) {
+  EXPECT_EQ(WrapText("aa bb cc", 50, 20), (std::vector<std::string>{"aa bb", "cc"}));
+  EXPECT_EQ(WrapText("aaaaaaaa", 40, 20), (std::vector<std::string>{"aaaa", "aaaa"}));
+  EXPECT_EQ(WrapText("x\n\ny", 0, 20), (std::vector<std::string>{"x", "", "y"}));
+}
+
+class LabelTest : public UiTest {
+ protected:
+  Label& MakeLabel() { return root().AddChild("Label").AddComponent<Label>(); }
+};
+
+TEST_F(LabelTest, PrintedSizeFollowsTextAndFontAtOnce) {
+  Label& label = MakeLabel();
+  label.set_font_size(30);
+  label.set_text("[FFCC00]Tiến lên[-]\nbàn 5");
+  EXPECT_EQ(label.printed_lines(), (std::vector<std::string>{"Tiến lên", "bàn 5"}));
+  EXPECT_EQ(label.printed_size(), (Vec2{7 * 15 + 7.5f, 60}));
+  // Resizing freely: the widget takes the printed size.
+  EXPECT_EQ(label.width(), 113);
+  EXPECT_EQ(label.height(), 60);
+  EXPECT_TRUE(NearlyEqual(label.RunColor(label.runs()[0]), Rgba255(0xFF, 0xCC, 0x00)));
+  label.set_color({1, 1, 1, 0.5f});
+  EXPECT_NEAR(label.RunColor(label.runs()[0]).a, 0.5f, 1e-6);
+  // Without markup the tags show.
+  label.set_support_encoding(false);
+  EXPECT_EQ(label.printed_lines()[0], "[FFCC00]Tiến lên[-]");
+}
+
+TEST_F(LabelTest, OverflowModes) {
+  Label& label = MakeLabel();
+  label.set_font_size(20);
+  label.set_overflow(Overflow::kResizeHeight);
+  label.SetDimensions(100, 20);
+  label.set_text("one two three four");
+  EXPECT_EQ(label.printed_lines(), (std::vector<std::string>{"one two", "three four"}));
+  EXPECT_EQ(label.height(), 40);
+
+  label.set_overflow(Overflow::kClampContent);
+  label.SetDimensions(100, 20);
+  EXPECT_EQ(label.printed_lines(), (std::vector<std::string>{"one two"}));
+  EXPECT_FALSE(label.fits());
+
+  label.set_overflow(Overflow::kShrinkContent);
+  label.SetDimensions(100, 20);
+  EXPECT_LT(label.final_font_size(), 20);
+  EXPECT_LE(label.printed_size().x, 100);
+  EXPECT_LE(label.printed_size().y, 20);
+  EXPECT_TRUE(label.fits());
+}
+
+TEST_F(LabelTest, AutomaticAlignmentFollowsThePivot) {
+  Label& label = MakeLabel();
+  EXPECT_EQ(label.effective_alignment(), Alignment::kCenter);
+  label.set_pivot(Pivot::kLeft);
+  EXPECT_EQ(label.effective_alignment(), Alignment::kLeft);
+  label.set_alignment(Alignment::kRight);
+  EXPECT_EQ(label.effective_alignment(), Alignment::kRight);
+}
+
+}  // namespace
+}  // namespace platform::ui
