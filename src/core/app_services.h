@@ -6,6 +6,7 @@
 namespace platform::services {
 class Analytics;
 class AndroidBridge;
+class CredentialStore;
 class Preferences;
 class SocialNetwork;
 class UrlOpener;
@@ -28,6 +29,8 @@ struct AppServices {
   std::shared_ptr<platform::services::AndroidBridge> android_bridge;
   // Signing certificates of installed apps; none on a desktop, which has no sibling app.
   std::shared_ptr<IPackageSignatures> package_signatures;
+  // Secrets such as the remembered password ("Pass"); never the preferences.
+  std::shared_ptr<platform::services::CredentialStore> credentials;
 
   static AppServices& Instance();
 

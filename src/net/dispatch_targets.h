@@ -1,0 +1,67 @@
+#pragma once
+
+// Where the two dispatchers (game server and master) send what they do not handle themselves: the
+// lobby controller and the overlay, registered by those components while they exist, and a few
+// single calls into layers above net (connections, sound, the social-network SDK, the sign-in
+// popup). Lives on the AppContext, so each test context starts empty. A target or hook left empty
+// drops the call with a log line, so a message never fails because a screen is missing.
+//
+// The loading indicator, scene changes, the music stop and the volume go through
+// core::SessionHooks, the message box and toasts through core::UiHooks, analytics through
+// RequestHooks::on_analytics: the overlay wires those once for core and net alike.
+
+#include <functional>
+#include <string>
+
+#include "net/lobby_handler.h"
+
+namespace net {
+
+// What the sign-in popup holds: the user name and password entered, and the device id.
+struct LoginForm {
+  std::string user;
+  std::string password;
+  std::string device_id;
+};
+
+struct DispatchTargets {
+  // Panel_Controller.Instance: set by the lobby controller when it comes up, cleared (Unregister)
+  // when it goes. The pointee must outlive its registration.
+  IPanel_Controller* lobby = nullptr;
+  // PanelGlobal_Controller.Instance, likewise.
+  IPanelGlobal_Controller* overlay = nullptr;
+
+  // The loaded scene's name. Empty: the engine world's active scene (none without a world).
+  std::function<std::string()> loaded_scene;
+  // Sounds_Manager: start the background music.
+  std::function<void()> start_music;
+  // The social-network SDK: is a user signed in, and sign that user out.
+  std::function<bool()> social_signed_in;
+  std::function<void()> social_sign_out;
+  // The game-server connection: NetworkController.SetForceDisconnect, KetNoiGameServer (connect
+  // to LopLuuTruChung.GameServerAddress) and TaoPeerMoi (replace the peer).
+  std::function<void(bool)> set_force_disconnect;
+  std::function<void()> connect_game_server;
+  std::function<void()> renew_game_peer;
+  // The sign-in popup's entered values (PopUp_Login.ten, pass, _deviceId).
+  std::function<LoginForm()> login_form;
+  // Remembers a registered account: the user name in the preferences, the password in the
+  // protected credential store (never in the preferences).
+  std::function<void(const std::string& user, const std::string& password)> remember_login;
+
+  static DispatchTargets& Current();
+
+  // Clears `slot` only when it still holds `target` (a newer registration stays).
+  template <typename T>
+  static void Unregister(T*& slot, T* target) {
+    if (slot == target) slot = nullptr;
+  }
+};
+
+// The name of the loaded scene, through DispatchTargets::loaded_scene or the engine.
+std::string LoadedScene();
+
+inline constexpr const char* kSceneMain = "Scene_Main";
+inline constexpr const char* kSceneLogin = "Scene_Login";
+
+}  // namespace net

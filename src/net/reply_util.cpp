@@ -1,0 +1,135 @@
+#include "net/reply_util.h"
+
+#include <utility>
+
+#include "core/session_hooks.h"
+#include "core/tool.h"
+#include "platform/engine/log.h"
+#include "platform/ui/localization.h"
+
+namespace net::detail {
+
+using platform::ui::Localize;
+
+void Skipped(int32_t tag, std::string_view what) {
+  const std::string key = std::to_string(tag) + ":" + std::string(what);
+  const std::string name = tag >= kMasterTagBase
+                               ? "master tag " + std::to_string(tag - kMasterTagBase)
+                               : "tag " + std::to_string(tag);
+  platform::LogOnce(platform::LogLevel::kWarning, kLogTag, key,
+                    name + ": " + std::string(what) + "; skipped");
+}
+
+std::string BadKey(uint8_t key) {
+  return "key " + std::to_string(key) + " missing or of another type";
+}
+
+std::optional<int32_t> ReadNumberInt(const ParameterTable& p, uint8_t key, int32_t tag) {
+  auto value = p.GetLenient<int32_t>(key);
+  if (!value) Skipped(tag, BadKey(key));
+  return value;
+}
+
+std::optional<int64_t> ReadNumberLong(const ParameterTable& p, uint8_t key, int32_t tag) {
+  auto value = p.GetLenient<int64_t>(key);
+  if (!value) Skipped(tag, BadKey(key));
+  return value;
+}
+
+std::optional<std::string> ReadText(const ParameterTable& p, uint8_t key, int32_t tag) {
+  if (auto text = p.Get<std::string>(key)) return text;
+  if (auto number = p.Get<int64_t>(key)) return std::to_string(*number);
+  if (auto flag = p.Get<bool>(key)) return std::string(*flag ? "True" : "False");
+  Skipped(tag, BadKey(key));
+  return std::nullopt;
+}
+
+std::optional<std::vector<int64_t>> ReadIntegers(const ParameterTable& p, uint8_t key) {
+  auto widen = [](const auto& values) {
+    return std::optional(std::vector<int64_t>(values.begin(), values.end()));
+  };
+  if (auto v = p.Get<std::vector<uint8_t>>(key)) return widen(*v);
+  if (auto v = p.Get<std::vector<int16_t>>(key)) return widen(*v);
+  if (auto v = p.Get<std::vector<int32_t>>(key)) return widen(*v);
+  if (auto v = p.Get<std::vector<int64_t>>(key)) return widen(*v);
+  return std::nullopt;
+}
+
+IPanel_Controller* Lobby(int32_t tag) {
+  IPanel_Controller* lobby = DispatchTargets::Current().lobby;
+  if (lobby == nullptr) Skipped(tag, "no lobby controller");
+  return lobby;
+}
+
+bool InLobbyScene() { return LoadedScene() == kSceneMain; }
+
+IPanel_Controller* LobbyInScene() {
+  return InLobbyScene() ? DispatchTargets::Current().lobby : nullptr;
+}
+
+namespace {
+
+template <typename Hook, typename... Args>
+void Call(const Hook& hook, std::string_view name, Args&&... args) {
+  if (hook) {
+    hook(std::forward<Args>(args)...);
+  } else {
+    platform::LogOnce(platform::LogLevel::kWarning, kLogTag, name,
+                      "no handler for " + std::string(name) + "; skipped");
+  }
+}
+
+}  // namespace
+
+void ShowLoading(bool on) { Call(core::SessionHooks::Instance().show_loading, "show_loading", on); }
+
+void ChangeScene(const std::string& scene) {
+  Call(core::SessionHooks::Instance().change_scene, "change_scene", scene);
+}
+
+void StopMusic() { Call(core::SessionHooks::Instance().stop_music, "stop_music"); }
+
+void StartMusic() { Call(DispatchTargets::Current().start_music, "start_music"); }
+
+void SignOutSocialIfSignedIn() {
+  const auto& targets = DispatchTargets::Current();
+  if (targets.social_signed_in && targets.social_signed_in()) {
+    Call(targets.social_sign_out, "social_sign_out");
+  }
+}
+
+void Banner(int32_t tag, std::string_view key) {
+  IPanel_Controller* lobby = Lobby(tag);
+  IPopup_TBXoXuong* banner = lobby ? lobby->panelThongBaoTuTrenXuong() : nullptr;
+  if (banner == nullptr) {
+    Skipped(tag, "no banner");
+    return;
+  }
+  banner->SetContentShow(Localize(key));
+}
+
+void Toast(std::string_view key, float seconds) { core::Tool::ShowToast(Localize(key), seconds); }
+
+void ToastText(std::string_view text, float seconds) { core::Tool::ShowToast(text, seconds); }
+
+void ShowBox(core::MessageBoxRequest request) {
+  auto& box = core::UiHooks::Instance().message_box;
+  if (!box) {
+    platform::LogWarning(kLogTag, "no message box; \"" + request.text + "\" dropped");
+    return;
+  }
+  box->Show(std::move(request));
+}
+
+core::MessageBoxRequest CloseOnlyBox(std::string text, std::string_view title_key,
+                                     std::string_view cancel_key, std::string_view ok_key) {
+  core::MessageBoxRequest request;
+  request.text = std::move(text);
+  request.title = Localize(title_key);
+  request.show_close = true;
+  request.cancel_label = Localize(cancel_key);
+  request.ok_label = Localize(ok_key);
+  return request;
+}
+
+}  // namespace net::detail

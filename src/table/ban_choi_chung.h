@@ -1,0 +1,276 @@
+#pragma once
+
+// The base of every game table: a component on the root object of the game's board template. The
+// game-server dispatcher hands it every table message through net::IBanChoi_Chung; the base gives
+// each handler an empty body and every game overrides the ones its messages need. This file holds
+// the message interface; the table's state, seats and entry come with the table framework.
+//
+// The handlers are declared in slot order (4 to 119), each noting the message that reaches it.
+// Several names are overloaded for the event and the response of one tag: a table that overrides
+// one of them adds `using BanChoi_Chung::Name;` so that the other stays visible.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "net/table_handler.h"
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+
+namespace table {
+
+using net::EventData;
+using net::OperationResponse;
+
+class Class_LaBai;    // the shared card value
+struct DuLieuGuiBai;  // a Phom lay-off choice
+
+class BanChoi_Chung : public platform::engine::Component, public net::IBanChoi_Chung {
+ public:
+  ~BanChoi_Chung() override;
+
+  // 4: event 17
+  virtual void NguoiChoiSanSang(int32_t /*uid*/) override {}
+
+ protected:
+  // 5: the base JoinBoardResponse: builds the seats
+  virtual void TaoViTriNguoiChoi(int32_t /*seat_count*/) {}
+
+ public:
+  // 6: event 27
+  virtual void Event_ThayDoiChuBan(const EventData&) override {}
+  // 7: response 9, also before seating
+  virtual void JoinBoardResponse(const OperationResponse&) override {}
+  // 8: nothing calls it
+  virtual void CapNhatSoTienPotXoSoChung(int64_t /*amount*/) {}
+  // 9: event 117
+  virtual void GopGaChungEvent(const EventData&) override {}
+  // 10: response 117
+  virtual void GopGaChungResponse(const OperationResponse&) override {}
+  // 11: event 118
+  virtual void LatBaiEvent(const EventData&) override {}
+  // 12: response 118
+  virtual void LatBaiResponse(const OperationResponse&) override {}
+  // 13: event 107
+  virtual void ThayAvaTrongBan(int32_t /*uid*/, const std::string& /*avatar*/) override {}
+  // 14: event 102
+  virtual void ThayDoiLuatChoi(bool /*rule_switch*/, bool /*locked*/) override {}
+  // 15: event 100
+  virtual void ThayDoiThongTinBanChoi(const EventData&) override {}
+  // 16: event 97
+  virtual void ThayDoiGoldTrongBan(int32_t /*uid*/, int64_t /*gold*/) override {}
+  // 17: event 86
+  virtual void DoiVatPhamTrongBan(const EventData&) override {}
+  // 18: event 90
+  virtual void DoiAnhDDTrongBan(int32_t /*uid*/, const std::string& /*avatar*/) override {}
+  // 19: the join and owner-change handlers
+  virtual void ChuyenChuBan(int32_t /*owner_uid*/, bool /*flag*/) {}
+  // 20: event 9
+  virtual void Event_OtherPlayerJoin(const EventData&) override {}
+  // 21: event 155
+  virtual void Event_CapNhatDanhQuay(const EventData&) override {}
+  // 22: event 18
+  virtual void Event_StartGame(const EventData&) override {}
+  // 23: response 26
+  virtual void Response_ChiaBai(const OperationResponse&) override {}
+  // 24: event 20
+  virtual void Event_BatDauVongChoiMoi(const EventData&) override {}
+  // 25: event 21
+  virtual void Event_DanhBai(const EventData&) override {}
+  // 26: event 22
+  virtual void HaPhom(const EventData&) override {}
+  // 27: response 22
+  virtual void HaPhom(const OperationResponse&) override {}
+  // 28: event 23
+  virtual void GuiBai(const EventData&) override {}
+  // 29: response 23
+  virtual void GuiBai(const OperationResponse&) override {}
+  // 30: event 24
+  virtual void BocBaiMoiEvent(const EventData&) override {}
+  // 31: response 24
+  virtual void BocBaiMoiRespon(const OperationResponse&) override {}
+  // 32: event 25
+  virtual void AnBaiEvent(const EventData&) override {}
+  // 33: response 48
+  virtual void DatCuocResponse(const OperationResponse&) override {}
+  // 34: event 28
+  virtual void NguoiChoiThoatBanEvent(const EventData&) override {}
+  // 35: response 28, also before seating
+  virtual void DangKyThoatBanResponse(const OperationResponse&) override {}
+  // 36: event 29
+  virtual void Event_TinhKetQuaVanChoi(const EventData&) override {}
+  // 37: response 29
+  virtual void Respon_TinhKetQuaVanChoi(const OperationResponse&) override {}
+  // 38: event 13
+  virtual void ChatGame(const EventData&) override {}
+  // 39: event 37
+  virtual void NguoiChoiDungDay(const EventData&) override {}
+  // 40: event 34
+  virtual void SuDungDaoCuGiaoLuu(const EventData&) override {}
+  // 41: event 48
+  virtual void DatCuocEvent(const EventData&) override {}
+  // 42: event 50
+  virtual void CaiCanCuaEvent(const EventData&) override {}
+  // 43: event 165, also before seating
+  virtual void CaiCanCuaXocDia(const EventData&) override {}
+  // 44: event 67
+  virtual void DatLaiCuoc(const EventData&) override {}
+  // 45: event 68
+  virtual void GapDoiDatCuoc(const EventData&) override {}
+  // 46: response 68
+  virtual void GapDoiDatCuoc(const OperationResponse&) override {}
+  // 47: event 43
+  virtual void BoLuot(const EventData&) override {}
+  // 48: event 47
+  virtual void ToiTrang(const EventData&) override {}
+  // 49: event 45
+  virtual void TinhKetQuaVongDacBiet(const EventData&) override {}
+  // 50: event 46
+  virtual void KetThucVanDau(const EventData&) override {}
+  // 51: response 46
+  virtual void KetThucVanDau(const OperationResponse&) override {}
+  // 52: response 64
+  virtual void onHandRank(const OperationResponse&) override {}
+  // 53: event 63
+  virtual void HienBaiThangToiTrang(const EventData&) override {}
+  // 54: event 52
+  virtual void DatCuaTaiXiu(const EventData&) override {}
+  // 55: response 52
+  virtual void DatCua(const OperationResponse&) override {}
+  // 56: event 49
+  virtual void Event_DemNguocVaoVanMoi(const EventData&) override {}
+  // 57: event 51
+  virtual void HanhDongTungXucXac(const EventData&) override {}
+  // 58: event 53
+  virtual void KetThucTungXucXac(const EventData&) override {}
+  // 59: event 60
+  virtual void MoBat(const EventData&) override {}
+  // 60: event 55
+  virtual void NguoiChoiBaoSam(const EventData&) override {}
+  // 61: event 54
+  virtual void DemNguocBaoSam(const EventData&) override {}
+  // 62: response 56
+  virtual void DangKyLamCaiXocDia(const OperationResponse&) override {}
+  // 63: event 61
+  virtual void ChonNguoiLamCaiXocDia(const EventData&) override {}
+  // 64: event 62
+  virtual void HanhDongXocDia(const EventData&) override {}
+  // 65: response 59
+  virtual void DatCuaXocDia(const OperationResponse&) override {}
+  // 66: response 50
+  virtual void CaiCanCua(const OperationResponse&) override {}
+  // 67: event 57
+  virtual void BanCua(const EventData&) override {}
+  // 68: event 59
+  virtual void DatCuaXocDia(const EventData&) override {}
+  // 69: response 57
+  virtual void BanCua(const OperationResponse&) override {}
+  // 70: event 58
+  virtual void MuaCua(const EventData&) override {}
+  // 71: event 71
+  virtual void TayBaiXiTo(const EventData&) override {}
+  // 72: response 71
+  virtual void TayBaiXiTo(const OperationResponse&) override {}
+  // 73: event 73
+  virtual void XepBaiMauBinh(const EventData&) override {}
+  // 74: response 73
+  virtual void XepBaiMauBinh(const OperationResponse&) override {}
+  // 75: response 172
+  virtual void BaoBinhMauBinh(const OperationResponse&) override {}
+  // 76: response 105
+  virtual void SetListLichSuBauCua(const OperationResponse&) override {}
+  // 77: nothing calls it
+  virtual void SetTongGiaiXoSo(int64_t, int64_t, float, float, float) {}
+  // 78: nothing calls it
+  virtual void ActiveMuaVeSo(bool /*on*/) {}
+  // 79: nothing calls it
+  virtual void CapNhatTrangThaiMuaVeSo(bool /*on*/) {}
+  // 80: nothing calls it
+  virtual void SetTuDongMuaVeSo(bool /*on*/) {}
+  // 81: nothing calls it
+  virtual void SetDSGiaiXoSo(const OperationResponse&) {}
+  // 82: nothing calls it
+  virtual void TrungVeSo(bool /*won*/) {}
+  // 83: the Chan dealer-draw view, when its fan has opened
+  virtual void KetThucXoebai() {}
+  // 84: event 119
+  virtual void BatDauChoiChan(const EventData&) override {}
+  // 85: event 122
+  virtual void Chiu(const EventData&) override {}
+  // 86: event 127
+  virtual void BoChiu(const EventData&) override {}
+  // 87: event 137
+  virtual void ChoU(const EventData&) override {}
+  // 88: event 141
+  virtual void HoaCaLang(const EventData&) override {}
+  // 89: event 124
+  virtual void ChoXuongCuoc(const EventData&) override {}
+  // 90: event 123
+  virtual void ChoChiu(const EventData&) override {}
+  // 91: event 125
+  virtual void NCXuongCuoc(const EventData&) override {}
+  // 92: event 130
+  virtual void TraCua(const EventData&) override {}
+  // 93: event 121
+  virtual void CuaDuoi(const EventData&) override {}
+  // 94: event 131
+  virtual void XemNoc(const EventData&) override {}
+  // 95: event 128
+  virtual void BoU(const EventData&) override {}
+  // 96: event 120
+  virtual void MoNoc(const EventData&) override {}
+  // 97: event 138
+  virtual void BiBaoLoi(const EventData&) override {}
+  // 98: event 135
+  virtual void VaoGaLang(const EventData&) override {}
+  // 99: response 21, also before seating
+  virtual void LoiDanhBai(const OperationResponse&) override {}
+  // 100: response 25
+  virtual void LoiAnBai(const OperationResponse&) override {}
+  // 101: nothing calls it
+  virtual void LoiHaPhom(const OperationResponse&) {}
+  // 102: response 129
+  virtual void LoiBaoU(const OperationResponse&) override {}
+  // 103: events 132 and 134, with 0
+  virtual void CaiDatBanChoiChan(const EventData&, int32_t /*value*/) override {}
+  // 104: response 130
+  virtual void TraCuaOperation(const OperationResponse&) override {}
+  // 105: event 154
+  virtual void CapNhatTienGaEvent(const EventData&) override {}
+  // 106: response 154
+  virtual void CapNhatTienGaRespon(const OperationResponse&) override {}
+  // 107: event 150
+  virtual void RutThemBaiXiDach(const EventData&) override {}
+  // 108: response 150
+  virtual void RutThemBaiXiDach(const OperationResponse&) override {}
+  // 109: event 151
+  virtual void DangXiDach(const EventData&) override {}
+  // 110: response 151
+  virtual void DangXiDach(const OperationResponse&) override {}
+  // 111: event 152
+  virtual void XetXiDach(const EventData&) override {}
+  // 112: event 153
+  virtual void XetHetXiDach(const EventData&) override {}
+  // 113: the Phom hand, when one card is dropped on another
+  virtual void NguoiChoiChinhTraoBai(const Class_LaBai& /*dropped*/,
+                                     const Class_LaBai& /*target*/) {}
+  // 114: the Phom hand, when the selection changes
+  virtual void ThietLapPhomGuiCuaNCChinh(int32_t, const std::vector<DuLieuGuiBai>&,
+                                         platform::engine::Color) {}
+  // 115: event 168
+  virtual void DemNguocChonCuoc(const EventData&) override {}
+  // 116: response 167
+  virtual void RandomKieuCuoc(const OperationResponse&) override {}
+  // 117: response 166
+  virtual void ChonKieuCuocOanTuTi(const OperationResponse&) override {}
+  // 118: event 173
+  virtual void ThayDoiTrangThaiChonOanTuTi(const EventData&) override {}
+  // 119: event 26
+  virtual void Event_ChiaBai(const EventData&) override {}
+
+  // Event 106, after the server corrected a player's name or avatar. An ordinary operation of the
+  // base: no table overrides it.
+  void ThayDoiThongTinTaiKhoanViPham(const EventData&) final {}
+};
+
+}  // namespace table
