@@ -7,8 +7,8 @@
 // drops the call with a log line, so a message never fails because a screen is missing.
 //
 // The loading indicator, scene changes, the music stop and the volume go through
-// core::SessionHooks, the message box and toasts through core::UiHooks, analytics through
-// RequestHooks::on_analytics: the overlay wires those once for core and net alike.
+// core::SessionHooks, the message box and toasts through core::UiHooks, analytics and the
+// social-network SDK through core::AppServices: those are wired once for core and net alike.
 
 #include <functional>
 #include <string>
@@ -35,9 +35,6 @@ struct DispatchTargets {
   std::function<std::string()> loaded_scene;
   // Sounds_Manager: start the background music.
   std::function<void()> start_music;
-  // The social-network SDK: is a user signed in, and sign that user out.
-  std::function<bool()> social_signed_in;
-  std::function<void()> social_sign_out;
   // The game-server connection: NetworkController.SetForceDisconnect, KetNoiGameServer (connect
   // to LopLuuTruChung.GameServerAddress) and TaoPeerMoi (replace the peer).
   std::function<void(bool)> set_force_disconnect;

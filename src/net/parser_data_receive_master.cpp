@@ -4,10 +4,10 @@
 
 #include "core/app_services.h"
 #include "core/lop_luu_tru_chung.h"
+#include "core/tool.h"
 #include "core/user_infor.h"
 #include "net/command_codes.h"
 #include "net/reply_util.h"
-#include "net/request_hooks.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/services/credential_store.h"
@@ -41,11 +41,6 @@ enum class PhanHoiDangKy : uint8_t {
   TenDangNhapDaTonTai = 1,
   SoTaiKhoanTrenMotThietBiVuotQuaGioiHan = 2,
 };
-
-void Analytics(std::string name, std::vector<std::pair<std::string, std::string>> parameters = {}) {
-  const auto& hook = RequestHooks::Current().on_analytics;
-  if (hook) hook(AnalyticsEvent{std::move(name), std::move(parameters)});
-}
 
 // Sign-in, by the result byte.
 void DangNhap(const OperationResponse& r) {
@@ -108,7 +103,7 @@ void DangKy(const OperationResponse& r) {
       const LoginForm form = hook();
       detail::ToastText(Localize("TXT_DKTC") + form.user);
       const auto kind = LopLuuTruChung::getInst().kieuDangNhap;
-      Analytics("LOGIN", {{"Type", std::string(core::ToString(kind))}});
+      core::Tool::LogEventWithParame("LOGIN", "Type", core::ToString(kind));
       const auto& services = core::AppServices::Instance();
       const std::string version = services.preferences ? services.preferences->GetString(
                                                              LopLuuTruChung::kVersionConfigKey, "")
@@ -125,7 +120,7 @@ void DangKy(const OperationResponse& r) {
       } else {
         Skipped(kTag, "no credential store");
       }
-      Analytics("SIGN_UP");
+      core::Tool::LogEvent("SIGN_UP");
       return;
     }
     case PhanHoiDangKy::TenDangNhapDaTonTai:

@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "core/app_services.h"
 #include "core/session_hooks.h"
 #include "core/tool.h"
 #include "platform/engine/log.h"
+#include "platform/services/social_network.h"
 #include "platform/ui/localization.h"
 
 namespace net::detail {
@@ -92,10 +94,8 @@ void StopMusic() { Call(core::SessionHooks::Instance().stop_music, "stop_music")
 void StartMusic() { Call(DispatchTargets::Current().start_music, "start_music"); }
 
 void SignOutSocialIfSignedIn() {
-  const auto& targets = DispatchTargets::Current();
-  if (targets.social_signed_in && targets.social_signed_in()) {
-    Call(targets.social_sign_out, "social_sign_out");
-  }
+  const auto& social = core::AppServices::Instance().social_network;
+  if (social && social->IsLoggedIn()) social->LogOut();
 }
 
 void Banner(int32_t tag, std::string_view key) {

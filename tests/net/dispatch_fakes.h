@@ -22,8 +22,10 @@
 #include "net/dispatch_targets.h"
 #include "net/recording_peer.h"
 #include "net/request_hooks.h"
+#include "platform/services/app_sdk.h"
 #include "platform/services/credential_store.h"
 #include "platform/services/preferences.h"
+#include "platform/services/social_network.h"
 #include "platform/ui/localization.h"
 
 namespace net::testing {
@@ -597,6 +599,8 @@ class DispatchWorld {
     core::UiHooks::Instance().message_box = box;
     core::AppServices::Instance().credentials = credentials;
     core::AppServices::Instance().preferences = preferences;
+    core::AppServices::Instance().social_network = social;
+    core::AppServices::Instance().analytics = analytics_service;
     RequestHooks::Current().on_analytics = [this](const AnalyticsEvent& e) {
       calls.push_back("analytics " + e.name);
       analytics.push_back(e);
@@ -606,8 +610,6 @@ class DispatchWorld {
     targets.overlay = &overlay;
     targets.loaded_scene = [this] { return scene; };
     targets.start_music = [this] { calls.push_back("start_music"); };
-    targets.social_signed_in = [this] { return social_signed_in; };
-    targets.social_sign_out = [this] { calls.push_back("social_sign_out"); };
     targets.set_force_disconnect = [this](bool on) {
       calls.push_back(std::string("force_disconnect ") + Str(on));
     };
@@ -626,10 +628,13 @@ class DispatchWorld {
   std::shared_ptr<platform::services::MemoryCredentialStore> credentials =
       std::make_shared<platform::services::MemoryCredentialStore>();
   std::shared_ptr<platform::services::Preferences> preferences = FreshPreferences();
+  std::shared_ptr<platform::services::FakeSocialNetwork> social =
+      std::make_shared<platform::services::FakeSocialNetwork>();
+  std::shared_ptr<platform::services::FakeAnalytics> analytics_service =
+      std::make_shared<platform::services::FakeAnalytics>();
   RecordingLobby lobby{&calls};
   RecordingOverlay overlay{&calls};
   std::string scene = "Scene_Main";
-  bool social_signed_in = false;
 };
 
 class DispatchFixture : public ::testing::Test, public DispatchWorld {};
