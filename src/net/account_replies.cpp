@@ -7,6 +7,7 @@
 #include "core/tool_format.h"
 #include "core/user_infor.h"
 #include "net/command_codes.h"
+#include "net/network_controller.h"
 #include "net/reply_util.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
@@ -166,7 +167,7 @@ void SignedIn(const ParameterTable& p, bool back_to_table) {
   if (!back_to_table) {
     session.ThoatBan = false;
     session.BatBuocDoiTen = in.Bool(K::BatBuocDoiTen, false);
-    detail::ChangeScene(kSceneMain);
+    detail::ChangeScene(std::string(kSceneMain));
     if (in.Bool(K::NhacNen, false)) detail::StartMusic();
     session.GuiDangKyNoti();
   } else {
@@ -177,7 +178,7 @@ void SignedIn(const ParameterTable& p, bool back_to_table) {
       session.NoiDungChat = std::move(*lines);
     }
     if (LoadedScene() != kSceneMain) {
-      detail::ChangeScene(kSceneMain);
+      detail::ChangeScene(std::string(kSceneMain));
     } else if (IPanel_Controller* lobby = detail::Lobby(SignInReader::kTag)) {
       lobby->VaoGame(session.GameIDCurrent);
     }
@@ -366,14 +367,13 @@ void DongBoTaiKhoan(const OperationResponse& r) {
     case PhanHoiDongBoTaiKhoan::Ok: {
       // The account is linked: sign out, so that the player signs in with the linked account.
       SendData::MLogout();
-      const auto& renew = DispatchTargets::Current().renew_game_peer;
-      if (renew) {
-        renew();
+      if (NetworkController* game = NetworkController::Instance()) {
+        game->TaoPeerMoi();
       } else {
-        detail::Skipped(Tag(HanhDong::DongBoTaiKhoan), "no game-server peer renewal");
+        detail::Skipped(Tag(HanhDong::DongBoTaiKhoan), "no game-server connection");
       }
       detail::SignOutSocialIfSignedIn();
-      detail::ChangeScene(kSceneLogin);
+      detail::ChangeScene(std::string(kSceneLogin));
       detail::StopMusic();
       detail::ToastText("Đồng bộ tài khoản thành công!");
       LopLuuTruChung::getInst().Logged = false;

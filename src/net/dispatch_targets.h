@@ -2,9 +2,10 @@
 
 // Where the two dispatchers (game server and master) send what they do not handle themselves: the
 // lobby controller and the overlay, registered by those components while they exist, and a few
-// single calls into layers above net (connections, sound, the social-network SDK, the sign-in
-// popup). Lives on the AppContext, so each test context starts empty. A target or hook left empty
-// drops the call with a log line, so a message never fails because a screen is missing.
+// single calls into layers above net (sound, the sign-in popup). The game-server connection is
+// reached directly (NetworkController::Instance()). Lives on the AppContext, so each test context
+// starts empty. A target or hook left empty drops the call with a log line, so a message never
+// fails because a screen is missing.
 //
 // The loading indicator, scene changes, the music stop and the volume go through
 // core::SessionHooks, the message box and toasts through core::UiHooks, analytics and the
@@ -35,11 +36,6 @@ struct DispatchTargets {
   std::function<std::string()> loaded_scene;
   // Sounds_Manager: start the background music.
   std::function<void()> start_music;
-  // The game-server connection: NetworkController.SetForceDisconnect, KetNoiGameServer (connect
-  // to LopLuuTruChung.GameServerAddress) and TaoPeerMoi (replace the peer).
-  std::function<void(bool)> set_force_disconnect;
-  std::function<void()> connect_game_server;
-  std::function<void()> renew_game_peer;
   // The sign-in popup's entered values (PopUp_Login.ten, pass, _deviceId).
   std::function<LoginForm()> login_form;
   // Remembers a registered account: the user name in the preferences, the password in the
@@ -58,7 +54,8 @@ struct DispatchTargets {
 // The name of the loaded scene, through DispatchTargets::loaded_scene or the engine.
 std::string LoadedScene();
 
-inline constexpr const char* kSceneMain = "Scene_Main";
-inline constexpr const char* kSceneLogin = "Scene_Login";
+// Makes Parser_DataRecive and Parser_DataReceiveMaster the dispatchers of the game-server and the
+// master connection (ConnectionHooks of the current AppContext).
+void InstallDispatchers();
 
 }  // namespace net

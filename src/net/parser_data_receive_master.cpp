@@ -7,6 +7,7 @@
 #include "core/tool.h"
 #include "core/user_infor.h"
 #include "net/command_codes.h"
+#include "net/network_controller.h"
 #include "net/reply_util.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
@@ -63,10 +64,9 @@ void DangNhap(const OperationResponse& r) {
       session.GameServerAddress = *host + ":" + std::to_string(*port);
       session.GameServerAppId = *app;
       session.LoginToken = *token;
-      const DispatchTargets& targets = DispatchTargets::Current();
-      if (targets.set_force_disconnect) targets.set_force_disconnect(false);
-      if (targets.connect_game_server) {
-        targets.connect_game_server();
+      if (NetworkController* game = NetworkController::Instance()) {
+        game->SetForceDisconnect(false);
+        game->KetNoiGameServer();  // its connection leads to the token sign-in
       } else {
         Skipped(kTag, "no game-server connection");
       }

@@ -12,6 +12,7 @@
 
 #include "core/ui_hooks.h"
 #include "net/dispatch_targets.h"
+#include "net/server_connection.h"
 #include "platform/messaging/value.h"
 
 namespace net::detail {

@@ -294,8 +294,8 @@ TEST_F(AccountRepliesTest, AccountLinkedSignsOut) {
   session().Logged = true;
   social->token = platform::services::AccessToken{};
   Respond(HanhDong::DongBoTaiKhoan, {}, 0);
-  EXPECT_EQ(calls, (Calls{"loading off", "send:3", "renew_game_peer", "scene Scene_Login",
-                          "stop_music", "toast Đồng bộ tài khoản thành công! 1.0"}));
+  EXPECT_EQ(calls, (Calls{"loading off", "send:3", "scene Scene_Login", "stop_music",
+                          "toast Đồng bộ tài khoản thành công! 1.0"}));
   EXPECT_EQ(social->logouts, 1);
   EXPECT_FALSE(session().Logged);
 

@@ -610,11 +610,6 @@ class DispatchWorld {
     targets.overlay = &overlay;
     targets.loaded_scene = [this] { return scene; };
     targets.start_music = [this] { calls.push_back("start_music"); };
-    targets.set_force_disconnect = [this](bool on) {
-      calls.push_back(std::string("force_disconnect ") + Str(on));
-    };
-    targets.connect_game_server = [this] { calls.push_back("connect_game_server"); };
-    targets.renew_game_peer = [this] { calls.push_back("renew_game_peer"); };
   }
 
   core::LopLuuTruChung& session() { return core::LopLuuTruChung::getInst(); }

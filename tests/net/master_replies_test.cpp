@@ -41,12 +41,12 @@ class MasterRepliesTest : public testing::DispatchFixture {
   }
 };
 
-TEST_F(MasterRepliesTest, SignInStoresTheGameServerAndConnects) {
+TEST_F(MasterRepliesTest, SignInStoresTheGameServer) {
   Respond(HanhDongMasterServer::DangNhap, Address("game.example.vn", 4530));
   EXPECT_EQ(session().GameServerAddress, "game.example.vn:4530");
   EXPECT_EQ(session().GameServerAppId, "QUIB");
   EXPECT_EQ(session().LoginToken, "token-abc");
-  EXPECT_EQ(calls, (Calls{"loading off", "force_disconnect false", "connect_game_server"}));
+  EXPECT_EQ(calls, Calls{"loading off"});  // no game connection in this fixture
 }
 
 TEST_F(MasterRepliesTest, SignInWithoutAUsableAddressDoesNotConnect) {
