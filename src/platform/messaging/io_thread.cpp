@@ -1,8 +1,13 @@
 #include "platform/messaging/io_thread.h"
 
+#include <openssl/ssl.h>
+
+#include <asio/error.hpp>
 #include <asio/executor_work_guard.hpp>
 #include <asio/post.hpp>
+#include <asio/ssl/error.hpp>
 #include <asio/steady_timer.hpp>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -33,17 +38,35 @@ IoThread::IoThread() : state_(new State(context_)) {
 }
 
 IoThread::~IoThread() {
-  state_->guard.reset();
-  context_.stop();
-  if (state_->thread.joinable()) state_->thread.join();
+  StopThread();
   delete state_;
 }
 
 IoThread& IoThread::Get() {
-  // Never destroyed: sockets and timers of objects that outlive main() would otherwise touch a
-  // destroyed context. The idle thread ends with the process.
-  static IoThread* instance = new IoThread();
+  // The context is never destroyed: sockets and timers of objects that outlive main() would
+  // otherwise touch a destroyed context. The thread, though, is stopped and joined at exit,
+  // before the statics it uses (asio's error categories, OpenSSL's state) are torn down: they are
+  // made here first, so their clean-up is registered earlier and runs after the exit hook.
+  static IoThread* instance = [] {
+    (void)asio::error::get_system_category();
+    (void)asio::error::get_netdb_category();
+    (void)asio::error::get_addrinfo_category();
+    (void)asio::error::get_misc_category();
+    (void)asio::error::get_ssl_category();
+    (void)asio::ssl::error::get_stream_category();
+    OPENSSL_init_ssl(0, nullptr);
+    auto* created = new IoThread();
+    std::atexit([] { IoThread::Get().StopThread(); });
+    return created;
+  }();
   return *instance;
+}
+
+void IoThread::StopThread() {
+  // Work posted later (by destructors of objects that outlive main) is simply never run.
+  state_->guard.reset();
+  context_.stop();
+  if (state_->thread.joinable() && !IsCurrent()) state_->thread.join();
 }
 
 bool IoThread::IsCurrent() const { return std::this_thread::get_id() == state_->thread.get_id(); }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The library's one I/O thread: every socket of every peer and host in the process, their
-// timers and the background calls run on it. Started on first use; lives until the process ends.
+// timers and the background calls run on it. Started on first use; stopped and joined at process
+// exit.
 
 #include <asio/io_context.hpp>
 #include <chrono>
@@ -17,6 +18,9 @@ class IoThread {
   bool IsCurrent() const;
 
   ~IoThread();
+
+  // Stops the context and joins the thread (at process exit).
+  void StopThread();
 
  private:
   IoThread();
