@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/markup.h"
+#include "platform/ui/text_list.h"
 #include "ui_fixture.h"
 
 namespace platform::ui {
@@ -120,6 +121,21 @@ TEST_F(LabelTest, AutomaticAlignmentFollowsThePivot) {
   EXPECT_EQ(label.effective_alignment(), Alignment::kLeft);
   label.set_alignment(Alignment::kRight);
   EXPECT_EQ(label.effective_alignment(), Alignment::kRight);
+}
+
+TEST_F(LabelTest, TextListKeepsTheLatestParagraphs) {
+  Object& log = root().AddChild("ChatLog");
+  Label& label = log.AddChild("Text").AddComponent<Label>();
+  TextList& list = log.AddComponent<TextList>();
+  list.label = &label;
+  list.paragraph_history = 2;
+  list.Add("[FFCC00]" + EscapeMarkup("[b]An") + "[-] [FFFFFFFF]: chào[-]");
+  list.Add("two");
+  list.Add("three");
+  EXPECT_EQ(list.paragraphs(), (std::deque<std::string>{"two", "three"}));
+  EXPECT_EQ(label.printed_text(), "two\nthree");
+  list.Clear();
+  EXPECT_EQ(label.printed_text(), "");
 }
 
 }  // namespace
