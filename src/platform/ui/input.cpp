@@ -185,6 +185,7 @@ void Input::PointerMove(Vec2 screen) {
   Object* pressed = pressed_.get();
   if (!drag_started_ && pressed && (screen - press_position_).Length() > drag_threshold) {
     drag_started_ = true;
+    hovered_ = Raycast(screen, pressed);
     PointerEvent e = MakeEvent(screen, {});
     Notify(pressed, [&e](PointerHandler& h) { h.OnDragStart(e); });
   }
@@ -195,49 +196,49 @@ void Input::PointerMove(Vec2 screen) {
   // What lies under the pointer now, the dragged object (whose collider may be off) excepted.
   pressed = pressed_.get();
   Object* over = Raycast(screen, pressed);
-  Object* before = hovered_.get();
-  if (before == pressed) before = nullptr;
-  if (over != before && pressed) {
-    Notify(before, [pressed](PointerHandler& h) { h.OnDragOut(*pressed); });
-    hovered_ = over;
-    if (Object* still = pressed_.get()) {
-      Notify(over, [still](PointerHandler& h) { h.OnDragOver(*still); });
-    }
-  }
   hovered_ = over;
+  Object* before = drag_over_.get();
+  if (over == before || !pressed) return;
+  drag_over_ = over;
+  Notify(before, [pressed](PointerHandler& h) { h.OnDragOut(*pressed); });
+  if (Object* still = pressed_.get()) {
+    Notify(over, [still](PointerHandler& h) { h.OnDragOver(*still); });
+  }
 }
 
 void Input::PointerUp(Vec2 screen) {
   if (!down_) return;
   if (!(screen == last_position_)) PointerMove(screen);
   down_ = false;
-  Object* pressed = pressed_.get();
   const bool dragged = drag_started_;
-  Object* over = nullptr;
+  Ref<Object> over;
   if (dragged) {
+    Object* pressed = pressed_.get();
     over = Raycast(screen, pressed);
     hovered_ = over;
     if (pressed) {
-      Notify(over, [pressed](PointerHandler& h) { h.OnDragOut(*pressed); });
+      Object* left = drag_over_.get();
+      drag_over_.reset();
+      Notify(left, [pressed](PointerHandler& h) { h.OnDragOut(*pressed); });
       PointerEvent e = MakeEvent(screen, {});
-      Notify(pressed, [&e](PointerHandler& h) { h.OnDragEnd(e); });
+      Notify(pressed_.get(), [&e](PointerHandler& h) { h.OnDragEnd(e); });
     }
   }
-  pressed = pressed_.get();
   PointerEvent e = MakeEvent(screen, {});
-  Notify(pressed, [&e](PointerHandler& h) { h.OnPress(false, e); });
-  pressed = pressed_.get();
+  Notify(pressed_.get(), [&e](PointerHandler& h) { h.OnPress(false, e); });
+  Object* pressed = pressed_.get();
   if (!dragged) {
     if (pressed && Raycast(screen) == pressed) {
       Notify(pressed, [&e](PointerHandler& h) { h.OnClick(e); });
     }
-  } else if (over && pressed && !over->destroyed()) {
-    Notify(over, [pressed](PointerHandler& h) { h.OnDrop(*pressed); });
+  } else if (over && pressed) {
+    Notify(over.get(), [pressed](PointerHandler& h) { h.OnDrop(*pressed); });
   }
   last_release_over_ = over;
   drag_started_ = false;
   pressed_.reset();
   hovered_.reset();
+  drag_over_.reset();
 }
 
 void Input::RunFrame() {

@@ -151,7 +151,8 @@ class Input {
   Vec2 press_position_;
   Vec2 last_position_;
   Ref<Object> pressed_;
-  Ref<Object> hovered_;  // during a drag: the object under the pointer
+  Ref<Object> hovered_;    // the object under the pointer (during a drag, the dragged excepted)
+  Ref<Object> drag_over_;  // the object told OnDragOver last
   Ref<Object> selected_;
   Ref<Object> last_release_over_;
 };

@@ -28,7 +28,7 @@ float BounceOut(float v) {
 }
 
 // The alpha holders a TweenAlpha drives: those on the object, else the nearest ones below.
-void CollectAlphaHolders(Object& at, std::vector<tween::AlphaHolder*>& out, bool top) {
+void CollectAlphaHolders(Object& at, std::vector<tween::AlphaHolder*>& out) {
   bool any = false;
   for (const auto& c : at.components()) {
     if (c->destroyed()) continue;
@@ -37,14 +37,13 @@ void CollectAlphaHolders(Object& at, std::vector<tween::AlphaHolder*>& out, bool
       any = true;
     }
   }
-  if (any && top) return;
   if (any) return;
-  for (Object* child : at.children()) CollectAlphaHolders(*child, out, false);
+  for (Object* child : at.children()) CollectAlphaHolders(*child, out);
 }
 
 std::vector<tween::AlphaHolder*> AlphaHolders(Object& o) {
   std::vector<tween::AlphaHolder*> out;
-  CollectAlphaHolders(o, out, true);
+  CollectAlphaHolders(o, out);
   return out;
 }
 
@@ -147,7 +146,7 @@ void Tweener::Update() {
   }
   // A float sum of frames lands a hair off the end; the end counts as reached.
   constexpr float kEnd = 1e-5f;
-  if (style == TweenStyle::kOnce && (duration <= 0 || factor_ >= 1 - kEnd || factor_ <= kEnd)) {
+  if (style == TweenStyle::kOnce) {
     bool at_end = forward_ ? factor_ >= 1 - kEnd : factor_ <= kEnd;
     if (duration <= 0 || at_end) {
       factor_ = forward_ ? 1.0f : 0.0f;

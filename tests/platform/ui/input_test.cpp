@@ -177,6 +177,15 @@ TEST_F(InputTest, DragEventsInOrderAndReleaseOverNothing) {
   EXPECT_EQ(journal, (std::vector<std::string>{"Card down", "Card up"}));
 }
 
+TEST_F(InputTest, ADragBegunOverAnotherObjectTellsItAtOnce) {
+  Target("Felt", {0, 0, 0}, {1000, 600, 0});
+  Target("Card", {0, 0, 0});
+  input().Drag(Pixel({0, 0, 0}), Pixel({0, 400, 0}), 2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"Card down", "Card drag-start", "Card drag",
+                                               "Felt over by Card", "Card drag", "Felt out by Card",
+                                               "Card drag-end over nothing", "Card up"}));
+}
+
 TEST_F(InputTest, HandlersThatDestroyTheirObjectAreSafe) {
   Object& close = Target("Close", {0, 0, 0});
   close.AddComponent<Button>().on_click = [this, &close] { world().Destroy(&close); };
