@@ -7,7 +7,10 @@ namespace platform::services {
 class Analytics;
 class AndroidBridge;
 class CredentialStore;
+class DeviceInfo;
 class Preferences;
+class PushMessaging;
+class RemoteConfig;
 class SocialNetwork;
 class UrlOpener;
 }  // namespace platform::services
@@ -31,6 +34,10 @@ struct AppServices {
   std::shared_ptr<IPackageSignatures> package_signatures;
   // Secrets such as the remembered password ("Pass"); never the preferences.
   std::shared_ptr<platform::services::CredentialStore> credentials;
+  // Start-up: push topics, the remote flags and the device's clock zone.
+  std::shared_ptr<platform::services::PushMessaging> push;
+  std::shared_ptr<platform::services::RemoteConfig> remote_config;
+  std::shared_ptr<platform::services::DeviceInfo> device_info;
 
   static AppServices& Instance();
 

@@ -5,6 +5,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/world.h"
 #include "platform/tween/tweens.h"
+#include "platform/ui/tweener.h"
 
 namespace core {
 namespace {
@@ -75,27 +76,28 @@ void Tool_Effect::Scale_Ob(Object& object, Vec3 from, Vec3 to, float time, float
 
 void Tool_Effect::Alpha_Ob(Object& object, float from, float to, float time, Callback onFinished,
                            float delay) {
-  auto& tweens = Tweens::Of(object);
   if (time > 0) {
-    tweens.Fade(object, to, time, Options(delay, std::move(onFinished)));
+    auto& fade = platform::ui::TweenAlpha::Begin(object, time, to);
+    fade.delay = delay > 0 ? delay : 0;
+    if (onFinished) fade.AddOnFinished(std::move(onFinished), /*one_shot=*/true);
   } else {
-    // A zero-length fade with a start lands at once; no callback is given.
-    tweens.Fade(object, from, from, 0);
+    // Stops a fade under way and shows `from` at once; no finish listener runs.
+    platform::ui::TweenAlpha::Begin(object, 0, from);
   }
 }
 
 void Tool_Effect::DichChuyenDoiTuongTheoKieu(Object& object, Vec3 from, Vec3 to, float time,
                                              Callback onFinished, float delay, int kind) {
-  auto& tweens = Tweens::Of(object);
-  if (time <= 0) {
-    object.set_local_position(to);
-    if (onFinished) onFinished();
-    return;
-  }
-  TweenOptions options = Options(delay, std::move(onFinished));
-  options.loop = kind == 1 ? Loop::kLoop : kind == 2 ? Loop::kPingPong : Loop::kOnce;
-  options.loops = -1;
-  tweens.MoveLocal(object, from, to, time, std::move(options));
+  auto& move = platform::ui::TweenPosition::Begin(object, time, to);
+  if (time <= 0) return;  // landed on `to`, the tweener stopped
+  move.from = from;
+  move.to = to;
+  move.delay = delay > 0 ? delay : 0;
+  move.duration = time;
+  move.style = kind == 1   ? platform::ui::TweenStyle::kLoop
+               : kind == 2 ? platform::ui::TweenStyle::kPingPong
+                           : platform::ui::TweenStyle::kOnce;
+  if (onFinished) move.AddOnFinished(std::move(onFinished), /*one_shot=*/true);
 }
 
 }  // namespace core

@@ -7,10 +7,12 @@
 
 namespace core {
 
-// The app's simple timed motions: each starts one tween with the tween library's default curve
-// (quadratic ease-out) and returns at once; the motion then runs a step a frame until its time
-// has passed. Nothing is stored and nothing here cancels a motion. The operations that take a
-// `from` place the object there at the call, before any delay.
+// The app's simple timed motions: each starts one tween and returns at once; the motion then runs
+// a step a frame until its time has passed. The moves, turns and scales use the tween library's
+// default curve (quadratic ease-out); the fade and the styled move use the widget toolkit's own
+// tweeners of the object, with their default curve. Nothing is stored and nothing here cancels
+// a motion. The operations that take a `from` place the object there at the call, before any
+// delay.
 class Tool_Effect {
  public:
   using Callback = std::function<void()>;
@@ -39,9 +41,9 @@ class Tool_Effect {
   // `onFinished` never runs.
   static void Alpha_Ob(Object& object, float from, float to, float time, Callback onFinished,
                        float delay = 0);
-  // A local move from `from` to `to` that repeats by `kind`: 0 once, 1 loop, 2 ping-pong (any
-  // other value: once). A repeating move never finishes, so `onFinished` runs for kind 0 only.
-  // With a time of 0 or less the object lands on `to` at once.
+  // The toolkit's position tweener from `from` to `to`, repeating by `kind`: 0 once, 1 loop,
+  // 2 ping-pong (any other value: once). A repeating move never finishes, so `onFinished` runs
+  // for kind 0 only. With a time of 0 or less the object lands on `to` at once and nothing runs.
   static void DichChuyenDoiTuongTheoKieu(Object& object, Vec3 from, Vec3 to, float time,
                                          Callback onFinished, float delay, int kind);
 };

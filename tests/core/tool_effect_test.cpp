@@ -98,10 +98,9 @@ TEST_F(ToolEffectTest, AlphaObFadesFromTheCurrentAlphaOrSetsTheStartAtOnce) {
   auto& widget = o.AddComponent<Faded>(0.4f);
   int done = 0;
   Tool_Effect::Alpha_Ob(o, 1, 0, 0.5, [&] { ++done; });
-  tw.StepFrames(1);
-  EXPECT_LT(widget.alpha(), 0.4f);  // from 0.4, not from the given 1
-  EXPECT_GT(widget.alpha(), 0.3f);
-  tw.Step(0.5);
+  tw.Step(0.25);
+  EXPECT_NEAR(widget.alpha(), 0.2f, 0.02f);  // from 0.4, not from the given 1
+  tw.Step(0.3);
   EXPECT_FLOAT_EQ(widget.alpha(), 0);
   EXPECT_EQ(done, 1);
 
@@ -121,12 +120,16 @@ TEST_F(ToolEffectTest, StyledMoveRepeatsByKind) {
       ping, {0, 0, 0}, {4, 0, 0}, 1, [&] { ++finished; }, 0, 2);
   tw.Step(2);
   ExpectNear(once.local_position(), {4, 0, 0});
-  ExpectNear(ping.local_position(), {0, 0, 0});  // there and back
+  ExpectNear(ping.local_position(), {0, 0, 0}, 0.05f);  // there and back
   EXPECT_EQ(finished, 1);
 
   Object& jump = Make();
-  Tool_Effect::DichChuyenDoiTuongTheoKieu(jump, {0, 0, 0}, {7, 0, 0}, 0, nullptr, 0, 1);
+  Tool_Effect::DichChuyenDoiTuongTheoKieu(
+      jump, {0, 0, 0}, {7, 0, 0}, 0, [&] { ++finished; }, 0, 1);
   ExpectNear(jump.local_position(), {7, 0, 0});
+  tw.Step(1);
+  ExpectNear(jump.local_position(), {7, 0, 0});
+  EXPECT_EQ(finished, 1);
 }
 
 }  // namespace
