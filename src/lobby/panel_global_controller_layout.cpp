@@ -1,0 +1,91 @@
+// Layout of the cross-scene overlay, drawn above every scene: the scene-change screen (a full
+// backdrop with the progress bar and its percent label), the website labels at the bottom edge,
+// the coin animation in the middle, then the message box, the loading indicator and the toast,
+// each above the one before.
+#include "core/panel_loading.h"
+#include "core/panel_toast.h"
+#include "lobby/panel_global_controller.h"
+#include "platform/ui/input.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/sprite.h"
+#include "table/panel_info.h"
+
+namespace lobby {
+
+void RegisterPanelGlobalTemplate(platform::engine::Resources& resources) {
+  resources.RegisterTemplate("PanelGlobal", [](platform::engine::TemplateBuilder& b) {
+    auto& root = b.root();
+    root.AddComponent<platform::ui::UiRoot>();
+    auto& layer = root.AddComponent<platform::ui::Panel>();
+    layer.sorting_order = 100;  // above every scene's panels
+
+    // Scene-change screen.
+    auto& change = root.AddChild("loadingChangeScene");
+    auto& change_panel = change.AddComponent<platform::ui::Panel>();
+    change_panel.depth = 700;
+    auto& backdrop = change.AddChild("Backdrop").AddComponent<platform::ui::Sprite>();
+    backdrop.set_sprite_name("bg-khoidong");
+    backdrop.SetDimensions(1280, 720);
+    auto& bar_object = change.AddChild("progressChangescene");
+    bar_object.set_local_position({0, -280, 0});
+    auto& track = bar_object.AddComponent<platform::ui::Sprite>();
+    track.set_sprite_name("bg-progress");
+    track.SetDimensions(800, 24);
+    track.set_depth(1);
+    auto& fill = bar_object.AddChild("Foreground").AddComponent<platform::ui::Sprite>();
+    fill.set_sprite_name("progress-fill");
+    fill.type = platform::ui::SpriteType::kFilled;
+    fill.SetDimensions(800, 24);
+    fill.set_depth(2);
+    auto& bar = bar_object.AddComponent<platform::ui::ProgressBar>();
+    bar.set_value(0);
+    b.Wire(&bar.foreground, "loadingChangeScene/progressChangescene/Foreground");
+    auto& percent = change.AddChild("lblphantram");
+    percent.set_local_position({0, -245, 0});
+    auto& percent_label = percent.AddComponent<platform::ui::Label>();
+    percent_label.set_font_size(22);
+    percent_label.set_depth(3);
+    change.SetActive(false);
+
+    // Website labels: the start screen's and the common one.
+    auto& site_start = root.AddChild("lblwebsitemankhoidong");
+    site_start.set_local_position({0, -330, 0});
+    site_start.AddComponent<platform::ui::Label>().set_font_size(20);
+    auto& site = root.AddChild("lblwebsite");
+    site.set_local_position({560, -340, 0});
+    site.AddComponent<platform::ui::Label>().set_font_size(18);
+
+    // Coin-receiving animation.
+    auto& coins = root.AddChild("AniNhanTien");
+    auto& animation = coins.AddComponent<platform::ui::SkeletalAnimation>();
+    animation.skeleton_data = "NhanTien";
+    animation.animation_name = "animation";
+    animation.DefineAnimation("animation", 3.5f);
+    coins.SetActive(false);
+
+    auto& popup = root.AddChild("panelPopup");
+    table::BuildPanelInfo(b, popup, "panelPopup");
+    popup.SetActive(false);
+
+    auto& loading = root.AddChild("panelLoading");
+    core::BuildPanelLoading(b, loading, "panelLoading");
+    loading.SetActive(false);
+
+    auto& toast = root.AddChild("panelPopupToast");
+    core::BuildPanelToast(b, toast, "panelPopupToast");
+    toast.SetActive(false);
+
+    auto& overlay = root.AddComponent<PanelGlobal_Controller>();
+    b.Wire(&overlay.panelPopup, "panelPopup");
+    b.Wire(&overlay.panelPopupToast, "panelPopupToast");
+    b.Wire(&overlay.panelLoading, "panelLoading");
+    b.Wire(&overlay.loadingChangeScene, "loadingChangeScene");
+    b.Wire(&overlay.progressChangescene, "loadingChangeScene/progressChangescene");
+    b.Wire(&overlay.lblwebsitemankhoidong, "lblwebsitemankhoidong");
+    b.Wire(&overlay.lblwebsite, "lblwebsite");
+    b.Wire(&overlay.lblphantram, "loadingChangeScene/lblphantram");
+    b.Wire(&overlay.AniNhanTien, "AniNhanTien");
+  });
+}
+
+}  // namespace lobby
