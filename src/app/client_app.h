@@ -1,0 +1,89 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/client_settings.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/world.h"
+#include "platform/services/main_thread_queue.h"
+
+namespace platform::services {
+class WebAssetLoader;
+}
+
+namespace app {
+
+// What the command line asks for:
+//   client [--headless] [--seconds S] [--master HOST:PORT] [--pin SHA256] [--data-dir DIR]
+//          [--trace]
+struct ClientOptions {
+  bool headless = false;
+  std::optional<double> seconds;   // stop after this much frame time
+  std::filesystem::path data_dir;  // preferences, credentials, caches; empty: the user's folder
+  bool trace = false;
+  // `--master` and `--pin` with their values, applied over the settings files at boot.
+  std::vector<std::string> connection_args;
+};
+
+struct ParsedCommandLine {
+  ClientOptions options;
+  std::string error;  // set when the command line cannot be used
+  bool help = false;
+};
+
+// Reads the command line (without the program name). A value may follow its flag or be joined
+// to it with '='.
+ParsedCommandLine ParseCommandLine(std::span<const std::string> args);
+std::string Usage();
+
+// The whole client in one object: the platform services for the data folder, the world with every
+// template, the objects that live for the whole run (the application root, the overlay, the sound
+// manager, the game-server connection) and the frame loop. The boot scene then loads the sign-in
+// scene. Tests drive it frame by frame with a manual real clock.
+class ClientApp {
+ public:
+  static constexpr const char* kAppName = "casino-client";
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+  explicit ClientApp(ClientOptions options,
+                     std::shared_ptr<platform::engine::RealClock> real_clock = nullptr);
+  ~ClientApp();
+  ClientApp(const ClientApp&) = delete;
+  ClientApp& operator=(const ClientApp&) = delete;
+
+  // Installs the services and hooks, registers the templates, makes the lasting objects and
+  // starts the boot scene.
+  void Boot();
+  // One frame: work posted from other threads, then the world's frame; a new scene is traced.
+  void Frame(double dt);
+  // The loop, paced by the real clock: until the application quits or the asked frame time has
+  // passed. Returns the process's exit code.
+  int Run();
+
+  platform::engine::World& world() { return *world_; }
+  platform::services::MainThreadQueue& queue() { return *queue_; }
+  const ClientOptions& options() const { return options_; }
+  double frame_time() const { return frame_time_; }
+
+ private:
+  void InstallServices();
+  void InstallHooks();
+  void RegisterTemplates();
+  void MakeLastingObjects();
+
+  ClientOptions options_;
+  std::shared_ptr<platform::engine::RealClock> real_clock_;
+  std::shared_ptr<platform::services::MainThreadQueue> queue_;
+  std::unique_ptr<platform::engine::World> world_;
+  std::shared_ptr<platform::services::WebAssetLoader> web_loader_;  // behind the pictures
+  std::string traced_scene_;
+  double frame_time_ = 0;
+  bool quit_sent_ = false;
+};
+
+}  // namespace app
