@@ -254,13 +254,15 @@ TEST_F(MessagingPeerTest, EncryptedSendBeforeTheHandshakeIsRefused) {
 TEST_F(MessagingPeerTest, SilentHostGivesTimeoutDisconnect) {
   RecordingListener listener;
   PeerSettings s = Pinned();
-  s.disconnect_timeout = 300ms;
+  // A generous time-out: a loaded machine (sanitizers, parallel tests) can stall the I/O
+  // thread for a few hundred milliseconds without the host being silent.
+  s.disconnect_timeout = 1500ms;
   s.ping_interval = 50ms;
   ClientPeer peer(&listener, s);
   Establish(peer, listener);
   // Answered pings keep a connection alive past the time-out.
   PumpUntil(
-      peer, [] { return false; }, 500ms);
+      peer, [] { return false; }, 2000ms);
   EXPECT_EQ(peer.state(), PeerState::kConnected);
   EXPECT_GT(peer.RoundTripTime(), 0);
 
@@ -268,7 +270,7 @@ TEST_F(MessagingPeerTest, SilentHostGivesTimeoutDisconnect) {
   const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(PumpUntil(peer, [&] { return listener.statuses.size() >= 3; }));
   EXPECT_EQ(listener.statuses[2], StatusCode::kTimeoutDisconnect);
-  EXPECT_GE(std::chrono::steady_clock::now() - start, 250ms);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 1400ms);
   EXPECT_EQ(peer.state(), PeerState::kDisconnected);
 }
 
