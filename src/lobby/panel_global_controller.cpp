@@ -20,7 +20,6 @@
 namespace lobby {
 namespace {
 
-constexpr const char* kTag = "PanelGlobal_Controller";
 
 struct OverlaySlot {
   platform::engine::Ref<PanelGlobal_Controller> instance;
