@@ -20,7 +20,6 @@
 namespace lobby {
 namespace {
 
-
 struct OverlaySlot {
   platform::engine::Ref<PanelGlobal_Controller> instance;
 };
