@@ -40,8 +40,8 @@ struct ConnectionHooks {
   std::function<int64_t()> stopwatch_now_ms;
 
   // --- Device ---
-  // Internet reachable over the carrier's data network or a local network (the device facts'
-  // reachability is not kNotReachable). Empty: reachable.
+  // Internet reachable over the carrier's data network or a local network. Empty: the device
+  // facts of core's AppServices say so (reachable when there are none).
   std::function<bool()> internet_reachable;
 
   // --- Overlay, beyond core's SessionHooks::show_loading ---

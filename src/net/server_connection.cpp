@@ -14,6 +14,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/messaging/client_peer.h"
+#include "platform/services/device.h"
 #include "platform/services/preferences.h"
 #include "platform/ui/localization.h"
 
@@ -54,6 +55,14 @@ void ShowMessageBox(std::string_view tag, core::MessageBoxRequest request) {
 std::string SupportPhone() {
   const auto& preferences = core::AppServices::Instance().preferences;
   return preferences ? preferences->GetString("sdtHoTroMoi") : std::string();
+}
+
+// Over the carrier's data network or a local network.
+bool InternetReachable() {
+  if (auto& reachable = ConnectionHooks::Current().internet_reachable) return reachable();
+  const auto& device = core::AppServices::Instance().device_info;
+  return !device ||
+         device->Reachability() != platform::services::NetworkReachability::kNotReachable;
 }
 
 std::shared_ptr<platform::messaging::ClientPeerInterface> MakeClientPeer(
@@ -292,8 +301,7 @@ void ServerConnection::ThuLaiTuDau() {
 // --- The first-connection road ---
 
 void ServerConnection::KiemTraKetNoi() {
-  auto& hooks = ConnectionHooks::Current();
-  if (!hooks.internet_reachable || hooks.internet_reachable()) {
+  if (InternetReachable()) {
     BatDauKetNoi();
     return;
   }

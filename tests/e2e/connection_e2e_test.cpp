@@ -1,5 +1,6 @@
 // Both connections against the test server over TLS with its pinned fingerprint: the master's
-// device report and sign-in, the game server's token sign-in, a stay in the background, then the
+// device report and sign-in (its reply through the master dispatcher), the game server's token
+// sign-in, a stay in the background, then the
 // server killed and restarted and the game connection back by itself on its 3 s road. Real
 // network I/O on loopback, each wait bounded.
 
@@ -21,7 +22,7 @@
 #include "core/user_infor.h"
 #include "e2e/testserver_process.h"
 #include "net/command_codes.h"
-#include "net/connection_hooks.h"
+#include "net/dispatch_targets.h"
 #include "net/network_controller.h"
 #include "net/network_controller_master.h"
 #include "net/send_data.h"
@@ -130,20 +131,8 @@ TEST_F(ConnectionEndToEndTest, SignsInOverPinnedTlsAndReconnectsAfterAServerRest
   RunFor(50ms);  // the master's first frame (its Start) has run
   auto& master = *net::NetworkControllerMaster::Instance();
 
-  // What the master dispatcher does with a successful sign-in reply.
-  net::ConnectionHooks::Current().master.response =
-      [&](const platform::messaging::OperationResponse& reply) {
-        if (reply.parameters.Get<int32_t>(0) != 1 || reply.return_code != 0) return;
-        session.GameServerAddress = reply.parameters.Get<std::string>(1).value_or("") + ":" +
-                                    std::to_string(reply.parameters.Get<int32_t>(2).value_or(0));
-        session.GameServerAppId = reply.parameters.Get<std::string>(3).value_or("");
-        session.LoginToken = reply.parameters.Get<std::string>(4).value_or("");
-        game.SetForceDisconnect(false);
-        game.KetNoiGameServer();
-      };
-  int game_responses = 0;
-  net::ConnectionHooks::Current().game.response =
-      [&](const platform::messaging::OperationResponse&) { ++game_responses; };
+  // The master's sign-in reply goes through its dispatcher, which connects the game server.
+  net::InstallDispatchers();
   game.onConnectCallBack = [&] {
     net::SendData::MLoginTaiKhoan(session.LoginToken, core::KieuDangNhap::Guest, 0, "", "dev-1");
   };
@@ -155,7 +144,6 @@ TEST_F(ConnectionEndToEndTest, SignsInOverPinnedTlsAndReconnectsAfterAServerRest
   EXPECT_TRUE(master.IsConnected());
   EXPECT_EQ(session.GameServerAddress, "127.0.0.1:" + std::to_string(listeners.game_port));
   ASSERT_TRUE(WaitForRecord("first.jsonl", "game", 2));
-  ASSERT_TRUE(RunUntil([&] { return game_responses == 1; }));
   const auto first = ReadRecord(dir_ / "first.jsonl");
   const nlohmann::json* report = FindRequest(first, "master", 3);
   ASSERT_NE(report, nullptr);

@@ -48,7 +48,6 @@ class ConnectionTest : public ::testing::Test {
       stopped_background_calls.push_back(id);
     };
     hooks.stopwatch_now_ms = [clock = stopwatch_ms] { return clock->load(); };
-    hooks.internet_reachable = [this] { return reachable; };
     hooks.loading_status_visible = [this](bool on) { status_line_visible = on; };
     hooks.loading_status_text = [this](const std::string& text) { status_text = text; };
     hooks.hide_message_box = [this] { ++message_box_hides; };
@@ -60,6 +59,7 @@ class ConnectionTest : public ::testing::Test {
     auto& services = core::AppServices::Instance();
     services.url_opener = urls;
     services.preferences = preferences;
+    services.device_info = device;
     core::UiHooks::Instance().message_box = box;
 
     auto& store = core::LopLuuTruChung::getInst();
@@ -117,7 +117,8 @@ class ConnectionTest : public ::testing::Test {
   };
   std::vector<BackgroundCall> background_calls;
   std::vector<platform::messaging::BackgroundCallId> stopped_background_calls;
-  bool reachable = true;
+  std::shared_ptr<platform::services::FakeDeviceInfo> device =
+      std::make_shared<platform::services::FakeDeviceInfo>();
   // Kept in memory only: the file is never written.
   std::shared_ptr<platform::services::Preferences> preferences =
       std::make_shared<platform::services::Preferences>(

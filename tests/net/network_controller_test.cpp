@@ -391,7 +391,7 @@ TEST_F(NetworkControllerTest, QuitStopsTheRoadAndTheBackgroundCalls) {
 TEST_F(NetworkControllerTest, TheNoNetworkDialogHasTwoForms) {
   LoadScene("Scene_Login");
   NetworkController& game = CreateGame();
-  reachable = false;
+  device->reachability = platform::services::NetworkReachability::kNotReachable;
   loading = true;
   game.KiemTraKetNoi();
   EXPECT_FALSE(loading);
@@ -413,7 +413,7 @@ TEST_F(NetworkControllerTest, TheNoNetworkDialogHasTwoForms) {
   EXPECT_EQ(urls->opened, std::vector<std::string>{"fb-messenger://user-thread/4"});
 
   // With the network back, OK starts the first connection in switch-server mode.
-  reachable = true;
+  device->reachability = platform::services::NetworkReachability::kViaCarrierDataNetwork;
   box->shown[1].on_ok();
   EXPECT_TRUE(game.switch_server_mode());
   EXPECT_EQ(Connects(), 1);
