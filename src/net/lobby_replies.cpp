@@ -116,7 +116,10 @@ std::string TenGame(EnumGameId game) {
 }
 
 void TaoBanChoi(const OperationResponse& r) {
-  if (detail::ResultByte(r) == 1) detail::Toast("khongdutientaoban");
+  if (detail::ResultByte(r) == 1) {
+    detail::Toast("khongdutientaoban");
+    detail::ShowLoading(false);  // refused: no table will follow to end the wait
+  }
 }
 
 void VaoBan(const OperationResponse& r) {

@@ -418,7 +418,7 @@ std::vector<Row> Rows() {
        BoardKind::kTable,
        {},
        [session] { return session().SotienthuongDangNhap == 500; }},
-      {kRs, H::TaoBanChoi, G::kAlways, {Toast("khongdutientaoban")}, {}, 1},
+      {kRs, H::TaoBanChoi, G::kAlways, {Toast("khongdutientaoban"), "loading off"}, {}, 1},
       {kRs, H::SuKienGame, G::kAlways, {"lobby.SetBangSuKien", "Popup_SKGame.ThietLapDSSK"}},
       {kRs,
        H::LayClientConfig,
