@@ -1,0 +1,152 @@
+// One offscreen frame of a lobby-like widget tree (about 300 widgets: a top bar with the avatar
+// and gold, a grid of game buttons, a clipped list of 40 tables with chips and lock icons, a chat
+// box, a fan of rotated cards and a bottom bar), drawn by the software renderer at 1280 x 720
+// once the sprite and text caches are warm. RENDER_BENCH_PNG=<file> writes the frame as a PNG.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/engine/test_world.h"
+#include "platform/render/window.h"
+#include "platform/ui/button.h"
+#include "platform/ui/collider.h"
+#include "platform/ui/input.h"
+#include "platform/ui/label.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/sprite.h"
+
+namespace {
+
+using platform::engine::Object;
+using platform::engine::TestWorld;
+using platform::engine::Vec3;
+namespace ui = platform::ui;
+
+ui::Sprite& AddSprite(Object& parent, const std::string& name, const std::string& sprite, float x,
+                      float y, int w, int h, int depth) {
+  Object& o = parent.AddChild(name);
+  o.set_local_position({x, y, 0});
+  auto& s = o.AddComponent<ui::Sprite>();
+  s.set_sprite_name(sprite);
+  s.SetDimensions(w, h);
+  s.set_depth(depth);
+  return s;
+}
+
+ui::Label& AddLabel(Object& parent, const std::string& name, const std::string& text, float x,
+                    float y, int size, int depth, ui::Pivot pivot = ui::Pivot::kCenter) {
+  Object& o = parent.AddChild(name);
+  o.set_local_position({x, y, 0});
+  auto& l = o.AddComponent<ui::Label>();
+  l.set_raw_pivot(pivot);
+  l.set_font_size(size);
+  l.set_depth(depth);
+  l.set_text(text);
+  return l;
+}
+
+void AddButton(Object& parent, const std::string& name, const std::string& caption, float x,
+               float y, int w, int h, int depth) {
+  ui::Sprite& face = AddSprite(parent, name, "btn_" + name, x, y, w, h, depth);
+  face.object().AddComponent<ui::BoxCollider>(
+      Vec3{}, Vec3{static_cast<float>(w), static_cast<float>(h), 0});
+  face.object().AddComponent<ui::Button>();
+  AddLabel(face.object(), "Label", caption, 0, 0, h / 3, depth + 1);
+}
+
+int BuildLobby(Object& root) {
+  AddSprite(root, "Background", "bg_lobby", 0, 0, 1280, 720, 0);
+  // Top bar.
+  Object& top = root.AddChild("TopBar");
+  top.set_local_position({0, 320, 0});
+  AddSprite(top, "Bar", "top_bar", 0, 0, 1280, 80, 1);
+  Object& avatar = top.AddChild("Avatar");
+  avatar.set_local_position({-580, 0, 0});
+  auto& picture = avatar.AddComponent<ui::Texture>();
+  picture.SetPicture("Avatar/ava2");
+  picture.SetDimensions(64, 64);
+  picture.set_depth(2);
+  AddLabel(top, "lblName", "Nguyễn Văn An", -530, 14, 20, 2, ui::Pivot::kLeft);
+  AddLabel(top, "lblGold", "[FFCC00]1.250.000[-] vàng", -530, -14, 18, 2, ui::Pivot::kLeft);
+  AddSprite(top, "Level", "LevelTB5", -300, 0, 48, 48, 2);
+  const char* tools[] = {"shop", "mail", "friends", "settings"};
+  for (int i = 0; i < 4; ++i) AddButton(top, tools[i], tools[i], 200.0f + i * 120, 0, 110, 50, 2);
+  // Game grid: 4 x 4.
+  Object& games = root.AddChild("Games");
+  games.set_local_position({-300, 60, 0});
+  const char* names[] = {"Tiến Lên", "Sâm",      "Phỏm",    "Mậu Binh", "Poker",   "Liêng",
+                         "Xì Tố",    "Chắn",     "Ba Cây",  "Bài Cào",  "Xì Dách", "Xóc Đĩa",
+                         "Bầu Cua",  "Baccarat", "Tài Xỉu", "Vòng Quay"};
+  for (int i = 0; i < 16; ++i) {
+    AddButton(games, "game" + std::to_string(i), names[i], (i % 4) * 150.0f - 225,
+              150.0f - (i / 4) * 100.0f, 140, 86, 2);
+  }
+  // A clipped list of tables.
+  Object& list = root.AddChild("Tables");
+  list.set_local_position({380, 20, 0});
+  auto& panel = list.AddComponent<ui::Panel>();
+  panel.depth = 1;
+  panel.clipping = ui::Clipping::kSoftClip;
+  panel.base_clip_size = {460, 480};
+  for (int i = 0; i < 40; ++i) {
+    Object& row = list.AddChild("Row" + std::to_string(i));
+    row.set_local_position({0, 215.0f - i * 54.0f, 0});
+    AddSprite(row, "Bg", i % 2 ? "row_odd" : "row_even", 0, 0, 450, 50, 1);
+    AddLabel(row, "lblId", "Bàn " + std::to_string(101 + i), -210, 0, 18, 2, ui::Pivot::kLeft);
+    AddLabel(row, "lblBet", "[FFCC00]" + std::to_string((i + 1) * 1000) + "[-]", -40, 0, 18, 2);
+    AddLabel(row, "lblPlayers", std::to_string(i % 4 + 1) + "/4", 90, 0, 18, 2);
+    AddSprite(row, "Chip", "Chip" + std::to_string(i % 13 + 1), 150, 0, 36, 36, 2);
+    AddSprite(row, "Lock", i % 3 ? "mokhoaban" : "khoaban", 200, 0, 30, 30, 2);
+  }
+  // Chat box.
+  Object& chat = root.AddChild("Chat");
+  chat.set_local_position({-620, -125, 0});
+  for (int i = 0; i < 10; ++i) {
+    AddLabel(chat, "Line" + std::to_string(i),
+             "[00FFCC]Người chơi " + std::to_string(i) + "[-]: xin chào mọi người", 0, -i * 18.0f,
+             15, 3, ui::Pivot::kLeft);
+  }
+  // A fan of cards.
+  Object& hand = root.AddChild("Hand");
+  hand.set_local_position({-100, -230, 0});
+  const char* suits[] = {"bich", "chuon", "ro", "co"};
+  const char* ranks[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k"};
+  for (int i = 0; i < 13; ++i) {
+    ui::Sprite& card =
+        AddSprite(hand, "Card" + std::to_string(i), std::string(ranks[i]) + "_" + suits[i % 4],
+                  (i - 6) * 30.0f, 0, 70, 98, 10 + i);
+    card.object().set_local_euler_angles({0, 0, (6 - i) * 4.0f});
+  }
+  // Bottom bar.
+  Object& bottom = root.AddChild("BottomBar");
+  bottom.set_local_position({0, -330, 0});
+  AddSprite(bottom, "Bar", "bottom_bar", 0, 0, 1280, 60, 1);
+  const char* actions[] = {"Nạp vàng", "Sự kiện", "Quà tặng", "Xếp hạng", "Hộp thư", "Cài đặt"};
+  for (int i = 0; i < 6; ++i) {
+    AddButton(bottom, "act" + std::to_string(i), actions[i], -500.0f + i * 200, 0, 170, 44, 2);
+  }
+  return static_cast<int>(root.GetComponentsInChildren<ui::Widget>().size());
+}
+
+void BM_LobbyFrame(benchmark::State& state) {
+  TestWorld tw;
+  Object& root = tw->CreateObject("UI");
+  root.AddComponent<ui::UiRoot>();
+  int widgets = BuildLobby(root);
+  tw.StepFrames(1);
+  auto window = platform::render::Window::Open(tw.world(), {.offscreen = true});
+  if (!window) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  window->Draw(tw.world());  // warms the caches
+  if (const char* png = std::getenv("RENDER_BENCH_PNG")) window->SaveScreenshot(tw.world(), png);
+  for (auto _ : state) window->Draw(tw.world());
+  state.counters["widgets"] = widgets;
+  state.counters["drawn"] = window->last_widget_count();
+}
+BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "platform/render/raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::render {
+namespace {
+
+uint32_t* Row(SDL_Surface* s, int y) {
+  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+}
+
+// Source-over with straight alpha; `coverage` scales the source alpha.
+void Blend(uint32_t& dst, Rgba src, float coverage) {
+  float sa = src.a / 255.0f * coverage;
+  if (sa <= 0) return;
+  float da = static_cast<float>((dst >> 24) & 0xff) / 255.0f;
+  float oa = sa + da * (1 - sa);
+  auto mix = [&](uint32_t shift, uint8_t sc) {
+    float dc = static_cast<float>((dst >> shift) & 0xff);
+    float c = (sc * sa + dc * da * (1 - sa)) / oa;
+    return static_cast<uint32_t>(std::clamp(c + 0.5f, 0.0f, 255.0f));
+  };
+  uint32_t r = mix(16, src.r);
+  uint32_t g = mix(8, src.g);
+  uint32_t b = mix(0, src.b);
+  uint32_t a = static_cast<uint32_t>(std::clamp(oa * 255 + 0.5f, 0.0f, 255.0f));
+  dst = (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// Signed distance from a pixel centre to the rounded rectangle (negative inside).
+float RoundedBoxDistance(float px, float py, float x, float y, float w, float h, float radius) {
+  radius = std::clamp(radius, 0.0f, std::min(w, h) / 2);
+  float cx = x + w / 2;
+  float cy = y + h / 2;
+  float qx = std::fabs(px - cx) - (w / 2 - radius);
+  float qy = std::fabs(py - cy) - (h / 2 - radius);
+  float ox = std::max(qx, 0.0f);
+  float oy = std::max(qy, 0.0f);
+  return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+// Calls paint(pixel, px, py, distance) for every pixel near or inside the box.
+template <typename Paint>
+void ForBox(SDL_Surface* s, float x, float y, float w, float h, Paint paint) {
+  if (!s || w <= 0 || h <= 0) return;
+  int x0 = std::max(0, static_cast<int>(std::floor(x)) - 1);
+  int y0 = std::max(0, static_cast<int>(std::floor(y)) - 1);
+  int x1 = std::min(s->w, static_cast<int>(std::ceil(x + w)) + 1);
+  int y1 = std::min(s->h, static_cast<int>(std::ceil(y + h)) + 1);
+  for (int py = y0; py < y1; ++py) {
+    uint32_t* row = Row(s, py);
+    for (int px = x0; px < x1; ++px) paint(row[px], px + 0.5f, py + 0.5f);
+  }
+}
+
+}  // namespace
+
+SurfacePtr NewArgbSurface(int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (s) SDL_FillRect(s.get(), nullptr, 0);
+  return s;
+}
+
+Rgba PixelAt(const SDL_Surface* s, int x, int y) {
+  if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return {0, 0, 0, 0};
+  uint32_t p =
+      reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
+  return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
+          static_cast<uint8_t>(p >> 24)};
+}
+
+void FillRoundedRect(SDL_Surface* s, float x, float y, float w, float h, float radius, Rgba color) {
+  ForBox(s, x, y, w, h, [&](uint32_t& pixel, float px, float py) {
+    float d = RoundedBoxDistance(px, py, x, y, w, h, radius);
+    Blend(pixel, color, std::clamp(0.5f - d, 0.0f, 1.0f));
+  });
+}
+
+void StrokeRoundedRect(SDL_Surface* s, float x, float y, float w, float h, float radius,
+                       float thickness, Rgba color) {
+  ForBox(s, x, y, w, h, [&](uint32_t& pixel, float px, float py) {
+    float d = RoundedBoxDistance(px, py, x, y, w, h, radius);
+    float ring = std::fabs(d + thickness / 2) - thickness / 2;
+    Blend(pixel, color, std::clamp(0.5f - ring, 0.0f, 1.0f));
+  });
+}
+
+void HatchRoundedRect(SDL_Surface* s, float x, float y, float w, float h, float radius,
+                      float period, Rgba color) {
+  period = std::max(period, 2.0f);
+  ForBox(s, x, y, w, h, [&](uint32_t& pixel, float px, float py) {
+    float d = RoundedBoxDistance(px, py, x, y, w, h, radius);
+    float inside = std::clamp(0.5f - d, 0.0f, 1.0f);
+    if (inside <= 0) return;
+    // Two crossing families of lines, each a pixel and a half wide.
+    float a = std::fmod(px + py, period);
+    float b = std::fmod(px - py + 4096 * period, period);
+    float line = std::max(std::clamp(1.5f - std::min(a, period - a), 0.0f, 1.0f),
+                          std::clamp(1.5f - std::min(b, period - b), 0.0f, 1.0f));
+    Blend(pixel, color, inside * line);
+  });
+}
+
+void FillDisc(SDL_Surface* s, float cx, float cy, float radius, Rgba color) {
+  FillRoundedRect(s, cx - radius, cy - radius, radius * 2, radius * 2, radius, color);
+}
+
+void StrokeCircle(SDL_Surface* s, float cx, float cy, float radius, float thickness, Rgba color) {
+  StrokeRoundedRect(s, cx - radius, cy - radius, radius * 2, radius * 2, radius, thickness, color);
+}
+
+void DrawTextCentered(SDL_Surface* s, Fonts& fonts, std::string_view utf8, int line_height,
+                      uint8_t style, Rgba color, float cx, float cy, float max_width) {
+  if (!s) return;
+  SurfacePtr text = fonts.RenderWhite(utf8, line_height, style);
+  if (!text) return;
+  float scale_x = 1;
+  if (max_width > 0 && text->w > max_width) scale_x = max_width / static_cast<float>(text->w);
+  float draw_w = text->w * scale_x;
+  float left = cx - draw_w / 2;
+  float top = cy - static_cast<float>(text->h) / 2;
+  // Nearest sampling along x when squeezed is enough for the small captions of stand-in art.
+  for (int ty = 0; ty < text->h; ++ty) {
+    int dy = static_cast<int>(std::floor(top)) + ty;
+    if (dy < 0 || dy >= s->h) continue;
+    const uint32_t* src_row = reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(text->pixels) + ty * text->pitch);
+    uint32_t* dst_row = Row(s, dy);
+    int x_begin = std::max(0, static_cast<int>(std::floor(left)));
+    int x_end = std::min(s->w, static_cast<int>(std::ceil(left + draw_w)));
+    for (int dx = x_begin; dx < x_end; ++dx) {
+      int sx = static_cast<int>((static_cast<float>(dx) + 0.5f - left) / scale_x);
+      if (sx < 0 || sx >= text->w) continue;
+      float coverage = static_cast<float>((src_row[sx] >> 24) & 0xff) / 255.0f;
+      Blend(dst_row[dx], color, coverage);
+    }
+  }
+}
+
+}  // namespace platform::render

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine/world.h"
+#include "platform/services/picture.h"
+#include "platform/ui/geometry.h"
+
+namespace platform::render {
+
+// The size of the picture the widget tree is drawn at: the UI root's widget units, 16:9 (the
+// root's manual height, 720 by default, by that height * 16 / 9).
+struct LogicalSize {
+  int width = 1280;
+  int height = 720;
+};
+LogicalSize LogicalSizeOf(engine::World& world);
+
+struct WindowOptions {
+  std::string title = "Casino";
+  // 0: the logical size.
+  int window_width = 0;
+  int window_height = 0;
+  // Draw onto a surface in memory (SDL's software renderer): no display needed. Tests,
+  // benchmarks and screenshots of headless runs use it.
+  bool offscreen = false;
+};
+
+// A desktop window showing a world's widget tree, or the same drawing offscreen.
+//
+// The window draws the logical picture scaled to its size with letterboxing (bars keep 16:9),
+// and hands the input module pointer positions in logical pixels, so taps land where the
+// player sees the widgets: the left mouse button makes taps and drags, Escape is the back key,
+// typing goes to the selected input field (Backspace "\b", Enter "\n").
+class Window {
+ public:
+  // Opens a window (or the offscreen surface) for `world`; nullptr with a reason in `error` when
+  // there is no display or SDL fails.
+  static std::unique_ptr<Window> Open(engine::World& world, const WindowOptions& options,
+                                      std::string* error = nullptr);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  bool offscreen() const;
+  LogicalSize logical_size() const;
+
+  // Reads the window's events into the input module's queue (handled in the world's next
+  // frame). False once the window was closed.
+  bool PumpEvents(engine::World& world);
+  // Draws the world and shows the frame.
+  void Draw(engine::World& world);
+  // Draws the world and reads the frame back (the logical picture as shown in the window,
+  // without the bars), RGBA rows top to bottom.
+  std::optional<services::Picture> Capture(engine::World& world);
+  // Capture written as a PNG file; false (and a log line) when it cannot be.
+  bool SaveScreenshot(engine::World& world, const std::string& path);
+
+  // Where a logical point is in window pixels (for synthetic mouse events).
+  ui::Vec2 LogicalToWindow(ui::Vec2 logical) const;
+  // The SDL window id (0 offscreen), to address synthetic events.
+  unsigned window_id() const;
+
+  // What the last frame drew.
+  int last_widget_count() const;
+
+ private:
+  struct Impl;
+  explicit Window(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+// Whether a display is there to open a window on (DISPLAY or WAYLAND_DISPLAY is set).
+bool DisplayAvailable();
+
+}  // namespace platform::render

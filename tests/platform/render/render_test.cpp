@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "platform/render/fonts.h"
+#include "platform/render/sprite_painter.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/panel.h"
+#include "render_fixture.h"
+
+namespace platform::render {
+namespace {
+
+using testing::RenderTest;
+
+constexpr Rgba kBackground{16, 40, 34, 255};
+constexpr ui::Color kRed{1, 0, 0, 1};
+constexpr ui::Color kBlue{0, 0, 1, 1};
+
+TEST(SpritePainterTest, NamesMapToTheirPictures) {
+  using Kind = SpriteFace::Kind;
+  struct Case {
+    const char* name;
+    bool button;
+    Kind kind;
+    const char* rank;
+    bool red;
+    int number;
+  };
+  const Case cases[] = {
+      {"1_bich", false, Kind::kCardFace, "A", false, 0},
+      {"10_co", false, Kind::kCardFace, "10", true, 0},
+      {"q_ro", false, Kind::kCardFace, "Q", true, 0},
+      {"k_chuon", false, Kind::kCardFace, "K", false, 0},
+      {"2_bich", false, Kind::kCardFace, "2", false, 0},
+      {"Back", false, Kind::kCardBack, "", false, 0},
+      {"Chip7", false, Kind::kChip, "", false, 7},
+      {"Avatar/ava3", false, Kind::kAvatar, "", false, 3},
+      {"Chip7", true, Kind::kButton, "", false, 0},  // a button's face whatever its name
+      // Near misses stay plain rectangles.
+      {"11_bich", false, Kind::kPlain, "", false, 0},
+      {"0_co", false, Kind::kPlain, "", false, 0},
+      {"1_pic", false, Kind::kPlain, "", false, 0},
+      {"Chip", false, Kind::kPlain, "", false, 0},
+      {"Chip7b", false, Kind::kPlain, "", false, 0},
+      {"back", false, Kind::kPlain, "", false, 0},
+      {"bg_lobby", false, Kind::kPlain, "", false, 0},
+      {"", false, Kind::kPlain, "", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpriteFace face = ClassifySprite(c.name, c.button);
+    EXPECT_EQ(face.kind, c.kind);
+    EXPECT_EQ(face.rank, c.rank);
+    EXPECT_EQ(face.red, c.red);
+    EXPECT_EQ(face.number, c.number);
+  }
+  EXPECT_EQ(ClassifySprite("1_co").suit_symbol, "\u2665");
+  EXPECT_EQ(ClassifySprite("j_chuon").suit_symbol, "\u2663");
+}
+
+// Counts pixels of a painted picture that are mostly red, and mostly dark.
+std::pair<int, int> RedAndDark(SDL_Surface* s) {
+  int red = 0;
+  int dark = 0;
+  for (int y = 0; y < s->h; ++y) {
+    for (int x = 0; x < s->w; ++x) {
+      Rgba p = PixelAt(s, x, y);
+      if (p.a < 200) continue;
+      if (p.r > 150 && p.g < 90 && p.b < 90) ++red;
+      if (p.r < 60 && p.g < 60 && p.b < 60) ++dark;
+    }
+  }
+  return {red, dark};
+}
+
+TEST(SpritePainterTest, CardFacesAreInkedInTheirSuitColour) {
+  Fonts fonts;
+  ASSERT_TRUE(fonts.ok()) << "DejaVu Sans is missing";
+  SurfacePtr hearts = PaintSprite({"q_co", false, "", 100, 140}, fonts);
+  SurfacePtr spades = PaintSprite({"1_bich", false, "", 100, 140}, fonts);
+  ASSERT_TRUE(hearts && spades);
+  EXPECT_EQ(hearts->w, 100);
+  EXPECT_EQ(hearts->h, 140);
+  auto [hearts_red, hearts_dark] = RedAndDark(hearts.get());
+  auto [spades_red, spades_dark] = RedAndDark(spades.get());
+  EXPECT_GT(hearts_red, 200);
+  EXPECT_EQ(hearts_dark, 0);
+  EXPECT_GT(spades_dark, 200);
+  EXPECT_EQ(spades_red, 0);
+  // The face is white paper with rounded corners: the corner pixel is clear.
+  EXPECT_LT(PixelAt(spades.get(), 0, 0).a, 100);
+  EXPECT_EQ(PixelAt(spades.get(), 50, 5), (Rgba{250, 250, 247, 255}));
+}
+
+TEST(SpritePainterTest, ChipsTakeTheirValueColourAndAvatarsAreDiscs) {
+  Fonts fonts;
+  SurfacePtr chip = PaintSprite({"Chip9", false, "", 60, 60}, fonts);
+  ASSERT_TRUE(chip);
+  EXPECT_EQ(PixelAt(chip.get(), 52, 39), ChipColor(9));  // between the spots and the inlay
+  EXPECT_NE(ChipColor(1), ChipColor(2));
+  EXPECT_EQ(ChipColor(14), ChipColor(1));  // wraps round
+  SurfacePtr avatar = PaintSprite({"Avatar/ava2", false, "A", 64, 64}, fonts);
+  ASSERT_TRUE(avatar);
+  EXPECT_LT(PixelAt(avatar.get(), 1, 1).a, 50);     // outside the disc
+  EXPECT_EQ(PixelAt(avatar.get(), 32, 32).a, 255);  // inside
+}
+
+TEST_F(RenderTest, DrawsByPanelOrderThenDepthThenTreeOrder) {
+  ui::Sprite& a = AddSprite("A", "", {-20, 0}, 100, 100, 1, kRed);
+  ui::Sprite& b = AddSprite("B", "", {20, 0}, 100, 100, 2, kBlue);
+  Rgba red{255, 0, 0, 255};
+  Rgba blue{0, 0, 255, 255};
+  services::Picture p = Frame();
+  EXPECT_TRUE(Near(At(p, {0, 0}), blue)) << At(p, {0, 0});
+  EXPECT_TRUE(Near(At(p, {-60, 0}), red));
+  EXPECT_TRUE(Near(At(p, {200, 200}), kBackground));
+
+  a.set_depth(3);
+  p = Frame();
+  EXPECT_TRUE(Near(At(p, {0, 0}), red));
+
+  // Equal depths: the later in the tree is above.
+  a.set_depth(2);
+  EXPECT_TRUE(Near(At(Frame(), {0, 0}), blue));
+
+  // A panel's sorting order beats any widget depth.
+  engine::Object& top = root().AddChild("Top");
+  top.AddComponent<ui::Panel>().sorting_order = 1;
+  b.object().SetParent(&top);
+  a.set_depth(100);
+  EXPECT_TRUE(Near(At(Frame(), {0, 0}), blue));
+}
+
+TEST_F(RenderTest, TurnedWidgetsDrawTurnedAndFollowTheirColour) {
+  ui::Sprite& s = AddSprite("Bar", "", {0, 0}, 200, 60, 0, kRed);
+  s.object().set_local_euler_angles({0, 0, 90});
+  Rgba red{255, 0, 0, 255};
+  services::Picture p = Frame();
+  EXPECT_TRUE(Near(At(p, {0, 80}), red));
+  EXPECT_TRUE(Near(At(p, {80, 0}), kBackground));
+  // The turned copy is reused, and a new colour still shows.
+  s.set_color(kBlue);
+  p = Frame();
+  EXPECT_TRUE(Near(At(p, {0, -80}), {0, 0, 255, 255}));
+  s.object().set_local_euler_angles({0, 0, 45});
+  p = Frame();
+  EXPECT_TRUE(Near(At(p, {50, 50}), {0, 0, 255, 255}));
+  EXPECT_TRUE(Near(At(p, {-50, 50}), kBackground));
+}
+
+TEST_F(RenderTest, AlphaReachesTheSubtreeAndHiddenWidgetsDrawNothing) {
+  engine::Object& group = root().AddChild("Group");
+  auto& panel = group.AddComponent<ui::Panel>();
+  panel.SetAlpha(0.5f);
+  ui::Sprite& s = AddSprite("S", "", {0, 0}, 100, 100, 0, {1, 1, 1, 1}, &group);
+  Rgba half = At(Frame(), {0, 0});
+  // White at half over the background.
+  EXPECT_TRUE(Near(half, {136, 148, 145, 255}, 8)) << half;
+
+  s.object().SetActive(false);
+  EXPECT_TRUE(Near(At(Frame(), {0, 0}), kBackground));
+  s.object().SetActive(true);
+  s.SetAlpha(0);
+  EXPECT_TRUE(Near(At(Frame(), {0, 0}), kBackground));
+}
+
+TEST_F(RenderTest, ClippingPanelsCutTheirContent) {
+  engine::Object& list = root().AddChild("List");
+  auto& panel = list.AddComponent<ui::Panel>();
+  panel.clipping = ui::Clipping::kSoftClip;
+  panel.base_clip_size = {100, 100};
+  AddSprite("Row", "", {0, 0}, 300, 300, 0, kRed, &list);
+  services::Picture p = Frame();
+  EXPECT_TRUE(Near(At(p, {0, 0}), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(At(p, {45, 45}), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(At(p, {80, 0}), kBackground));
+  EXPECT_TRUE(Near(At(p, {0, -80}), kBackground));
+
+  // The region moves with the clip offset (a scroll view scrolls this way).
+  panel.clip_offset = {100, 0};
+  p = Frame();
+  EXPECT_TRUE(Near(At(p, {120, 0}), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(At(p, {0, 0}), kBackground));
+}
+
+TEST_F(RenderTest, FilledSpritesShowTheirFillAmount) {
+  ui::Sprite& bar = AddSprite("Bar", "", {0, 0}, 200, 100, 0, kRed);
+  bar.type = ui::SpriteType::kFilled;
+  bar.set_fill_amount(0.5f);
+  Rgba red{255, 0, 0, 255};
+  services::Picture p = Frame();
+  EXPECT_TRUE(Near(At(p, {-50, 0}), red));
+  EXPECT_TRUE(Near(At(p, {50, 0}), kBackground));
+  bar.invert_fill = true;
+  p = Frame();
+  EXPECT_TRUE(Near(At(p, {-50, 0}), kBackground));
+  EXPECT_TRUE(Near(At(p, {50, 0}), red));
+
+  bar.invert_fill = false;
+  bar.fill_direction = ui::FillDirection::kVertical;
+  p = Frame();
+  EXPECT_TRUE(Near(At(p, {0, -25}), red));
+  EXPECT_TRUE(Near(At(p, {0, 25}), kBackground));
+
+  // A radial timer at a quarter: clockwise from twelve o'clock.
+  bar.SetDimensions(200, 200);
+  bar.fill_direction = ui::FillDirection::kRadial360;
+  bar.set_fill_amount(0.25f);
+  p = Frame();
+  EXPECT_TRUE(Near(At(p, {50, 50}), red));
+  EXPECT_TRUE(Near(At(p, {-50, 50}), kBackground));
+  EXPECT_TRUE(Near(At(p, {50, -50}), kBackground));
+
+  bar.set_fill_amount(0);
+  EXPECT_TRUE(Near(At(Frame(), {50, 50}), kBackground));
+}
+
+// The pixels of the rectangle that differ from the background, by colour family.
+struct Ink {
+  int red = 0;
+  int green = 0;
+  int other = 0;
+};
+Ink InkIn(const services::Picture& p, int x0, int y0, int x1, int y1) {
+  Ink ink;
+  for (int y = std::max(0, y0); y < std::min(p.height, y1); ++y) {
+    for (int x = std::max(0, x0); x < std::min(p.width, x1); ++x) {
+      const uint8_t* c = &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4];
+      Rgba px{c[0], c[1], c[2], 255};
+      if (testing::RenderTest::NearColor(px, kBackground)) continue;
+      if (px.r > 150 && px.g < 80) {
+        ++ink.red;
+      } else if (px.g > 150 && px.r < 80) {
+        ++ink.green;
+      } else {
+        ++ink.other;
+      }
+    }
+  }
+  return ink;
+}
+
+TEST_F(RenderTest, LabelsDrawTheirMarkupColoursInsideTheirBox) {
+  engine::Object& o = root().AddChild("Title");
+  auto& label = o.AddComponent<ui::Label>();
+  label.set_font_size(40);
+  label.set_text("[FF0000]Đăng[-] [00FF00]nhập");
+  ASSERT_FALSE(label.printed_lines().empty());
+  services::Picture p = Frame();
+  ui::Vec2 size = label.printed_size();
+  int x0 = 640 - static_cast<int>(size.x / 2);
+  int x1 = 640 + static_cast<int>(size.x / 2);
+  int y0 = 360 - static_cast<int>(size.y / 2);
+  int y1 = 360 + static_cast<int>(size.y / 2);
+  Ink inside = InkIn(p, x0, y0, x1 + 1, y1 + 1);
+  EXPECT_GT(inside.red, 40);
+  EXPECT_GT(inside.green, 40);
+  // The red word comes first.
+  Ink left = InkIn(p, x0, y0, 640, y1 + 1);
+  EXPECT_GT(left.red, left.green);
+  Ink outside = InkIn(p, 0, 0, 1280, y0 - 2);
+  EXPECT_EQ(outside.red + outside.green + outside.other, 0);
+}
+
+TEST_F(RenderTest, TexturesDrawTheirPixelsAndButtonsTheirFace) {
+  engine::Object& o = root().AddChild("Photo");
+  o.set_local_position({-200, 0, 0});
+  auto& texture = o.AddComponent<ui::Texture>();
+  auto picture = std::make_shared<services::Picture>();
+  picture->width = 2;
+  picture->height = 2;
+  for (int i = 0; i < 4; ++i) picture->rgba.insert(picture->rgba.end(), {255, 0, 255, 255});
+  texture.SetPicture(picture);
+  texture.SetDimensions(64, 64);
+
+  ui::Sprite& face = AddSprite("Ok", "btn_ok", {200, 0}, 160, 60);
+  face.object().AddComponent<ui::Button>();
+  services::Picture p = Frame();
+  EXPECT_TRUE(Near(At(p, {-200, 0}), {255, 0, 255, 255}));
+  // A rounded rectangle: the corner shows the background, the middle does not.
+  EXPECT_TRUE(Near(At(p, {200 - 79, 29}), kBackground));
+  EXPECT_FALSE(Near(At(p, {200 - 60, 0}), kBackground));
+}
+
+TEST_F(RenderTest, ScreenshotIsAPngOfTheLogicalPicture) {
+  AddSprite("Card", "1_co", {0, 0}, 100, 140);
+  test_world().StepFrames(1);
+  auto path = std::filesystem::temp_directory_path() /
+              ("render_test_" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(window().SaveScreenshot(world(), path.string()));
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  std::filesystem::remove(path);
+  std::optional<services::Picture> png = services::DecodePicture(bytes);
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->width, 1280);
+  EXPECT_EQ(png->height, 720);
+  EXPECT_TRUE(Near(At(*png, {0, 60}), {250, 250, 247, 255}));
+  EXPECT_FALSE(window().SaveScreenshot(world(), "/nonexistent-dir/x.png"));
+}
+
+}  // namespace
+}  // namespace platform::render

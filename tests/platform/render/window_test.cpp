@@ -1,0 +1,232 @@
+#include "platform/render/window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "render_fixture.h"
+
+namespace platform::render {
+namespace {
+
+std::string FindOnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "/usr/bin:/bin");
+  std::string dir;
+  while (std::getline(dirs, dir, ':')) {
+    auto candidate = std::filesystem::path(dir) / program;
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
+  }
+  return {};
+}
+
+// A private X server for one test: Xvfb picks a free display and writes its number to a pipe
+// once it accepts clients (-displayfd), so the wait is bounded by that one read.
+class PrivateDisplay {
+ public:
+  explicit PrivateDisplay(const std::string& xvfb) {
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(fds[0]);
+      std::string fd = std::to_string(fds[1]);
+      ::execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24",
+              "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    while (pid_ > 0 && ::poll(&p, 1, 10000) > 0) {
+      char c = 0;
+      if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
+      number += c;
+    }
+    ::close(fds[0]);
+    if (!number.empty()) display_ = ":" + number;
+  }
+  ~PrivateDisplay() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+class WindowTest : public testing::RenderTest {
+ protected:
+  void SetUp() override {
+    std::string xvfb = FindOnPath("Xvfb");
+    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+    display_ = std::make_unique<PrivateDisplay>(xvfb);
+    ASSERT_FALSE(display_->display().empty()) << "Xvfb did not start";
+    const char* old = std::getenv("DISPLAY");
+    if (old) old_display_ = old;
+    ::setenv("DISPLAY", display_->display().c_str(), 1);
+    // The same drawing as offscreen, whatever GL the X server has.
+    ::setenv("SDL_RENDER_DRIVER", "software", 1);
+  }
+  void TearDown() override {
+    window_.reset();
+    if (old_display_) {
+      ::setenv("DISPLAY", old_display_->c_str(), 1);
+    } else {
+      ::unsetenv("DISPLAY");
+    }
+  }
+
+  void Push(Uint32 type, ui::Vec2 logical) {
+    ui::Vec2 at = window_->LogicalToWindow(logical);
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.windowID = window_->window_id();
+      e.motion.x = static_cast<int>(at.x);
+      e.motion.y = static_cast<int>(at.y);
+      e.motion.state = SDL_BUTTON_LMASK;
+    } else {
+      e.button.windowID = window_->window_id();
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.clicks = 1;
+      e.button.x = static_cast<int>(at.x);
+      e.button.y = static_cast<int>(at.y);
+    }
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  }
+  // Reads the window's events and runs a frame, as the program's loop does.
+  void Frame() {
+    ASSERT_TRUE(window_->PumpEvents(world()));
+    test_world().StepFrames(1);
+    window_->Draw(world());
+  }
+
+  std::unique_ptr<PrivateDisplay> display_;
+  std::optional<std::string> old_display_;
+  std::unique_ptr<Window> window_;
+};
+
+TEST_F(WindowTest, ShowsTheTreeAndTakesClicksDragsAndTheBackKey) {
+  AddSprite("Background", "bg_login", {0, 0}, 1280, 720);
+  AddSprite("Card", "q_co", {-300, 100}, 100, 140, 1);
+  AddSprite("Chip", "Chip3", {-150, 100}, 60, 60, 1);
+  ui::Sprite& face = AddSprite("Login", "btn_login", {300, -150}, 240, 70, 2);
+  engine::Object& button_object = face.object();
+  button_object.AddComponent<ui::BoxCollider>(engine::Vec3{}, engine::Vec3{240, 70, 0});
+  auto& button = button_object.AddComponent<ui::Button>();
+  int clicks = 0;
+  button.on_click = [&clicks] { ++clicks; };
+  engine::Object& caption = button_object.AddChild("Label");
+  auto& label = caption.AddComponent<ui::Label>();
+  label.set_depth(3);
+  label.set_font_size(28);
+  label.set_text("Đăng nhập");
+
+  ui::Sprite& handle = AddSprite("Handle", "", {-300, -150}, 80, 80, 2, {1, 0.8f, 0, 1});
+  handle.object().AddComponent<ui::BoxCollider>(engine::Vec3{}, engine::Vec3{80, 80, 0});
+  auto& drag = ui::EventListener::Get(handle.object());
+  int drag_starts = 0;
+  int drag_ends = 0;
+  drag.on_drag_start = [&] { ++drag_starts; };
+  drag.on_drag_end = [&] { ++drag_ends; };
+
+  // A 4:3 window: the 16:9 picture is letterboxed with bars above and below.
+  std::string error;
+  window_ = Window::Open(
+      world(), {.title = "render test", .window_width = 960, .window_height = 720}, &error);
+  ASSERT_TRUE(window_) << error;
+  Frame();
+
+  std::optional<services::Picture> shot = window_->Capture(world());
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width, 960);
+  EXPECT_EQ(shot->height, 720);
+  std::set<uint32_t> colours;
+  for (size_t i = 0; i + 3 < shot->rgba.size(); i += 4) {
+    colours.insert(shot->rgba[i] | shot->rgba[i + 1] << 8 | shot->rgba[i + 2] << 16);
+  }
+  EXPECT_GT(colours.size(), 50u) << "the frame looks blank";
+  auto pixel = [&](int x, int y) {
+    const uint8_t* c = &shot->rgba[(static_cast<size_t>(y) * shot->width + x) * 4];
+    return Rgba{c[0], c[1], c[2], 255};
+  };
+  EXPECT_EQ(pixel(480, 20), (Rgba{0, 0, 0, 255}));  // the bar
+  EXPECT_NE(pixel(480, 360), (Rgba{0, 0, 0, 255}));
+
+  // A click where the button is on screen reaches its handler through the input module.
+  ui::Vec2 at = ui::Input::Of(world()).ScreenPointOf(button_object);
+  Push(SDL_MOUSEBUTTONDOWN, at);
+  Push(SDL_MOUSEBUTTONUP, at);
+  Frame();
+  EXPECT_EQ(clicks, 1);
+  // A click beside it does not.
+  Push(SDL_MOUSEBUTTONDOWN, at + ui::Vec2{200, 0});
+  Push(SDL_MOUSEBUTTONUP, at + ui::Vec2{200, 0});
+  Frame();
+  EXPECT_EQ(clicks, 1);
+
+  // Press, move and release make a drag.
+  ui::Vec2 from = ui::Input::Of(world()).ScreenPointOf(handle.object());
+  Push(SDL_MOUSEBUTTONDOWN, from);
+  Push(SDL_MOUSEMOTION, from + ui::Vec2{40, 0});
+  Push(SDL_MOUSEMOTION, from + ui::Vec2{80, 0});
+  Push(SDL_MOUSEBUTTONUP, from + ui::Vec2{80, 0});
+  Frame();
+  EXPECT_EQ(drag_starts, 1);
+  EXPECT_EQ(drag_ends, 1);
+  EXPECT_EQ(clicks, 1);
+
+  // Escape is the back key for one frame.
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.windowID = window_->window_id();
+  key.key.keysym.sym = SDLK_ESCAPE;
+  key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  ASSERT_EQ(SDL_PushEvent(&key), 1);
+  Frame();
+  EXPECT_TRUE(ui::Input::Of(world()).back_key_down());
+  Frame();
+  EXPECT_FALSE(ui::Input::Of(world()).back_key_down());
+
+  // Closing the window ends the pumping.
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(window_->PumpEvents(world()));
+}
+
+TEST(WindowOpenTest, RefusesWithoutADisplay) {
+  const char* old = std::getenv("DISPLAY");
+  std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+  ::unsetenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  std::optional<std::string> saved_wayland =
+      wayland ? std::optional<std::string>(wayland) : std::nullopt;
+  ::unsetenv("WAYLAND_DISPLAY");
+  engine::TestWorld tw;
+  std::string error;
+  EXPECT_EQ(Window::Open(tw.world(), {}, &error), nullptr);
+  EXPECT_NE(error.find("no display"), std::string::npos) << error;
+  if (saved) ::setenv("DISPLAY", saved->c_str(), 1);
+  if (saved_wayland) ::setenv("WAYLAND_DISPLAY", saved_wayland->c_str(), 1);
+}
+
+}  // namespace
+}  // namespace platform::render
