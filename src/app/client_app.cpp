@@ -80,14 +80,15 @@ class PlaceholderLogin : public platform::engine::Component {
 
 std::string Usage() {
   return "usage: client [--headless] [--seconds S] [--master HOST:PORT] [--pin SHA256]\n"
-         "              [--data-dir DIR] [--trace]\n"
-         "  --headless      run without a window (the only mode for now)\n"
+         "              [--data-dir DIR] [--trace] [--screenshot FILE]\n"
+         "  --headless      run without a window (also when no display is there)\n"
          "  --seconds S     stop after S seconds of frame time\n"
          "  --master H:P    the master server (overrides the settings files)\n"
          "  --pin SHA256    the SHA-256 fingerprint of the servers' certificate to trust\n"
          "  --data-dir DIR  the folder of preferences, credentials and caches\n"
          "  --trace         print one line per scene, popup, toast, banner, message box,\n"
-         "                  request and message\n";
+         "                  request and message\n"
+         "  --screenshot F  write the last frame as a PNG file when the run ends\n";
 }
 
 ParsedCommandLine ParseCommandLine(std::span<const std::string> args) {
@@ -114,6 +115,10 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> args) {
         return fail("--seconds needs a number of seconds, not \"" + *value + "\"");
       }
       result.options.seconds = seconds;
+    } else if (IsFlag(arg, "--screenshot")) {
+      auto value = FlagValue(args, i, "--screenshot");
+      if (!value || value->empty()) return fail("--screenshot needs a file name");
+      result.options.screenshot = *value;
     } else if (IsFlag(arg, "--data-dir")) {
       auto value = FlagValue(args, i, "--data-dir");
       if (!value || value->empty()) return fail("--data-dir needs a folder");
@@ -288,11 +293,14 @@ void ClientApp::Frame(double dt) {
 }
 
 int ClientApp::Run() {
-  if (!options_.headless) {
-    platform::LogInfo(kTag, "no window yet; running headless");
-  }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
+  int exit_code = 0;
+  if (RunInWindow([] { return g_stop != 0; }, exit_code)) {
+    world_->SendApplicationQuit();
+    quit_sent_ = true;
+    return exit_code;
+  }
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   while (!g_stop) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -20,9 +21,11 @@ namespace app {
 
 // What the command line asks for:
 //   client [--headless] [--seconds S] [--master HOST:PORT] [--pin SHA256] [--data-dir DIR]
-//          [--trace]
+//          [--trace] [--screenshot FILE]
 struct ClientOptions {
   bool headless = false;
+  // A PNG of the last frame, written when the run ends (drawn offscreen when headless).
+  std::filesystem::path screenshot;
   std::optional<double> seconds;   // stop after this much frame time
   std::filesystem::path data_dir;  // preferences, credentials, caches; empty: the user's folder
   bool trace = false;
@@ -75,6 +78,10 @@ class ClientApp {
   void InstallHooks();
   void RegisterTemplates();
   void MakeLastingObjects();
+  // The frame loop in a desktop window (windowed.cpp), or offscreen for a headless screenshot.
+  // False when the run is headless without a screenshot, or no window could be opened: the
+  // headless loop runs instead. `exit_code` is 1 when the screenshot could not be written.
+  bool RunInWindow(const std::function<bool()>& stop, int& exit_code);
 
   ClientOptions options_;
   std::shared_ptr<platform::engine::RealClock> real_clock_;

@@ -168,7 +168,8 @@ void PaintPlain(SDL_Surface* s, std::string_view name) {
   Rgba fill = NameColor(name, 0.35f, 0.42f);
   FillRoundedRect(s, 0, 0, w, h, 0, fill);
   if (w >= 6 && h >= 6) {
-    StrokeRoundedRect(s, 0, 0, w, h, 0, std::max(1.0f, std::min(w, h) / 80), Shade(fill, 1.5f));
+    StrokeRoundedRect(s, 0, 0, w, h, 0, std::clamp(std::min(w, h) / 100, 1.0f, 3.0f),
+                      Shade(fill, 1.5f));
   }
 }
 

@@ -25,6 +25,11 @@ struct WindowDeleter {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// D-Bus, which SDL's video start-up opens, keeps one buffer it never frees.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 LogicalSize LogicalSizeOf(engine::World& world) {
   int height = 720;
   for (engine::Object* top : world.top_level()) {
@@ -38,7 +43,6 @@ LogicalSize LogicalSizeOf(engine::World& world) {
 
 struct Window::Impl {
   bool offscreen = false;
-  bool video_started = false;
   LogicalSize logical;
   SurfacePtr surface;  // offscreen target
   std::unique_ptr<SDL_Window, WindowDeleter> window;
@@ -52,7 +56,6 @@ struct Window::Impl {
     renderer.reset();
     window.reset();
     fonts.reset();
-    if (video_started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
   void Render(engine::World& world) {
@@ -87,10 +90,11 @@ std::unique_ptr<Window> Window::Open(engine::World& world, const WindowOptions& 
     if (!impl->renderer) return fail(std::string("no software renderer: ") + SDL_GetError());
   } else {
     if (!DisplayAvailable()) return fail("no display to open a window on (DISPLAY is not set)");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // Video stays up for the rest of the process once started: quitting it unloads the X
+    // libraries that SDL opened, and their allocations would then read as leaks.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       return fail(std::string("cannot start SDL video: ") + SDL_GetError());
     }
-    impl->video_started = true;
     int ww = options.window_width > 0 ? options.window_width : lw;
     int wh = options.window_height > 0 ? options.window_height : lh;
     impl->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/render/fonts.h"
+#include "platform/render/run_windowed.h"
 #include "platform/render/sprite_painter.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -302,6 +303,34 @@ TEST_F(RenderTest, ScreenshotIsAPngOfTheLogicalPicture) {
   EXPECT_EQ(png->height, 720);
   EXPECT_TRUE(Near(At(*png, {0, 60}), {250, 250, 247, 255}));
   EXPECT_FALSE(window().SaveScreenshot(world(), "/nonexistent-dir/x.png"));
+}
+
+TEST_F(RenderTest, RunWindowedEndsAsToldAndWritesTheScreenshot) {
+  AddSprite("Chip", "Chip2", {0, 0}, 60, 60);
+  world().application().target_frame_rate = 1000000;  // no waiting between frames
+  auto path = std::filesystem::temp_directory_path() /
+              ("render_run_" + std::to_string(::getpid()) + ".png");
+  int frames = 0;
+  WindowedRunOptions run;
+  run.window.offscreen = true;
+  run.screenshot = path.string();
+  run.frame = [&](double dt) {
+    ++frames;
+    world().RunFrame(dt);
+  };
+  run.should_stop = [&] { return frames == 3; };
+  WindowedRunResult result = RunWindowed(world(), run);
+  EXPECT_EQ(result.end, RunEnd::kStopped);
+  EXPECT_TRUE(result.screenshot_written);
+  EXPECT_EQ(frames, 3);
+  EXPECT_TRUE(std::filesystem::exists(path));
+  std::filesystem::remove(path);
+
+  // The application's quit ends it after that frame.
+  run.should_stop = nullptr;
+  run.screenshot.clear();
+  run.frame = [&](double) { world().application().Quit(); };
+  EXPECT_EQ(RunWindowed(world(), run).end, RunEnd::kQuit);
 }
 
 }  // namespace
