@@ -2,17 +2,12 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <set>
-#include <sstream>
 #include <string>
 
+#include "platform/render/private_display.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "render_fixture.h"
@@ -20,62 +15,12 @@
 namespace platform::render {
 namespace {
 
-std::string FindOnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path ? path : "/usr/bin:/bin");
-  std::string dir;
-  while (std::getline(dirs, dir, ':')) {
-    auto candidate = std::filesystem::path(dir) / program;
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
-  }
-  return {};
-}
-
-// A private X server for one test: Xvfb picks a free display and writes its number to a pipe
-// once it accepts clients (-displayfd), so the wait is bounded by that one read.
-class PrivateDisplay {
- public:
-  explicit PrivateDisplay(const std::string& xvfb) {
-    int fds[2];
-    if (::pipe(fds) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(fds[0]);
-      std::string fd = std::to_string(fds[1]);
-      ::execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24",
-              "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(fds[1]);
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    while (pid_ > 0 && ::poll(&p, 1, 10000) > 0) {
-      char c = 0;
-      if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
-      number += c;
-    }
-    ::close(fds[0]);
-    if (!number.empty()) display_ = ":" + number;
-  }
-  ~PrivateDisplay() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  const std::string& display() const { return display_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
-
 class WindowTest : public testing::RenderTest {
  protected:
   void SetUp() override {
-    std::string xvfb = FindOnPath("Xvfb");
+    std::string xvfb = testing::FindOnPath("Xvfb");
     if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
-    display_ = std::make_unique<PrivateDisplay>(xvfb);
+    display_ = std::make_unique<testing::PrivateDisplay>(xvfb);
     ASSERT_FALSE(display_->display().empty()) << "Xvfb did not start";
     const char* old = std::getenv("DISPLAY");
     if (old) old_display_ = old;
@@ -118,7 +63,7 @@ class WindowTest : public testing::RenderTest {
     window_->Draw(world());
   }
 
-  std::unique_ptr<PrivateDisplay> display_;
+  std::unique_ptr<testing::PrivateDisplay> display_;
   std::optional<std::string> old_display_;
   std::unique_ptr<Window> window_;
 };

@@ -1,0 +1,118 @@
+// The demo in a real window: the client program on a private X display against the test server,
+// playing the demo steps (a guest sign-in into the lobby), then the screenshot of the lobby.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "e2e/testserver_process.h"  // IWYU pragma: keep
+#include "platform/render/private_display.h"
+#include "platform/services/picture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const fs::path kRoot = CASINO_SOURCE_ROOT;
+
+// Runs the client with `args` and DISPLAY set; returns its exit status (-1: killed at the limit)
+// and what it printed.
+int RunClient(const std::vector<std::string>& args, const std::string& display, std::string& out,
+              std::chrono::seconds limit) {
+  int pipe_fds[2];
+  if (::pipe(pipe_fds) != 0) return -1;
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    ::dup2(pipe_fds[1], STDOUT_FILENO);
+    ::dup2(pipe_fds[1], STDERR_FILENO);
+    ::close(pipe_fds[0]);
+    ::close(pipe_fds[1]);
+    ::setenv("DISPLAY", display.c_str(), 1);
+    ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    std::string path = CLIENT_PATH;
+    std::vector<std::string> copy = args;
+    std::vector<char*> argv{path.data()};
+    for (auto& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(path.c_str(), argv.data());
+    ::_exit(127);
+  }
+  ::close(pipe_fds[1]);
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  bool killed = false;
+  char buffer[4096];
+  while (true) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left <= 0ms) {
+      ::kill(pid, SIGKILL);
+      killed = true;
+      break;
+    }
+    pollfd p{pipe_fds[0], POLLIN, 0};
+    if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+    ssize_t n = ::read(pipe_fds[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    out.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(pipe_fds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (killed || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+TEST(WindowDemoEndToEndTest, AGuestReachesTheLobbyInAWindow) {
+  const std::string xvfb = platform::render::testing::FindOnPath("Xvfb");
+  if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+  const fs::path scenario = kRoot / "tools/testserver/scenarios/demo.json";
+  const fs::path steps = kRoot / "tools/testserver/scenarios/demo.steps";
+  if (!fs::exists(scenario) || !fs::exists(steps)) GTEST_SKIP() << "no demo scenario in this tree";
+
+  platform::render::testing::PrivateDisplay display(xvfb);
+  ASSERT_FALSE(display.display().empty()) << "Xvfb did not start";
+  const fs::path dir = fs::temp_directory_path() / ("window_demo_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+
+  e2e::TestServerProcess server;
+  e2e::TestServerListeners listeners;
+  ASSERT_TRUE(server.Start({"--scenario", scenario.string(), "--cert-dir", (dir / "cert").string(),
+                            "--master-port", "0", "--game-port", "0"},
+                           listeners));
+
+  const fs::path shot = dir / "lobby.png";
+  std::string out;
+  int code = RunClient({"--master", "127.0.0.1:" + std::to_string(listeners.master_port), "--pin",
+                        listeners.fingerprint, "--data-dir", (dir / "data").string(), "--trace",
+                        "--script", steps.string(), "--screenshot", shot.string()},
+                       display.display(), out, 120s);
+  EXPECT_EQ(code, 0) << out;
+  EXPECT_NE(out.find("trace scene Scene_Main"), std::string::npos) << out;
+
+  std::ifstream in(shot, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  std::optional<platform::services::Picture> picture = platform::services::DecodePicture(bytes);
+  ASSERT_TRUE(picture) << "no screenshot at " << shot;
+  EXPECT_EQ(picture->width, 1280);
+  EXPECT_EQ(picture->height, 720);
+  std::set<uint32_t> colours;
+  for (size_t i = 0; i + 3 < picture->rgba.size(); i += 4) {
+    colours.insert(picture->rgba[i] | picture->rgba[i + 1] << 8 | picture->rgba[i + 2] << 16);
+  }
+  EXPECT_GT(colours.size(), 50u) << "the lobby looks blank";
+  fs::remove_all(dir);
+}
+
+}  // namespace
