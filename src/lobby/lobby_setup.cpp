@@ -1,0 +1,38 @@
+#include "lobby/lobby_setup.h"
+
+#include "core/app_context.h"
+#include "core/session_hooks.h"
+#include "lobby/panel_cai_dat.h"
+#include "lobby/panel_controller.h"
+#include "lobby/panel_dieu_khoan.h"
+#include "lobby/panel_dsgame.h"
+#include "lobby/popup_login.h"
+#include "net/dispatch_targets.h"
+#include "platform/services/app_sdk.h"
+
+namespace lobby {
+
+void RegisterSceneLoginTemplate(platform::engine::Resources& resources);
+void RegisterSceneMainTemplate(platform::engine::Resources& resources);
+
+LobbyServices& LobbyServices::Instance() { return core::AppContext::Current().Get<LobbyServices>(); }
+
+void RegisterLobbyTemplates(platform::engine::Resources& resources) {
+  RegisterSceneLoginTemplate(resources);
+  RegisterSceneMainTemplate(resources);
+  RegisterPanelDieuKhoanTemplate(resources);
+  RegisterPanelCaiDatTemplate(resources);
+  RegisterItemGameTemplate(resources);
+}
+
+void InstallLobbyHooks() {
+  auto& session = core::SessionHooks::Instance();
+  session.reapply_login_config = [] { PopUp_Login::ThietLapLaiConfig(); };
+  session.support_pro_condition = [] { return Panel_Controller::KiemTraDieuKien(); };
+  net::DispatchTargets::Current().login_form = [] {
+    const PopUp_Login::Statics& s = PopUp_Login::statics();
+    return net::LoginForm{s.ten, s.pass, s._deviceId};
+  };
+}
+
+}  // namespace lobby

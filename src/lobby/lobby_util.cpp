@@ -1,0 +1,77 @@
+#include "lobby/lobby_util.h"
+
+#include "core/app_services.h"
+#include "core/session_hooks.h"
+#include "core/tool.h"
+#include "net/dispatch_targets.h"
+#include "platform/engine/log.h"
+#include "platform/services/credential_store.h"
+#include "platform/services/preferences.h"
+
+namespace lobby::detail {
+namespace {
+
+template <typename Hook, typename... Args>
+void Call(const Hook& hook, std::string_view name, Args&&... args) {
+  if (hook) {
+    hook(std::forward<Args>(args)...);
+  } else {
+    platform::LogOnce(platform::LogLevel::kWarning, kLogTag, name,
+                      "no handler for " + std::string(name) + "; skipped");
+  }
+}
+
+}  // namespace
+
+void ShowLoading(bool on) { Call(core::SessionHooks::Instance().show_loading, "show_loading", on); }
+
+void ChangeScene(const std::string& scene) {
+  Call(core::SessionHooks::Instance().change_scene, "change_scene", scene);
+}
+
+void StopMusic() { Call(core::SessionHooks::Instance().stop_music, "stop_music"); }
+
+void StartMusic() { Call(net::DispatchTargets::Current().start_music, "start_music"); }
+
+void PlaySound(std::string_view clip) {
+  platform::LogDebug(kLogTag, "sound " + std::string(clip));
+}
+
+void ShowBox(core::MessageBoxRequest request) {
+  auto& box = core::UiHooks::Instance().message_box;
+  if (!box) {
+    platform::LogOnce(platform::LogLevel::kWarning, kLogTag, "message_box",
+                      "no message box; dropped: " + request.text);
+    return;
+  }
+  box->Show(std::move(request));
+}
+
+void ToastText(std::string_view text, float seconds) { core::Tool::ShowToast(text, seconds); }
+
+platform::services::Preferences* Prefs() {
+  auto* prefs = core::AppServices::Instance().preferences.get();
+  if (!prefs) platform::LogOnce(platform::LogLevel::kWarning, kLogTag, "prefs", "no preferences");
+  return prefs;
+}
+
+platform::services::CredentialStore* Credentials() {
+  auto* store = core::AppServices::Instance().credentials.get();
+  if (!store) {
+    platform::LogOnce(platform::LogLevel::kWarning, kLogTag, "credentials", "no credential store");
+  }
+  return store;
+}
+
+std::string PrefString(std::string_view key, std::string_view fallback) {
+  auto* prefs = Prefs();
+  return prefs ? prefs->GetString(key, fallback) : std::string(fallback);
+}
+
+void SetPrefString(std::string_view key, std::string_view value) {
+  if (auto* prefs = Prefs()) prefs->SetString(key, value);
+}
+
+std::string LoadedScene() { return net::LoadedScene(); }
+
+}  // namespace lobby::detail

@@ -1,0 +1,510 @@
+#include "lobby/panel_controller.h"
+
+#include <string>
+
+#include "core/app_context.h"
+#include "core/lop_luu_tru_chung.h"
+#include "core/tool.h"
+#include "core/tool_format.h"
+#include "core/user_infor.h"
+#include "lobby/lobby_util.h"
+#include "lobby/panel_cai_dat.h"
+#include "lobby/panel_dsgame.h"
+#include "lobby/panel_friend_invite.h"
+#include "lobby/panel_menu.h"
+#include "lobby/panel_thanh_menu_duoi.h"
+#include "lobby/popup_tb_xo_xuong.h"
+#include "lobby/popup_user_name.h"
+#include "net/dispatch_targets.h"
+#include "net/lobby_replies.h"
+#include "net/send_data.h"
+#include "platform/engine/log.h"
+#include "platform/engine/world.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/localization.h"
+#include "table/ban_choi_chung.h"
+
+namespace lobby {
+namespace {
+
+using core::EnumGameId;
+using core::LopLuuTruChung;
+using platform::ui::Localize;
+
+constexpr std::string_view kTag = "Panel_Controller";
+
+struct ControllerSlot {
+  platform::engine::Ref<Panel_Controller> instance;
+  Panel_Controller::BoardMap boards;
+};
+
+// A kept reply handed on as the response it came in.
+net::OperationResponse StoredReply(const core::ServerReply& parameters) {
+  net::OperationResponse response;
+  response.operation_code = 200;
+  response.parameters = parameters;
+  return response;
+}
+
+ControllerSlot& Slot() { return core::AppContext::Current().Get<ControllerSlot>(); }
+
+void SetActive(platform::engine::Object* object, bool on) {
+  if (object) object->SetActive(on);
+}
+
+template <class T>
+platform::engine::Object* ObjectOf(const platform::engine::Ref<T>& ref) {
+  if constexpr (std::is_same_v<T, platform::engine::Object>) {
+    return ref.get();
+  } else {
+    return ref ? &ref->object() : nullptr;
+  }
+}
+
+// Destroys a popup once it is hidden, so the controller's field reads empty and the next request
+// builds it again.
+class DestroyWhenHidden : public platform::engine::Component {
+ protected:
+  void OnDisable() override {
+    if (!object().destroyed()) world().Destroy(&object());
+  }
+};
+
+}  // namespace
+
+Panel_Controller::BoardMap& Panel_Controller::TuDienBanChoi() { return Slot().boards; }
+
+Panel_Controller* Panel_Controller::Instance() { return Slot().instance.get(); }
+
+std::string_view Panel_Controller::BoardTemplate(EnumGameId game) {
+  switch (game) {
+    case EnumGameId::GTLMN: return "TLMN_Board";
+    case EnumGameId::GPoker: return "Poker_Board";
+    case EnumGameId::GXocDia: return "XocDia_Board";
+    case EnumGameId::GBauCua: return "PanelBauCuaBoard";
+    case EnumGameId::GLieng: return "Lieng_Board";
+    case EnumGameId::GMauBinh: return "MauBinh_Board";
+    case EnumGameId::GSam: return "Sam_Board";
+    case EnumGameId::GXiTo: return "XiTo_Board";
+    case EnumGameId::GPhom: return "Phom_Board";
+    case EnumGameId::GChan: return "Chan_Board";
+    case EnumGameId::GBaCay:
+    case EnumGameId::GBaiCao: return "BaCayBaiCao_Board";
+    case EnumGameId::GKenXiDach: return "XiDach_Board";
+    case EnumGameId::GKenXocDia: return "XocDiaKen_Board";
+    case EnumGameId::GMauBinhChiAt: return "MauBinhChiAt_Board";
+    case EnumGameId::GOanTuTi: return "OanTuTi_Board";
+    case EnumGameId::GBaccarat: return "Game_Baccarat";
+    default: return {};
+  }
+}
+
+bool Panel_Controller::KiemTraMoDoiThuong() {
+  return core::UserInfor::getInst().KiemTraMoDoiThuong(LopLuuTruChung::getInst().clientConfig);
+}
+
+bool Panel_Controller::KiemTraDieuKien() {
+  const auto& config = LopLuuTruChung::getInst().clientConfig;
+  return config.BatTatConfig && config.BatTatConfig->BatTatDoiThuong &&
+         core::UserInfor::getInst().IsActive && KiemTraMoDoiThuong();
+}
+
+// --- Lobby start ---
+
+void Panel_Controller::Awake() {
+  Slot().instance = this;
+  net::DispatchTargets::Current().lobby = this;
+
+  AnHetCacBang();
+  HienAnDSGame(true);
+  HienAnMenu(true);
+
+  LopLuuTruChung& session = LopLuuTruChung::getInst();
+  session.SetAva(core::UserInfor::getInst().LinkAnhDaiDien);
+  HienCacThongBao();
+
+  if (session.GameIDCurrent != EnumGameId::Lobby) VaoGame(session.GameIDCurrent);
+
+  if (session.GameIDDynamicLink != EnumGameId::Lobby) {
+    detail::ShowLoading(true);
+    net::SendData::VaoGame(session.GameIDDynamicLink);
+    session.GameIDDynamicLink = EnumGameId::Lobby;
+  }
+}
+
+void Panel_Controller::OnDestroy() {
+  net::DispatchTargets::Unregister(net::DispatchTargets::Current().lobby,
+                                   static_cast<net::IPanel_Controller*>(this));
+  ControllerSlot& slot = Slot();
+  if (slot.instance.get() == nullptr || slot.instance.get() == this) slot.instance.reset();
+}
+
+// --- Screens ---
+
+void Panel_Controller::ShowScreen(Object* panel, int32_t screen, bool on) {
+  if (on) LopLuuTruChung::getInst().setCurScreen(screen);
+  SetActive(panel, on);
+}
+
+void Panel_Controller::HienAnDSGame(bool on) { ShowScreen(ObjectOf(panelMenuGame_), kGameList, on); }
+void Panel_Controller::activeListBoard(bool on) { ShowScreen(ObjectOf(panelListMucCuoc_), kBetList, on); }
+void Panel_Controller::HienAnBangSuKien(bool on) { ShowScreen(ObjectOf(panelSuKien_), kEvents, on); }
+void Panel_Controller::activePanelNemDaoCu(bool on) {
+  ShowScreen(ObjectOf(panelNemDaoCu), kThrownItems, on);
+}
+void Panel_Controller::HienAnMoiChoi(bool on) { ShowScreen(ObjectOf(panelMoiChoi), kInvitePlayers, on); }
+void Panel_Controller::HienAnDuocMoiChoi(bool on) {
+  ShowScreen(ObjectOf(panelDuocMoiChoi), kIncomingInvitation, on);
+}
+void Panel_Controller::HienAnCuaHang(bool on) { ShowScreen(ObjectOf(panelShop_), kTopUpShop, on); }
+void Panel_Controller::activePanelThongTinCaNhan(bool on) {
+  // An on-demand popup: nothing to act on until it was built.
+  if (!panelThongTinCaNhan) return;
+  ShowScreen(ObjectOf(panelThongTinCaNhan), kOwnProfile, on);
+}
+void Panel_Controller::activePanelTaiXiu(bool on) { ShowScreen(ObjectOf(panelTaiXiu_), kTaiXiu, on); }
+void Panel_Controller::activeTaoBan(bool on) { ShowScreen(ObjectOf(panelTaoBan), kTableCreation, on); }
+
+void Panel_Controller::HienAnMenu(bool on) {
+  SetActive(ObjectOf(panelThanhMenu), on);
+  SetActive(ObjectOf(panelThanhMenuDuoi), on);
+}
+
+void Panel_Controller::activePanelDoiThuong(bool on) { SetActive(ObjectOf(panelDoiThuong_), on); }
+
+void Panel_Controller::AnHetCacBang() {
+  SetActive(ObjectOf(panelThanhMenu), false);
+  SetActive(ObjectOf(panelThanhMenuDuoi), false);
+  SetActive(ObjectOf(panelListMucCuoc_), false);
+  SetActive(ObjectOf(panelMoiChoi), false);
+  SetActive(ObjectOf(panelMenuGame_), false);
+  SetActive(ObjectOf(panelNemDaoCu), false);
+  SetActive(ObjectOf(panelDuocMoiChoi), false);
+  SetActive(ObjectOf(panelSuKien_), false);
+  SetActive(ObjectOf(panelShop_), false);
+  SetActive(ObjectOf(panelDoiTen), false);
+  SetActive(ObjectOf(panelTaiXiu_), false);
+}
+
+bool Panel_Controller::GameListVisible() const {
+  const Object* list = ObjectOf(panelMenuGame_);
+  return list && list->active_in_hierarchy();
+}
+
+bool Panel_Controller::BetListVisible() const {
+  const Object* list = ObjectOf(panelListMucCuoc_);
+  return list && list->active_in_hierarchy();
+}
+
+bool Panel_Controller::TableHudVisible() const {
+  const Object* hud = ObjectOf(banChoi_TongQuan_);
+  return hud && hud->active_in_hierarchy();
+}
+
+// --- On-demand popups ---
+
+Panel_Controller::Object* Panel_Controller::BuildPopup(std::string_view template_name, bool show) {
+  if (!Camera || !world().resources().HasTemplate(template_name)) {
+    platform::LogOnce(platform::LogLevel::kWarning, kTag, template_name,
+                      "no popup template " + std::string(template_name) + " in this lobby");
+    return nullptr;
+  }
+  Object* popup = core::Tool::TaoDoiTuong(template_name, Camera.get(), {}, {});
+  if (!popup) return nullptr;
+  if (!show) popup->SetActive(false);
+  if (!popup->GetComponent<DestroyWhenHidden>()) popup->AddComponent<DestroyWhenHidden>();
+  return popup;
+}
+
+void Panel_Controller::HienAnBangThietLap(bool on) {
+  if (on) Popup(panelThietLap, Panel_CaiDat::kTemplate, true);
+}
+
+void Panel_Controller::HienAnBangMoRuong(bool on) {
+  if (on) Popup(popupMoRuong, "Popup_MoRuongThuong", true);
+}
+
+void Panel_Controller::HienAnBangThuongNgay(bool on) {
+  if (on) Popup(popupMoThuongNgay, "Popup_MoThuongNgay", true);
+}
+
+Panel_Controller::Object* Panel_Controller::SetBangThuongDangNhap() {
+  return Popup(panelThuongDangNhap, "Popup_NhanThuongDN", true);
+}
+Panel_Controller::Object* Panel_Controller::SetBangHuongDan() {
+  return Popup(panelHuongDan, "Popup_HDGame", true);
+}
+Panel_Controller::Object* Panel_Controller::SetBangLuatChoiTungGame() {
+  return Popup(panelLuatChoi, "Popup_LuatChoi", true);
+}
+Panel_Controller::Object* Panel_Controller::SetBangSDMaThuong() {
+  return Popup(panelGiftCode_, "Popup_SDGift", true);
+}
+
+Panel_Controller::Object* Panel_Controller::SetBangSDMaThuongWithParam(const std::string& code) {
+  SetActive(ObjectOf(panelVQMM_), false);
+  const bool existed = static_cast<bool>(panelGiftCode_);
+  Object* popup = Popup(panelGiftCode_, "Popup_SDGift", false);
+  if (!popup || existed) return popup;
+  if (!code.empty()) {
+    if (auto* input = popup->GetComponentInChildren<platform::ui::InputField>(true)) {
+      input->set_value(code);
+    }
+  }
+  popup->SetActive(true);
+  return popup;
+}
+
+Panel_Controller::Object* Panel_Controller::SetBangMuaVaoNgoiXuong() {
+  return Popup(panelMuaVaoNX, "Popup_MuaVaoNX", true);
+}
+
+net::IPopup_TTCNNguoiChoi* Panel_Controller::SetBangThongTinCaNhanNC() {
+  return PopupAs<net::IPopup_TTCNNguoiChoi>(panelThongTinCaNhan, "Popup_TTNCCaNhan", false);
+}
+net::IPopup_ThongTinCaNhan* Panel_Controller::SetBangTTNCCungBan() {
+  return PopupAs<net::IPopup_ThongTinCaNhan>(panelThongTinTrongBan, "Popup_TTNCCungBan", true);
+}
+net::IPanel_Friendlist* Panel_Controller::SetBangBanBe() {
+  return PopupAs<net::IPanel_Friendlist>(panelBanBe, "Popup_DSBanBe", true);
+}
+net::IPanel_DSXepHang* Panel_Controller::SetBangDSXepHang() {
+  return PopupAs<net::IPanel_DSXepHang>(panelXepHang, "Popup_DSXepHang", false);
+}
+net::IPopup_ThuGuiNhan* Panel_Controller::SetBangHopThuGuiNhan() {
+  return PopupAs<net::IPopup_ThuGuiNhan>(panelHopThu_, "Popup_HopThu", true);
+}
+net::IPopUp_PlayersInBoard* Panel_Controller::SetBangDSNCTrongBan() {
+  return PopupAs<net::IPopUp_PlayersInBoard>(panelDSNguoiChoiTrongBan, "Popup_DSNCCungBan", false);
+}
+net::IPanel_TTVIP* Panel_Controller::SetBangThongTinVIP() {
+  return PopupAs<net::IPanel_TTVIP>(panel_TTVIP, "Popup_TTVIP", false);
+}
+net::IPanel_ThongTinTop* Panel_Controller::SetBangTTTop() {
+  return PopupAs<net::IPanel_ThongTinTop>(panelTTTop, "Panel_TTTop", true);
+}
+net::IPanel_DoiMaGiftCode* Panel_Controller::SetBangNhanThuongMaGift() {
+  return PopupAs<net::IPanel_DoiMaGiftCode>(panelDoiGiftCode, "Popup_Giftcode", false);
+}
+net::IPopup_SKGame* Panel_Controller::SetBangSuKien() { return panelSuKien(); }
+
+// --- Dispatcher accessors ---
+
+net::IBanChoi_Chung* Panel_Controller::CurrentBoard() {
+  const BoardMap& boards_by_id = TuDienBanChoi();
+  auto it = boards_by_id.find(LopLuuTruChung::getInst().GameIDCurrent);
+  return it == boards_by_id.end() ? nullptr : it->second.get();
+}
+
+net::IPopup_TBXoXuong* Panel_Controller::panelThongBaoTuTrenXuong() {
+  return panelThongBaoTuTrenXuong_.get();
+}
+net::IPanel_Menu* Panel_Controller::panelMenu() { return panelThanhMenu.get(); }
+net::IPanel_DSGame* Panel_Controller::panelMenuGame() { return panelMenuGame_.get(); }
+net::IPanel_FriendInvite* Panel_Controller::panelFriendInvite() { return panelDuocMoiChoi.get(); }
+
+// --- Games ---
+
+void Panel_Controller::VaoGame(EnumGameId game) {
+  AnHetCacBang();
+  SetActive(ObjectOf(banChoi_TongQuan_), true);
+  LopLuuTruChung::getInst().GameIDCurrent = game;
+  detail::StopMusic();
+
+  const std::string_view name = BoardTemplate(game);
+  bool built = false;
+  if (!name.empty()) {
+    // A fresh board every time: the one left from an earlier entry goes first.
+    // Hidden boards count too: a table hides its board when the player leaves it.
+    while (Object* old = Camera ? Camera->FindInChildren(name) : world().Find(name)) {
+      world().Destroy(old);
+    }
+    if (world().resources().HasTemplate(name) && Camera) {
+      if (Object* board = core::Tool::TaoDoiTuong(name, Camera.get(), {}, {})) {
+        board->set_layer(0);
+        boards[std::string(name)] = board->GetComponent<table::BanChoi_Chung>();
+        built = static_cast<bool>(boards[std::string(name)]);
+        if (!built) platform::LogError(kTag, std::string(name) + " carries no table");
+      }
+    }
+  }
+
+  BoardMap fresh;
+  for (EnumGameId id : kBoardIds) {
+    auto it = boards.find(BoardTemplate(id));
+    fresh[id] = it == boards.end() ? nullptr : it->second;
+  }
+  TuDienBanChoi() = std::move(fresh);
+  detail::PlaySound("vaothoatban");
+
+  if (!built) KhongCoBanChoi(game);
+}
+
+void Panel_Controller::KhongCoBanChoi(EnumGameId game) {
+  platform::LogWarning(kTag, "no table for game " + std::to_string(static_cast<int>(game)));
+  detail::ShowLoading(false);
+  detail::ToastText(
+      platform::ui::LocalizeFormat("banchoichuaco", {net::lobby_replies::TenGame(game)}), 2);
+  // The server seated the player: leave that seat again, then back to the game list.
+  if (game != EnumGameId::Lobby) net::SendData::MThoatBanChoi();
+  LopLuuTruChung::getInst().ThoatBan = false;
+  RoiBanChoi();
+}
+
+void Panel_Controller::VaoMiniGame(const net::OperationResponse& r) {
+  const auto key = r.parameters.Get<int64_t>(1);
+  const auto game = key ? core::EnumFromValue<EnumGameId>(*key) : std::nullopt;
+  if (!game) {
+    platform::LogWarning(kTag, "mini-game reply without a game id");
+    detail::ShowLoading(false);
+    return;
+  }
+  LopLuuTruChung& session = LopLuuTruChung::getInst();
+  session.GameIDCurrent = *game;
+  if (*game != EnumGameId::GVQMM) return;
+  if (!panelVQMM_) {
+    if (!Camera || !world().resources().HasTemplate("VQMM_Game")) {
+      // No wheel in this client yet: say so and stay in the lobby.
+      session.GameIDCurrent = EnumGameId::Lobby;
+      detail::ShowLoading(false);
+      detail::ToastText(platform::ui::LocalizeFormat("banchoichuaco", {"VQMM"}), 2);
+      return;
+    }
+    panelVQMM_ = core::Tool::TaoDoiTuong("VQMM_Game", Camera.get(), {}, {});
+  }
+  if (!panelVQMM_) return;
+  panelVQMM_->set_layer(0);
+  if (auto* wheel = panelVQMM_->GetComponent<ILuckyWheel>()) {
+    wheel->MoVQMM(r);
+  } else {
+    platform::LogError(kTag, "VQMM_Game carries no lucky wheel");
+    detail::ShowLoading(false);
+  }
+}
+
+void Panel_Controller::RoiBanChoi() {
+  LopLuuTruChung& session = LopLuuTruChung::getInst();
+  if (!session.ThoatBan || session.GameIDCurrent == EnumGameId::GTaiXiu) {
+    AnHetCacBang();
+    SetActive(ObjectOf(banChoi_TongQuan_), false);
+    HienAnDSGame(true);
+    activeListBoard(false);
+  } else {
+    AnHetCacBang();
+    HienAnDSGame(false);
+    activeListBoard(true);
+    HienAnMenu(true);
+    SetActive(ObjectOf(banChoi_TongQuan_), false);
+    detail::ShowLoading(true);
+    net::SendData::LayDSMucCuoc(session.GameIDCurrent);
+  }
+  session.ThoatBan = false;
+  if (core::UserInfor::getInst().NhacNen) detail::StartMusic();
+}
+
+// --- Notices ---
+
+void Panel_Controller::HienCacThongBao() {
+  LopLuuTruChung& session = LopLuuTruChung::getInst();
+  if (session.BatBuocDoiTen) {
+    SetActive(ObjectOf(panelDoiTen), true);
+    return;
+  }
+  if (session.SoTienCongSV != 0) {
+    // The reward-received popup credits the grant; the chain waits for it.
+    if (!SetBangNhanThuongMaGift()) platform::LogOnce(platform::LogLevel::kInfo, kTag, "grant",
+                                                      "no reward popup for a server grant");
+    return;
+  }
+  if (!session.thuongDangNhap && session.responseVinhDanh) VinhDanh(StoredReply(*session.responseVinhDanh));
+  if (!session.thuongDangNhap && session.reponseSuKien &&
+      session.GameIDDynamicLink == EnumGameId::Lobby) {
+    if (net::IPopup_SKGame* events = panelSuKien()) {
+      events->ThietLapDSSK(StoredReply(*session.reponseSuKien));
+      session.reponseSuKien.reset();
+    }
+  }
+  if (session.thuongDangNhap) {
+    if (SetBangThuongDangNhap()) {
+      session.thuongDangNhap = false;
+    } else {
+      platform::LogOnce(platform::LogLevel::kInfo, kTag, "login reward",
+                        "no login-reward popup; the reward stays pending");
+    }
+  }
+  if (!session.thuongDangNhap && !session.showVqmm &&
+      core::UserInfor::getInst().SoLuotVQMM >= 1 && panelThanhMenu) {
+    panelThanhMenu->MoVqmm();
+  }
+}
+
+void Panel_Controller::VinhDanh(const net::OperationResponse&) {
+  LopLuuTruChung& session = LopLuuTruChung::getInst();
+  if (!Camera || !world().resources().HasTemplate("Popup_LevelUp")) {
+    platform::LogOnce(platform::LogLevel::kInfo, kTag, "level up", "no level-up popup");
+    return;
+  }
+  core::Tool::TaoDoiTuong("Popup_LevelUp", Camera.get(), {}, {});
+  session.responseVinhDanh.reset();
+}
+
+void Panel_Controller::ThongBaoNapThe(int32_t thong_bao, int64_t menh_gia, int32_t so_vong_quay,
+                                      int32_t phan_tram_tru, bool wait_call_back) {
+  if (thong_bao == 999) {
+    detail::ShowLoading(false);
+    return;
+  }
+  core::MessageBoxRequest box;
+  box.title = Localize("thongbao");
+  box.show_close = true;
+  box.ok_label = Localize("thulai");
+  box.cancel_label = Localize("dong");
+  if (thong_bao == 0 && !wait_call_back) {
+    box.text = platform::ui::LocalizeFormat("GDTHANHCONG", {core::Tool_Format::Format_TienChu(menh_gia)});
+    if (so_vong_quay > 0) {
+      box.text += platform::ui::LocalizeFormat("GDTHANHCONGvqmm",
+                                               {core::Tool_Format::Format_TienChu(so_vong_quay)});
+    }
+    if (phan_tram_tru > 0) {
+      box.text += platform::ui::LocalizeFormat("GDSAIMENHGIA", {std::to_string(phan_tram_tru)});
+    }
+    box.ok_label = Localize("xacnhan");
+    core::Tool::LogEvent("NAPXU-S5");
+  } else {
+    std::string_view key = "CHUARONGUYENNHAN";
+    if (thong_bao == 0) {
+      key = "thongbaochonapthe";
+    } else {
+      switch (thong_bao) {
+        case 7: key = "THESAI"; break;
+        case 8: key = "THEKHOA"; break;
+        case 9: key = "THEHETHAN"; break;
+        case 10: key = "THEKTONTAI"; break;
+        case 11: key = "MATHESAI"; break;
+        case 12: key = "SAISOSERI"; break;
+        case 13: key = "MATHESAIKKHOP"; break;
+        case 14: key = "THEKHONGTONTAI"; break;
+        case 15: key = "THEKSDDUOC"; break;
+        case 16: key = "SOLANTHUVUOTQUA"; break;
+        case 17: key = "TELCOLOI"; break;
+        case 21: key = "KHOTROLOAICARD"; break;
+        default: break;
+      }
+    }
+    box.text = Localize(key);
+    // The player may contact support from the failure box.
+    box.cancel_label = "Liên hệ";
+    box.on_cancel = [] { MoHoTro(); };
+  }
+  detail::ShowBox(std::move(box));
+  detail::ShowLoading(false);
+}
+
+// The floating dice button is not part of this lobby yet; its state stays in the session store.
+void Panel_Controller::SetDemNguocTaiXiu(core::TrangThaiTaiXiu, int32_t, core::CuaTaiXiu) {}
+void Panel_Controller::SetSoGoldThayDoiTaiXiu(core::TrangThaiTaiXiu, int64_t) {}
+
+void Panel_Controller::HideDoiTen() { SetActive(ObjectOf(panelDoiTen), false); }
+void Panel_Controller::HideMuaVaoNX() { SetActive(ObjectOf(panelMuaVaoNX), false); }
+
+}  // namespace lobby

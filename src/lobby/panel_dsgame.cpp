@@ -1,0 +1,148 @@
+#include "lobby/panel_dsgame.h"
+
+#include <algorithm>
+
+#include "core/app_services.h"
+#include "core/lop_luu_tru_chung.h"
+#include "core/tool.h"
+#include "lobby/layout_kit.h"
+#include "lobby/lobby_util.h"
+#include "lobby/panel_controller.h"
+#include "lobby/panel_menu.h"
+#include "net/send_data.h"
+#include "platform/engine/world.h"
+
+namespace lobby {
+namespace {
+
+using core::EnumGameId;
+
+constexpr EnumGameId kTileGames[] = {EnumGameId::GTLMN, EnumGameId::GPoker, EnumGameId::GXocDia,
+                                     EnumGameId::GLieng, EnumGameId::GSam,   EnumGameId::GXiTo,
+                                     EnumGameId::GBaCay, EnumGameId::GMauBinhChiAt};
+
+}  // namespace
+
+bool Panel_DSGame::KiemTraGameHienThi(EnumGameId game) {
+  return std::find(std::begin(kTileGames), std::end(kTileGames), game) != std::end(kTileGames);
+}
+
+bool Panel_DSGame::LobbyOffers(EnumGameId game) {
+  if (!KiemTraGameHienThi(game)) return false;
+  const auto& list = core::LopLuuTruChung::getInst().DSGameData.ListIDGame;
+  if (!list || list->empty()) return true;
+  return std::find(list->begin(), list->end(), game) != list->end();
+}
+
+std::string Panel_DSGame::TenGame(EnumGameId game) {
+  switch (game) {
+    case EnumGameId::GTLMN: return "Tiến lên";
+    case EnumGameId::GPoker: return "Poker";
+    case EnumGameId::GXocDia: return "Xóc đĩa";
+    case EnumGameId::GLieng: return "Liêng";
+    case EnumGameId::GSam: return "Sâm lốc";
+    case EnumGameId::GXiTo: return "Xì tố";
+    case EnumGameId::GBaCay: return "Ba cây";
+    case EnumGameId::GMauBinhChiAt: return "Mậu binh";
+    default: return "Trò chơi";
+  }
+}
+
+// --- Tile ---
+
+void ItemGame::SetContent(EnumGameId id, core::TrangThaiGame state, std::string url, bool) {
+  link = std::move(url);
+  trangthaigame = state;
+  idgame = id;
+  if (lblTenGame) lblTenGame->set_text(Panel_DSGame::TenGame(id));
+}
+
+void ItemGame::ClickItem() {
+  core::Tool::LogEventWithParame("ClickVaoGame", "Game", core::ToString(idgame));
+  if (trangthaigame == core::TrangThaiGame::BaoTri && !link.empty()) {
+    core::AppServices::OpenUrl(link);
+    return;
+  }
+  detail::ShowLoading(true);
+  net::SendData::VaoGame(idgame);
+}
+
+void RegisterItemGameTemplate(platform::engine::Resources& resources) {
+  resources.RegisterTemplate(ItemGame::kTemplate, [](platform::engine::TemplateBuilder& b) {
+    using namespace layout;
+    Object& root = b.root();
+    AddSprite(root, "bg-item-game", 220, 220, 2);
+    root.AddComponent<platform::ui::BoxCollider>(platform::ui::Vec3{},
+                                                 platform::ui::Vec3{220, 220, 0});
+    AddLabel(root, "lblTenGame", {0, -80, 0}, "", 26, 3);
+    auto& tile = root.AddComponent<ItemGame>();
+    root.AddComponent<platform::ui::Button>().on_click = Call(tile, &ItemGame::ClickItem);
+    b.Wire(&tile.lblTenGame, "lblTenGame");
+  });
+}
+
+// --- Panel ---
+
+void Panel_DSGame::OnEnable() {
+  if (Panel_Controller* lobby = Panel_Controller::Instance()) {
+    lobby->HienAnMenu(true);
+    if (lobby->panelThanhMenu) lobby->panelThanhMenu->ThietLapNutInMenu(true);
+  }
+  net::SendData::VaoGame(EnumGameId::Lobby);
+  if (!tiles_built && core::LopLuuTruChung::getInst().DSGameData.ListIDGame) ThietLapDSTroChoi();
+  ThietLapNDThongBaoTuSV(core::LopLuuTruChung::getInst().NDThongBaoSV);
+}
+
+void Panel_DSGame::OnDisable() { world().resources().UnloadUnused(); }
+
+void Panel_DSGame::ThietLapDSTroChoi() {
+  if (tiles_built || !ListGame) return;
+  const core::ClassLuuDSGame& data = core::LopLuuTruChung::getInst().DSGameData;
+  if (!data.ListIDGame) return;
+  auto* grid = ListGame->GetComponent<platform::ui::Grid>();
+  if (grid) grid->set_enabled(false);
+  const auto& ids = *data.ListIDGame;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (!KiemTraGameHienThi(ids[i])) continue;
+    // The arrays come in parallel; a shorter one gives that tile its default.
+    const auto state = data.ListTrangThaiGame && i < data.ListTrangThaiGame->size()
+                           ? (*data.ListTrangThaiGame)[i]
+                           : core::TrangThaiGame::Mo;
+    std::string url = data.ListURL && i < data.ListURL->size() ? (*data.ListURL)[i] : "";
+    const bool is_new = data.TrangThaiMoi && i < data.TrangThaiMoi->size() && (*data.TrangThaiMoi)[i];
+    platform::engine::Object* tile = core::Tool::TaoDoiTuong(ItemGame::kTemplate, ListGame.get(), {}, {});
+    if (!tile) return;
+    tile->set_name("ItemGame" + std::to_string(static_cast<int>(ids[i])));
+    if (auto* item = tile->GetComponent<ItemGame>()) item->SetContent(ids[i], state, url, is_new);
+  }
+  if (grid) {
+    grid->set_enabled(true);
+    grid->Reposition();
+  }
+  tiles_built = true;
+}
+
+void Panel_DSGame::ThietLapNDThongBaoTuSV(const std::vector<std::string>& lines) {
+  if (lines.empty()) {
+    if (Notify) Notify->SetActive(false);
+    if (backgroundnoti) backgroundnoti->SetActive(false);
+    return;
+  }
+  std::string text;
+  for (const auto& line : lines) text += platform::ui::EscapeMarkup(line) + "        ";
+  if (Notify) Notify->SetActive(true);
+  if (backgroundnoti) backgroundnoti->SetActive(true);
+  if (!lblNotify) return;
+  lblNotify->set_text(text);
+  auto* move = lblNotify->object().GetComponent<platform::ui::TweenPosition>();
+  if (!move) return;
+  const float width = lblNotify->printed_size().x * lblNotify->object().local_scale().x;
+  move->from = {350, 0, 0};
+  move->to = {-width, 0, 0};
+  move->style = platform::ui::TweenStyle::kLoop;
+  move->duration = width / 1000 * 7 + 10;
+  move->ResetToBeginning();
+  move->PlayForward();
+}
+
+}  // namespace lobby

@@ -1,0 +1,62 @@
+#pragma once
+
+// The game list, the lobby's first panel: one tile per card game of the server's game list (only
+// the games the lobby offers), and the server's notice ticker. A tile asks the server to enter
+// its game.
+
+#include <string>
+#include <vector>
+
+#include "core/enums.h"
+#include "net/lobby_handler.h"
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/resources.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/tweener.h"
+
+namespace lobby {
+
+// A tile of the game list.
+class ItemGame : public platform::engine::Component {
+ public:
+  static constexpr const char* kTemplate = "ItemGame";
+
+  platform::engine::Ref<platform::ui::Label> lblTenGame;
+  core::EnumGameId idgame = core::EnumGameId::Lobby;
+  core::TrangThaiGame trangthaigame = core::TrangThaiGame::Mo;
+  std::string link;
+
+  void SetContent(core::EnumGameId id, core::TrangThaiGame state, std::string url, bool is_new);
+  void ClickItem();
+};
+
+class Panel_DSGame : public platform::engine::Component, public net::IPanel_DSGame {
+ public:
+  platform::engine::Ref<platform::engine::Object> ListGame;  // the tiles' parent, with the grid
+  platform::engine::Ref<platform::engine::Object> Notify;
+  platform::engine::Ref<platform::engine::Object> backgroundnoti;
+  platform::engine::Ref<platform::ui::Label> lblNotify;
+  bool tiles_built = false;
+
+  // The card games that get a tile: 1, 2, 3, 7, 9, 11, 23 and 28.
+  static bool KiemTraGameHienThi(core::EnumGameId game);
+  // A game the lobby offers: one with a tile that the server's game list, when one came, holds.
+  static bool LobbyOffers(core::EnumGameId game);
+  // The name shown on a tile.
+  static std::string TenGame(core::EnumGameId game);
+
+  void ThietLapDSTroChoi() override;
+  void ThietLapNDThongBaoTuSV(const std::vector<std::string>& lines) override;
+  void CapNhatTrangThaiRuong(const net::OperationResponse&) override {}
+  void SetDSTop(const net::OperationResponse&) override {}
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+void RegisterItemGameTemplate(platform::engine::Resources& resources);
+
+}  // namespace lobby

@@ -1,0 +1,18 @@
+#include "lobby/popup_tb_xo_xuong.h"
+
+#include "core/trace.h"
+
+namespace lobby {
+
+void Popup_TBXoXuong::SetContentShow(const std::string& text) {
+  if (lblNoiDung) lblNoiDung->set_text(text);
+  if (khung) khung->SetActive(true);
+  core::Trace::Write(core::TraceKind::kBanner, text);
+  CancelInvoke("An");
+  platform::engine::Ref<Popup_TBXoXuong> self(this);
+  Invoke("An", kShowSeconds, [self] {
+    if (self && self->khung) self->khung->SetActive(false);
+  });
+}
+
+}  // namespace lobby
