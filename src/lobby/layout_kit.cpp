@@ -41,8 +41,8 @@ platform::ui::Button& AddButton(Object& parent, const std::string& name, Vec3 at
                                 std::function<void()> on_click) {
   Object& object = Node(parent, name, at);
   AddSprite(object, "btn-" + name, width, height, 3);
-  object.AddComponent<BoxCollider>(Vec3{}, Vec3{static_cast<float>(width),
-                                                static_cast<float>(height), 0});
+  object.AddComponent<BoxCollider>(Vec3{},
+                                   Vec3{static_cast<float>(width), static_cast<float>(height), 0});
   auto& button = object.AddComponent<platform::ui::Button>();
   button.on_click = std::move(on_click);
   if (!caption.empty()) AddLabel(object, "lbl", {}, caption, 24, 4);

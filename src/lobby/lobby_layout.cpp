@@ -39,7 +39,8 @@ void BuildTopBar(platform::engine::TemplateBuilder& b, Object& bar, const std::s
   wire(&menu.lblSoGold, "ThongTinNC/lblSoGold");
 
   Object& lobby_buttons = Node(bar, "btnInmenu", {120, 0, 0});
-  AddButton(lobby_buttons, "btnBanBe", {-160, 0, 0}, 100, 80, "Bạn bè", call(&Panel_Menu::ClickBanBe));
+  AddButton(lobby_buttons, "btnBanBe", {-160, 0, 0}, 100, 80, "Bạn bè",
+            call(&Panel_Menu::ClickBanBe));
   Object& mail = AddButton(lobby_buttons, "btnHopThu", {-50, 0, 0}, 100, 80, "Thư",
                            call(&Panel_Menu::ClickHopThu))
                      .object();
@@ -49,8 +50,10 @@ void BuildTopBar(platform::engine::TemplateBuilder& b, Object& bar, const std::s
   badge.SetActive(false);
   AddButton(lobby_buttons, "btnXepHang", {60, 0, 0}, 100, 80, "Xếp hạng",
             call(&Panel_Menu::ClickXepHang));
-  AddButton(lobby_buttons, "btnNapThe", {170, 0, 0}, 100, 80, "Nạp", call(&Panel_Menu::ClickNapThe));
-  AddButton(lobby_buttons, "btnGiftCode", {280, 0, 0}, 100, 80, "Quà", call(&Panel_Menu::ClickGiftCode));
+  AddButton(lobby_buttons, "btnNapThe", {170, 0, 0}, 100, 80, "Nạp",
+            call(&Panel_Menu::ClickNapThe));
+  AddButton(lobby_buttons, "btnGiftCode", {280, 0, 0}, 100, 80, "Quà",
+            call(&Panel_Menu::ClickGiftCode));
   wire(&menu.btnInmenu, "btnInmenu");
   wire(&menu.thumoi, "btnInmenu/btnHopThu/thumoi");
   wire(&menu.lblSoEmail, "btnInmenu/btnHopThu/thumoi/lblSoEmail");
@@ -105,8 +108,11 @@ void BuildTopBar(platform::engine::TemplateBuilder& b, Object& bar, const std::s
   AddSprite(Node(check, "Frame"), "bg-popup", 640, 360, 1);
   AddLabel(check, "lblPhepToan", {-100, 40, 0}, "", 32);
   AddInput(check, "inPutXacThuc", {130, 40, 0}, 200, "Kết quả");
-  AddLabel(check, "lblThongBaoXacThuc", {0, -30, 0}, "Kết quả chưa đúng", 22).object().SetActive(false);
-  AddButton(check, "btnXacNhan", {0, -120, 0}, 220, 70, "Xác nhận", call(&Panel_Menu::TraLoiXacNhan));
+  AddLabel(check, "lblThongBaoXacThuc", {0, -30, 0}, "Kết quả chưa đúng", 22)
+      .object()
+      .SetActive(false);
+  AddButton(check, "btnXacNhan", {0, -120, 0}, 220, 70, "Xác nhận",
+            call(&Panel_Menu::TraLoiXacNhan));
   AddButton(check, "btnDong", {270, 140, 0}, 64, 64, "X", call(&Panel_Menu::CloseXacNhan));
   check.SetActive(false);
   wire(&menu.xacThucPanel, "xacThucPanel");
@@ -216,28 +222,29 @@ void BuildBanner(platform::engine::TemplateBuilder& b, Object& panel, const std:
 }  // namespace
 
 void RegisterSceneMainTemplate(platform::engine::Resources& resources) {
-  resources.RegisterTemplate(std::string(net::kSceneMain), [](platform::engine::TemplateBuilder& b) {
-    Object& root = b.root();
-    root.AddComponent<platform::ui::UiRoot>();
-    Object& camera = Node(root, "Camera");
-    AddSprite(Node(camera, "Nen"), "bg-lobby", 1280, 720, 0);
-    BuildGameList(b, Node(camera, "PanelDSGame"), "Camera/PanelDSGame");
-    BuildTopBar(b, Node(camera, "PanelMenu", {0, 305, 0}), "Camera/PanelMenu");
-    BuildBottomBar(b, Node(camera, "PanelMenuDuoi", {0, -315, 0}), "Camera/PanelMenuDuoi");
-    BuildInvitation(b, Node(camera, "PanelFriendInvite"), "Camera/PanelFriendInvite");
-    BuildPopUpUserName(b, Node(camera, "PopUp_UserName"), "Camera/PopUp_UserName");
-    BuildBanner(b, Node(camera, "PanelThongBao"), "Camera/PanelThongBao");
+  resources.RegisterTemplate(
+      std::string(net::kSceneMain), [](platform::engine::TemplateBuilder& b) {
+        Object& root = b.root();
+        root.AddComponent<platform::ui::UiRoot>();
+        Object& camera = Node(root, "Camera");
+        AddSprite(Node(camera, "Nen"), "bg-lobby", 1280, 720, 0);
+        BuildGameList(b, Node(camera, "PanelDSGame"), "Camera/PanelDSGame");
+        BuildTopBar(b, Node(camera, "PanelMenu", {0, 305, 0}), "Camera/PanelMenu");
+        BuildBottomBar(b, Node(camera, "PanelMenuDuoi", {0, -315, 0}), "Camera/PanelMenuDuoi");
+        BuildInvitation(b, Node(camera, "PanelFriendInvite"), "Camera/PanelFriendInvite");
+        BuildPopUpUserName(b, Node(camera, "PopUp_UserName"), "Camera/PopUp_UserName");
+        BuildBanner(b, Node(camera, "PanelThongBao"), "Camera/PanelThongBao");
 
-    // The controller comes last, so that its lobby start sees every panel in place.
-    auto& controller = root.AddComponent<Panel_Controller>();
-    b.Wire(&controller.Camera, "Camera");
-    b.Wire(&controller.panelMenuGame_, "Camera/PanelDSGame");
-    b.Wire(&controller.panelThanhMenu, "Camera/PanelMenu");
-    b.Wire(&controller.panelThanhMenuDuoi, "Camera/PanelMenuDuoi");
-    b.Wire(&controller.panelDuocMoiChoi, "Camera/PanelFriendInvite");
-    b.Wire(&controller.panelDoiTen, "Camera/PopUp_UserName");
-    b.Wire(&controller.panelThongBaoTuTrenXuong_, "Camera/PanelThongBao");
-  });
+        // The controller comes last, so that its lobby start sees every panel in place.
+        auto& controller = root.AddComponent<Panel_Controller>();
+        b.Wire(&controller.Camera, "Camera");
+        b.Wire(&controller.panelMenuGame_, "Camera/PanelDSGame");
+        b.Wire(&controller.panelThanhMenu, "Camera/PanelMenu");
+        b.Wire(&controller.panelThanhMenuDuoi, "Camera/PanelMenuDuoi");
+        b.Wire(&controller.panelDuocMoiChoi, "Camera/PanelFriendInvite");
+        b.Wire(&controller.panelDoiTen, "Camera/PopUp_UserName");
+        b.Wire(&controller.panelThongBaoTuTrenXuong_, "Camera/PanelThongBao");
+      });
 }
 
 }  // namespace lobby

@@ -6,6 +6,7 @@
 #include "lobby/panel_controller.h"
 #include "lobby/panel_dieu_khoan.h"
 #include "lobby/panel_dsgame.h"
+#include "lobby/panel_menu.h"
 #include "lobby/popup_login.h"
 #include "net/dispatch_targets.h"
 #include "platform/services/app_sdk.h"
@@ -15,7 +16,9 @@ namespace lobby {
 void RegisterSceneLoginTemplate(platform::engine::Resources& resources);
 void RegisterSceneMainTemplate(platform::engine::Resources& resources);
 
-LobbyServices& LobbyServices::Instance() { return core::AppContext::Current().Get<LobbyServices>(); }
+LobbyServices& LobbyServices::Instance() {
+  return core::AppContext::Current().Get<LobbyServices>();
+}
 
 void RegisterLobbyTemplates(platform::engine::Resources& resources) {
   RegisterSceneLoginTemplate(resources);
@@ -29,6 +32,11 @@ void InstallLobbyHooks() {
   auto& session = core::SessionHooks::Instance();
   session.reapply_login_config = [] { PopUp_Login::ThietLapLaiConfig(); };
   session.support_pro_condition = [] { return Panel_Controller::KiemTraDieuKien(); };
+  // The avatar shows on the top bar; the own-profile popup reads the player record when it opens.
+  session.show_avatar = [](const std::optional<core::AvatarPicture>& picture) {
+    Panel_Controller* lobby = Panel_Controller::Instance();
+    if (lobby && lobby->panelThanhMenu) lobby->panelThanhMenu->ThietLapAnh(picture);
+  };
   net::DispatchTargets::Current().login_form = [] {
     const PopUp_Login::Statics& s = PopUp_Login::statics();
     return net::LoginForm{s.ten, s.pass, s._deviceId};

@@ -33,9 +33,7 @@ void StopMusic() { Call(core::SessionHooks::Instance().stop_music, "stop_music")
 
 void StartMusic() { Call(net::DispatchTargets::Current().start_music, "start_music"); }
 
-void PlaySound(std::string_view clip) {
-  platform::LogDebug(kLogTag, "sound " + std::string(clip));
-}
+void PlaySound(std::string_view clip) { platform::LogDebug(kLogTag, "sound " + std::string(clip)); }
 
 void ShowBox(core::MessageBoxRequest request) {
   auto& box = core::UiHooks::Instance().message_box;

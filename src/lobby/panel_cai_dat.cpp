@@ -144,7 +144,8 @@ void RegisterPanelCaiDatTemplate(platform::engine::Resources& resources) {
     }
     AddButton(root, "btnDangXuat", {-150, -250, 0}, 240, 70, "Đăng xuất",
               Call(popup, &Panel_CaiDat::ClickDangXuat));
-    AddButton(root, "btnDong", {150, -250, 0}, 240, 70, "Đóng", Call(popup, &Panel_CaiDat::ClickTat));
+    AddButton(root, "btnDong", {150, -250, 0}, 240, 70, "Đóng",
+              Call(popup, &Panel_CaiDat::ClickTat));
     b.Wire(&popup.lblUserName, "ThongTin/lblUserName");
     b.Wire(&popup.lblUID, "ThongTin/lblUID");
     b.Wire(&popup.txtava, "ThongTin/txtava");

@@ -78,24 +78,41 @@ Panel_Controller* Panel_Controller::Instance() { return Slot().instance.get(); }
 
 std::string_view Panel_Controller::BoardTemplate(EnumGameId game) {
   switch (game) {
-    case EnumGameId::GTLMN: return "TLMN_Board";
-    case EnumGameId::GPoker: return "Poker_Board";
-    case EnumGameId::GXocDia: return "XocDia_Board";
-    case EnumGameId::GBauCua: return "PanelBauCuaBoard";
-    case EnumGameId::GLieng: return "Lieng_Board";
-    case EnumGameId::GMauBinh: return "MauBinh_Board";
-    case EnumGameId::GSam: return "Sam_Board";
-    case EnumGameId::GXiTo: return "XiTo_Board";
-    case EnumGameId::GPhom: return "Phom_Board";
-    case EnumGameId::GChan: return "Chan_Board";
+    case EnumGameId::GTLMN:
+      return "TLMN_Board";
+    case EnumGameId::GPoker:
+      return "Poker_Board";
+    case EnumGameId::GXocDia:
+      return "XocDia_Board";
+    case EnumGameId::GBauCua:
+      return "PanelBauCuaBoard";
+    case EnumGameId::GLieng:
+      return "Lieng_Board";
+    case EnumGameId::GMauBinh:
+      return "MauBinh_Board";
+    case EnumGameId::GSam:
+      return "Sam_Board";
+    case EnumGameId::GXiTo:
+      return "XiTo_Board";
+    case EnumGameId::GPhom:
+      return "Phom_Board";
+    case EnumGameId::GChan:
+      return "Chan_Board";
     case EnumGameId::GBaCay:
-    case EnumGameId::GBaiCao: return "BaCayBaiCao_Board";
-    case EnumGameId::GKenXiDach: return "XiDach_Board";
-    case EnumGameId::GKenXocDia: return "XocDiaKen_Board";
-    case EnumGameId::GMauBinhChiAt: return "MauBinhChiAt_Board";
-    case EnumGameId::GOanTuTi: return "OanTuTi_Board";
-    case EnumGameId::GBaccarat: return "Game_Baccarat";
-    default: return {};
+    case EnumGameId::GBaiCao:
+      return "BaCayBaiCao_Board";
+    case EnumGameId::GKenXiDach:
+      return "XiDach_Board";
+    case EnumGameId::GKenXocDia:
+      return "XocDiaKen_Board";
+    case EnumGameId::GMauBinhChiAt:
+      return "MauBinhChiAt_Board";
+    case EnumGameId::GOanTuTi:
+      return "OanTuTi_Board";
+    case EnumGameId::GBaccarat:
+      return "Game_Baccarat";
+    default:
+      return {};
   }
 }
 
@@ -146,13 +163,21 @@ void Panel_Controller::ShowScreen(Object* panel, int32_t screen, bool on) {
   SetActive(panel, on);
 }
 
-void Panel_Controller::HienAnDSGame(bool on) { ShowScreen(ObjectOf(panelMenuGame_), kGameList, on); }
-void Panel_Controller::activeListBoard(bool on) { ShowScreen(ObjectOf(panelListMucCuoc_), kBetList, on); }
-void Panel_Controller::HienAnBangSuKien(bool on) { ShowScreen(ObjectOf(panelSuKien_), kEvents, on); }
+void Panel_Controller::HienAnDSGame(bool on) {
+  ShowScreen(ObjectOf(panelMenuGame_), kGameList, on);
+}
+void Panel_Controller::activeListBoard(bool on) {
+  ShowScreen(ObjectOf(panelListMucCuoc_), kBetList, on);
+}
+void Panel_Controller::HienAnBangSuKien(bool on) {
+  ShowScreen(ObjectOf(panelSuKien_), kEvents, on);
+}
 void Panel_Controller::activePanelNemDaoCu(bool on) {
   ShowScreen(ObjectOf(panelNemDaoCu), kThrownItems, on);
 }
-void Panel_Controller::HienAnMoiChoi(bool on) { ShowScreen(ObjectOf(panelMoiChoi), kInvitePlayers, on); }
+void Panel_Controller::HienAnMoiChoi(bool on) {
+  ShowScreen(ObjectOf(panelMoiChoi), kInvitePlayers, on);
+}
 void Panel_Controller::HienAnDuocMoiChoi(bool on) {
   ShowScreen(ObjectOf(panelDuocMoiChoi), kIncomingInvitation, on);
 }
@@ -162,8 +187,12 @@ void Panel_Controller::activePanelThongTinCaNhan(bool on) {
   if (!panelThongTinCaNhan) return;
   ShowScreen(ObjectOf(panelThongTinCaNhan), kOwnProfile, on);
 }
-void Panel_Controller::activePanelTaiXiu(bool on) { ShowScreen(ObjectOf(panelTaiXiu_), kTaiXiu, on); }
-void Panel_Controller::activeTaoBan(bool on) { ShowScreen(ObjectOf(panelTaoBan), kTableCreation, on); }
+void Panel_Controller::activePanelTaiXiu(bool on) {
+  ShowScreen(ObjectOf(panelTaiXiu_), kTaiXiu, on);
+}
+void Panel_Controller::activeTaoBan(bool on) {
+  ShowScreen(ObjectOf(panelTaoBan), kTableCreation, on);
+}
 
 void Panel_Controller::HienAnMenu(bool on) {
   SetActive(ObjectOf(panelThanhMenu), on);
@@ -412,11 +441,13 @@ void Panel_Controller::HienCacThongBao() {
   }
   if (session.SoTienCongSV != 0) {
     // The reward-received popup credits the grant; the chain waits for it.
-    if (!SetBangNhanThuongMaGift()) platform::LogOnce(platform::LogLevel::kInfo, kTag, "grant",
-                                                      "no reward popup for a server grant");
+    if (!SetBangNhanThuongMaGift())
+      platform::LogOnce(platform::LogLevel::kInfo, kTag, "grant",
+                        "no reward popup for a server grant");
     return;
   }
-  if (!session.thuongDangNhap && session.responseVinhDanh) VinhDanh(StoredReply(*session.responseVinhDanh));
+  if (!session.thuongDangNhap && session.responseVinhDanh)
+    VinhDanh(StoredReply(*session.responseVinhDanh));
   if (!session.thuongDangNhap && session.reponseSuKien &&
       session.GameIDDynamicLink == EnumGameId::Lobby) {
     if (net::IPopup_SKGame* events = panelSuKien()) {
@@ -432,8 +463,8 @@ void Panel_Controller::HienCacThongBao() {
                         "no login-reward popup; the reward stays pending");
     }
   }
-  if (!session.thuongDangNhap && !session.showVqmm &&
-      core::UserInfor::getInst().SoLuotVQMM >= 1 && panelThanhMenu) {
+  if (!session.thuongDangNhap && !session.showVqmm && core::UserInfor::getInst().SoLuotVQMM >= 1 &&
+      panelThanhMenu) {
     panelThanhMenu->MoVqmm();
   }
 }
@@ -460,7 +491,8 @@ void Panel_Controller::ThongBaoNapThe(int32_t thong_bao, int64_t menh_gia, int32
   box.ok_label = Localize("thulai");
   box.cancel_label = Localize("dong");
   if (thong_bao == 0 && !wait_call_back) {
-    box.text = platform::ui::LocalizeFormat("GDTHANHCONG", {core::Tool_Format::Format_TienChu(menh_gia)});
+    box.text =
+        platform::ui::LocalizeFormat("GDTHANHCONG", {core::Tool_Format::Format_TienChu(menh_gia)});
     if (so_vong_quay > 0) {
       box.text += platform::ui::LocalizeFormat("GDTHANHCONGvqmm",
                                                {core::Tool_Format::Format_TienChu(so_vong_quay)});
@@ -476,19 +508,44 @@ void Panel_Controller::ThongBaoNapThe(int32_t thong_bao, int64_t menh_gia, int32
       key = "thongbaochonapthe";
     } else {
       switch (thong_bao) {
-        case 7: key = "THESAI"; break;
-        case 8: key = "THEKHOA"; break;
-        case 9: key = "THEHETHAN"; break;
-        case 10: key = "THEKTONTAI"; break;
-        case 11: key = "MATHESAI"; break;
-        case 12: key = "SAISOSERI"; break;
-        case 13: key = "MATHESAIKKHOP"; break;
-        case 14: key = "THEKHONGTONTAI"; break;
-        case 15: key = "THEKSDDUOC"; break;
-        case 16: key = "SOLANTHUVUOTQUA"; break;
-        case 17: key = "TELCOLOI"; break;
-        case 21: key = "KHOTROLOAICARD"; break;
-        default: break;
+        case 7:
+          key = "THESAI";
+          break;
+        case 8:
+          key = "THEKHOA";
+          break;
+        case 9:
+          key = "THEHETHAN";
+          break;
+        case 10:
+          key = "THEKTONTAI";
+          break;
+        case 11:
+          key = "MATHESAI";
+          break;
+        case 12:
+          key = "SAISOSERI";
+          break;
+        case 13:
+          key = "MATHESAIKKHOP";
+          break;
+        case 14:
+          key = "THEKHONGTONTAI";
+          break;
+        case 15:
+          key = "THEKSDDUOC";
+          break;
+        case 16:
+          key = "SOLANTHUVUOTQUA";
+          break;
+        case 17:
+          key = "TELCOLOI";
+          break;
+        case 21:
+          key = "KHOTROLOAICARD";
+          break;
+        default:
+          break;
       }
     }
     box.text = Localize(key);

@@ -73,12 +73,11 @@ class Panel_Controller : public platform::engine::Component, public net::IPanel_
   static std::string_view BoardTemplate(EnumGameId game);
   // The 17 ids of the board dictionary, in its order.
   static constexpr EnumGameId kBoardIds[] = {
-      EnumGameId::GTLMN,      EnumGameId::GPoker,   EnumGameId::GSam,
-      EnumGameId::GKenXocDia, EnumGameId::GXocDia,  EnumGameId::GMauBinh,
-      EnumGameId::GMauBinhChiAt, EnumGameId::GBauCua, EnumGameId::GLieng,
-      EnumGameId::GXiTo,      EnumGameId::GBaCay,   EnumGameId::GBaiCao,
-      EnumGameId::GPhom,      EnumGameId::GChan,    EnumGameId::GKenXiDach,
-      EnumGameId::GOanTuTi,   EnumGameId::GBaccarat};
+      EnumGameId::GTLMN,    EnumGameId::GPoker,   EnumGameId::GSam,          EnumGameId::GKenXocDia,
+      EnumGameId::GXocDia,  EnumGameId::GMauBinh, EnumGameId::GMauBinhChiAt, EnumGameId::GBauCua,
+      EnumGameId::GLieng,   EnumGameId::GXiTo,    EnumGameId::GBaCay,        EnumGameId::GBaiCao,
+      EnumGameId::GPhom,    EnumGameId::GChan,    EnumGameId::GKenXiDach,    EnumGameId::GOanTuTi,
+      EnumGameId::GBaccarat};
 
   // Feature gates, valid without a lobby: reward exchange open to the player, and the support
   // page choice (UserFanPagePro when true).
@@ -185,7 +184,9 @@ class Panel_Controller : public platform::engine::Component, public net::IPanel_
   net::IPopup_TBTucThoi* panelTBTucThoi() override {
     return Find<net::IPopup_TBTucThoi>(panelThongBaoTucThoi);
   }
-  net::IPanel_BuyCoinCard* panelShop() override { return Find<net::IPanel_BuyCoinCard>(panelShop_); }
+  net::IPanel_BuyCoinCard* panelShop() override {
+    return Find<net::IPanel_BuyCoinCard>(panelShop_);
+  }
   net::IPanelShop* panelDoiThuong() override { return Find<net::IPanelShop>(panelDoiThuong_); }
   net::IPopup_SKGame* panelSuKien() override { return Find<net::IPopup_SKGame>(panelSuKien_); }
   net::IPopup_MoRuongThuong* panelMoRuong() override {

@@ -17,9 +17,9 @@ namespace {
 
 using core::EnumGameId;
 
-constexpr EnumGameId kTileGames[] = {EnumGameId::GTLMN, EnumGameId::GPoker, EnumGameId::GXocDia,
-                                     EnumGameId::GLieng, EnumGameId::GSam,   EnumGameId::GXiTo,
-                                     EnumGameId::GBaCay, EnumGameId::GMauBinhChiAt};
+constexpr EnumGameId kTileGames[] = {
+    EnumGameId::GTLMN, EnumGameId::GPoker, EnumGameId::GXocDia, EnumGameId::GLieng,
+    EnumGameId::GSam,  EnumGameId::GXiTo,  EnumGameId::GBaCay,  EnumGameId::GMauBinhChiAt};
 
 }  // namespace
 
@@ -36,15 +36,24 @@ bool Panel_DSGame::LobbyOffers(EnumGameId game) {
 
 std::string Panel_DSGame::TenGame(EnumGameId game) {
   switch (game) {
-    case EnumGameId::GTLMN: return "Tiến lên";
-    case EnumGameId::GPoker: return "Poker";
-    case EnumGameId::GXocDia: return "Xóc đĩa";
-    case EnumGameId::GLieng: return "Liêng";
-    case EnumGameId::GSam: return "Sâm lốc";
-    case EnumGameId::GXiTo: return "Xì tố";
-    case EnumGameId::GBaCay: return "Ba cây";
-    case EnumGameId::GMauBinhChiAt: return "Mậu binh";
-    default: return "Trò chơi";
+    case EnumGameId::GTLMN:
+      return "Tiến lên";
+    case EnumGameId::GPoker:
+      return "Poker";
+    case EnumGameId::GXocDia:
+      return "Xóc đĩa";
+    case EnumGameId::GLieng:
+      return "Liêng";
+    case EnumGameId::GSam:
+      return "Sâm lốc";
+    case EnumGameId::GXiTo:
+      return "Xì tố";
+    case EnumGameId::GBaCay:
+      return "Ba cây";
+    case EnumGameId::GMauBinhChiAt:
+      return "Mậu binh";
+    default:
+      return "Trò chơi";
   }
 }
 
@@ -109,8 +118,10 @@ void Panel_DSGame::ThietLapDSTroChoi() {
                            ? (*data.ListTrangThaiGame)[i]
                            : core::TrangThaiGame::Mo;
     std::string url = data.ListURL && i < data.ListURL->size() ? (*data.ListURL)[i] : "";
-    const bool is_new = data.TrangThaiMoi && i < data.TrangThaiMoi->size() && (*data.TrangThaiMoi)[i];
-    platform::engine::Object* tile = core::Tool::TaoDoiTuong(ItemGame::kTemplate, ListGame.get(), {}, {});
+    const bool is_new =
+        data.TrangThaiMoi && i < data.TrangThaiMoi->size() && (*data.TrangThaiMoi)[i];
+    platform::engine::Object* tile =
+        core::Tool::TaoDoiTuong(ItemGame::kTemplate, ListGame.get(), {}, {});
     if (!tile) return;
     tile->set_name("ItemGame" + std::to_string(static_cast<int>(ids[i])));
     if (auto* item = tile->GetComponent<ItemGame>()) item->SetContent(ids[i], state, url, is_new);

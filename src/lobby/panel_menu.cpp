@@ -35,7 +35,9 @@ void SetActive(const platform::engine::Ref<platform::engine::Object>& object, bo
 
 Panel_Controller* Lobby() { return Panel_Controller::Instance(); }
 
-std::string Gold(int64_t amount) { return core::Tool_Format::Format_TienChu(amount > 0 ? amount : 0); }
+std::string Gold(int64_t amount) {
+  return core::Tool_Format::Format_TienChu(amount > 0 ? amount : 0);
+}
 
 }  // namespace
 
@@ -48,9 +50,8 @@ void SignOutSocial() {
 void MoHoTro() {
   const std::string page =
       LopLuuTruChung::getInst().clientConfig.SupportPageId(Panel_Controller::KiemTraDieuKien());
-  const std::string fallback =
-      std::string(core::kMessengerLinkPrefix) +
-      core::ClientSettings::Instance().Get(kFallbackThreadSetting, "4");
+  const std::string fallback = std::string(core::kMessengerLinkPrefix) +
+                               core::ClientSettings::Instance().Get(kFallbackThreadSetting, "4");
   core::AppServices::OpenUrl(core::SupportChatLink(page, fallback));
 }
 
@@ -238,12 +239,11 @@ void Panel_Menu::ClickMoTaiXiu() { net::SendData::MoTaiXiu(); }
 void Panel_Menu::ClickHoTro() { MoHoTro(); }
 
 void Panel_Menu::ClickNapXuMienPhi() {
-  core::Tool::LogEventWithParame("NAPXU_FREE", "SoXu",
-                                 std::to_string(UserInfor::getInst().SoTien));
+  core::Tool::LogEventWithParame("NAPXU_FREE", "SoXu", std::to_string(UserInfor::getInst().SoTien));
   core::MessageBoxRequest box;
   box.text = platform::ui::LocalizeFormat(
-      "tbxemqclayxu",
-      {core::Tool_Format::Format_TienChu(LopLuuTruChung::getInst().clientConfig.SoXuNhanDuocReward)});
+      "tbxemqclayxu", {core::Tool_Format::Format_TienChu(
+                          LopLuuTruChung::getInst().clientConfig.SoXuNhanDuocReward)});
   box.title = Localize("thongbao");
   box.show_close = false;
   box.cancel_label = Localize("BoQua");
@@ -259,8 +259,7 @@ void Panel_Menu::CloseXacNhan() { SetActive(xacThucPanel, false); }
 
 void Panel_Menu::TraLoiXacNhan() {
   int32_t answer = 0;
-  const bool number =
-      inPutXacThuc && platform::services::ParseInt32(inPutXacThuc->value(), answer);
+  const bool number = inPutXacThuc && platform::services::ParseInt32(inPutXacThuc->value(), answer);
   if (number && answer == soNho + soLon) {
     SetActive(xacThucPanel, false);
     detail::ShowLoading(true);

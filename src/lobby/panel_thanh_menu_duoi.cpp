@@ -47,7 +47,8 @@ void Panel_ThanhMenuDuoi::CapNhatThongTinNguoiChoi() {
     lblUsername->set_text(
         platform::ui::EscapeMarkup(core::Tool_Format::Format_UserName(user.TenHienThi, 18)));
   }
-  if (lblSoLua) lblSoLua->set_text(core::Tool_Format::Format_TienChu(user.SoTien > 0 ? user.SoTien : 0));
+  if (lblSoLua)
+    lblSoLua->set_text(core::Tool_Format::Format_TienChu(user.SoTien > 0 ? user.SoTien : 0));
 }
 
 void Panel_ThanhMenuDuoi::BatMenu() {

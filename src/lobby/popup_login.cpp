@@ -121,7 +121,8 @@ void PopUp_Login::Awake() {
     SetActive(nutChatFB, false);
   } else {
     auto config = platform::services::ReadJson<core::ClientConfig>(cached);
-    if (!config) platform::LogWarning(kTag, "cached configuration unreadable: " + config.error().message);
+    if (!config)
+      platform::LogWarning(kTag, "cached configuration unreadable: " + config.error().message);
     ApplyButtonRule(config ? &config.value() : nullptr);
   }
 
@@ -375,8 +376,8 @@ void PopUp_Login::GuiTokenFacebook() {
 void PopUp_Login::VeTongGuest(bool small_first) {
   soNhoKhach = core::Tool::TuyChon(kSmallMin, kSmallEnd);
   soLonKhach = core::Tool::TuyChon(kLargeMin, kLargeEnd);
-  SetText(lblPheptinhguest, small_first ? SumText(soNhoKhach, soLonKhach)
-                                        : SumText(soLonKhach, soNhoKhach));
+  SetText(lblPheptinhguest,
+          small_first ? SumText(soNhoKhach, soLonKhach) : SumText(soLonKhach, soNhoKhach));
 }
 
 void PopUp_Login::CliCkLoginGuest() {
@@ -422,8 +423,8 @@ void PopUp_Login::GuiDangNhapKhach() {
 void PopUp_Login::VeTongDangKy(bool small_first) {
   soNhoDangKy = core::Tool::TuyChon(kSmallMin, kSmallEnd);
   soLonDangKy = core::Tool::TuyChon(kLargeMin, kLargeEnd);
-  SetText(lblPhepToan, small_first ? SumText(soNhoDangKy, soLonDangKy)
-                                   : SumText(soLonDangKy, soNhoDangKy));
+  SetText(lblPhepToan,
+          small_first ? SumText(soNhoDangKy, soLonDangKy) : SumText(soLonDangKy, soNhoDangKy));
 }
 
 void PopUp_Login::ClickButonDangKy() {
@@ -472,7 +473,9 @@ void PopUp_Login::GuiDangKy() {
   s.pass = Value(sPasswordDK);
   const net::DeviceInfo device = Device();
   platform::messaging::ParameterTable table;
-  auto put = [&table](K key, auto value) { table.Set(static_cast<uint8_t>(key), std::move(value)); };
+  auto put = [&table](K key, auto value) {
+    table.Set(static_cast<uint8_t>(key), std::move(value));
+  };
   put(K::TenDangNhap, s.ten);
   put(K::MatKhau, s.pass);
   put(K::IDMay, s._deviceId);
@@ -495,8 +498,8 @@ void PopUp_Login::GuiDangNhapGameServer() {
   LopLuuTruChung& session = LopLuuTruChung::getInst();
   core::Tool::LogEventWithParame("LOGIN", "Type", core::ToString(session.kieuDangNhap));
   PopUp_Login* popup = Instant();
-  const std::string version = popup ? popup->versionConfig
-                                    : PrefString(LopLuuTruChung::kVersionConfigKey, "");
+  const std::string version =
+      popup ? popup->versionConfig : PrefString(LopLuuTruChung::kVersionConfigKey, "");
   net::SendData::MLoginTaiKhoan(session.LoginToken, session.kieuDangNhap,
                                 core::UserInfor::getInst().NgonNgu, version, statics()._deviceId);
   detail::ShowLoading(true);

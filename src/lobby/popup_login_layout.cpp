@@ -33,7 +33,9 @@ PopUp_Login& BuildPopUpLogin(platform::engine::TemplateBuilder& b, Object& root,
   AddPanel(root, 10);
   auto& popup = root.AddComponent<PopUp_Login>();
   auto call = [&popup](void (PopUp_Login::*method)()) { return Call(popup, method); };
-  auto wire = [&b, &path](auto* field, const std::string& child) { b.Wire(field, Under(path, child)); };
+  auto wire = [&b, &path](auto* field, const std::string& child) {
+    b.Wire(field, Under(path, child));
+  };
 
   AddSprite(Node(root, "Nen"), "bg-login", 1280, 720, 0);
   AddLabel(root, "lblVersion", {-520, -330, 0}, "", 18);
@@ -42,7 +44,8 @@ PopUp_Login& BuildPopUpLogin(platform::engine::TemplateBuilder& b, Object& root,
   // The hall.
   Object& hall = Node(root, "SanhOb");
   AddLabel(hall, "lblTieuDe", {0, 230, 0}, "Cổng game bài", 48);
-  AddButton(hall, "btnTaiKhoan", {0, 90, 0}, 360, 80, "Đăng nhập", call(&PopUp_Login::ClickDangNhap));
+  AddButton(hall, "btnTaiKhoan", {0, 90, 0}, 360, 80, "Đăng nhập",
+            call(&PopUp_Login::ClickDangNhap));
   AddButton(hall, "btnDangKy", {0, -10, 0}, 360, 80, "Đăng ký",
             call(&PopUp_Login::ClickButonDangKy));
   AddButton(hall, "BtnDangNhapGuest", {0, -110, 0}, 360, 80, "Chơi ngay",
@@ -105,8 +108,10 @@ PopUp_Login& BuildPopUpLogin(platform::engine::TemplateBuilder& b, Object& root,
   Object& group = Node(root, "panelNut", {480, 180, 0});
   AddPanel(group, 15);
   AddSprite(Node(group, "Frame"), "bg-menu", 280, 300, 1);
-  AddButton(group, "btnChinhSach", {0, 90, 0}, 240, 60, "Chính sách", call(&PopUp_Login::ClickMoPolicy));
-  AddButton(group, "btnDieuKhoan", {0, 20, 0}, 240, 60, "Điều khoản", call(&PopUp_Login::ClickDieuKhoan));
+  AddButton(group, "btnChinhSach", {0, 90, 0}, 240, 60, "Chính sách",
+            call(&PopUp_Login::ClickMoPolicy));
+  AddButton(group, "btnDieuKhoan", {0, 20, 0}, 240, 60, "Điều khoản",
+            call(&PopUp_Login::ClickDieuKhoan));
   AddButton(group, "btnDong", {0, -90, 0}, 240, 60, "Đóng", call(&PopUp_Login::CloseNutTongHop));
   group.SetActive(false);
   wire(&popup.panelNut, "panelNut");
@@ -130,7 +135,8 @@ PopUp_Login& BuildPopUpLogin(platform::engine::TemplateBuilder& b, Object& root,
   AddLabel(check, "lblthongbaoGuest", {0, -40, 0}, "Kết quả chưa đúng, mời bạn thử lại", 22)
       .object()
       .SetActive(false);
-  AddButton(check, "btnXacNhan", {0, -130, 0}, 240, 70, "Xác nhận", call(&PopUp_Login::TraLoiXacNhan));
+  AddButton(check, "btnXacNhan", {0, -130, 0}, 240, 70, "Xác nhận",
+            call(&PopUp_Login::TraLoiXacNhan));
   AddButton(check, "btnDong", {280, 160, 0}, 64, 64, "X", call(&PopUp_Login::CloseXacThuc));
   check.SetActive(false);
   wire(&popup.xacThucLoginGuest, "xacThucLoginGuest");
@@ -141,12 +147,13 @@ PopUp_Login& BuildPopUpLogin(platform::engine::TemplateBuilder& b, Object& root,
 }
 
 void RegisterSceneLoginTemplate(platform::engine::Resources& resources) {
-  resources.RegisterTemplate(std::string(net::kSceneLogin), [](platform::engine::TemplateBuilder& b) {
-    Object& root = b.root();
-    root.AddComponent<platform::ui::UiRoot>();
-    Node(root, "NetworkMaster").AddComponent<net::NetworkControllerMaster>();
-    BuildPopUpLogin(b, Node(root, "PopUp_Login"), "PopUp_Login");
-  });
+  resources.RegisterTemplate(
+      std::string(net::kSceneLogin), [](platform::engine::TemplateBuilder& b) {
+        Object& root = b.root();
+        root.AddComponent<platform::ui::UiRoot>();
+        Node(root, "NetworkMaster").AddComponent<net::NetworkControllerMaster>();
+        BuildPopUpLogin(b, Node(root, "PopUp_Login"), "PopUp_Login");
+      });
 }
 
 }  // namespace lobby
