@@ -19,6 +19,7 @@
 #include "core/sounds_manager.h"
 #include "core/trace.h"
 #include "core/web_picture_loader.h"
+#include "lobby/lobby_setup.h"
 #include "lobby/panel_global_controller.h"
 #include "net/connection_hooks.h"
 #include "net/dispatch_targets.h"
@@ -39,6 +40,7 @@
 #include "platform/services/social_network.h"
 #include "platform/services/web_asset_loader.h"
 #include "platform/ui/input.h"
+#include "platform/ui/sprite.h"
 #include "table/panel_info.h"
 
 namespace app {
@@ -178,6 +180,8 @@ void ClientApp::InstallServices() {
   app.push = std::make_shared<services::DesktopPushMessaging>();
   app.remote_config = std::make_shared<services::DesktopRemoteConfig>(*queue_);
   app.device_info = std::make_shared<services::DesktopDeviceInfo>();
+  lobby::LobbyServices::Instance().deep_links =
+      std::make_shared<services::DesktopDeepLinks>(*queue_);
 
   services::WebAssetLoader::Options web;
   web.cache_folder = data / "cache";
@@ -235,6 +239,7 @@ void ClientApp::InstallHooks() {
   }
 
   net::InstallDispatchers();
+  lobby::InstallLobbyHooks();
   net::DispatchTargets::Current().start_music = [] {
     auto* sounds = core::Sounds_Manager::Instance();
     if (sounds && sounds->SoundBackground) sounds->SoundBackground->Play();
@@ -261,6 +266,8 @@ void ClientApp::RegisterTemplates() {
   core::RegisterSoundsManagerTemplate(resources);
   table::RegisterPanelInfoTemplate(resources);
   lobby::RegisterPanelGlobalTemplate(resources);
+  lobby::RegisterLobbyTemplates(resources);
+  platform::ui::LoadSpriteSizeFile(resources, (AssetsFolder() / "sprites").string());
   if (!resources.HasTemplate(core::Panel_KhoiDong::kNextScene)) {
     resources.RegisterTemplate(core::Panel_KhoiDong::kNextScene,
                                [](platform::engine::TemplateBuilder& b) {
