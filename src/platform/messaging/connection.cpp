@@ -56,16 +56,24 @@ void Connection::PumpTls() {
   std::vector<uint8_t> out;
   tls_->TakeOutput(out);
   QueueRaw(out);
-  if (!plain.empty()) decoder_.Push(plain);
+  if (!plain.empty()) {
+    tls_secured_ = true;  // application data comes only after a completed handshake
+    decoder_.Push(plain);
+  }
   if (state == TlsSession::State::kFailed) {
     Fail(CloseReason::kTlsError, tls_->error());
     return;
   }
   if (state == TlsSession::State::kClosed) {
+    // Frames that came in the same read as the close (a last request, then a disconnect) are
+    // delivered before the connection ends.
+    DrainFrames();
+    if (closed_) return;
     Fail(CloseReason::kEndOfStream, "connection closed by the other side");
     return;
   }
   if (!was_established && tls_established()) {
+    tls_secured_ = true;
     holding_ = false;
     if (!held_.empty()) {
       std::vector<uint8_t> held;

@@ -62,6 +62,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void Close();
 
   bool tls_established() const { return tls_ && tls_->state() == TlsSession::State::kEstablished; }
+  // The handshake completed at some point: every frame decoded since came through TLS, those
+  // that arrived together with the peer's TLS close included.
+  bool tls_secured() const { return tls_secured_; }
   bool closed() const { return closed_; }
   std::string remote() const { return remote_; }
 
@@ -78,6 +81,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   asio::ip::tcp::socket socket_;
   std::weak_ptr<ConnectionHandler> handler_;
   std::string remote_;
+  bool tls_secured_ = false;
   std::vector<uint8_t> read_buffer_;
   FrameDecoder decoder_;
   std::unique_ptr<TlsSession> tls_;

@@ -203,7 +203,7 @@ struct Host::Impl : std::enable_shared_from_this<Impl> {
       return;
     }
     if (auto* request = std::get_if<OperationRequest>(&frame)) {
-      if (request->encrypted && !peer.connection->tls_established()) {
+      if (request->encrypted && !peer.connection->tls_secured()) {
         LogWarning(kTag, "peer " + std::to_string(id) + ": operation " +
                              std::to_string(request->operation_code) +
                              " marked encrypted arrived in clear; ignored");

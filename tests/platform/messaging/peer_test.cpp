@@ -341,6 +341,30 @@ TEST_F(MessagingPeerTest, ResponsesAndEventsArriveOnlyInsideService) {
   EXPECT_GT(peer.traffic_stats().bytes_in, 0u);
 }
 
+TEST_F(MessagingPeerTest, OperationsSentRightBeforeADisconnectReachTheHost) {
+  RecordingListener listener;
+  ClientPeer peer(&listener, Pinned());
+  Establish(peer, listener);
+  ASSERT_TRUE(PumpUntil(peer, [&] { return !host_listener_.connected.empty(); }));
+  for (int32_t command = 1; command <= 3; ++command) {
+    ParameterTable t;
+    t.Set(0, command);
+    peer.SendOperation(200, t, true, 0, true);
+  }
+  // The last requests, the disconnect frame and the TLS close travel together.
+  peer.Service();
+  peer.Disconnect();
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (host_listener_.gone.empty() && std::chrono::steady_clock::now() < deadline) {
+    host_->Service();
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_EQ(host_listener_.requests.size(), 3u);
+  for (int32_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(host_listener_.requests[i].second.parameters.Get<int32_t>(0), i + 1);
+  }
+}
+
 TEST_F(MessagingPeerTest, BackgroundCallKeepsThePeerAliveWithoutService) {
   RecordingListener listener;
   PeerSettings s = Pinned();
