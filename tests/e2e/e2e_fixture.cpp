@@ -1,0 +1,139 @@
+#include "e2e/e2e_fixture.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace e2e {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kClientBound = 90s;
+constexpr const char* kClientSeconds = "60";
+
+pid_t Spawn(const std::string& path, const std::vector<std::string>& args, int out_fd, int err_fd) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out_fd, STDOUT_FILENO);
+    dup2(err_fd, STDERR_FILENO);
+    std::vector<std::string> copy = args;
+    std::vector<char*> argv;
+    std::string program = path;
+    argv.push_back(program.data());
+    for (auto& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+// Waits for the child up to `bound`; kills it past the bound. Its exit code, or -1 when killed.
+int WaitBounded(pid_t pid, std::chrono::seconds bound) {
+  const auto deadline = Clock::now() + bound;
+  int status = 0;
+  while (Clock::now() < deadline) {
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::this_thread::sleep_for(20ms);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return -1;
+}
+
+std::string Slurp(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+bool ClientRun::Traced(const std::string& line) const {
+  std::istringstream in(out);
+  for (std::string l; std::getline(in, l);) {
+    if (l == line) return true;
+  }
+  return false;
+}
+
+void EndToEndTest::SetUp() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  dir_ = std::filesystem::temp_directory_path() /
+         ("casino_e2e_" + std::to_string(getpid()) + "_" + info->name());
+  std::filesystem::remove_all(dir_);
+  std::filesystem::create_directories(dir_);
+  data_ = dir_ / "data";
+
+  TestServerListeners listeners;
+  ASSERT_TRUE(server_.Start(
+      {"--scenario", "tools/testserver/scenarios/demo.json", "--master-port", "0", "--game-port",
+       "0", "--cert-dir", (dir_ / "cert").string(), "--record", (dir_ / "record.jsonl").string()},
+      listeners));
+  master_ = "127.0.0.1:" + std::to_string(listeners.master_port);
+  pin_ = listeners.fingerprint;
+}
+
+void EndToEndTest::TearDown() {
+  server_.Stop(SIGTERM);
+  if (!HasFailure()) std::filesystem::remove_all(dir_);
+}
+
+ClientRun EndToEndTest::RunClient(const std::string& steps, const std::filesystem::path& data) {
+  static int run = 0;
+  const std::string tag = std::to_string(++run);
+  const auto out_file = dir_ / ("client" + tag + ".out");
+  const auto err_file = dir_ / ("client" + tag + ".err");
+  const int out = open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const int err = open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const std::string script = (std::filesystem::path("tests/e2e/steps") / steps).string();
+  const pid_t pid =
+      Spawn(CLIENT_PATH,
+            {"--headless", "--trace", "--seconds", kClientSeconds, "--master", master_, "--pin",
+             pin_, "--data-dir", (data.empty() ? data_ : data).string(), "--script", script},
+            out, err);
+  close(out);
+  close(err);
+  ClientRun result;
+  result.exit_code = WaitBounded(pid, kClientBound);
+  result.out = Slurp(out_file);
+  result.err = Slurp(err_file);
+  return result;
+}
+
+std::vector<Recorded> EndToEndTest::Requests() const {
+  std::vector<Recorded> out;
+  std::istringstream in(Slurp(dir_ / "record.jsonl"));
+  for (std::string line; std::getline(in, line);) {
+    const auto j = nlohmann::json::parse(line, nullptr, /*allow_exceptions=*/false);
+    if (!j.is_object()) continue;
+    Recorded r;
+    r.listener = j.value("listener", "");
+    if (j.contains("command") && j["command"].is_number_integer()) r.command = j["command"];
+    r.encrypted = j.value("encrypted", false);
+    if (j.contains("params")) r.params = j["params"];
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
+int EndToEndTest::CountRequests(const std::string& listener, int command) const {
+  int n = 0;
+  for (const auto& r : Requests()) n += r.listener == listener && r.command == command ? 1 : 0;
+  return n;
+}
+
+std::string EndToEndTest::ReadFile(const std::filesystem::path& file) const { return Slurp(file); }
+
+}  // namespace e2e

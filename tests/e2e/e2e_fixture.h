@@ -1,0 +1,54 @@
+#pragma once
+
+// Runs the real client against the real test server, each as its own process, over TLS on
+// loopback: the server (TestServerProcess) with the demo scenario on ports the system picks (and a
+// request record), the client pinned to the server's certificate, headless with its trace, playing
+// a step file. Every wait is bounded; a process still running at its bound is killed.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "e2e/testserver_process.h"
+
+namespace e2e {
+
+struct ClientRun {
+  int exit_code = -1;  // -1: killed at its bound
+  std::string out;     // standard output (the trace lines)
+  std::string err;
+  bool Traced(const std::string& line) const;
+};
+
+// One request the server received, from its record.
+struct Recorded {
+  std::string listener;  // "master" or "game"
+  std::optional<int> command;
+  bool encrypted = false;
+  nlohmann::json params;
+};
+
+class EndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Plays tests/e2e/steps/<steps> in a client with the data folder `data` (default: this test's).
+  ClientRun RunClient(const std::string& steps, const std::filesystem::path& data = {});
+  // The requests the server recorded so far.
+  std::vector<Recorded> Requests() const;
+  int CountRequests(const std::string& listener, int command) const;
+  std::string ReadFile(const std::filesystem::path& file) const;
+
+  std::filesystem::path dir_;   // this test's folder
+  std::filesystem::path data_;  // the client's data folder
+  std::string master_;          // host:port
+  std::string pin_;             // the certificate's SHA-256
+  TestServerProcess server_;
+};
+
+}  // namespace e2e
