@@ -3,9 +3,11 @@
 // the scene's root.
 #include "lobby/layout_kit.h"
 #include "lobby/panel_controller.h"
+#include "lobby/panel_ds_chon_ban_choi.h"
 #include "lobby/panel_dsgame.h"
 #include "lobby/panel_friend_invite.h"
 #include "lobby/panel_menu.h"
+#include "lobby/panel_tao_ban.h"
 #include "lobby/panel_thanh_menu_duoi.h"
 #include "lobby/popup_tb_xo_xuong.h"
 #include "lobby/popup_user_name.h"
@@ -229,6 +231,12 @@ void RegisterSceneMainTemplate(platform::engine::Resources& resources) {
         Object& camera = Node(root, "Camera");
         AddSprite(Node(camera, "Nen"), "bg-lobby", 1280, 720, 0);
         BuildGameList(b, Node(camera, "PanelDSGame"), "Camera/PanelDSGame");
+        Object& bet_list = Node(camera, "Panel_DSChonBanChoi");
+        BuildPanelDSChonBanChoi(b, bet_list, "Camera/Panel_DSChonBanChoi");
+        bet_list.SetActive(false);
+        Object& create_table = Node(camera, "Panel_TaoBan");
+        BuildPanelTaoBan(b, create_table, "Camera/Panel_TaoBan");
+        create_table.SetActive(false);
         BuildTopBar(b, Node(camera, "PanelMenu", {0, 305, 0}), "Camera/PanelMenu");
         BuildBottomBar(b, Node(camera, "PanelMenuDuoi", {0, -315, 0}), "Camera/PanelMenuDuoi");
         BuildInvitation(b, Node(camera, "PanelFriendInvite"), "Camera/PanelFriendInvite");
@@ -239,6 +247,8 @@ void RegisterSceneMainTemplate(platform::engine::Resources& resources) {
         auto& controller = root.AddComponent<Panel_Controller>();
         b.Wire(&controller.Camera, "Camera");
         b.Wire(&controller.panelMenuGame_, "Camera/PanelDSGame");
+        b.Wire(&controller.panelListMucCuoc_, "Camera/Panel_DSChonBanChoi");
+        b.Wire(&controller.panelTaoBan, "Camera/Panel_TaoBan");
         b.Wire(&controller.panelThanhMenu, "Camera/PanelMenu");
         b.Wire(&controller.panelThanhMenuDuoi, "Camera/PanelMenuDuoi");
         b.Wire(&controller.panelDuocMoiChoi, "Camera/PanelFriendInvite");

@@ -5,8 +5,10 @@
 #include "lobby/panel_cai_dat.h"
 #include "lobby/panel_controller.h"
 #include "lobby/panel_dieu_khoan.h"
+#include "lobby/panel_ds_chon_ban_choi.h"
 #include "lobby/panel_dsgame.h"
 #include "lobby/panel_menu.h"
+#include "lobby/panel_tao_ban.h"
 #include "lobby/popup_login.h"
 #include "net/dispatch_targets.h"
 #include "platform/services/app_sdk.h"
@@ -26,6 +28,8 @@ void RegisterLobbyTemplates(platform::engine::Resources& resources) {
   RegisterPanelDieuKhoanTemplate(resources);
   RegisterPanelCaiDatTemplate(resources);
   RegisterItemGameTemplate(resources);
+  RegisterListTemplates(resources);
+  RegisterTaoBanTemplates(resources);
 }
 
 void InstallLobbyHooks() {

@@ -7,11 +7,13 @@
 #include "core/tool.h"
 #include "core/tool_format.h"
 #include "core/user_infor.h"
+#include "lobby/list_navigation.h"
 #include "lobby/lobby_util.h"
 #include "lobby/panel_cai_dat.h"
 #include "lobby/panel_dsgame.h"
 #include "lobby/panel_friend_invite.h"
 #include "lobby/panel_menu.h"
+#include "lobby/panel_tao_ban.h"
 #include "lobby/panel_thanh_menu_duoi.h"
 #include "lobby/popup_tb_xo_xuong.h"
 #include "lobby/popup_user_name.h"
@@ -131,6 +133,7 @@ bool Panel_Controller::KiemTraDieuKien() {
 void Panel_Controller::Awake() {
   Slot().instance = this;
   net::DispatchTargets::Current().lobby = this;
+  BindListNavigation();
 
   AnHetCacBang();
   HienAnDSGame(true);
@@ -149,7 +152,30 @@ void Panel_Controller::Awake() {
   }
 }
 
+void Panel_Controller::BindListNavigation() {
+  Ref<Panel_Controller> self(this);
+  auto on = [self](void (Panel_Controller::*method)(bool)) {
+    return [self, method](bool value) {
+      if (Panel_Controller* lobby = self.get()) (lobby->*method)(value);
+    };
+  };
+  ListNavigation& nav = ListNavigation::Instance();
+  nav.show_menu = on(&Panel_Controller::HienAnMenu);
+  nav.menu_layout = [self](bool lobby_layout) {
+    if (self && self->panelThanhMenu) self->panelThanhMenu->ThietLapNutInMenu(lobby_layout);
+  };
+  nav.show_game_list = on(&Panel_Controller::HienAnDSGame);
+  nav.show_bet_list = on(&Panel_Controller::activeListBoard);
+  nav.show_create_table = on(&Panel_Controller::activeTaoBan);
+  nav.create_table_panel = [self]() -> Panel_TaoBan* {
+    return self && self->panelTaoBan ? self->panelTaoBan->GetComponent<Panel_TaoBan>() : nullptr;
+  };
+}
+
 void Panel_Controller::OnDestroy() {
+  if (Slot().instance.get() == nullptr || Slot().instance.get() == this) {
+    ListNavigation::Instance() = ListNavigation{};
+  }
   net::DispatchTargets::Unregister(net::DispatchTargets::Current().lobby,
                                    static_cast<net::IPanel_Controller*>(this));
   ControllerSlot& slot = Slot();
@@ -374,9 +400,10 @@ void Panel_Controller::KhongCoBanChoi(EnumGameId game) {
   detail::ShowLoading(false);
   detail::ToastText(
       platform::ui::LocalizeFormat("banchoichuaco", {net::lobby_replies::TenGame(game)}), 2);
-  // The server seated the player: leave that seat again, then back to the game list.
+  // The server seated the player: leave that seat again, then back to the game's bet levels
+  // (the game list for a game without them).
   if (game != EnumGameId::Lobby) net::SendData::MThoatBanChoi();
-  LopLuuTruChung::getInst().ThoatBan = false;
+  LopLuuTruChung::getInst().ThoatBan = Panel_DSGame::KiemTraGameHienThi(game);
   RoiBanChoi();
 }
 

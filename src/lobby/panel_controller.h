@@ -235,6 +235,8 @@ class Panel_Controller : public platform::engine::Component, public net::IPanel_
   static I* Find(const Ref<Object>& object) {
     return object ? object->GetComponent<I>() : nullptr;
   }
+  // Binds the screen operations the bet-level list and table creation call.
+  void BindListNavigation();
   void ShowScreen(Object* panel, int32_t screen, bool on);
   // Builds `template_name` under Camera (hidden unless `show`, and destroyed once hidden);
   // nullptr when this client has no such template.

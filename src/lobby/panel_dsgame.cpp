@@ -6,6 +6,7 @@
 #include "core/lop_luu_tru_chung.h"
 #include "core/tool.h"
 #include "lobby/layout_kit.h"
+#include "lobby/list_rules.h"
 #include "lobby/lobby_util.h"
 #include "lobby/panel_controller.h"
 #include "lobby/panel_menu.h"
@@ -17,15 +18,9 @@ namespace {
 
 using core::EnumGameId;
 
-constexpr EnumGameId kTileGames[] = {
-    EnumGameId::GTLMN, EnumGameId::GPoker, EnumGameId::GXocDia, EnumGameId::GLieng,
-    EnumGameId::GSam,  EnumGameId::GXiTo,  EnumGameId::GBaCay,  EnumGameId::GMauBinhChiAt};
-
 }  // namespace
 
-bool Panel_DSGame::KiemTraGameHienThi(EnumGameId game) {
-  return std::find(std::begin(kTileGames), std::end(kTileGames), game) != std::end(kTileGames);
-}
+bool Panel_DSGame::KiemTraGameHienThi(EnumGameId game) { return lists::KiemTraGameHienThi(game); }
 
 bool Panel_DSGame::LobbyOffers(EnumGameId game) {
   if (!KiemTraGameHienThi(game)) return false;
@@ -110,21 +105,14 @@ void Panel_DSGame::ThietLapDSTroChoi() {
   if (!data.ListIDGame) return;
   auto* grid = ListGame->GetComponent<platform::ui::Grid>();
   if (grid) grid->set_enabled(false);
-  const auto& ids = *data.ListIDGame;
-  for (size_t i = 0; i < ids.size(); ++i) {
-    if (!KiemTraGameHienThi(ids[i])) continue;
-    // The arrays come in parallel; a shorter one gives that tile its default.
-    const auto state = data.ListTrangThaiGame && i < data.ListTrangThaiGame->size()
-                           ? (*data.ListTrangThaiGame)[i]
-                           : core::TrangThaiGame::Mo;
-    std::string url = data.ListURL && i < data.ListURL->size() ? (*data.ListURL)[i] : "";
-    const bool is_new =
-        data.TrangThaiMoi && i < data.TrangThaiMoi->size() && (*data.TrangThaiMoi)[i];
+  for (lists::GameTile& entry : lists::GameTiles(data)) {
     platform::engine::Object* tile =
         core::Tool::TaoDoiTuong(ItemGame::kTemplate, ListGame.get(), {}, {});
     if (!tile) return;
-    tile->set_name("ItemGame" + std::to_string(static_cast<int>(ids[i])));
-    if (auto* item = tile->GetComponent<ItemGame>()) item->SetContent(ids[i], state, url, is_new);
+    tile->set_name("ItemGame" + std::to_string(static_cast<int>(entry.id)));
+    if (auto* item = tile->GetComponent<ItemGame>()) {
+      item->SetContent(entry.id, entry.state, std::move(entry.link), entry.is_new);
+    }
   }
   if (grid) {
     grid->set_enabled(true);
@@ -139,8 +127,10 @@ void Panel_DSGame::ThietLapNDThongBaoTuSV(const std::vector<std::string>& lines)
     if (backgroundnoti) backgroundnoti->SetActive(false);
     return;
   }
-  std::string text;
-  for (const auto& line : lines) text += platform::ui::EscapeMarkup(line) + "        ";
+  // Server text shows as it stands: its brackets are not colours.
+  std::vector<std::string> escaped;
+  for (const auto& line : lines) escaped.push_back(platform::ui::EscapeMarkup(line));
+  const std::string text = lists::TickerText(escaped);
   if (Notify) Notify->SetActive(true);
   if (backgroundnoti) backgroundnoti->SetActive(true);
   if (!lblNotify) return;
@@ -151,7 +141,7 @@ void Panel_DSGame::ThietLapNDThongBaoTuSV(const std::vector<std::string>& lines)
   move->from = {350, 0, 0};
   move->to = {-width, 0, 0};
   move->style = platform::ui::TweenStyle::kLoop;
-  move->duration = width / 1000 * 7 + 10;
+  move->duration = lists::TickerDuration(width);
   move->ResetToBeginning();
   move->PlayForward();
 }

@@ -27,6 +27,7 @@
 #include "platform/engine/world.h"
 #include "platform/services/app_sdk.h"
 #include "platform/services/credential_store.h"
+#include "platform/services/device.h"
 #include "platform/services/json_record.h"
 #include "platform/services/preferences.h"
 #include "platform/services/social_network.h"
@@ -74,6 +75,16 @@ std::string SumText(int32_t first, int32_t second) {
 net::DeviceInfo Device() {
   const auto& device = net::RequestHooks::Current().device;
   return device ? device() : net::DeviceInfo{};
+}
+
+// Over the carrier's data network or a local network: the connections' hook, else the device
+// facts (reachable when there are none).
+bool InternetReachable() {
+  if (const auto& reachable = net::ConnectionHooks::Current().internet_reachable)
+    return reachable();
+  const auto& device = core::AppServices::Instance().device_info;
+  return !device ||
+         device->Reachability() != platform::services::NetworkReachability::kNotReachable;
 }
 
 platform::services::SocialNetwork* Social() {
@@ -211,8 +222,7 @@ void PopUp_Login::MoMessengerHoTro() {
 // --- Network test and the master ---
 
 void PopUp_Login::KiemTraMang(void (PopUp_Login::*road)()) {
-  const auto& reachable = net::ConnectionHooks::Current().internet_reachable;
-  if (!reachable || reachable()) {
+  if (InternetReachable()) {
     (this->*road)();
     return;
   }
