@@ -174,36 +174,32 @@ void ScriptRunner::Fail(const ScriptStep& step, const std::string& message) {
 }
 
 void ScriptRunner::Tick() {
-  while (!done_) {
-    if (next_ >= steps_.size()) {
-      done_ = true;
-      platform::LogInfo(kTag, "all " + std::to_string(steps_.size()) + " steps passed");
-      world_->application().Quit();
-      return;
-    }
-    const ScriptStep& step = steps_[next_];
-    if (step_started_ < 0) step_started_ = Now();
-    double limit = kDefaultTimeout;
-    if (step.verb == "wait") {
-      limit = *Seconds(step.words[0]);
-    } else if (step.words.size() == 2 &&
-               (step.verb == "expect-shown" || step.verb == "expect-hidden" ||
-                step.verb == "expect-scene")) {
-      limit = *Seconds(step.words[1]);
-    }
-    const bool timed_out = Now() - step_started_ >= limit;
-    if (!Try(step, timed_out)) {
-      if (done_) world_->application().Quit();  // the step failed
-      return;                                   // try again next frame
-    }
-    ++next_;
-    step_started_ = -1;
-    // A step that acted (a tap, typed text) lets a frame run before the next one.
-    if (step.verb == "tap" || step.verb == "type" || step.verb == "type-sum" ||
-        step.verb == "back") {
-      return;
-    }
+  if (done_) return;
+  if (next_ >= steps_.size()) {
+    done_ = true;
+    platform::LogInfo(kTag, "all " + std::to_string(steps_.size()) + " steps passed");
+    world_->application().Quit();
+    return;
   }
+  const ScriptStep& step = steps_[next_];
+  if (step_started_ < 0) step_started_ = Now();
+  double limit = kDefaultTimeout;
+  if (step.verb == "wait") {
+    limit = *Seconds(step.words[0]);
+  } else if (step.words.size() == 2 &&
+             (step.verb == "expect-shown" || step.verb == "expect-hidden" ||
+              step.verb == "expect-scene")) {
+    limit = *Seconds(step.words[1]);
+  }
+  const bool timed_out = Now() - step_started_ >= limit;
+  if (!Try(step, timed_out)) {
+    if (done_) world_->application().Quit();  // the step failed
+    return;                                   // try again next frame
+  }
+  // One step a frame, as a player would: what a step saw or did has a whole frame (the new
+  // scene's first updates included) to take effect before the next step acts.
+  ++next_;
+  step_started_ = -1;
 }
 
 bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
