@@ -354,8 +354,11 @@ void Panel_DSChonBanChoi::SapXep(lists::CotSapXep column, int32_t& counter) {
   if (const auto& arrow = sprTG[static_cast<size_t>(column)]) {
     arrow->object().set_local_euler_angles({0, 0, dir == core::Dir::ASCENDING ? 0.0f : 180.0f});
   }
+  // The rows' order under their parent follows the display too, so that the first row found
+  // there is the top one.
   for (size_t k = 0; k < listItemBan.size(); ++k) {
     listItemBan[k]->object().set_local_position(viTriItemBan[k]);
+    listItemBan[k]->object().SetSiblingIndex(static_cast<int>(k));
   }
   ++counter;
 }

@@ -192,6 +192,8 @@ TEST_F(ListPanelTest, SortingIsStableAlternatesPerColumnAndResetsWithANewList) {
   List().ClickOrderTienCuoc();
   EXPECT_EQ(TableIdsTopDown(), (std::vector<int32_t>{2, 1, 3}));
   EXPECT_FLOAT_EQ(Arrow(0), 0);
+  // The first row under the grid is the top one.
+  EXPECT_EQ(List().gridListBan->Find("ItemBan")->GetComponent<Item_Board>()->idban, 2);
   List().ClickOrderTienCuoc();
   EXPECT_EQ(TableIdsTopDown(), (std::vector<int32_t>{1, 3, 2}));
   EXPECT_FLOAT_EQ(std::abs(Arrow(0)), 180);
