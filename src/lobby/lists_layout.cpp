@@ -1,10 +1,11 @@
 // Layouts of the bet-level and table list and of the table-creation popup, in widget units of a
 // 1280 by 720 screen.
 //
-// The list: the game's name at the top, then either the bet-level area (a vertical scroll view of
-// 250 by 140 cards, four to a line) or the table area (a header row of the four sort columns over
-// a vertical scroll view of 1040 by 56 rows, 60 apart), the "no table" label in the middle, and a
-// bottom row of refresh, play-now and create buttons.
+// The list, between the lobby's top and bottom bars: the game's name at the top, then either the
+// bet-level area (a vertical scroll view of 250 by 140 cards, four to a line) or the table area
+// (a header row of the four sort columns over a vertical scroll view of 1040 by 56 rows, 60
+// apart), the "no table" label in the middle, and a row of refresh, play-now and create buttons
+// above the bottom bar.
 //
 // The creation popup: a dimmed backdrop, a frame of 760 by 460 with the title, the horizontal
 // carousel of bet levels between the previous and next buttons, the minimum balance under it, the
@@ -174,18 +175,18 @@ void BuildItemMucCuocTaoBan(platform::engine::TemplateBuilder& b) {
 void BuildPanelDSChonBanChoi(platform::engine::TemplateBuilder& b, Object& panel,
                              const std::string& path) {
   panel.AddComponent<platform::ui::Panel>().depth = 20;
-  AddLabel(panel, "lblTenGame", {0, 270, 0}, 40, 3);
+  AddLabel(panel, "lblTenGame", {0, 215, 0}, 36, 3);
 
   Object& bets = Node(panel, "goDSMucCuoc");
   Object& bet_area = Node(bets, "ListMucCuocArea");
-  AddScrollView(bet_area, platform::ui::ScrollMovement::kVertical, {0, -20}, {1100, 440}, 21);
-  auto& bet_grid = Node(bet_area, "gridMucCuoc", {-405, 170, 0}).AddComponent<platform::ui::Grid>();
+  AddScrollView(bet_area, platform::ui::ScrollMovement::kVertical, {0, -20}, {1100, 320}, 21);
+  auto& bet_grid = Node(bet_area, "gridMucCuoc", {-405, 70, 0}).AddComponent<platform::ui::Grid>();
   bet_grid.cell_width = 270;
   bet_grid.cell_height = 160;
   bet_grid.max_per_line = 4;
 
   Object& tables = Node(panel, "goDSBan");
-  Object& header = Node(tables, "Header", {0, 200, 0});
+  Object& header = Node(tables, "Header", {0, 170, 0});
   AddSprite(header, "bg-header-ban", 1040, 50, 2);
   AddLabel(header, "lblBan", {kColBan, 0, 0}, 24, 3, platform::ui::Localize("DSBan_Ban"));
   const struct {
@@ -204,9 +205,9 @@ void BuildPanelDSChonBanChoi(platform::engine::TemplateBuilder& b, Object& panel
     sort_buttons[c] = &button;
   }
   Object& table_area = Node(tables, "listBan");
-  AddScrollView(table_area, platform::ui::ScrollMovement::kVertical, {0, -60}, {1060, 420}, 21);
+  AddScrollView(table_area, platform::ui::ScrollMovement::kVertical, {0, -20}, {1060, 300}, 21);
   auto& table_grid =
-      Node(table_area, "gridListBan", {0, 130, 0}).AddComponent<platform::ui::Grid>();
+      Node(table_area, "gridListBan", {0, 100, 0}).AddComponent<platform::ui::Grid>();
   table_grid.arrangement = platform::ui::GridArrangement::kVertical;
   table_grid.cell_width = 1040;
   table_grid.cell_height = Panel_DSChonBanChoi::kRowStep;
@@ -216,15 +217,15 @@ void BuildPanelDSChonBanChoi(platform::engine::TemplateBuilder& b, Object& panel
   AddLabel(panel, "lblKCoBan", {0, 0, 0}, 30, 3, platform::ui::Localize("KhongCoBanChoi"))
       .object()
       .SetActive(false);
-  Object& notice = Node(panel, "nennoti", {0, 300, 0});
+  Object& notice = Node(panel, "nennoti", {0, 215, 0});
   AddSprite(notice, "bg-noti", 1280, 40, 1);
   notice.SetActive(false);
 
-  auto& refresh = AddButton(panel, "btnRefresh", {-300, -310, 0}, 200, 64, "btn-xanh",
+  auto& refresh = AddButton(panel, "btnRefresh", {-300, -215, 0}, 200, 64, "btn-xanh",
                             platform::ui::Localize("LamMoi"));
-  auto& play_now = AddButton(panel, "btnChoiNgay", {0, -310, 0}, 200, 64, "btn-vang",
+  auto& play_now = AddButton(panel, "btnChoiNgay", {0, -215, 0}, 200, 64, "btn-vang",
                              platform::ui::Localize("ChoiNgay"));
-  auto& create = AddButton(panel, "btnTaoBan", {300, -310, 0}, 200, 64, "btn-xanh",
+  auto& create = AddButton(panel, "btnTaoBan", {300, -215, 0}, 200, 64, "btn-xanh",
                            platform::ui::Localize("TaoBan"));
 
   auto& list = panel.AddComponent<Panel_DSChonBanChoi>();
