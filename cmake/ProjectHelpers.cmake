@@ -1,6 +1,13 @@
 # Warnings as errors on the project's own targets only; system headers come in through -isystem.
 function(casino_target_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # GCC 12 reports -Wrestrict, -Wstringop-overflow and -Warray-bounds inside libstdc++'s string
+  # and vector code at -O2 and above (known false positives of that release); they stay
+  # warnings there so the release build does not depend on inlining luck.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-error=stringop-overflow
+                                             -Wno-error=array-bounds)
+  endif()
   target_compile_definitions(${target} PRIVATE MSGPACK_NO_BOOST CASINO_SOURCE_ROOT="${CASINO_SOURCE_ROOT}")
 endfunction()
 

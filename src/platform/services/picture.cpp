@@ -79,7 +79,7 @@ bool DecodeJpegInto(std::span<const uint8_t> data, const PictureLimits& limits, 
   err.mgr.emit_message = JpegSilence;
   err.message[0] = '\0';
   if (setjmp(err.jump) != 0) {
-    std::strncpy(message, err.message, JMSG_LENGTH_MAX - 1);
+    std::snprintf(message, JMSG_LENGTH_MAX, "%s", err.message);
     jpeg_destroy_decompress(&cinfo);
     return false;
   }
