@@ -21,8 +21,6 @@ void ShowLoading(bool on);
 void ChangeScene(const std::string& scene);
 void StopMusic();
 void StartMusic();
-// Plays one of the sound manager's named clips once.
-void PlaySound(std::string_view clip);
 void ShowBox(core::MessageBoxRequest request);
 // A toast of an already localized text.
 void ToastText(std::string_view text, float seconds = 1);

@@ -4,6 +4,7 @@
 
 #include "core/app_context.h"
 #include "core/lop_luu_tru_chung.h"
+#include "core/sounds_manager.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
 #include "core/user_infor.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/localization.h"
 #include "table/ban_choi_chung.h"
+#include "table/panel_info.h"
 
 namespace lobby {
 namespace {
@@ -390,7 +392,8 @@ void Panel_Controller::VaoGame(EnumGameId game) {
     fresh[id] = it == boards.end() ? nullptr : it->second;
   }
   TuDienBanChoi() = std::move(fresh);
-  detail::PlaySound("vaothoatban");
+  if (auto* sounds = core::Sounds_Manager::Instance())
+    core::Sounds_Manager::Play(sounds->vaothoatban, 1, 1);
 
   if (!built) KhongCoBanChoi(game);
 }
@@ -576,11 +579,11 @@ void Panel_Controller::ThongBaoNapThe(int32_t thong_bao, int64_t menh_gia, int32
       }
     }
     box.text = Localize(key);
-    // The player may contact support from the failure box.
-    box.cancel_label = "Liên hệ";
-    box.on_cancel = [] { MoHoTro(); };
   }
+  const bool failed = !(thong_bao == 0 && !wait_call_back);
   detail::ShowBox(std::move(box));
+  // A failure offers the support chat in place of Cancel.
+  table::Panel_Info::SetMessenger(failed);
   detail::ShowLoading(false);
 }
 
