@@ -138,11 +138,15 @@ struct Host::Impl : std::enable_shared_from_this<Impl> {
     });
   }
 
+  // A failed send can close the connection, and its close handler drops the peer and frees
+  // `peer`: only the copies taken here are used after the call.
   bool Send(Peer& peer, const Frame& frame) {
     if (!answering) return false;
-    if (!peer.connection->Send(frame)) {
-      if (!peer.connection->closed()) {
-        LogWarning(kTag, "peer " + std::to_string(peer.id) + ": " +
+    const std::shared_ptr<Connection> connection = peer.connection;
+    const PeerId id = peer.id;
+    if (!connection->Send(frame)) {
+      if (!connection->closed()) {
+        LogWarning(kTag, "peer " + std::to_string(id) + ": " +
                              std::string(FrameKindName(KindOf(frame))) +
                              " frame above the size limit not sent");
       }
@@ -302,14 +306,18 @@ void Host::Service() {
 void Host::SendResponse(PeerId peer, OperationResponse response) {
   asio::post(IoThread::Get().context(), [impl = impl_, peer, r = std::move(response)] {
     auto it = impl->peers.find(peer);
-    if (it != impl->peers.end() && it->second->accepted) impl->Send(*it->second, r);
+    if (it == impl->peers.end() || !it->second->accepted) return;
+    const auto alive = it->second;  // Send may drop it from the map
+    impl->Send(*alive, r);
   });
 }
 
 void Host::SendEvent(PeerId peer, EventData event) {
   asio::post(IoThread::Get().context(), [impl = impl_, peer, e = std::move(event)] {
     auto it = impl->peers.find(peer);
-    if (it != impl->peers.end() && it->second->accepted) impl->Send(*it->second, e);
+    if (it == impl->peers.end() || !it->second->accepted) return;
+    const auto alive = it->second;  // Send may drop it from the map
+    impl->Send(*alive, e);
   });
 }
 

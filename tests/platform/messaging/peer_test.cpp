@@ -480,6 +480,39 @@ TEST_F(MessagingPeerTest, MalformedFramesEndOnlyThatConnection) {
   EXPECT_EQ(peer.state(), PeerState::kConnected);
 }
 
+TEST_F(MessagingPeerTest, PeerThatStopsReadingIsDroppedWhileLargeEventsAreSent) {
+  RecordingListener listener;
+  ClientPeer peer(&listener, Pinned());
+  Establish(peer, listener);
+  ASSERT_TRUE(PumpUntil(peer, [&] { return host_listener_.connected.size() == 1; }));
+
+  // A raw client connects in clear and then never reads.
+  asio::io_context io;
+  asio::ip::tcp::socket raw(io);
+  raw.connect({asio::ip::make_address("127.0.0.1"), host_->port()});
+  asio::write(raw, asio::buffer(FrameBytes(ConnectFrame{kProtocolVersion, "QUIB"})));
+  ASSERT_TRUE(PumpUntil(peer, [&] { return host_listener_.connected.size() == 2; }));
+  const PeerId stuck = host_listener_.connected[1];
+
+  ParameterTable big;
+  big.Set(0, std::vector<uint8_t>(3 * 1024 * 1024, 0x5a));
+  ScopedLogCapture capture;
+  for (int i = 0; i < 12; ++i) host_->SendEvent(stuck, {201, big});
+  ASSERT_TRUE(PumpUntil(peer, [&] { return !host_listener_.gone.empty(); }));
+  EXPECT_EQ(host_->peer_count(), 1u);
+
+  // The reading peer is still served.
+  host_listener_.on_request = [&](PeerId p, const OperationRequest& r) {
+    host_->SendResponse(p, {r.operation_code, 0, "", r.parameters});
+  };
+  ParameterTable t;
+  t.Set(0, 45);
+  peer.SendOperation(200, t, true, 0, true);
+  ASSERT_TRUE(PumpUntil(peer, [&] { return !listener.responses.empty(); }));
+  EXPECT_EQ(listener.responses[0].parameters, t);
+  EXPECT_EQ(peer.state(), PeerState::kConnected);
+}
+
 // A raw server that accepts one client, reads its connect frame and answers with `reply`.
 void ServeOnce(asio::ip::tcp::acceptor& acceptor, std::vector<uint8_t> reply) {
   asio::ip::tcp::socket s(acceptor.get_executor());
