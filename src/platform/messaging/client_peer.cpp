@@ -218,6 +218,14 @@ struct ClientPeer::Impl : ConnectionHandler, std::enable_shared_from_this<Impl> 
     if (connection->Send(request) && stats_enabled) ++ops_sent;
   }
 
+  // Any thread: the operations queued since the last Service().
+  std::vector<OperationRequest> TakeOutgoing() {
+    std::vector<OperationRequest> out;
+    std::lock_guard lock(outgoing_mutex);
+    out.swap(outgoing);
+    return out;
+  }
+
   void SendPingIfDue() {
     if (!connection || !accepted) return;
     const int64_t now = SteadyNowMs();
@@ -304,8 +312,12 @@ struct ClientPeer::Impl : ConnectionHandler, std::enable_shared_from_this<Impl> 
 ClientPeer::ClientPeer(PeerListener* listener, PeerSettings settings)
     : impl_(std::make_shared<Impl>(std::move(settings))), listener_(listener) {}
 
+// Operations queued since the last Service() still go out, ahead of the close.
 ClientPeer::~ClientPeer() {
-  asio::post(IoThread::Get().context(), [impl = impl_] { impl->End(std::nullopt, true); });
+  asio::post(IoThread::Get().context(), [impl = impl_, out = impl_->TakeOutgoing()] {
+    for (const auto& request : out) impl->SendQueued(request);
+    impl->End(std::nullopt, true);
+  });
 }
 
 void ClientPeer::SetListener(PeerListener* listener) { listener_ = listener; }
@@ -379,11 +391,7 @@ SendResult ClientPeer::SendOperation(uint8_t operation_code, const ParameterTabl
 }
 
 void ClientPeer::Service() {
-  std::vector<OperationRequest> out;
-  {
-    std::lock_guard lock(impl_->outgoing_mutex);
-    out.swap(impl_->outgoing);
-  }
+  std::vector<OperationRequest> out = impl_->TakeOutgoing();
   // Only post when there is work: a caller may service far more often than pings are due.
   if (!out.empty()) {
     asio::post(IoThread::Get().context(), [impl = impl_, out = std::move(out)] {
@@ -423,8 +431,10 @@ void ClientPeer::Disconnect() {
   for (PeerState from : {PeerState::kConnected, PeerState::kConnecting}) {
     if (impl_->state.compare_exchange_strong(from, PeerState::kDisconnecting)) break;
   }
-  asio::post(IoThread::Get().context(), [impl = impl_] {
+  // Operations queued since the last Service() go out before the disconnect frame.
+  asio::post(IoThread::Get().context(), [impl = impl_, out = impl_->TakeOutgoing()] {
     if (impl->state == PeerState::kDisconnected) return;
+    for (const auto& request : out) impl->SendQueued(request);
     if (impl->connection && impl->accepted) impl->connection->Send(DisconnectFrame{"client"});
     impl->End(StatusCode::kDisconnect, true);
   });

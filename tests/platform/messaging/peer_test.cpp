@@ -365,6 +365,32 @@ TEST_F(MessagingPeerTest, OperationsSentRightBeforeADisconnectReachTheHost) {
   }
 }
 
+TEST_F(MessagingPeerTest, OperationsQueuedSinceTheLastServiceReachTheHostOnDisconnect) {
+  for (const bool destroy : {false, true}) {
+    host_listener_.requests.clear();
+    host_listener_.gone.clear();
+    RecordingListener listener;
+    auto peer = std::make_unique<ClientPeer>(&listener, Pinned());
+    Establish(*peer, listener);
+    ParameterTable t;
+    t.Set(0, int32_t{7});
+    ASSERT_EQ(peer->SendOperation(200, t, true, 0, true), SendResult::kQueued);
+    // No Service() between the request and the end.
+    if (destroy) {
+      peer.reset();
+    } else {
+      peer->Disconnect();
+    }
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (host_listener_.gone.empty() && std::chrono::steady_clock::now() < deadline) {
+      host_->Service();
+      std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(host_listener_.requests.size(), 1u) << (destroy ? "destroyed" : "disconnected");
+    EXPECT_EQ(host_listener_.requests[0].second.parameters.Get<int32_t>(0), 7);
+  }
+}
+
 TEST_F(MessagingPeerTest, BackgroundCallKeepsThePeerAliveWithoutService) {
   RecordingListener listener;
   PeerSettings s = Pinned();
