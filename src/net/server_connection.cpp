@@ -109,10 +109,9 @@ void ServerConnection::NewPeer(int timeout_ms) {
     old = std::exchange(shared_->client, client);
   }
   if (old) {
+    // Disconnect() still sends the requests queued on the old peer (the log-out before a
+    // renewal); with no listener, nothing more is delivered from it.
     old->SetListener(nullptr);
-    // Requests still queued on the old peer (the log-out before a renewal) go out before it
-    // disconnects; with no listener, nothing more is delivered from it.
-    old->Service();
     old->Disconnect();
   }
   // The old Peer (and its share of the old client) goes with this.
