@@ -349,11 +349,24 @@ void ServerConnection::MoMessengerHoTro() {
 
 // --- Replies, events and debug text ---
 
+// Replies and events count only once encryption is established: anything before it came in
+// clear and is dropped.
+bool ServerConnection::AcceptsMessage(std::string_view kind, int code) const {
+  if (IsConnected()) return true;
+  platform::LogOnce(platform::LogLevel::kWarning, tag_,
+                    std::string("unencrypted_") + std::string(kind),
+                    std::string(kind) + " " + std::to_string(code) +
+                        " before encryption was established; dropped");
+  return false;
+}
+
 void ServerConnection::OnOperationResponse(const platform::messaging::OperationResponse& response) {
+  if (!AcceptsMessage("response", response.operation_code)) return;
   CallHook(tag_, Dispatch().response, "dispatch_response", response);
 }
 
 void ServerConnection::OnEvent(const platform::messaging::EventData& event) {
+  if (!AcceptsMessage("event", event.code)) return;
   AppendDebug("OnEvent: " + std::to_string(event.code) + " " + event.parameters.DebugString());
   CallHook(tag_, Dispatch().event, "dispatch_event", event);
 }

@@ -126,6 +126,8 @@ class ServerConnection : public platform::engine::Component,
   platform::engine::Routine KetNoiLai();
 
   bool InSceneMain() const;
+  // False (logged once) while encryption is not established.
+  bool AcceptsMessage(std::string_view kind, int code) const;
   void AppendDebug(std::string_view line);
 
   std::string tag_;

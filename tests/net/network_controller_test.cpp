@@ -315,6 +315,37 @@ TEST_F(NetworkControllerTest, TheServicePumpRunsEvery100MsAndDeliversToTheDispat
   EXPECT_EQ(round_trip_label, 55);
 }
 
+TEST_F(NetworkControllerTest, RepliesAndEventsBeforeEncryptionAreDropped) {
+  std::vector<int> responses, events;
+  ConnectionHooks::Current().game.response = [&](const platform::messaging::OperationResponse& r) {
+    responses.push_back(r.return_code);
+  };
+  ConnectionHooks::Current().game.event = [&](const platform::messaging::EventData& e) {
+    events.push_back(e.code);
+  };
+  LoadScene("Scene_Login");
+  NetworkController& game = CreateGame();
+  game.KetNoiGameServer();
+  FakeClientPeer& peer = PeerOf(game);
+  // Delivered with *connected*, before the handshake has completed.
+  peer.PushResponse({200, -3, "", {}});
+  peer.PushEvent({201, {}});
+  platform::ScopedLogCapture capture;
+  world.Step(0.12);
+  EXPECT_FALSE(game.IsConnected());
+  EXPECT_TRUE(responses.empty());
+  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(capture.Contains("NetworkController", "before encryption"));
+
+  Pump();
+  ASSERT_TRUE(game.IsConnected());
+  peer.PushResponse({200, -4, "", {}});
+  peer.PushEvent({202, {}});
+  world.Step(0.12);
+  EXPECT_EQ(responses, std::vector<int>{-4});
+  EXPECT_EQ(events, std::vector<int>{202});
+}
+
 TEST_F(NetworkControllerTest, SurvivesSceneLoadsAndKeepsItsInstance) {
   NetworkController& game = ConnectedGame();
   EXPECT_EQ(NetworkController::Instance(), &game);

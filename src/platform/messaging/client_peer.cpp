@@ -97,6 +97,7 @@ struct ClientPeer::Impl : ConnectionHandler, std::enable_shared_from_this<Impl> 
   std::string host;
   std::string application;
   bool accepted = false;
+  bool tls_requested = false;  // [start TLS] sent on this connection
   int64_t last_receive_ms = 0;
   std::atomic<int64_t> last_ping_ms{0};  // written on the I/O thread
   std::shared_ptr<TlsContext> tls_context;
@@ -128,6 +129,7 @@ struct ClientPeer::Impl : ConnectionHandler, std::enable_shared_from_this<Impl> 
       connection.reset();
     }
     accepted = false;
+    tls_requested = false;
     encrypted = false;
     encrypting = false;
     {
@@ -161,6 +163,7 @@ struct ClientPeer::Impl : ConnectionHandler, std::enable_shared_from_this<Impl> 
     if (connection) connection->Close();
     connection.reset();
     accepted = false;
+    tls_requested = false;
     encrypted = false;
     encrypting = false;
     host = std::move(host_in);
@@ -238,6 +241,17 @@ struct ClientPeer::Impl : ConnectionHandler, std::enable_shared_from_this<Impl> 
   // ConnectionHandler (io)
   void OnFrame(Frame& frame) override {
     last_receive_ms = SteadyNowMs();
+    // Between [start TLS] and the end of the handshake the server sends only [TLS ready] and
+    // keep-alives; anything else would be acted on unencrypted.
+    if (tls_requested && connection && !connection->tls_secured() &&
+        !std::holds_alternative<TlsReadyFrame>(frame) &&
+        !std::holds_alternative<PingFrame>(frame) && !std::holds_alternative<PongFrame>(frame) &&
+        !std::holds_alternative<DisconnectFrame>(frame)) {
+      Debug(DebugLevel::kError, std::string(FrameKindName(KindOf(frame))) +
+                                    " frame in clear after the TLS upgrade was requested");
+      End(StatusCode::kExceptionOnReceive, false);
+      return;
+    }
     if (auto* r = std::get_if<OperationResponse>(&frame)) {
       if (stats_enabled) ++responses;
       Push(std::move(*r));
@@ -360,6 +374,7 @@ bool ClientPeer::EstablishEncryption() {
   asio::post(IoThread::Get().context(), [impl = impl_, context] {
     if (!impl->connection || !impl->accepted) return;
     impl->tls_context = context;
+    impl->tls_requested = true;
     impl->connection->RequestTls();
   });
   return true;

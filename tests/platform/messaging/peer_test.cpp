@@ -551,6 +551,55 @@ void ServeOnce(asio::ip::tcp::acceptor& acceptor, std::vector<uint8_t> reply) {
   std::this_thread::sleep_for(300ms);
 }
 
+// Reads frames until one of `kind` (pings may come first).
+void ReadUntil(asio::ip::tcp::socket& s, FrameKind kind) {
+  for (;;) {
+    uint8_t header[4];
+    asio::read(s, asio::buffer(header));
+    std::vector<uint8_t> body((header[0] << 24) | (header[1] << 16) | (header[2] << 8) | header[3]);
+    asio::read(s, asio::buffer(body));
+    std::string error;
+    auto frame = DecodeFrameBody(body, error);
+    if (frame && KindOf(*frame) == kind) return;
+  }
+}
+
+TEST_F(MessagingPeerTest, ClearMessagesAfterTheTlsRequestGiveExceptionOnReceive) {
+  const std::pair<const char*, Frame> cases[] = {
+      {"event", EventData{201, {}}},
+      {"response", OperationResponse{200, 0, "", {}}},
+  };
+  for (const auto& [name, clear] : cases) {
+    asio::io_context io;
+    asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
+    // Accepts the connect, then answers [start TLS] with a message in clear before [TLS ready].
+    std::thread server([&, clear = clear] {
+      asio::ip::tcp::socket s(acceptor.get_executor());
+      acceptor.accept(s);
+      ReadUntil(s, FrameKind::kConnect);
+      asio::write(s, asio::buffer(FrameBytes(ConnectAcceptedFrame{})));
+      ReadUntil(s, FrameKind::kStartTls);
+      auto reply = FrameBytes(clear);
+      auto ready = FrameBytes(TlsReadyFrame{});
+      reply.insert(reply.end(), ready.begin(), ready.end());
+      asio::write(s, asio::buffer(reply));
+      std::this_thread::sleep_for(300ms);
+    });
+    RecordingListener listener;
+    ClientPeer peer(&listener, Pinned());
+    ASSERT_TRUE(
+        peer.Connect("127.0.0.1:" + std::to_string(acceptor.local_endpoint().port()), "QUIB"));
+    ASSERT_TRUE(PumpUntil(peer, [&] { return listener.Has(StatusCode::kConnected); })) << name;
+    ASSERT_TRUE(peer.EstablishEncryption());
+    ASSERT_TRUE(PumpUntil(peer, [&] { return listener.Has(StatusCode::kExceptionOnReceive); }))
+        << name;
+    EXPECT_TRUE(listener.events.empty()) << name;
+    EXPECT_TRUE(listener.responses.empty()) << name;
+    EXPECT_EQ(peer.state(), PeerState::kDisconnected);
+    server.join();
+  }
+}
+
 TEST_F(MessagingPeerTest, MalformedFrameFromTheServerGivesExceptionOnReceive) {
   const std::pair<const char*, std::vector<uint8_t>> cases[] = {
       {"garbage after accept",
