@@ -56,6 +56,12 @@ std::string Panel_DSGame::TenGame(EnumGameId game) {
 
 void ItemGame::SetContent(EnumGameId id, core::TrangThaiGame state, std::string url, bool) {
   link = std::move(url);
+  if (SkeletonGame) {
+    // A new name takes effect only once the animation's loaded state is cleared.
+    SkeletonGame->animation_name = std::string(lists::TileAnimation(id));
+    SkeletonGame->ClearState();
+    SkeletonGame->Initialize();
+  }
   trangthaigame = state;
   idgame = id;
   if (lblTenGame) lblTenGame->set_text(Panel_DSGame::TenGame(id));
@@ -78,9 +84,19 @@ void RegisterItemGameTemplate(platform::engine::Resources& resources) {
     AddSprite(root, "bg-item-game", 220, 220, 2);
     root.AddComponent<platform::ui::BoxCollider>(platform::ui::Vec3{},
                                                  platform::ui::Vec3{220, 220, 0});
+    // The game's looping animation above the tile's face.
+    auto& skeleton =
+        Node(root, "SkeletonGame", {0, 20, 0}).AddComponent<platform::ui::SkeletalAnimation>();
+    skeleton.skeleton_data = "GameTiles";
+    skeleton.loop = true;
+    for (int id : {1, 2, 3, 7, 9, 11, 23, 28, 0}) {
+      skeleton.DefineAnimation(std::string(lists::TileAnimation(static_cast<EnumGameId>(id))), 2);
+    }
     AddLabel(root, "lblTenGame", {0, -80, 0}, "", 26, 3);
     auto& tile = root.AddComponent<ItemGame>();
     root.AddComponent<platform::ui::Button>().on_click = Call(tile, &ItemGame::ClickItem);
+    b.Wire(&tile.spGame, "");
+    b.Wire(&tile.SkeletonGame, "SkeletonGame");
     b.Wire(&tile.lblTenGame, "lblTenGame");
   });
 }

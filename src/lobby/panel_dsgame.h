@@ -12,8 +12,10 @@
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/resources.h"
+#include "platform/ui/animation.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/tweener.h"
 
 namespace lobby {
@@ -24,6 +26,9 @@ class ItemGame : public platform::engine::Component {
   static constexpr const char* kTemplate = "ItemGame";
 
   platform::engine::Ref<platform::ui::Label> lblTenGame;
+  platform::engine::Ref<platform::ui::Sprite> spGame;
+  platform::engine::Ref<platform::ui::SkeletalAnimation>
+      SkeletonGame;  // plays the game's animation
   core::EnumGameId idgame = core::EnumGameId::Lobby;
   core::TrangThaiGame trangthaigame = core::TrangThaiGame::Mo;
   std::string link;
