@@ -88,10 +88,17 @@ void NetworkControllerMaster::OnConnectedFirstStep() {
 
 void NetworkControllerMaster::KetNoiMaster() {
   if (IsConnected()) return;
-  if (ConnectClient(master_address_, kMasterApplication)) attempt_pending_ = true;
+  const bool taken = ConnectClient(master_address_, kMasterApplication);
+  if (taken) attempt_pending_ = true;
   ShowConnectingIndicator();
   set_enabled(true);
   ++failed_attempts_;
+  // An address the peer refuses outright gives no status: the attempt fails here, or the
+  // sign-in would wait under the loading indicator for ever.
+  if (!taken && client() && client()->state() == platform::messaging::PeerState::kDisconnected) {
+    HideLoadingIndicator();
+    if (onConnectFailCallBack) onConnectFailCallBack();
+  }
 }
 
 void NetworkControllerMaster::TaoPeerMoi() {

@@ -212,6 +212,10 @@ void ServerConnection::ShowConnectingIndicator() {
   SetLoadingStatusText(Localize("dangketnoi"));
 }
 
+void ServerConnection::HideLoadingIndicator() {
+  CallHook(tag_, core::SessionHooks::Instance().show_loading, "show_loading", false);
+}
+
 void ServerConnection::SetLoadingStatusText(const std::string& text) {
   CallHook(tag_, ConnectionHooks::Current().loading_status_text, "loading_status_text", text);
 }

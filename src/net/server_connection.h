@@ -118,6 +118,7 @@ class ServerConnection : public platform::engine::Component,
   // bConnected off and, in "Scene_Main", the round-trip time -1.
   void MarkLost();
   void ShowConnectingIndicator();
+  void HideLoadingIndicator();
   void SetLoadingStatusText(const std::string& text);
   void QuitApplication();
   void ClearWebCache();

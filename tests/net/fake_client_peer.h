@@ -23,9 +23,10 @@ namespace net::testing {
 
 // What the fake server does with connects and handshakes; shared by every peer of a factory.
 struct FakeServer {
-  bool up = true;              // connects succeed
-  bool handshake_ok = true;    // handshakes succeed
-  std::set<std::string> down;  // addresses that refuse connects even while `up`
+  bool up = true;                 // connects succeed
+  bool handshake_ok = true;       // handshakes succeed
+  std::set<std::string> down;     // addresses that refuse connects even while `up`
+  std::set<std::string> refused;  // addresses Connect() does not take at all (returns false)
   bool Reachable(const std::string& address) const { return up && !down.contains(address); }
 };
 
@@ -87,6 +88,7 @@ class FakeClientPeer final : public platform::messaging::ClientPeerInterface {
   bool Connect(std::string_view address, std::string_view application) override {
     if (state_ != PeerState::kDisconnected) return false;
     if (address.find(':') == std::string_view::npos) return false;
+    if (server_->refused.contains(std::string(address))) return false;
     connects.push_back({std::string(address), std::string(application)});
     state_ = PeerState::kConnecting;
     Queue(server_->Reachable(std::string(address)) ? StatusCode::kConnected

@@ -90,6 +90,20 @@ TEST_F(NetworkControllerMasterTest, ALossIsNotReconnectedAndAFailedAttemptIsRepo
   EXPECT_EQ(failures, 1);
 }
 
+TEST_F(NetworkControllerMasterTest, AnAddressThePeerRefusesEndsTheAttemptAsAFailure) {
+  factory.server->refused.insert("master.test:4530");
+  LoadScene("Scene_Login");
+  int failures = 0;
+  Master()->onConnectFailCallBack = [&] { ++failures; };
+  Master()->chooseServer("ignored");
+  Master()->KetNoiMaster();
+  EXPECT_EQ(Connects(), 0);
+  EXPECT_FALSE(loading);
+  EXPECT_EQ(failures, 1);
+  Pump();
+  EXPECT_EQ(failures, 1);
+}
+
 TEST_F(NetworkControllerMasterTest, KetNoiMasterWhileConnectedDoesNothing) {
   LoadScene("Scene_Login");
   SignInConnect();
