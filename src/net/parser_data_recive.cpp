@@ -577,6 +577,24 @@ bool GateOpen(Gate gate) {
   return false;
 }
 
+// Whether the route takes the message now; what is dropped is logged once per tag.
+template <typename Route>
+bool Routable(const Route* route, int32_t tag, std::string_view kind) {
+  if (route == nullptr) {
+    Skipped(tag, "no route for this " + std::string(kind));
+    return false;
+  }
+  if (!GateOpen(route->gate)) {
+    // Expected while the session is in another state: debug level only.
+    platform::LogOnce(platform::LogLevel::kDebug, detail::kLogTag,
+                      std::to_string(tag) + ":gated " + std::string(kind),
+                      "tag " + std::to_string(tag) + ": " + std::string(kind) +
+                          " dropped while its gate is closed");
+    return false;
+  }
+  return true;
+}
+
 std::string TagName(int32_t tag) {
   if (auto member = EnumFromValue<HanhDong>(tag)) return std::string(ToString(*member));
   return std::to_string(tag);
@@ -596,7 +614,7 @@ void Parser_DataRecive::parse(const EventData& event) {
   if (event.code != kCustomCode) return;
   const int32_t tag = getEventTag(event);
   const EventRoute* route = Find(kEventIndex, tag);
-  if (route == nullptr || !GateOpen(route->gate)) return;
+  if (!Routable(route, tag, "event")) return;
   route->run(event);
 }
 
@@ -605,7 +623,7 @@ void Parser_DataRecive::parse(const OperationResponse& response) {
   const int32_t tag = getTag(response);
   platform::LogDebug(detail::kLogTag, "--------------Nhan ve tag " + TagName(tag));
   const ResponseRoute* route = Find(kResponseIndex, tag);
-  if (route == nullptr || !GateOpen(route->gate)) return;
+  if (!Routable(route, tag, "response")) return;
   route->run(response);
 }
 

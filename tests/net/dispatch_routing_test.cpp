@@ -718,5 +718,28 @@ TEST(DispatchRoutingTest, ResponseDebugLineNamesTheTag) {
   EXPECT_TRUE(log.Contains("dispatch", "--------------Nhan ve tag 250"));
 }
 
+TEST(DispatchRoutingTest, DroppedMessagesAreLoggedOncePerTag) {
+  platform::ResetLogOnce();
+  platform::ScopedLogCapture log;
+  testing::DispatchWorld world;
+  ParameterTable params;
+  params.Set(0, int32_t{250});
+  Parser_DataRecive::parse(EventData{200, params});
+  Parser_DataRecive::parse(EventData{200, params});
+  Parser_DataRecive::parse(OperationResponse{200, 0, "", params});
+  // The seating gate is shut.
+  world.session().ChuaDuocVaoBan = true;
+  params.Set(0, static_cast<int32_t>(H::VaoBan));
+  Parser_DataRecive::parse(EventData{200, params});
+  EXPECT_EQ(world.calls, Calls{});
+  int once = 0;
+  for (const auto& line : log.lines()) {
+    once += line.text.find("tag 250: no route for this event") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(once, 1);
+  EXPECT_TRUE(log.Contains("dispatch", "tag 250: no route for this response"));
+  EXPECT_TRUE(log.Contains("dispatch", "event dropped while its gate is closed"));
+}
+
 }  // namespace
 }  // namespace net
