@@ -175,11 +175,14 @@ TlsSession::TlsSession(std::shared_ptr<TlsContext> context, const std::string& h
         context_->trust().server_name.empty() ? host : context_->trust().server_name;
     if (!IsIpLiteral(name)) SSL_set_tlsext_host_name(ssl_, name.c_str());
     if (context_->trust().mode == TrustSettings::Mode::kSystem) {
+      // Without the name to match, any trusted certificate would pass: fail instead.
       X509_VERIFY_PARAM* param = SSL_get0_param(ssl_);
-      if (IsIpLiteral(name)) {
-        X509_VERIFY_PARAM_set1_ip_asc(param, name.c_str());
-      } else {
-        X509_VERIFY_PARAM_set1_host(param, name.c_str(), 0);
+      const int set = IsIpLiteral(name) ? X509_VERIFY_PARAM_set1_ip_asc(param, name.c_str())
+                                        : X509_VERIFY_PARAM_set1_host(param, name.c_str(), 0);
+      if (set != 1) {
+        SetFailed("cannot check the server certificate against \"" + name +
+                  "\": " + OpenSslErrors());
+        return;
       }
     }
   } else {
