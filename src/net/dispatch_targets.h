@@ -38,9 +38,6 @@ struct DispatchTargets {
   std::function<void()> start_music;
   // The sign-in popup's entered values (PopUp_Login.ten, pass, _deviceId).
   std::function<LoginForm()> login_form;
-  // Remembers a registered account: the user name in the preferences, the password in the
-  // protected credential store (never in the preferences).
-  std::function<void(const std::string& user, const std::string& password)> remember_login;
 
   static DispatchTargets& Current();
 

@@ -116,7 +116,10 @@ void DangKy(const OperationResponse& r) {
         Skipped(kTag, "no preferences");
       }
       if (services.credentials) {
-        services.credentials->Set("Pass", form.password);
+        if (!services.credentials->Set("Pass", form.password)) {
+          platform::LogWarning(detail::kLogTag,
+                               "the registered password could not be kept in the credential store");
+        }
       } else {
         Skipped(kTag, "no credential store");
       }

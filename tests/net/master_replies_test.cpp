@@ -119,6 +119,15 @@ TEST_F(MasterRepliesTest, RegistrationSignsTheNewAccountIn) {
             (platform::services::AnalyticsParameters{{"Type", "TaiKhoan"}}));
 }
 
+TEST_F(MasterRepliesTest, ARegisteredPasswordThatCannotBeKeptIsLoggedWithoutTheSecret) {
+  credentials->fail_writes = true;
+  platform::ScopedLogCapture log;
+  Respond(HanhDongMasterServer::DangKy, {}, 0);
+  EXPECT_TRUE(log.Contains("dispatch", "could not be kept in the credential store"));
+  for (const auto& line : log.lines()) EXPECT_EQ(line.text.find("bí-mật-1"), std::string::npos);
+  EXPECT_EQ(preferences->GetString("Username"), "anhtuan");
+}
+
 TEST_F(MasterRepliesTest, RegistrationRefusals) {
   Respond(HanhDongMasterServer::DangKy, {}, 1);
   EXPECT_EQ(calls, (Calls{"loading off", "toast " + Localize("TXT_DKTHATBAI") + " 1.0"}));
