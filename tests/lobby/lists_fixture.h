@@ -27,9 +27,9 @@ namespace lobby::testing {
 
 using Calls = std::vector<std::string>;
 
-class ToastRecorder : public core::IToastSink {
+class ToastToCalls : public core::IToastSink {
  public:
-  explicit ToastRecorder(Calls* calls) : calls_(calls) {}
+  explicit ToastToCalls(Calls* calls) : calls_(calls) {}
   void Show(std::string_view text, float) override {
     calls_->push_back("toast " + std::string(text));
   }
@@ -46,7 +46,7 @@ class ListsFixture : public ::testing::Test {
     core::SessionHooks::Instance().show_loading = [this](bool on) {
       calls.push_back(on ? "loading on" : "loading off");
     };
-    core::UiHooks::Instance().toast = std::make_shared<ToastRecorder>(&calls);
+    core::UiHooks::Instance().toast = std::make_shared<ToastToCalls>(&calls);
     auto& nav = ListNavigation::Instance();
     auto record = [this](std::string name) {
       return [this, name](bool on) { calls.push_back(name + (on ? " on" : " off")); };
