@@ -336,11 +336,6 @@ ClientPeer::~ClientPeer() {
 
 void ClientPeer::SetListener(PeerListener* listener) { listener_ = listener; }
 
-void ClientPeer::SetTrust(TrustSettings trust) {
-  std::lock_guard lock(impl_->settings_mutex);
-  impl_->settings.trust = std::move(trust);
-}
-
 bool ClientPeer::Connect(std::string_view address, std::string_view application) {
   if (impl_->state != PeerState::kDisconnected) return false;
   std::string host, port;

@@ -44,9 +44,6 @@ class ClientPeer final : public ClientPeerInterface {
   void SetTrafficStatsEnabled(bool enabled) override;
   TrafficStats traffic_stats() const override;
 
-  // Replaces how the server certificate is checked, for the next EstablishEncryption().
-  void SetTrust(TrustSettings trust);
-
   struct Impl;
 
  private:

@@ -165,13 +165,4 @@ void StopBackgroundCall(BackgroundCallId id) {
   Stop(bc);
 }
 
-void StopAllBackgroundCalls() {
-  std::map<BackgroundCallId, std::shared_ptr<BackgroundCall>> calls;
-  {
-    std::lock_guard lock(g_calls_mutex);
-    calls.swap(g_calls);
-  }
-  for (auto& [id, bc] : calls) Stop(bc);
-}
-
 }  // namespace platform::messaging

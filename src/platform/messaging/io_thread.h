@@ -42,6 +42,5 @@ BackgroundCallId StartBackgroundCall(std::function<bool()> call,
 // Stops one call. Called from another thread, it waits for a run in progress to end, so the
 // call's captures may be destroyed afterwards.
 void StopBackgroundCall(BackgroundCallId id);
-void StopAllBackgroundCalls();
 
 }  // namespace platform::messaging
