@@ -6,6 +6,7 @@
 #include "core/app_context.h"
 #include "core/app_services.h"
 #include "core/lop_luu_tru_chung.h"
+#include "core/main_appilication.h"
 #include "core/session_hooks.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
@@ -181,8 +182,9 @@ void PopUp_Login::Awake() {
 }
 
 void PopUp_Login::Start() {
-  Statics& s = statics();
-  if (!s.startgame) return;
+  // Only the first sign-in screen of the run subscribes (later ones find the handler in place).
+  const auto* app = core::Main_Appilication::getInst();
+  if (app && !app->startgame) return;
   if (auto& links = LobbyServices::Instance().deep_links) {
     links->SetHandler([](const std::string& link) { PopUp_Login::NhanDynamicLink(link); });
   }
@@ -190,7 +192,7 @@ void PopUp_Login::Start() {
 
 void PopUp_Login::OnDisable() {
   world().resources().UnloadUnused();
-  statics().startgame = false;
+  if (auto* app = core::Main_Appilication::getInst()) app->startgame = false;
 }
 
 void PopUp_Login::OnDestroy() {

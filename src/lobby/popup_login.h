@@ -36,8 +36,6 @@ class PopUp_Login : public platform::engine::Component {
     // The user name and password of the last registration sent.
     std::string ten;
     std::string pass;
-    // The first sign-in screen of the run has not closed yet (it subscribes to deep links).
-    bool startgame = true;
   };
   static Statics& statics();
   static PopUp_Login* Instant() { return statics().Instant.get(); }
