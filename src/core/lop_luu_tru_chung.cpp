@@ -33,24 +33,11 @@ void CallHook(const Hook& hook, std::string_view name, Args&&... args) {
 
 // An integer array of the server in any integer width, widened; nullopt when the key is absent
 // or holds no integer array.
-std::optional<std::vector<std::int64_t>> IntegerArray(const ServerReply& reply, std::uint8_t key) {
-  std::vector<std::int64_t> out;
-  auto widen = [&](const auto& values) {
-    out.assign(values.begin(), values.end());
-    return std::optional(out);
-  };
-  if (auto v = reply.Get<std::vector<std::uint8_t>>(key)) return widen(*v);
-  if (auto v = reply.Get<std::vector<std::int16_t>>(key)) return widen(*v);
-  if (auto v = reply.Get<std::vector<std::int32_t>>(key)) return widen(*v);
-  if (auto v = reply.Get<std::vector<std::int64_t>>(key)) return widen(*v);
-  return std::nullopt;
-}
-
 // An enumeration array with byte values; a key whose values do not fit is dropped (absent) with a
 // log line, so that the parallel arrays never shift against each other.
 template <typename E>
 std::optional<std::vector<E>> ByteEnumArray(const ServerReply& reply, std::uint8_t key) {
-  auto values = IntegerArray(reply, key);
+  auto values = reply.GetIntegers(key);
   if (!values) {
     if (reply.Has(key)) {
       platform::LogWarning(kTag, "game list key " + std::to_string(key) + " is no integer array");

@@ -63,7 +63,7 @@ std::optional<E> ReadEnum(const ParameterTable& p, uint8_t key, int32_t tag) {
 // An int array of any integer width; entries outside 32 bits are dropped with a log line.
 std::vector<int32_t> ReadInts(const ParameterTable& p, uint8_t key, int32_t tag) {
   std::vector<int32_t> out;
-  const auto values = detail::ReadIntegers(p, key);
+  const auto values = p.GetIntegers(key);
   if (!values) {
     if (p.Has(key)) Skipped(tag, detail::BadKey(key));
     return out;
@@ -328,8 +328,7 @@ void NhapGiftCode(const OperationResponse& r) {
     detail::Banner(kTag, "magiftcodesai");
   } else if (IPanel_Controller* lobby = detail::Lobby(kTag)) {
     std::vector<int32_t> kinds = ReadInts(r.parameters, 1, kTag);
-    std::vector<int64_t> amounts =
-        detail::ReadIntegers(r.parameters, 2).value_or(std::vector<int64_t>{});
+    std::vector<int64_t> amounts = r.parameters.GetIntegers(2).value_or(std::vector<int64_t>{});
     PairUp(kinds, amounts, kTag);
     if (IPanel_DoiMaGiftCode* rewards = lobby->SetBangNhanThuongMaGift()) {
       rewards->SetContent(kinds, amounts);

@@ -46,17 +46,6 @@ std::optional<std::string> ReadText(const ParameterTable& p, uint8_t key, int32_
   return std::nullopt;
 }
 
-std::optional<std::vector<int64_t>> ReadIntegers(const ParameterTable& p, uint8_t key) {
-  auto widen = [](const auto& values) {
-    return std::optional(std::vector<int64_t>(values.begin(), values.end()));
-  };
-  if (auto v = p.Get<std::vector<uint8_t>>(key)) return widen(*v);
-  if (auto v = p.Get<std::vector<int16_t>>(key)) return widen(*v);
-  if (auto v = p.Get<std::vector<int32_t>>(key)) return widen(*v);
-  if (auto v = p.Get<std::vector<int64_t>>(key)) return widen(*v);
-  return std::nullopt;
-}
-
 IPanel_Controller* Lobby(int32_t tag) {
   IPanel_Controller* lobby = DispatchTargets::Current().lobby;
   if (lobby == nullptr) Skipped(tag, "no lobby controller");

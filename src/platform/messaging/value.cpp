@@ -146,6 +146,19 @@ void ParameterTable::Erase(uint8_t key) {
   if (it != entries_.end() && it->first == key) entries_.erase(it);
 }
 
+std::optional<std::vector<int64_t>> ParameterTable::GetIntegers(uint8_t key) const {
+  const Value* v = Find(key);
+  if (v == nullptr) return std::nullopt;
+  auto widen = [](const auto& values) {
+    return std::optional(std::vector<int64_t>(values.begin(), values.end()));
+  };
+  if (const auto* a = v->As<std::vector<uint8_t>>()) return widen(*a);
+  if (const auto* a = v->As<std::vector<int16_t>>()) return widen(*a);
+  if (const auto* a = v->As<std::vector<int32_t>>()) return widen(*a);
+  if (const auto* a = v->As<std::vector<int64_t>>()) return *a;
+  return std::nullopt;
+}
+
 std::string ParameterTable::DebugString() const {
   std::string out = "{";
   bool first = true;

@@ -108,6 +108,8 @@ class Value {
 //    numbers as text; ask for it explicitly where the protocol allows it.
 //  - GetOr(key, fallback): Get<T> or the fallback.
 //  - GetArray<T>(key): the array of element type T (exact), or an empty vector.
+//  - GetIntegers(key): an integer array of any element width, widened to 64 bits; nullopt when
+//    absent or not an integer array.
 class ParameterTable {
  public:
   using Entry = std::pair<uint8_t, Value>;
@@ -138,6 +140,7 @@ class ParameterTable {
   }
   template <class T>
   std::vector<T> GetArray(uint8_t key) const;
+  std::optional<std::vector<int64_t>> GetIntegers(uint8_t key) const;
 
   // `{0: Int32 2, 1: String "an"}`.
   std::string DebugString() const;

@@ -134,6 +134,21 @@ TEST(MessagingTableTest, ArraysAreReadOnlyAsTheirOwnType) {
   EXPECT_EQ(t.Get<std::string>(3), std::nullopt);
 }
 
+TEST(MessagingTableTest, IntegerArraysOfAnyWidthReadWidened) {
+  ParameterTable t;
+  t.Set(1, std::vector<uint8_t>{0, 255});
+  t.Set(2, std::vector<int16_t>{-300});
+  t.Set(3, std::vector<int32_t>{});
+  t.Set(4, std::vector<int64_t>{9007199254740993});
+  t.Set(5, std::vector<std::string>{"1"});
+  t.Set(6, int32_t{1});
+  EXPECT_EQ(t.GetIntegers(1), (std::vector<int64_t>{0, 255}));
+  EXPECT_EQ(t.GetIntegers(2), (std::vector<int64_t>{-300}));
+  EXPECT_EQ(t.GetIntegers(3), std::vector<int64_t>{});
+  EXPECT_EQ(t.GetIntegers(4), (std::vector<int64_t>{9007199254740993}));
+  for (uint8_t key : {5, 6, 99}) EXPECT_EQ(t.GetIntegers(key), std::nullopt) << int{key};
+}
+
 TEST(MessagingTableTest, DebugStringNamesTypes) {
   ParameterTable t;
   t.Set(0, 2);
