@@ -10,10 +10,36 @@
 #include "platform/services/device.h"
 #include "platform/services/preferences.h"
 #include "platform/services/social_network.h"
+#include "platform/ui/localization.h"
 
 namespace core {
 
 UiHooks& UiHooks::Instance() { return AppContext::Current().Get<UiHooks>(); }
+
+void ShowMessageBox(std::string_view tag, MessageBoxRequest request) {
+  auto& box = UiHooks::Instance().message_box;
+  if (!box) {
+    platform::LogWarning(
+        tag, "no message box; dialog \"" + request.title + "\" (" + request.text + ") dropped");
+    return;
+  }
+  box->Show(std::move(request));
+}
+
+MessageBoxRequest MakeMessageBox(std::string text, std::string_view title_key,
+                                 std::string_view cancel_key, std::string_view ok_key,
+                                 bool show_close, std::function<void()> on_cancel,
+                                 std::function<void()> on_ok) {
+  MessageBoxRequest request;
+  request.text = std::move(text);
+  request.title = platform::ui::Localize(title_key);
+  request.show_close = show_close;
+  request.cancel_label = platform::ui::Localize(cancel_key);
+  request.on_cancel = std::move(on_cancel);
+  request.ok_label = platform::ui::Localize(ok_key);
+  request.on_ok = std::move(on_ok);
+  return request;
+}
 SessionHooks& SessionHooks::Instance() { return AppContext::Current().Get<SessionHooks>(); }
 AppServices& AppServices::Instance() { return AppContext::Current().Get<AppServices>(); }
 

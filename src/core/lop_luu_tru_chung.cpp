@@ -4,6 +4,7 @@
 
 #include "core/app_context.h"
 #include "core/app_services.h"
+#include "core/call_hook.h"
 #include "core/session_hooks.h"
 #include "core/tool.h"
 #include "core/ui_hooks.h"
@@ -20,19 +21,6 @@ namespace {
 constexpr std::string_view kTag = "LopLuuTruChung";
 using platform::ui::Localize;
 
-// Calls a hook when it is set; logs once per hook name when it is not.
-template <typename Hook, typename... Args>
-void CallHook(const Hook& hook, std::string_view name, Args&&... args) {
-  if (hook) {
-    hook(std::forward<Args>(args)...);
-  } else {
-    platform::LogOnce(platform::LogLevel::kWarning, kTag, name,
-                      "no handler for " + std::string(name) + "; skipped");
-  }
-}
-
-// An integer array of the server in any integer width, widened; nullopt when the key is absent
-// or holds no integer array.
 // An enumeration array with byte values; a key whose values do not fit is dropped (absent) with a
 // log line, so that the parallel arrays never shift against each other.
 template <typename E>
@@ -55,29 +43,6 @@ std::optional<std::vector<E>> ByteEnumArray(const ServerReply& reply, std::uint8
     out.push_back(static_cast<E>(v));
   }
   return out;
-}
-
-void ShowBox(MessageBoxRequest request) {
-  auto& box = UiHooks::Instance().message_box;
-  if (!box) {
-    platform::LogWarning(kTag, "no message box; dialog \"" + request.title + "\" dropped");
-    return;
-  }
-  box->Show(std::move(request));
-}
-
-MessageBoxRequest Box(std::string text, std::string_view title_key, bool show_close,
-                      std::string_view cancel_key, std::function<void()> on_cancel,
-                      std::string_view ok_key, std::function<void()> on_ok) {
-  MessageBoxRequest request;
-  request.text = std::move(text);
-  request.title = Localize(title_key);
-  request.show_close = show_close;
-  request.cancel_label = Localize(cancel_key);
-  request.on_cancel = std::move(on_cancel);
-  request.ok_label = Localize(ok_key);
-  request.on_ok = std::move(on_ok);
-  return request;
 }
 
 }  // namespace
@@ -121,7 +86,7 @@ void LopLuuTruChung::SetThongTinNC(std::int32_t uid, std::string ten_hien_thi, s
 }
 
 void LopLuuTruChung::GuiDangKyNoti() {
-  CallHook(SessionHooks::Instance().send_push_registration, "send_push_registration",
+  CallHook(kTag, SessionHooks::Instance().send_push_registration, "send_push_registration",
            TokenThongBao);
 }
 
@@ -152,8 +117,8 @@ void LopLuuTruChung::ConfigGameClient(std::string_view version, std::string_view
   }
   clientConfig = std::move(parsed).value();
   auto& hooks = SessionHooks::Instance();
-  CallHook(hooks.reapply_login_config, "reapply_login_config");
-  CallHook(hooks.reapply_overlay_config, "reapply_overlay_config");
+  CallHook(kTag, hooks.reapply_login_config, "reapply_login_config");
+  CallHook(kTag, hooks.reapply_overlay_config, "reapply_overlay_config");
 }
 
 void LopLuuTruChung::SetAva(std::string_view link) {
@@ -173,18 +138,18 @@ void LopLuuTruChung::SetAnhDaiDien(std::optional<AvatarPicture> picture) {
 }
 
 void LopLuuTruChung::CapNhatAnhDaiDien(const std::optional<AvatarPicture>& picture) {
-  CallHook(SessionHooks::Instance().show_avatar, "show_avatar", picture);
+  CallHook(kTag, SessionHooks::Instance().show_avatar, "show_avatar", picture);
 }
 
 void LopLuuTruChung::onFastJoinBoard(std::int32_t state, EnumGameId game, std::int32_t table_id) {
   auto& hooks = SessionHooks::Instance();
   switch (state) {
     case 0:  // TimThayBan
-      CallHook(hooks.show_loading, "show_loading", true);
-      CallHook(hooks.send_join_by_id, "send_join_by_id", game, table_id, std::string());
+      CallHook(kTag, hooks.show_loading, "show_loading", true);
+      CallHook(kTag, hooks.send_join_by_id, "send_join_by_id", game, table_id, std::string());
       break;
     case 1:  // KhongTimThayBan
-      CallHook(hooks.show_loading, "show_loading", false);
+      CallHook(kTag, hooks.show_loading, "show_loading", false);
       Tool::ShowToast(Localize("TXT_KHONG_TIM_THAY_BAN"), 1);
       break;
     default:
@@ -240,50 +205,51 @@ void LopLuuTruChung::ThayDoiThongTinTKSaiPham(const ServerReply& reply) {
 }
 
 void LopLuuTruChung::ThoatGame() {
-  ShowBox(Box(Localize("hoithoatgame"), "THOATGAME", true, "HUYBO", nullptr, "thoatgame",
-              [] { LopLuuTruChung::getInst().DongGame(); }));
+  ShowMessageBox(kTag, MakeMessageBox(Localize("hoithoatgame"), "THOATGAME", "HUYBO", "thoatgame",
+                                      true, nullptr, [] { LopLuuTruChung::getInst().DongGame(); }));
 }
 
 void LopLuuTruChung::KetNoiLaiThatBai() {
-  ShowBox(Box(
-      Localize("ketnoilaithatbai"), "nhacnho", false, "thoatgame",
-      [] { LopLuuTruChung::getInst().DongGame(); }, "quaylaimhdangnhap",
-      [] { LopLuuTruChung::getInst().QuayLaiManHinhDangNhap(); }));
+  ShowMessageBox(kTag, MakeMessageBox(
+                           Localize("ketnoilaithatbai"), "nhacnho", "thoatgame",
+                           "quaylaimhdangnhap", false, [] { LopLuuTruChung::getInst().DongGame(); },
+                           [] { LopLuuTruChung::getInst().QuayLaiManHinhDangNhap(); }));
 }
 
 void LopLuuTruChung::SaiTenTKMK() {
-  CallHook(SessionHooks::Instance().show_loading, "show_loading", false);
-  ShowBox(Box(
-      Localize("taikhoanhoacmkkdunglienhemes"), "thongbao", true, "quenmk",
-      [] { LopLuuTruChung::getInst().LienHeQuenMatKhau(); }, "nhaplai", nullptr));
+  CallHook(kTag, SessionHooks::Instance().show_loading, "show_loading", false);
+  ShowMessageBox(
+      kTag, MakeMessageBox(Localize("taikhoanhoacmkkdunglienhemes"), "thongbao", "quenmk",
+                           "nhaplai", true, [] { LopLuuTruChung::getInst().LienHeQuenMatKhau(); }));
 }
 
 void LopLuuTruChung::ThongBaoBaoTriServer() {
-  ShowBox(Box(Localize("servarbaotritungay"), "thongbao", true, "Donglai", nullptr, "Xacnhan",
-              nullptr));
+  ShowMessageBox(
+      kTag, MakeMessageBox(Localize("servarbaotritungay"), "thongbao", "Donglai", "Xacnhan", true));
 }
 
 void LopLuuTruChung::CoNguoiChoiChuaSanSang() {
-  ShowBox(Box(Localize("CoNguoiChoiChuaSanSang"), "nhacnho", true, "HUYBO", nullptr, "Xacnhan",
-              [] { LopLuuTruChung::getInst().XacNhanBatDauGame(); }));
+  ShowMessageBox(
+      kTag, MakeMessageBox(Localize("CoNguoiChoiChuaSanSang"), "nhacnho", "HUYBO", "Xacnhan", true,
+                           nullptr, [] { LopLuuTruChung::getInst().XacNhanBatDauGame(); }));
 }
 
 void LopLuuTruChung::ThongBaoUpdate(std::string message, std::string link) {
   linkCapNhat = std::move(link);
-  ShowBox(Box(
-      std::move(message), "batbuocupdate", true, "thoatgame",
-      [] { LopLuuTruChung::getInst().DongGame(); }, "capnhat",
-      [] { LopLuuTruChung::getInst().XacNhanUpdate(); }));
+  ShowMessageBox(kTag, MakeMessageBox(
+                           std::move(message), "batbuocupdate", "thoatgame", "capnhat", true,
+                           [] { LopLuuTruChung::getInst().DongGame(); },
+                           [] { LopLuuTruChung::getInst().XacNhanUpdate(); }));
 }
 
 void LopLuuTruChung::ThongBaoServerChoUser(std::string message) {
-  ShowBox(Box(std::move(message), "thongbao", true, "donglai", nullptr, "Xacnhan", nullptr));
+  ShowMessageBox(kTag, MakeMessageBox(std::move(message), "thongbao", "donglai", "Xacnhan", true));
 }
 
 void LopLuuTruChung::QuayLaiManHinhDangNhap() {
   auto& hooks = SessionHooks::Instance();
-  CallHook(hooks.change_scene, "change_scene", std::string("Scene_Login"));
-  CallHook(hooks.stop_music, "stop_music");
+  CallHook(kTag, hooks.change_scene, "change_scene", std::string("Scene_Login"));
+  CallHook(kTag, hooks.stop_music, "stop_music");
   Logged = false;
 }
 
@@ -298,11 +264,11 @@ void LopLuuTruChung::DongGame() {
 void LopLuuTruChung::XacNhanUpdate() { AppServices::OpenUrl(linkCapNhat); }
 
 void LopLuuTruChung::XacNhanBatDauGame() {
-  CallHook(SessionHooks::Instance().send_start_game, "send_start_game", true);
+  CallHook(kTag, SessionHooks::Instance().send_start_game, "send_start_game", true);
 }
 
 void LopLuuTruChung::LienHeQuenMatKhau() {
-  CallHook(SessionHooks::Instance().send_pause, "send_pause");
+  CallHook(kTag, SessionHooks::Instance().send_pause, "send_pause");
   OpenSupportChat();
 }
 

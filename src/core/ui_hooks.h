@@ -46,4 +46,13 @@ struct UiHooks {
   static UiHooks& Instance();
 };
 
+// Shows `request` in the installed message box; without one, logs (under `tag`) and drops it.
+void ShowMessageBox(std::string_view tag, MessageBoxRequest request);
+
+// A request with localized title and button labels; an empty handler makes its button only close.
+MessageBoxRequest MakeMessageBox(std::string text, std::string_view title_key,
+                                 std::string_view cancel_key, std::string_view ok_key,
+                                 bool show_close = true, std::function<void()> on_cancel = nullptr,
+                                 std::function<void()> on_ok = nullptr);
+
 }  // namespace core

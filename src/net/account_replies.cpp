@@ -222,12 +222,12 @@ void DangNhap(const OperationResponse& r) {
       detail::Toast("TXT_NCDANGONLINE");
       break;
     case PhanHoiDangNhap::TaiKhoanBiKhoa:
-      detail::ShowBox(detail::CloseOnlyBox(ReadText(r.parameters, 30, kTag).value_or(""),
+      detail::ShowBox(core::MakeMessageBox(ReadText(r.parameters, 30, kTag).value_or(""),
                                            "thongbao", "Donglai", "xacnhan"));
       break;
     case PhanHoiDangNhap::ServerBaoTri:
       detail::ShowBox(
-          detail::CloseOnlyBox(Localize("serverbaotri"), "thongbao", "Donglai", "Xacnhan"));
+          core::MakeMessageBox(Localize("serverbaotri"), "thongbao", "Donglai", "Xacnhan"));
       break;
     case PhanHoiDangNhap::VaoLaiBanChoi:
       SignedIn(r.parameters, true);

@@ -78,7 +78,7 @@ void DangNhap(const OperationResponse& r) {
       return;
     case 4:
       detail::ShowLoading(false);
-      detail::ShowBox(detail::CloseOnlyBox(
+      detail::ShowBox(core::MakeMessageBox(
           Read<std::string>(p, static_cast<uint8_t>(K::ThongBaoKhoaNick), kTag).value_or(""),
           "thongbao", "Donglai", "xacnhan"));
       return;

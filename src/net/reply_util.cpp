@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/app_services.h"
+#include "core/call_hook.h"
 #include "core/session_hooks.h"
 #include "core/tool.h"
 #include "platform/engine/log.h"
@@ -58,29 +59,21 @@ IPanel_Controller* LobbyInScene() {
   return InLobbyScene() ? DispatchTargets::Current().lobby : nullptr;
 }
 
-namespace {
-
-template <typename Hook, typename... Args>
-void Call(const Hook& hook, std::string_view name, Args&&... args) {
-  if (hook) {
-    hook(std::forward<Args>(args)...);
-  } else {
-    platform::LogOnce(platform::LogLevel::kWarning, kLogTag, name,
-                      "no handler for " + std::string(name) + "; skipped");
-  }
+void ShowLoading(bool on) {
+  core::CallHook(kLogTag, core::SessionHooks::Instance().show_loading, "show_loading", on);
 }
-
-}  // namespace
-
-void ShowLoading(bool on) { Call(core::SessionHooks::Instance().show_loading, "show_loading", on); }
 
 void ChangeScene(const std::string& scene) {
-  Call(core::SessionHooks::Instance().change_scene, "change_scene", scene);
+  core::CallHook(kLogTag, core::SessionHooks::Instance().change_scene, "change_scene", scene);
 }
 
-void StopMusic() { Call(core::SessionHooks::Instance().stop_music, "stop_music"); }
+void StopMusic() {
+  core::CallHook(kLogTag, core::SessionHooks::Instance().stop_music, "stop_music");
+}
 
-void StartMusic() { Call(DispatchTargets::Current().start_music, "start_music"); }
+void StartMusic() {
+  core::CallHook(kLogTag, DispatchTargets::Current().start_music, "start_music");
+}
 
 void SignOutSocialIfSignedIn() {
   const auto& social = core::AppServices::Instance().social_network;
@@ -101,24 +94,6 @@ void Toast(std::string_view key, float seconds) { core::Tool::ShowToast(Localize
 
 void ToastText(std::string_view text, float seconds) { core::Tool::ShowToast(text, seconds); }
 
-void ShowBox(core::MessageBoxRequest request) {
-  auto& box = core::UiHooks::Instance().message_box;
-  if (!box) {
-    platform::LogWarning(kLogTag, "no message box; \"" + request.text + "\" dropped");
-    return;
-  }
-  box->Show(std::move(request));
-}
-
-core::MessageBoxRequest CloseOnlyBox(std::string text, std::string_view title_key,
-                                     std::string_view cancel_key, std::string_view ok_key) {
-  core::MessageBoxRequest request;
-  request.text = std::move(text);
-  request.title = Localize(title_key);
-  request.show_close = true;
-  request.cancel_label = Localize(cancel_key);
-  request.ok_label = Localize(ok_key);
-  return request;
-}
+void ShowBox(core::MessageBoxRequest request) { core::ShowMessageBox(kLogTag, std::move(request)); }
 
 }  // namespace net::detail

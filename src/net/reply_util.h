@@ -61,9 +61,6 @@ void Banner(int32_t tag, std::string_view key);  // the localized text of `key`
 void Toast(std::string_view key, float seconds = 1);
 void ToastText(std::string_view text, float seconds = 1);
 void ShowBox(core::MessageBoxRequest request);
-// A box whose buttons only close it, with localized title and button labels.
-core::MessageBoxRequest CloseOnlyBox(std::string text, std::string_view title_key,
-                                     std::string_view cancel_key, std::string_view ok_key);
 
 template <class T>
 std::optional<T> Read(const ParameterTable& p, uint8_t key, int32_t tag) {

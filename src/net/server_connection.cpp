@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/app_services.h"
+#include "core/call_hook.h"
 #include "core/client_config.h"
 #include "core/client_settings.h"
 #include "core/lop_luu_tru_chung.h"
@@ -21,6 +22,8 @@
 namespace net {
 namespace {
 
+using core::CallHook;
+using core::ShowMessageBox;
 using platform::engine::Ref;
 using platform::engine::Routine;
 using platform::ui::Localize;
@@ -31,25 +34,6 @@ constexpr std::size_t kDebugTextLimit = 128 * 1024;
 constexpr std::size_t kDebugTextKeep = 64 * 1024;
 
 constexpr std::string_view kFallbackSupportLink = "fb-messenger://user-thread/4";
-
-template <typename Hook, typename... Args>
-void CallHook(std::string_view tag, const Hook& hook, std::string_view name, Args&&... args) {
-  if (hook) {
-    hook(std::forward<Args>(args)...);
-  } else {
-    platform::LogOnce(platform::LogLevel::kWarning, tag, name,
-                      "no handler for " + std::string(name) + "; skipped");
-  }
-}
-
-void ShowMessageBox(std::string_view tag, core::MessageBoxRequest request) {
-  auto& box = core::UiHooks::Instance().message_box;
-  if (!box) {
-    platform::LogWarning(tag, "no message box; dialog \"" + request.title + "\" dropped");
-    return;
-  }
-  box->Show(std::move(request));
-}
 
 // The support phone kept in the preferences; nothing in the client writes it.
 std::string SupportPhone() {
