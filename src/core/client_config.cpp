@@ -1,17 +1,8 @@
 #include "core/client_config.h"
 
+#include "platform/services/text.h"
+
 namespace core {
-namespace {
-
-std::string_view Trim(std::string_view text) {
-  constexpr std::string_view kSpace = " \t\r\n\v\f";
-  const auto first = text.find_first_not_of(kSpace);
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(kSpace);
-  return text.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 const std::vector<CardConfig>* ClientConfig::CardList(NhaMangNap nha_mang) const {
   const std::optional<std::vector<CardConfig>>* list = nullptr;
@@ -32,11 +23,12 @@ const std::vector<CardConfig>* ClientConfig::CardList(NhaMangNap nha_mang) const
 }
 
 std::string ClientConfig::SupportPageId(bool kiem_tra_dieu_kien) const {
-  return std::string(Trim(kiem_tra_dieu_kien ? UserFanPagePro : UserFanpageFb));
+  return std::string(
+      platform::services::TrimWhitespace(kiem_tra_dieu_kien ? UserFanPagePro : UserFanpageFb));
 }
 
 std::string SupportChatLink(std::string_view page_id, std::string_view fallback_link) {
-  const std::string_view id = Trim(page_id);
+  const std::string_view id = platform::services::TrimWhitespace(page_id);
   if (id.empty() && !fallback_link.empty()) return std::string(fallback_link);
   return std::string(kMessengerLinkPrefix) + std::string(id);
 }

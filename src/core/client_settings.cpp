@@ -5,18 +5,12 @@
 
 #include "core/app_context.h"
 #include "platform/engine/log.h"
+#include "platform/services/text.h"
 
 namespace core {
 namespace {
 
 constexpr std::string_view kTag = "ClientSettings";
-
-std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
-}
 
 }  // namespace
 
@@ -45,17 +39,18 @@ int ClientSettings::LoadText(std::string_view text) {
     std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     ++line_number;
-    line = Trim(line);
+    line = platform::services::TrimWhitespace(line);
     if (line.empty() || line.front() == '#') continue;
     const auto equals = line.find('=');
-    const std::string_view key =
-        equals == std::string_view::npos ? line : Trim(line.substr(0, equals));
+    const std::string_view key = equals == std::string_view::npos
+                                     ? line
+                                     : platform::services::TrimWhitespace(line.substr(0, equals));
     if (equals == std::string_view::npos || key.empty()) {
       // The line may hold a value, so only its number is logged.
       platform::LogWarning(kTag, "skipped malformed line " + std::to_string(line_number));
       continue;
     }
-    Set(key, Trim(line.substr(equals + 1)));
+    Set(key, platform::services::TrimWhitespace(line.substr(equals + 1)));
     ++read;
   }
   return read;

@@ -4,18 +4,13 @@
 #include <sstream>
 
 #include "platform/engine/log.h"
+#include "platform/services/text.h"
 
 namespace net {
 namespace {
 
 constexpr std::string_view kTag = "ServerSettings";
 constexpr std::string_view kLoopback = "127.0.0.1";
-
-std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 bool HasPort(std::string_view entry) {
   if (entry.starts_with('[')) return entry.find("]:") != std::string_view::npos;
@@ -31,7 +26,7 @@ std::string WithDefaultPort(std::string_view host) {
 }  // namespace
 
 std::vector<std::string> ServerSettings::MasterServerList(const core::ClientSettings& settings) {
-  std::string master(Trim(settings.Get(kMasterServer)));
+  std::string master(platform::services::TrimWhitespace(settings.Get(kMasterServer)));
   if (master.empty()) {
     platform::LogOnce(platform::LogLevel::kWarning, kTag, "no-master",
                       "no master_server setting; using the loopback address");
@@ -46,7 +41,7 @@ std::vector<std::string> ServerSettings::GameServerList(const core::ClientSettin
   std::string_view rest = text;
   while (!rest.empty()) {
     const auto comma = rest.find(',');
-    const std::string_view host = Trim(rest.substr(0, comma));
+    const std::string_view host = platform::services::TrimWhitespace(rest.substr(0, comma));
     if (!host.empty()) list.push_back(WithDefaultPort(host));
     rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
   }
@@ -57,8 +52,8 @@ std::vector<std::string> ServerSettings::GameServerList(const core::ClientSettin
 platform::messaging::TrustSettings ServerSettings::Trust(const core::ClientSettings& settings) {
   using Mode = platform::messaging::TrustSettings::Mode;
   platform::messaging::TrustSettings trust;
-  const std::string file(Trim(settings.Get(kPinCertificateFile)));
-  const std::string sha(Trim(settings.Get(kPinSha256)));
+  const std::string file(platform::services::TrimWhitespace(settings.Get(kPinCertificateFile)));
+  const std::string sha(platform::services::TrimWhitespace(settings.Get(kPinSha256)));
   if (!file.empty()) {
     trust.mode = Mode::kPinnedCertificate;
     std::ifstream in(file, std::ios::binary);
