@@ -6,6 +6,7 @@
 #include "core/client_settings.h"
 #include "core/result_records.h"
 #include "platform/engine/log.h"
+#include "platform/messaging/certificate.h"
 #include "platform/services/json_record.h"
 #include "platform/ui/localization.h"
 
@@ -29,21 +30,10 @@ void OpenStorePage() {
   AppServices::OpenUrl(*url);
 }
 
-// Hex digits only, lower case.
-std::string NormalizeFingerprint(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (std::isxdigit(static_cast<unsigned char>(c))) {
-      out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-  }
-  return out;
-}
-
 // True when the package is installed and signed by the configured certificate; says why not.
 bool IsGenuineSibling(std::string_view package_name) {
   const auto expected = ClientSettings::Instance().Find(ClientSettings::kSiblingSigningCertSha256);
-  if (!expected || NormalizeFingerprint(*expected).empty()) {
+  if (!expected || platform::messaging::NormalizeFingerprint(*expected).empty()) {
     platform::LogWarning(kTag,
                          "no signing certificate of the sibling app configured; the "
                          "session is not handed over");
@@ -72,10 +62,10 @@ bool IsGenuineSibling(std::string_view package_name) {
 
 bool Addon::CertificateMatches(std::string_view fingerprint,
                                const std::vector<std::string>& certificates) {
-  const std::string wanted = NormalizeFingerprint(fingerprint);
+  const std::string wanted = platform::messaging::NormalizeFingerprint(fingerprint);
   if (wanted.size() != 64) return false;  // a SHA-256 fingerprint
   for (const auto& certificate : certificates) {
-    if (NormalizeFingerprint(certificate) == wanted) return true;
+    if (platform::messaging::NormalizeFingerprint(certificate) == wanted) return true;
   }
   return false;
 }

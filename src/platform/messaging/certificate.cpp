@@ -8,6 +8,7 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <cctype>
 #include <memory>
 
 #include "platform/messaging/tls.h"
@@ -87,6 +88,16 @@ std::optional<std::string> CertificateFingerprint(const std::string& certificate
   Owned<X509> cert(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr));
   if (!cert) return std::nullopt;
   return Sha256FingerprintOf(cert.get());
+}
+
+std::string NormalizeFingerprint(std::string_view fingerprint) {
+  std::string out;
+  for (char c : fingerprint) {
+    if (std::isxdigit(static_cast<unsigned char>(c))) {
+      out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+  }
+  return out;
 }
 
 }  // namespace platform::messaging

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform::messaging {
 
@@ -20,5 +21,9 @@ std::optional<CertificateAndKey> GenerateSelfSignedCertificate(const std::string
 
 // "AB:CD:..." SHA-256 fingerprint of the first certificate in `certificate_pem`.
 std::optional<std::string> CertificateFingerprint(const std::string& certificate_pem);
+
+// Lower-case hex without separators, for comparing fingerprints written either way ("AB:CD",
+// "abcd", "AB CD").
+std::string NormalizeFingerprint(std::string_view fingerprint);
 
 }  // namespace platform::messaging

@@ -11,6 +11,8 @@
 
 #include <cctype>
 
+#include "platform/messaging/certificate.h"
+
 namespace platform::messaging {
 namespace {
 
@@ -67,16 +69,6 @@ std::string Sha256FingerprintOf(X509* certificate) {
     if (i > 0) out += ':';
     out += kHex[md[i] >> 4];
     out += kHex[md[i] & 0xf];
-  }
-  return out;
-}
-
-std::string NormalizeFingerprint(std::string_view fingerprint) {
-  std::string out;
-  for (char c : fingerprint) {
-    if (std::isxdigit(static_cast<unsigned char>(c))) {
-      out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
   }
   return out;
 }

@@ -91,7 +91,5 @@ class TlsSession {
 
 // "AB:CD:..." form of the SHA-256 of a certificate's DER encoding.
 std::string Sha256FingerprintOf(X509* certificate);
-// Lower-case hex without separators, for comparing fingerprints written either way.
-std::string NormalizeFingerprint(std::string_view fingerprint);
 
 }  // namespace platform::messaging
