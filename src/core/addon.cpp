@@ -1,7 +1,5 @@
 #include "core/addon.h"
 
-#include <cctype>
-
 #include "core/app_services.h"
 #include "core/client_settings.h"
 #include "core/result_records.h"

@@ -24,16 +24,6 @@ namespace platform::services {
 
 namespace {
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
-}
-
 // The scheme name only, so a log line never carries the rest of a URL.
 std::string SchemeOf(std::string_view url) {
   size_t colon = url.find(':');
@@ -51,19 +41,7 @@ std::string ReadTrimmed(const std::filesystem::path& file) {
 // ---- URL opener ----
 
 bool IsOpenableUrl(std::string_view url) {
-  for (char c : url) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u <= 0x20 || u == 0x7F) return false;
-  }
-  for (std::string_view scheme : {"http://", "https://"}) {
-    if (StartsWithNoCase(url, scheme)) {
-      if (url.size() == scheme.size()) return false;
-      const char host = url[scheme.size()];
-      return host != '/' && host != '?' && host != '#';
-    }
-  }
-  constexpr std::string_view kMessenger = "fb-messenger://";
-  return StartsWithNoCase(url, kMessenger) && url.size() > kMessenger.size();
+  return IsWebUrl(url) || IsUrlWithScheme(url, "fb-messenger://");
 }
 
 bool DesktopUrlOpener::OpenUrl(std::string_view url) {

@@ -161,6 +161,30 @@ bool IsUnicodeWhitespace(char32_t c) {
   }
 }
 
+bool IsUrlWithScheme(std::string_view url, std::string_view scheme) {
+  for (char c : url) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u <= 0x20 || u == 0x7F) return false;
+  }
+  if (url.size() <= scheme.size()) return false;
+  for (size_t i = 0; i < scheme.size(); ++i) {
+    char c = url[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != scheme[i]) return false;
+  }
+  return true;
+}
+
+bool IsWebUrl(std::string_view url) {
+  for (std::string_view scheme : {"http://", "https://"}) {
+    if (IsUrlWithScheme(url, scheme)) {
+      const char host = url[scheme.size()];
+      return host != '/' && host != '?' && host != '#';
+    }
+  }
+  return false;
+}
+
 std::string_view TrimWhitespace(std::string_view text) {
   size_t begin = 0;
   char32_t cp;

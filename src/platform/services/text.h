@@ -37,6 +37,15 @@ void AppendUtf8(std::string& out, char32_t code_point);
 std::string_view TrimWhitespace(std::string_view text);
 bool IsUnicodeWhitespace(char32_t c);
 
+// ---- URLs ----
+
+// True when `url` starts with `scheme` ("fb-messenger://"), letter case aside, has something
+// after it, and holds no white space or control characters.
+bool IsUrlWithScheme(std::string_view url, std::string_view scheme);
+// An http:// or https:// URL with a host (letter case of the scheme aside) and no white space
+// or control characters.
+bool IsWebUrl(std::string_view url);
+
 // ---- Rounding ----
 
 enum class RoundingMode {

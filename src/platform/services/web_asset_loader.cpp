@@ -12,6 +12,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/services/file_util.h"
+#include "platform/services/text.h"
 
 namespace platform::services {
 
@@ -335,22 +336,6 @@ bool WebAssetLoader::WaitIdle(std::chrono::milliseconds timeout) {
                                 [&] { return worker_->jobs.empty() && !worker_->busy; });
 }
 
-bool WebAssetLoader::IsAllowedUrl(std::string_view url) {
-  for (char c : url) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u <= 0x20 || u == 0x7F) return false;  // no spaces or control characters
-  }
-  auto starts_with_scheme = [&](std::string_view scheme) {
-    if (url.size() <= scheme.size()) return false;
-    for (size_t i = 0; i < scheme.size(); ++i) {
-      char c = url[i];
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-      if (c != scheme[i]) return false;
-    }
-    const char host = url[scheme.size()];
-    return host != '/' && host != '?' && host != '#';
-  };
-  return starts_with_scheme("http://") || starts_with_scheme("https://");
-}
+bool WebAssetLoader::IsAllowedUrl(std::string_view url) { return IsWebUrl(url); }
 
 }  // namespace platform::services
