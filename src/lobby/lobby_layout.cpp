@@ -40,7 +40,7 @@ void BuildTopBar(platform::engine::TemplateBuilder& b, Object& bar, const std::s
   wire(&menu.lblUID, "ThongTinNC/lblUID");
   wire(&menu.lblSoGold, "ThongTinNC/lblSoGold");
 
-  Object& lobby_buttons = Node(bar, "btnInmenu", {120, 0, 0});
+  Object& lobby_buttons = Node(bar, "btnInmenu", {60, 0, 0});
   AddButton(lobby_buttons, "btnBanBe", {-160, 0, 0}, 100, 80, "Bạn bè",
             call(&Panel_Menu::ClickBanBe));
   Object& mail = AddButton(lobby_buttons, "btnHopThu", {-50, 0, 0}, 100, 80, "Thư",
@@ -69,7 +69,7 @@ void BuildTopBar(platform::engine::TemplateBuilder& b, Object& bar, const std::s
   table_buttons.SetActive(false);
   wire(&menu.btnInListCuoc, "btnInListCuoc");
 
-  Object& exchange = Node(bar, "gobattatDoiThuong", {470, 0, 0});
+  Object& exchange = Node(bar, "gobattatDoiThuong", {445, 0, 0});
   AddButton(exchange, "btnDoiThuong", {}, 100, 80, "Đổi thưởng", call(&Panel_Menu::ClickDoiThuong));
   Object& collect =
       AddButton(exchange, "btnNhanThuong", {}, 100, 80, "Nhận", call(&Panel_Menu::ClickNhanThuong))
@@ -82,16 +82,16 @@ void BuildTopBar(platform::engine::TemplateBuilder& b, Object& bar, const std::s
   wire(&menu.btnNhanThuong, "gobattatDoiThuong/btnNhanThuong");
   wire(&menu.lblSLDoiThuong, "gobattatDoiThuong/btnNhanThuong/lblSLDoiThuong");
 
-  AddButton(bar, "btnChinhsach", {470, 0, 0}, 100, 80, "Chính sách", call(&Panel_Menu::OpenPolicy));
+  AddButton(bar, "btnChinhsach", {445, 0, 0}, 100, 80, "Chính sách", call(&Panel_Menu::OpenPolicy));
   wire(&menu.btnChinhsach, "btnChinhsach");
-  AddButton(bar, "btnHoTro", {540, 0, 0}, 80, 80, "?", call(&Panel_Menu::ClickHoTro));
-  AddButton(bar, "btnThietLap", {600, 0, 0}, 80, 80, "Cài đặt", call(&Panel_Menu::ClickThietLap));
+  AddButton(bar, "btnHoTro", {532, 0, 0}, 64, 80, "?", call(&Panel_Menu::ClickHoTro));
+  AddButton(bar, "btnThietLap", {600, 0, 0}, 64, 80, "Cài đặt", call(&Panel_Menu::ClickThietLap));
 
-  Object& promotion = Node(bar, "goKM", {170 + 120 + 36, 30, 0});
+  Object& promotion = Node(bar, "goKM", {170 + 60 + 36, 30, 0});
   AddSprite(promotion, "icon-km", 32, 32, 5);
   promotion.SetActive(false);
   wire(&menu.goKM, "goKM");
-  auto& spins = AddLabel(bar, "lblVqmm", {390, 30, 0}, "", 18, 6);
+  auto& spins = AddLabel(bar, "lblVqmm", {330, 30, 0}, "", 18, 6);
   spins.object().SetActive(false);
   wire(&menu.lblVqmm, "lblVqmm");
 
@@ -176,14 +176,18 @@ void BuildGameList(platform::engine::TemplateBuilder& b, Object& panel, const st
   Object& background = Node(panel, "backgroundnoti", {0, 220, 0});
   AddSprite(background, "bg-notify", 1000, 44, 1);
   Object& ticker = Node(panel, "Notify", {0, 220, 0});
+  // The ticker's text scrolls through its bar: clip it there so it never runs over the tiles.
+  auto& ticker_clip = AddPanel(ticker, 11);
+  ticker_clip.clipping = platform::ui::Clipping::kSoftClip;
+  ticker_clip.base_clip_size = {1000, 44};
   auto& text = AddLabel(ticker, "lblNotify", {}, "", 22, 2);
   auto& move = text.object().AddComponent<platform::ui::TweenPosition>();
   move.set_enabled(false);
-  Object& tiles = Node(panel, "ListGame", {-360, 120, 0});
+  Object& tiles = Node(panel, "ListGame", {-360, 80, 0});
   auto& grid = tiles.AddComponent<platform::ui::Grid>();
   grid.max_per_line = 4;
   grid.cell_width = 240;
-  grid.cell_height = 240;
+  grid.cell_height = 230;
   b.Wire(&list.ListGame, at + "/ListGame");
   b.Wire(&list.Notify, at + "/Notify");
   b.Wire(&list.backgroundnoti, at + "/backgroundnoti");
