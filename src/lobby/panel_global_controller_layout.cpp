@@ -2,6 +2,7 @@
 // backdrop with the progress bar and its percent label), the website labels at the bottom edge,
 // the coin animation in the middle, then the message box, the loading indicator and the toast,
 // each above the one before.
+#include "core/loading_screen_layout.h"
 #include "core/panel_loading.h"
 #include "core/panel_toast.h"
 #include "lobby/panel_global_controller.h"
@@ -23,28 +24,7 @@ void RegisterPanelGlobalTemplate(platform::engine::Resources& resources) {
     auto& change = root.AddChild("loadingChangeScene");
     auto& change_panel = change.AddComponent<platform::ui::Panel>();
     change_panel.depth = 700;
-    auto& backdrop = change.AddChild("Backdrop").AddComponent<platform::ui::Sprite>();
-    backdrop.set_sprite_name("bg-khoidong");
-    backdrop.SetDimensions(1280, 720);
-    auto& bar_object = change.AddChild("progressChangescene");
-    bar_object.set_local_position({0, -280, 0});
-    auto& track = bar_object.AddComponent<platform::ui::Sprite>();
-    track.set_sprite_name("bg-progress");
-    track.SetDimensions(800, 24);
-    track.set_depth(1);
-    auto& fill = bar_object.AddChild("Foreground").AddComponent<platform::ui::Sprite>();
-    fill.set_sprite_name("progress-fill");
-    fill.type = platform::ui::SpriteType::kFilled;
-    fill.SetDimensions(800, 24);
-    fill.set_depth(2);
-    auto& bar = bar_object.AddComponent<platform::ui::ProgressBar>();
-    bar.set_value(0);
-    b.Wire(&bar.foreground, "loadingChangeScene/progressChangescene/Foreground");
-    auto& percent = change.AddChild("lblphantram");
-    percent.set_local_position({0, -245, 0});
-    auto& percent_label = percent.AddComponent<platform::ui::Label>();
-    percent_label.set_font_size(22);
-    percent_label.set_depth(3);
+    core::AddLoadingScreen(b, change, "loadingChangeScene", "Backdrop", "progressChangescene");
     change.SetActive(false);
 
     // Website labels: the start screen's and the common one.
