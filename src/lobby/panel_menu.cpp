@@ -270,18 +270,22 @@ void Panel_Menu::TraLoiXacNhan() {
   if (lblThongBaoXacThuc) lblThongBaoXacThuc->object().SetActive(true);
 }
 
+void Panel_Menu::HoiThoat() {
+  core::MessageBoxRequest box;
+  box.text = Localize("ThoatTongQuan");
+  box.title = Localize("nhacnho");
+  box.show_close = true;
+  box.cancel_label = Localize("QUAYLAIGAME");
+  box.ok_label = Localize("THOATRA");
+  box.on_ok = &Panel_Menu::XacNhanThoat;
+  detail::ShowBox(std::move(box));
+}
+
 void Panel_Menu::ClickBack() {
   Panel_Controller* lobby = Lobby();
   if (!lobby) return;
   if (lobby->GameListVisible()) {
-    core::MessageBoxRequest box;
-    box.text = Localize("ThoatTongQuan");
-    box.title = Localize("nhacnho");
-    box.show_close = true;
-    box.cancel_label = Localize("QUAYLAIGAME");
-    box.ok_label = Localize("THOATRA");
-    box.on_ok = &Panel_Menu::XacNhanThoat;
-    detail::ShowBox(std::move(box));
+    HoiThoat();
   } else if (lobby->BetListVisible()) {
     net::SendData::ThoatRoom();
     lobby->HienAnDSGame(true);

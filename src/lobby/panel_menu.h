@@ -94,6 +94,8 @@ class Panel_Menu : public platform::engine::Component, public net::IPanel_Menu {
 
   // The exit confirmation's OK (both bars): log-out to the sign-in scene.
   static void XacNhanThoat();
+  // The exit confirmation asked by Back on the game list (both bars).
+  static void HoiThoat();
   // Whether the reward-exchange group is open to the player.
   static bool DoiThuongMo();
 

@@ -120,14 +120,7 @@ void Panel_ThanhMenuDuoi::ClickBack() {
   Panel_Controller* lobby = Lobby();
   if (!lobby) return;
   if (lobby->GameListVisible()) {
-    core::MessageBoxRequest box;
-    box.text = Localize("ThoatTongQuan");
-    box.title = Localize("nhacnho");
-    box.show_close = true;
-    box.cancel_label = Localize("QUAYLAIGAME");
-    box.ok_label = Localize("THOATRA");
-    box.on_ok = &Panel_Menu::XacNhanThoat;
-    detail::ShowBox(std::move(box));
+    Panel_Menu::HoiThoat();
   } else if (lobby->BetListVisible()) {
     lobby->HienAnDSGame(true);
     lobby->activeListBoard(false);
