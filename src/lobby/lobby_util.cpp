@@ -1,8 +1,10 @@
 #include "lobby/lobby_util.h"
 
 #include "core/app_services.h"
+#include "core/call_hook.h"
 #include "core/session_hooks.h"
 #include "core/tool.h"
+#include "core/ui_hooks.h"
 #include "net/dispatch_targets.h"
 #include "platform/engine/log.h"
 #include "platform/services/credential_store.h"
@@ -11,14 +13,10 @@
 namespace lobby::detail {
 namespace {
 
+// Lobby calls into the session and dispatch hooks log under the lobby's own tag.
 template <typename Hook, typename... Args>
 void Call(const Hook& hook, std::string_view name, Args&&... args) {
-  if (hook) {
-    hook(std::forward<Args>(args)...);
-  } else {
-    platform::LogOnce(platform::LogLevel::kWarning, kLogTag, name,
-                      "no handler for " + std::string(name) + "; skipped");
-  }
+  core::CallHook(kLogTag, hook, name, std::forward<Args>(args)...);
 }
 
 }  // namespace
@@ -35,15 +33,7 @@ void StartMusic() { Call(net::DispatchTargets::Current().start_music, "start_mus
 
 void PlaySound(std::string_view clip) { platform::LogDebug(kLogTag, "sound " + std::string(clip)); }
 
-void ShowBox(core::MessageBoxRequest request) {
-  auto& box = core::UiHooks::Instance().message_box;
-  if (!box) {
-    platform::LogOnce(platform::LogLevel::kWarning, kLogTag, "message_box",
-                      "no message box; dropped: " + request.text);
-    return;
-  }
-  box->Show(std::move(request));
-}
+void ShowBox(core::MessageBoxRequest request) { core::ShowMessageBox(kLogTag, std::move(request)); }
 
 void ToastText(std::string_view text, float seconds) { core::Tool::ShowToast(text, seconds); }
 
