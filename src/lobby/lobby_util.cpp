@@ -31,8 +31,6 @@ void StopMusic() { Call(core::SessionHooks::Instance().stop_music, "stop_music")
 
 void StartMusic() { Call(net::DispatchTargets::Current().start_music, "start_music"); }
 
-void PlaySound(std::string_view clip) { platform::LogDebug(kLogTag, "sound " + std::string(clip)); }
-
 void ShowBox(core::MessageBoxRequest request) { core::ShowMessageBox(kLogTag, std::move(request)); }
 
 void ToastText(std::string_view text, float seconds) { core::Tool::ShowToast(text, seconds); }
