@@ -166,7 +166,7 @@ TEST(MauBinhEvaluator, CardCodes) {
   const MauBinhCard two_of_hearts(3, 7);
   EXPECT_EQ(two_of_hearts.Value(), 51);
   EXPECT_EQ(two_of_hearts.Rank(), 15);
-  EXPECT_EQ(two_of_hearts.Suit(), 3);
+  EXPECT_EQ(two_of_hearts.Suit(), table::ChatBai::HEART);
   EXPECT_EQ(two_of_hearts.Index(), 7);
   // The lowest rank bit, heart bit, r = 0, prime 2.
   EXPECT_EQ(static_cast<int>(static_cast<SoSanhBaiMauBinh>(two_of_hearts)),

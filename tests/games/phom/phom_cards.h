@@ -2,9 +2,11 @@
 
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "games/phom/rules/bc.h"
+#include "table/card/class_la_bai.h"
 
 namespace games::phom::testing {
 
@@ -45,8 +47,25 @@ inline std::string Text(const NhomBai& cards) {
   return text;
 }
 
+// The same notation as Phom card values: the number is (So - 1) x 4 + suit.
+inline std::vector<table::Class_LaBai> LaBai(const std::string& text) {
+  std::vector<table::Class_LaBai> cards;
+  for (const BC& card : Cards(text))
+    cards.emplace_back(core::EnumGameId::GPhom, (card.So - 1) * 4 + card.Chat, card.Index);
+  return cards;
+}
+
+inline std::string Text(const std::vector<table::Class_LaBai>& cards) {
+  NhomBai converted;
+  for (const auto& card : cards)
+    converted.emplace_back(static_cast<int>(card.Rank) + 1, static_cast<int>(card.Suit), 0, false);
+  return Text(converted);
+}
+
 // Groups as "As 2s 3s | 9h 9d 9c".
-inline std::string Text(const std::vector<NhomBai>& groups) {
+template <typename Group>
+std::string Text(const std::vector<Group>& groups) requires(
+    !std::is_same_v<Group, BC> && !std::is_same_v<Group, table::Class_LaBai>) {
   std::string text;
   for (const auto& group : groups) {
     if (!text.empty()) text += " | ";

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "games/maubinh/rules/verify.h"
+#include "table/card/class_la_bai.h"
 
 namespace games::maubinh {
 
@@ -65,8 +66,8 @@ class MauBinhCard {
   bool IsValid() const { return value_ != kInvalid; }
   // 3..14 for three..ace, 15 for the two; kInvalid for an invalid card.
   int Rank() const { return IsValid() ? value_ / 4 + 3 : kInvalid; }
-  // The suit of the server number: 0 spade, 1 club, 2 diamond, 3 heart.
-  int Suit() const { return IsValid() ? value_ % 4 : kInvalid; }
+  // The suit of the server number (n mod 4); SPADE for an invalid card.
+  table::ChatBai Suit() const { return static_cast<table::ChatBai>(IsValid() ? value_ % 4 : 0); }
 
   explicit operator SoSanhBaiMauBinh() const {
     return SoSanhBaiMauBinh{IsValid() ? detail::kCodeOfValue[value_] : 0};

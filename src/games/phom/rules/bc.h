@@ -7,8 +7,8 @@ namespace games::phom {
 // The meld engine's card: rank 1 (ace) to 13 (king), suit 0 to 3, the index of the card it was
 // made from (carried through unchanged) and whether it is an eaten card.
 struct BC {
-  // Ranks.
-  static constexpr int AT = 1, HAI = 2, BA = 3, BON = 4, NAN = 5, SAU = 6, BAY = 7, TAM = 8,
+  // Ranks. Five is NAM: NAN is the C library's not-a-number macro.
+  static constexpr int AT = 1, HAI = 2, BA = 3, BON = 4, NAM = 5, SAU = 6, BAY = 7, TAM = 8,
                        CHIN = 9, MUOI = 10, J = 11, Q = 12, K = 13;
   // Suits.
   static constexpr int BICH = 0, TEP = 1, RO = 2, CO = 3;
