@@ -10,6 +10,17 @@ namespace games::phom {
 
 using table::Class_LaBai;
 
+namespace {
+
+template <typename List>
+auto FindByValue(List& cards, int value) -> decltype(&*std::begin(cards)) {
+  const auto it = std::find_if(std::begin(cards), std::end(cards),
+                               [&](const Class_LaBai& card) { return card.Value == value; });
+  return it == std::end(cards) ? nullptr : &*it;
+}
+
+}  // namespace
+
 NhomBai LuatChoiPhom::ConvertToCardPhomLib(std::span<const Class_LaBai> cards, bool eaten) {
   NhomBai converted;
   converted.reserve(cards.size());
@@ -72,15 +83,11 @@ LuatChoiPhom::Cards LuatChoiPhom::TaoThemBai(std::span<const Class_LaBai> cards)
 }
 
 Class_LaBai* LuatChoiPhom::TimBaiTheoGiaTri(Cards& cards, int value) {
-  const auto it = std::find_if(cards.begin(), cards.end(),
-                               [&](const Class_LaBai& card) { return card.Value == value; });
-  return it == cards.end() ? nullptr : &*it;
+  return FindByValue(cards, value);
 }
 
 const Class_LaBai* LuatChoiPhom::TimBaiTheoGiaTri(std::span<const Class_LaBai> cards, int value) {
-  const auto it = std::find_if(cards.begin(), cards.end(),
-                               [&](const Class_LaBai& card) { return card.Value == value; });
-  return it == cards.end() ? nullptr : &*it;
+  return FindByValue(cards, value);
 }
 
 void LuatChoiPhom::removeCardByValue(Cards& cards, int value) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "games/phom/rules/kiem_tra.h"
 #include "games/phom/rules/sap_xep.h"
@@ -38,6 +39,18 @@ class Selection {
   std::vector<int> melds_;
   NhomBai cards_;
 };
+
+// The block of cards from position i on that share its rank, marked taken, when it holds at least
+// `minimum` cards.
+std::optional<NhomBai> TakeSameRankBlock(const NhomBai& cards, int i, int minimum,
+                                         std::vector<bool>& taken) {
+  const int n = static_cast<int>(cards.size());
+  int k = 1;
+  while (i + k < n && cards[i + k].So == cards[i].So) ++k;
+  if (k < minimum) return std::nullopt;
+  for (int j = i; j < i + k; ++j) taken[j] = true;
+  return NhomBai(cards.begin() + i, cards.begin() + i + k);
+}
 
 }  // namespace
 
@@ -77,12 +90,8 @@ TimPhomCa::DanhSachPhom TimPhomCa::TimTatCaPhomCoTheCo(NhomBai& hand) {
   // Same-rank groups: each block of three or more equal ranks.
   for (int i = 0; i < n - 2; ++i) {
     if (taken[i]) continue;
-    int k = 1;
-    while (i + k < n && hand[i + k].So == hand[i].So) ++k;
-    if (k < 3) continue;
-    NhomBai group(hand.begin() + i, hand.begin() + i + k);
-    for (int j = i; j < i + k; ++j) taken[j] = true;
-    ThemCacPhomNhoTrongPhomNgang(candidates, group);
+    if (const auto group = TakeSameRankBlock(hand, i, 3, taken))
+      ThemCacPhomNhoTrongPhomNgang(candidates, *group);
   }
 
   // Runs: from each card not yet in a run, the next ranks of its suit, as far as they go.
@@ -216,16 +225,13 @@ CacCa TimPhomCa::TimCa(const NhomBai& cards, bool flag) {
   // Same-rank partial melds: each block of two or more equal ranks.
   for (int i = 0; i < n - 1; ++i) {
     if (taken[i]) continue;
-    int k = 1;
-    while (i + k < n && cards[i + k].So == cards[i].So) ++k;
-    if (k < 2) continue;
-    NhomBai group(cards.begin() + i, cards.begin() + i + k);
-    for (int j = i; j < i + k; ++j) taken[j] = true;
-    if (flag && KiemTraCa::soCayCoTheAnCaNgang(group) == 0) {
+    auto group = TakeSameRankBlock(cards, i, 2, taken);
+    if (!group) continue;
+    if (flag && KiemTraCa::soCayCoTheAnCaNgang(*group) == 0) {
       taken[i] = taken[i + 1] = false;  // nothing can complete it: give its first two back
       continue;
     }
-    result.caNgang.themBoBai(std::move(group));
+    result.caNgang.themBoBai(std::move(*group));
   }
 
   // Chains of one suit among the cards left, each rank 1 or 2 above the last one taken.
