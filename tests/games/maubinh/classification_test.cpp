@@ -159,6 +159,24 @@ TEST(MauBinhClassification, CardsOfAType) {
   EXPECT_EQ(Values(pair.BestCards), Values(Chi("9d 9s Kh 5c 3s")));
 }
 
+TEST(MauBinhClassification, SortOrders) {
+  // A two with an ace or a three sorts the ace low; otherwise the ace sorts high.
+  Cards low = Chi("Ks 2d Ah");
+  LuatMauBinh::sortCards(low, core::Dir::ASCENDING);
+  EXPECT_EQ(Values(low), Values(Chi("Ah 2d Ks")));
+  Cards high = Chi("Ks Ah Qd");
+  LuatMauBinh::sortCards(high, core::Dir::DECENDING);
+  EXPECT_EQ(Values(high), Values(Chi("Ah Ks Qd")));
+  // Rank order is stable: equal ranks keep the order they came in.
+  Cards pairs = Chi("3h 2d 3s 2c");
+  LuatMauBinh::sortCards(pairs, core::Dir::DECENDING);
+  EXPECT_EQ(Values(pairs), Values(Chi("3h 3s 2d 2c")));
+
+  const Cards poker = LuatMauBinh::TaoLaiBaiPoker(Chi("Ah 2d"));
+  EXPECT_EQ(poker[0].Rank, table::SoBai::ACE);
+  EXPECT_EQ(poker[1].Index, 1);
+}
+
 TEST(MauBinhClassification, ThreeCardRunsAndTheCallersList) {
   EXPECT_TRUE(LuatMauBinh::SanhBaLa(Chi("As 2c 3d")));
   EXPECT_TRUE(LuatMauBinh::SanhBaLa(Chi("Qs Kc Ad")));
