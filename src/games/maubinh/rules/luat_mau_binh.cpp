@@ -11,8 +11,9 @@ using table::Class_LaBai;
 using table::SoBai;
 using Cards = LuatMauBinh::Cards;
 
-int RankOf(const Class_LaBai& card) { return static_cast<int>(card.Rank); }
-int ValueOf(const Class_LaBai& card) { return card.Value; }
+// Sort keys as function objects, so the sorts inline them.
+constexpr auto RankOf = [](const Class_LaBai& card) { return static_cast<int>(card.Rank); };
+constexpr auto ValueOf = [](const Class_LaBai& card) { return card.Value; };
 bool HasRank(std::span<const Class_LaBai> cards, SoBai rank) {
   return std::any_of(cards.begin(), cards.end(),
                      [&](const Class_LaBai& c) { return c.Rank == rank; });
