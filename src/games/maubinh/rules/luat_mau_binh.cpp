@@ -6,7 +6,6 @@
 namespace games::maubinh {
 namespace {
 
-using table::ChatBai;
 using table::Class_LaBai;
 using table::SoBai;
 using Cards = LuatMauBinh::Cards;
