@@ -97,4 +97,59 @@ CardList FindPairRun(const CardList& sorted, CardList (*straight)(const CardList
   return pairs;
 }
 
+Combo Classify(const CardList& ordered, FindFn straight, FindFn ace_low, FindFn pair_run) {
+  const std::size_t n = ordered.size();
+  if (n == 0) return Combo::kNone;
+  if (n == 1) return Combo::kOne;
+  // Only the first and last are compared: cards of one rank stand together in play order.
+  if (n <= 4 && ordered.front().Rank == ordered.back().Rank) {
+    return n == 2 ? Combo::kPair : n == 3 ? Combo::kThree : Combo::kFour;
+  }
+  if (straight(ordered).size() == n) return Combo::kStraight;
+  if (ace_low && ace_low(ordered).size() == n) return Combo::kStraightAceLow;
+  const std::size_t run = pair_run(ordered).size();
+  if (run == 6 && n == 6) return Combo::kRun3;
+  if (run == 8 && n == 8) return Combo::kRun4;
+  return Combo::kNone;
+}
+
+CardList FindGroup(Combo kind, const CardList& sorted) {
+  switch (kind) {
+    case Combo::kOne:
+      return sorted.empty() ? CardList{} : CardList{sorted.front()};
+    case Combo::kPair:
+      return FindSameRank(sorted, 2);
+    case Combo::kThree:
+      return FindSameRank(sorted, 3);
+    case Combo::kFour:
+      return FindSameRank(sorted, 4);
+    default:
+      return {};
+  }
+}
+
+bool Chops(Combo board, bool board_two, Combo selection) {
+  const bool four = selection == Combo::kFour;
+  const bool four_pairs = selection == Combo::kRun4;
+  switch (board) {
+    case Combo::kOne:
+      return board_two && (four || selection == Combo::kRun3 || four_pairs);
+    case Combo::kPair:
+      return board_two && (four || four_pairs);
+    case Combo::kFour:
+      return four_pairs;
+    case Combo::kRun3:
+      return four || four_pairs;
+    default:
+      return false;
+  }
+}
+
+CardList CopyAs(const CardList& cards, core::EnumGameId game) {
+  CardList copy;
+  copy.reserve(cards.size());
+  for (const Class_LaBai& c : cards) copy.emplace_back(game, c.Value, c.Index);
+  return copy;
+}
+
 }  // namespace games::tienlen

@@ -3,10 +3,12 @@
 // Card-list helpers shared by the Tien Len and Sam rulebooks. Lists are vectors of card values;
 // one card is found in another list as the first card there with the same `Value`.
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <vector>
 
+#include "core/enums.h"
 #include "table/card/class_la_bai.h"
 
 namespace games::tienlen {
@@ -41,5 +43,35 @@ CardList FindStraight(const CardList& sorted, FollowsFn follows);
 // straight is looked for among them with `straight`, and each of its ranks gives its two lowest
 // cards. Runs of any length (6 cards for three pairs, 8 for four ...); empty when there is none.
 CardList FindPairRun(const CardList& sorted, CardList (*straight)(const CardList&));
+
+// The combinations both games know, apart from each engine's own type numbers.
+enum class Combo { kNone, kOne, kPair, kThree, kFour, kStraight, kStraightAceLow, kRun3, kRun4 };
+
+using FindFn = CardList (*)(const CardList& cards);
+
+// The combination of a list in the engine's play order: one card; two to four cards whose first
+// and last share a rank; a straight when `straight` (then `ace_low`, when given) finds a chain as
+// long as the list; else three or four pairs when `pair_run` finds a run as long as the list.
+Combo Classify(const CardList& ordered, FindFn straight, FindFn ace_low, FindFn pair_run);
+
+// The engine type whose combination is `combo` in its table of combinations by type number.
+template <typename Type, std::size_t N>
+constexpr Type TypeOfCombo(const std::array<Combo, N>& combos, Combo combo) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (combos[i] == combo) return static_cast<Type>(i);
+  }
+  return static_cast<Type>(0);
+}
+
+// The lowest single, pair, triple or four of an ascending list; empty for other kinds.
+CardList FindGroup(Combo kind, const CardList& sorted);
+
+// Whether a `selection` combination chops a `board` combination that is not of its kind and
+// size: a two (`board_two`: its top card is a two) by a four or a run of pairs, a pair of twos
+// by a four or four pairs, a four by four pairs, three pairs by a four or four pairs.
+bool Chops(Combo board, bool board_two, Combo selection);
+
+// New cards decoded for `game` from each card's `Value` and `Index`.
+CardList CopyAs(const CardList& cards, core::EnumGameId game);
 
 }  // namespace games::tienlen

@@ -16,6 +16,13 @@ using T = SamCardType;
 constexpr int I(T t) { return static_cast<int>(t); }
 int R(SoBai rank) { return static_cast<int>(rank); }
 
+// The engine's type numbers, each with its shared combination.
+constexpr std::array kCombos = {Combo::kNone,           Combo::kOne,  Combo::kPair,
+                                Combo::kThree,          Combo::kFour, Combo::kStraight,
+                                Combo::kStraightAceLow, Combo::kRun3, Combo::kRun4};
+Combo ToCombo(T t) { return kCombos[static_cast<std::size_t>(t)]; }
+T FromCombo(Combo c) { return TypeOfCombo<T>(kCombos, c); }
+
 // Value order: the next rank up, or the ace after the king; a two only after an ace that began
 // the chain, which in value order never reaches three cards.
 bool FollowsByValue(SoBai first, SoBai last, SoBai rank) {
@@ -101,10 +108,7 @@ std::vector<int> TypesOnBoard(const CardList& board) {
 }  // namespace
 
 CardList LuatChoiSam::TaoLaiBaiSam(const CardList& cards) {
-  CardList copy;
-  copy.reserve(cards.size());
-  for (const Class_LaBai& c : cards) copy.emplace_back(core::EnumGameId::GSam, c.Value, c.Index);
-  return copy;
+  return CopyAs(cards, core::EnumGameId::GSam);
 }
 
 void LuatChoiSam::SapXepBai(CardList& cards, bool by_value, core::Dir direction) {
@@ -125,13 +129,10 @@ CardList LuatChoiSam::LayBaiTheoKieu(SamCardType type, const CardList& cards) {
   const CardList sorted = SortedByValue(cards);
   switch (type) {
     case T::ONE_CARD:
-      return sorted.empty() ? CardList{} : CardList{sorted.front()};
     case T::PAIR:
-      return FindSameRank(sorted, 2);
     case T::THREE_OF_KIND:
-      return FindSameRank(sorted, 3);
     case T::FOUR_OF_KIND:
-      return FindSameRank(sorted, 4);
+      return FindGroup(ToCombo(type), sorted);
     case T::STRAIGHT:
       return Straight(sorted);
     case T::STRAIGHT_2:
@@ -146,18 +147,10 @@ CardList LuatChoiSam::LayBaiTheoKieu(SamCardType type, const CardList& cards) {
 }
 
 SamCardType LuatChoiSam::LayKieuBai(const CardList& cards) {
-  const std::size_t n = cards.size();
-  if (n == 0) return T::NONE;
-  if (n == 1) return T::ONE_CARD;
-  if (n <= 4 && cards.front().Rank == cards.back().Rank) {
-    return n == 2 ? T::PAIR : n == 3 ? T::THREE_OF_KIND : T::FOUR_OF_KIND;
-  }
-  if (LayBaiTheoKieu(T::STRAIGHT, cards).size() == n) return T::STRAIGHT;
-  if (LayBaiTheoKieu(T::STRAIGHT_2, cards).size() == n) return T::STRAIGHT_2;
-  const std::size_t run = LayBaiTheoKieu(T::THREE_STRAIGHT_PAIR, cards).size();
-  if (run == 6 && n == 6) return T::THREE_STRAIGHT_PAIR;
-  if (run == 8 && n == 8) return T::FOUR_STRAIGHT_PAIR;
-  return T::NONE;
+  return FromCombo(Classify(
+      cards, [](const CardList& c) { return LayBaiTheoKieu(T::STRAIGHT, c); },
+      [](const CardList& c) { return LayBaiTheoKieu(T::STRAIGHT_2, c); },
+      [](const CardList& c) { return LayBaiTheoKieu(T::THREE_STRAIGHT_PAIR, c); }));
 }
 
 bool LuatChoiSam::CoTheDanhbai(const CardList& board_in, const CardList& selection) {
@@ -173,15 +166,7 @@ bool LuatChoiSam::CoTheDanhbai(const CardList& board_in, const CardList& selecti
     if (sel.back().Value < board.back().Value) return false;
     return sel.back().Rank != board.back().Rank;
   }
-  if (b == T::ONE_CARD && IsTwo(board.back())) {
-    return s == T::FOUR_OF_KIND || s == T::THREE_STRAIGHT_PAIR || s == T::FOUR_STRAIGHT_PAIR;
-  }
-  if (b == T::PAIR && IsTwo(board.back())) {
-    return s == T::FOUR_OF_KIND || s == T::FOUR_STRAIGHT_PAIR;
-  }
-  if (b == T::FOUR_OF_KIND) return s == T::FOUR_STRAIGHT_PAIR;
-  if (b == T::THREE_STRAIGHT_PAIR) return s == T::FOUR_OF_KIND || s == T::FOUR_STRAIGHT_PAIR;
-  return false;
+  return Chops(ToCombo(b), IsTwo(board.back()), ToCombo(s));
 }
 
 bool LuatChoiSam::CheckCon2Cuoi(CardList& hand, const CardList& played) {

@@ -29,6 +29,12 @@ bool IsTwo(const Class_LaBai& c) { return c.Rank == SoBai::TWO; }
 
 constexpr int I(T t) { return static_cast<int>(t); }
 
+// The engine's type numbers, each with its shared combination.
+constexpr std::array kCombos = {Combo::kNone, Combo::kOne,      Combo::kPair, Combo::kThree,
+                                Combo::kFour, Combo::kStraight, Combo::kRun3, Combo::kRun4};
+Combo ToCombo(T t) { return kCombos[static_cast<std::size_t>(t)]; }
+T FromCombo(Combo c) { return TypeOfCombo<T>(kCombos, c); }
+
 const SearchRules kRules = {
     .copy = &LuatChoiTienLenMienNam::TaoLaiBaiTLMN,
     .find =
@@ -72,23 +78,17 @@ std::vector<int> TypesOnBoard(const CardList& board) {
 }  // namespace
 
 CardList LuatChoiTienLenMienNam::TaoLaiBaiTLMN(const CardList& cards) {
-  CardList copy;
-  copy.reserve(cards.size());
-  for (const Class_LaBai& c : cards) copy.emplace_back(core::EnumGameId::GTLMN, c.Value, c.Index);
-  return copy;
+  return CopyAs(cards, core::EnumGameId::GTLMN);
 }
 
 CardList LuatChoiTienLenMienNam::LayBaiTheoKieu(TlmnCardType type, const CardList& cards) {
   const CardList sorted = SortedByValue(cards);
   switch (type) {
     case T::ONE_CARD:
-      return sorted.empty() ? CardList{} : CardList{sorted.front()};
     case T::PAIR:
-      return FindSameRank(sorted, 2);
     case T::THREE_OF_KIND:
-      return FindSameRank(sorted, 3);
     case T::FOUR_OF_KIND:
-      return FindSameRank(sorted, 4);
+      return FindGroup(ToCombo(type), sorted);
     case T::STRAIGHT:
       return Straight(sorted);
     case T::THREE_STRAIGHT_PAIR:
@@ -101,18 +101,9 @@ CardList LuatChoiTienLenMienNam::LayBaiTheoKieu(TlmnCardType type, const CardLis
 }
 
 TlmnCardType LuatChoiTienLenMienNam::LayKieuBai(const CardList& cards) {
-  const std::size_t n = cards.size();
-  if (n == 0) return T::NONE;
-  if (n == 1) return T::ONE_CARD;
-  // Only the first and last are compared: the list is ascending.
-  if (n <= 4 && cards.front().Rank == cards.back().Rank) {
-    return n == 2 ? T::PAIR : n == 3 ? T::THREE_OF_KIND : T::FOUR_OF_KIND;
-  }
-  if (LayBaiTheoKieu(T::STRAIGHT, cards).size() == n) return T::STRAIGHT;
-  const std::size_t run = LayBaiTheoKieu(T::THREE_STRAIGHT_PAIR, cards).size();
-  if (run == 6 && n == 6) return T::THREE_STRAIGHT_PAIR;
-  if (run == 8 && n == 8) return T::FOUR_STRAIGHT_PAIR;
-  return T::NONE;
+  return FromCombo(Classify(
+      cards, [](const CardList& c) { return LayBaiTheoKieu(T::STRAIGHT, c); }, nullptr,
+      [](const CardList& c) { return LayBaiTheoKieu(T::THREE_STRAIGHT_PAIR, c); }));
 }
 
 bool LuatChoiTienLenMienNam::CoTheDanhBai(const CardList& board, const CardList& selection) {
@@ -123,16 +114,7 @@ bool LuatChoiTienLenMienNam::CoTheDanhBai(const CardList& board, const CardList&
   if (s == T::NONE) return false;
   // The highest cards decide, the suit settling equal ranks.
   if (s == b && sel.size() == board.size()) return sel.back().Value >= board.back().Value;
-  // Chops.
-  if (b == T::ONE_CARD && IsTwo(board.back())) {
-    return s == T::FOUR_OF_KIND || s == T::THREE_STRAIGHT_PAIR || s == T::FOUR_STRAIGHT_PAIR;
-  }
-  if (b == T::PAIR && IsTwo(board.back())) {
-    return s == T::FOUR_OF_KIND || s == T::FOUR_STRAIGHT_PAIR;
-  }
-  if (b == T::FOUR_OF_KIND) return s == T::FOUR_STRAIGHT_PAIR;
-  if (b == T::THREE_STRAIGHT_PAIR) return s == T::FOUR_OF_KIND || s == T::FOUR_STRAIGHT_PAIR;
-  return false;
+  return Chops(ToCombo(b), IsTwo(board.back()), ToCombo(s));
 }
 
 CardList LuatChoiTienLenMienNam::LayBaiCoTheDanh(const CardList& board, const CardList& hand,
