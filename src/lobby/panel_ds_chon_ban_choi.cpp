@@ -11,6 +11,7 @@
 #include "core/tool_format.h"
 #include "core/user_infor.h"
 #include "lobby/list_navigation.h"
+#include "lobby/lobby_util.h"
 #include "lobby/panel_tao_ban.h"
 #include "net/lobby_replies.h"
 #include "net/send_data.h"
@@ -156,7 +157,7 @@ void ItemMucCuoc::SetNoiDung(int64_t bet, float fill, int32_t /*index*/, int64_t
 }
 
 void ItemMucCuoc::ClickVaoBan() {
-  ShowListLoading(true);
+  detail::AwaitReply(net::HanhDong::VaoBan);
   net::SendData::MJoinBoard(core::LopLuuTruChung::getInst().GameIDCurrent, muccuoc);
 }
 
@@ -187,8 +188,8 @@ void Item_Board::SetNoiDung(int32_t /*index*/, int32_t table_id, int64_t bet, in
 }
 
 void Item_Board::ClickVaoBan() {
+  detail::AwaitReply(net::HanhDong::VaoBan);
   net::SendData::VaoBanTheoID(core::LopLuuTruChung::getInst().GameIDCurrent, idban, "");
-  ShowListLoading(true);
 }
 
 // ---- Panel_DSChonBanChoi ----
@@ -212,7 +213,7 @@ void Panel_DSChonBanChoi::TaoDSBanChoi(const net::OperationResponse& r) {
   DocDuLieuTaoBan(r);
   if (!kind) {
     Skip("key 3 (the form) missing or not a bool");
-    ShowListLoading(false);
+    detail::HideLoading();
     return;
   }
   if (*kind) {
@@ -226,7 +227,7 @@ void Panel_DSChonBanChoi::TaoDSBanChoi(const net::OperationResponse& r) {
     lblTenGame->set_text(
         net::lobby_replies::TenGame(core::LopLuuTruChung::getInst().GameIDCurrent));
   }
-  ShowListLoading(false);
+  detail::HideLoading();
   ListNavigation::ShowMenu(true);
   ListNavigation::ShowBetList(true);
   ListNavigation::ShowGameList(false);
@@ -364,12 +365,12 @@ void Panel_DSChonBanChoi::SapXep(lists::CotSapXep column, int32_t& counter) {
 }
 
 void Panel_DSChonBanChoi::RefreshBoard() {
-  ShowListLoading(true);
+  detail::AwaitReply(net::HanhDong::LayDSMucCuoc);
   net::SendData::LayDSMucCuoc(core::LopLuuTruChung::getInst().GameIDCurrent);
 }
 
 void Panel_DSChonBanChoi::ClickChoiNgay() {
-  ShowListLoading(true);
+  detail::AwaitReply(net::HanhDong::ChoiNgay);
   net::SendData::ChoiNgay(core::LopLuuTruChung::getInst().GameIDCurrent);
 }
 
