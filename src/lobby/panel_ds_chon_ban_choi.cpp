@@ -233,6 +233,16 @@ void Panel_DSChonBanChoi::TaoDSBanChoi(const net::OperationResponse& r) {
   ListNavigation::ShowGameList(false);
 }
 
+namespace {
+
+void LogCut(std::string_view what, size_t left_out) {
+  platform::LogWarning("Panel_DSChonBanChoi", "the list of " + std::string(what) +
+                                                  " keeps its first rows; " +
+                                                  std::to_string(left_out) + " left out");
+}
+
+}  // namespace
+
 void Panel_DSChonBanChoi::TaoDSMucCuoc(const net::OperationResponse& r) {
   const ParameterTable& p = r.parameters;
   const std::vector<int64_t> bets = Longs(p, K::DanhSachMucCuoc);
@@ -246,7 +256,12 @@ void Panel_DSChonBanChoi::TaoDSMucCuoc(const net::OperationResponse& r) {
     SetActive(lblKCoBan, true);
   } else {
     SetActive(lblKCoBan, false);
+    size_t built = 0;
     for (size_t i = 0; i < bets.size(); ++i) {
+      if (built == kMaxBetLevelRows) {
+        LogCut("bet levels", bets.size() - i);
+        break;
+      }
       const auto fill = At(fills, i);
       const auto balance = At(balances, i);
       if (!fill || !balance) {
@@ -258,6 +273,7 @@ void Panel_DSChonBanChoi::TaoDSMucCuoc(const net::OperationResponse& r) {
       if (!item) continue;
       item->SetNoiDung(bets[i], *fill, static_cast<int32_t>(i), *balance,
                        At(played, i).value_or(false));
+      ++built;
     }
   }
   SetGridEnabled(gridMucCuoc.get(), true);
@@ -277,7 +293,7 @@ void Panel_DSChonBanChoi::TaoDSBan(const net::OperationResponse& r) {
   const std::vector<int64_t> bets = Longs(p, K::DanhSachMucCuoc);
   const std::vector<bool> playing = Bools(p, K::DSTrangThaiBan);
   const std::vector<bool> locked = Bools(p, K::DSKhoaBan);
-  viTriItemBan.assign(ids.size(), {});
+  viTriItemBan.assign(std::min(ids.size(), kMaxTableRows), {});
   DatLaiMuiTenSapXep();
   if (ids.empty()) {
     SetActive(lblKCoBan, true);
@@ -286,6 +302,10 @@ void Panel_DSChonBanChoi::TaoDSBan(const net::OperationResponse& r) {
   SetActive(lblKCoBan, false);
   float y = 0;
   for (size_t i = 0; i < ids.size(); ++i) {
+    if (listItemBan.size() == kMaxTableRows) {
+      LogCut("tables", ids.size() - i);
+      break;
+    }
     const auto id = At(ids, i);
     const auto bet = At(bets, i);
     const auto need = At(required, i);
