@@ -387,16 +387,20 @@ void PopUp_Login::DangNhapFacebook() {
   auto* social = Social();
   if (!social) {
     platform::LogWarning(kTag, "no social network");
+    detail::ToastText(Localize("dangnhapmxhkhongco"), 2);
     return;
   }
   if (!social->IsLoggedIn()) {
     Ref<PopUp_Login> self(this);
-    social->LogInWithReadPermissions({"public_profile", "email"},
-                                     [self](const platform::services::SocialLoginResult&) {
-                                       if (PopUp_Login* popup = self.get()) {
-                                         popup->KetQuaDangNhapFacebook();
-                                       }
-                                     });
+    social->LogInWithReadPermissions(
+        {"public_profile", "email"}, [self](const platform::services::SocialLoginResult& result) {
+          // A sign-in the platform cannot give (the desktop has none) says so; a cancel does not.
+          if (!result.cancelled && !result.error.empty()) {
+            platform::LogWarning(kTag, "social sign-in failed: " + result.error);
+            detail::ToastText(Localize("dangnhapmxhkhongco"), 2);
+          }
+          if (PopUp_Login* popup = self.get()) popup->KetQuaDangNhapFacebook();
+        });
     return;
   }
   BatDauDangNhap();

@@ -2,6 +2,7 @@
 // the player is told where it matters, and the next tap works.
 #include <gtest/gtest.h>
 
+#include "core/app_services.h"
 #include "lobby/lobby_fixture.h"
 #include "lobby/panel_controller.h"
 #include "lobby/panel_ds_chon_ban_choi.h"
@@ -12,6 +13,8 @@
 #include "net/dispatch_targets.h"
 #include "net/network_controller_master.h"
 #include "net/send_data.h"
+#include "platform/services/main_thread_queue.h"
+#include "platform/services/social_network.h"
 #include "platform/ui/button.h"
 #include "platform/ui/localization.h"
 
@@ -156,6 +159,19 @@ TEST_F(SignInDeadEndTest, AGameServerLostDuringTheSignInEndsTheAttempt) {
   Pump();
   EXPECT_EQ(LastBox(), Localize("khongketnoiduoc"));
   EXPECT_FALSE(Game().reconnect_running());
+}
+
+// A control whose service the desktop lacks says so when tapped.
+TEST_F(SignInDeadEndTest, TheSocialSignInSaysItIsNotAvailableOnTheDesktop) {
+  platform::services::MainThreadQueue queue;
+  core::AppServices::Instance().social_network =
+      std::make_shared<platform::services::DesktopSocialNetwork>(queue);
+  PopUp_Login::Instant()->KiemTraMangDangNhapFacebook();
+  queue.Drain();
+  ASSERT_EQ(toasts->shown.size(), 1u);
+  EXPECT_EQ(toasts->shown[0], Localize("dangnhapmxhkhongco"));
+  EXPECT_FALSE(loading);
+  EXPECT_EQ(CountSent(kMasterSignIn), 0);
 }
 
 // The lobby, connected to the game server.
