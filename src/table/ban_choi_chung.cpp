@@ -335,7 +335,8 @@ void BanChoi_Chung::JoinBoardResponse(const OperationResponse& r) {
   };
   switch (result.value_or(0xFF)) {
     case 0:
-      if (NgoiChoKhiVaoBan()) user.trangThaiNguoiChoi = TrangThaiNguoiChoi::NgoiCho;
+      // Only a listed user has a seat to sit on.
+      if (listed && NgoiChoKhiVaoBan()) user.trangThaiNguoiChoi = TrangThaiNguoiChoi::NgoiCho;
       if (hud) Hien(hud->lblDangXem, false);
       break;
     case 1:
