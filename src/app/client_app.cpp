@@ -41,6 +41,7 @@
 #include "platform/services/web_asset_loader.h"
 #include "platform/ui/input.h"
 #include "platform/ui/sprite.h"
+#include "table/item_la_bai_layout.h"
 #include "table/panel_info.h"
 
 namespace app {
@@ -265,6 +266,7 @@ void ClientApp::RegisterTemplates() {
   core::RegisterPanelToastTemplate(resources);
   core::RegisterSoundsManagerTemplate(resources);
   table::RegisterPanelInfoTemplate(resources);
+  table::RegisterCardItemTemplate(resources);
   lobby::RegisterPanelGlobalTemplate(resources);
   lobby::RegisterLobbyTemplates(resources);
   platform::ui::LoadSpriteSizeFile(resources, (AssetsFolder() / "sprites").string());
