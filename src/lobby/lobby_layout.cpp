@@ -1,7 +1,6 @@
 // Layout of the lobby scene: under `Camera`, the top bar, the bottom bar, the game list, the
 // incoming invitation, the display-name popup, the events popup, the instant notice, the floating
-// dice button and the drop-down banner; the lobby controller on
-// the scene's root.
+// dice button, the drop-down banner and the table HUD; the lobby controller on the scene's root.
 #include "lobby/layout_kit.h"
 #include "lobby/panel_controller.h"
 #include "lobby/panel_ds_chon_ban_choi.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/input.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/tweener.h"
+#include "table/ban_choi_tong_quan.h"
 
 namespace lobby {
 
@@ -264,6 +264,10 @@ void RegisterSceneMainTemplate(platform::engine::Resources& resources) {
         BuildTaiXiuButton(b, Node(camera, "PanelDragTaiXiu", {520, 120, 0}),
                           "Camera/PanelDragTaiXiu");
         BuildBanner(b, Node(camera, "PanelThongBao"), "Camera/PanelThongBao");
+        // The one table HUD, shown while a table is open.
+        Object& hud = Node(camera, std::string(table::BanChoi_TongQuan::kTemplate));
+        table::BuildBanChoiTongQuan(b, hud, "Camera/BanChoi_TongQuan");
+        hud.SetActive(false);
 
         // The controller comes last, so that its lobby start sees every panel in place.
         auto& controller = root.AddComponent<Panel_Controller>();
@@ -279,6 +283,7 @@ void RegisterSceneMainTemplate(platform::engine::Resources& resources) {
         b.Wire(&controller.panelSuKien_, "Camera/Popup_SKGame");
         b.Wire(&controller.panelThongBaoTucThoi, "Camera/Popup_TBTucThoi");
         b.Wire(&controller.PanelDragTaiXiu, "Camera/PanelDragTaiXiu");
+        b.Wire(&controller.banChoi_TongQuan_, "Camera/BanChoi_TongQuan");
       });
 }
 

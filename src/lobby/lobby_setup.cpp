@@ -15,6 +15,7 @@
 #include "lobby/popup_sk_game.h"
 #include "net/dispatch_targets.h"
 #include "platform/services/app_sdk.h"
+#include "table/ban_choi_tong_quan.h"
 
 namespace lobby {
 
@@ -36,6 +37,8 @@ void RegisterLobbyTemplates(platform::engine::Resources& resources) {
   RegisterEventTemplates(resources);
   RegisterGiftCodeTemplates(resources);
   RegisterRulesTemplates(resources);
+  // The table popups the lobby opens, and the HUD for screens that embed none.
+  table::RegisterTableTemplates(resources);
 }
 
 void InstallLobbyHooks() {

@@ -78,7 +78,7 @@ void ItemGame::ClickItem() {
     core::AppServices::OpenUrl(link);
     return;
   }
-  detail::ShowLoading(true);
+  detail::AwaitReply(net::HanhDong::VaoGame);
   net::SendData::VaoGame(idgame);
 }
 
@@ -177,7 +177,7 @@ void Panel_DSGame::ClickTrai() {
 }
 
 void Panel_DSGame::ClickVQMM() {
-  detail::ShowLoading(true);
+  detail::AwaitReply(net::HanhDong::VaoMiniGame);
   core::Tool::LogEventWithParame("VQMM_1", "SoXu",
                                  std::to_string(core::UserInfor::getInst().SoTien));
   net::SendData::VaoGame(EnumGameId::GVQMM);

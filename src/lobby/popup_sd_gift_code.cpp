@@ -78,13 +78,13 @@ void Popup_SDGiftCode::ClickDoiThuong() {
     core::Tool::ShowToast("Vui lòng nhập mã gift", 1);
     return;
   }
-  detail::ShowLoading(true);
+  detail::AwaitReply(net::HanhDong::NhapGiftCode);
   net::SendData::MNhapMaGiftCode(code);
 }
 
 void Popup_SDGiftCode::ClickGCNhan() {
+  detail::AwaitReply(net::HanhDong::XemGiftCode);
   net::SendData::XemGiftCode();
-  detail::ShowLoading(true);
 }
 
 void Popup_SDGiftCode::VaoFanpage() {
@@ -128,7 +128,7 @@ void Popup_SDGiftCode::ThietLapDSMaThuong(const net::OperationResponse& r) {
     }
   }
   if (lblKcoGC) lblKcoGC->SetActive(shown == 0);
-  detail::ShowLoading(false);
+  detail::HideLoading();
 }
 
 // --- Reward-received popup ---

@@ -174,7 +174,7 @@ void Popup_SKGame::ThietLapDSSK(const net::OperationResponse& r) {
   Panel_Controller* lobby = Panel_Controller::Instance();
   if (sizesk < 1) {
     core::LopLuuTruChung::getInst().SetSuKien(std::nullopt);
-    detail::ShowLoading(false);
+    detail::HideLoading();
     if (lobby) lobby->HienCacThongBao();
     return;
   }
@@ -192,7 +192,7 @@ void Popup_SKGame::ThietLapDSSK(const net::OperationResponse& r) {
     }
     StartRoutine(TruotThongBao());
   }
-  detail::ShowLoading(false);
+  detail::HideLoading();
 }
 
 platform::engine::Routine Popup_SKGame::TruotThongBao() {
@@ -212,11 +212,11 @@ void Popup_SKGame::ThietLapDSMaThuong(const std::vector<std::string>& codes) {
   }
   if (text.empty()) text = platform::ui::Localize("khongcomathuong");
   detail::ShowBox(core::MakeMessageBox(text, "mathuongthecao", "dong", "xacnhan"));
-  detail::ShowLoading(false);
+  detail::HideLoading();
 }
 
 void Popup_SKGame::XemSuKien(KieuXemThongBaoSK view) {
-  detail::ShowLoading(true);
+  detail::AwaitReply(net::HanhDong::SuKienGame);
   net::SendData::XemSuKien(view);
 }
 
@@ -233,7 +233,7 @@ void Popup_SKGame::ClickTat() {
 }
 
 void Popup_SKGame::ClickMaThuong() {
-  detail::ShowLoading(true);
+  detail::AwaitReply(net::HanhDong::XemMaThuongTheCao);
   net::SendData::XemMaThuongTheCao();
 }
 
