@@ -29,8 +29,7 @@ std::string TickerText(std::string_view message, int32_t repeat) {
 
 double TickerSeconds(float width) { return width / 1000.0 * 8.5 + 10; }
 
-EventRowLook EventRow(net::KieuXemThongBaoSK view, uint8_t kind, bool has_link,
-                      float body_height) {
+EventRowLook EventRow(net::KieuXemThongBaoSK view, uint8_t kind, bool has_link, float body_height) {
   EventRowLook look;
   const float h = body_height;
   const Vec3 near_separator{-115, -h - 60, 0};
@@ -51,7 +50,8 @@ EventRowLook EventRow(net::KieuXemThongBaoSK view, uint8_t kind, bool has_link,
       break;
     case net::KieuXemThongBaoSK::All:
     default:
-      look.picture = kind == static_cast<uint8_t>(LoaiThongBao::Admin) ? "Avatar/sk1" : "Avatar/sk3";
+      look.picture =
+          kind == static_cast<uint8_t>(LoaiThongBao::Admin) ? "Avatar/sk1" : "Avatar/sk3";
       if (has_link) {
         look.action = RowAction::kLink;
         look.button_label = "Chi tiết";
@@ -65,7 +65,9 @@ EventRowLook EventRow(net::KieuXemThongBaoSK view, uint8_t kind, bool has_link,
   return look;
 }
 
-std::string EventTitle(std::string_view title) { return core::Tool_Format::Format_UserName(title, 45); }
+std::string EventTitle(std::string_view title) {
+  return core::Tool_Format::Format_UserName(title, 45);
+}
 
 std::vector<RewardSlot> RewardSlots(std::span<const int32_t> kinds,
                                     std::span<const int64_t> amounts) {
@@ -89,8 +91,8 @@ std::vector<RewardSlot> RewardSlots(std::span<const int32_t> kinds,
         slot.label_key = "slSlot";
         break;
       default:
-        platform::LogWarning(kTag, "gift-code reward of unknown kind " + std::to_string(kinds[i]) +
-                                       " skipped");
+        platform::LogWarning(
+            kTag, "gift-code reward of unknown kind " + std::to_string(kinds[i]) + " skipped");
         continue;
     }
     slots.push_back(std::move(slot));
@@ -116,17 +118,16 @@ int64_t WheelSpins(std::span<const RewardSlot> slots) {
 std::string GrantLine(int64_t amount) {
   const uint64_t magnitude =
       amount < 0 ? uint64_t(0) - static_cast<uint64_t>(amount) : static_cast<uint64_t>(amount);
-  const int64_t shown = magnitude > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX
-                                                                      : static_cast<int64_t>(magnitude);
+  const int64_t shown =
+      magnitude > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(magnitude);
   return std::string(amount > 0 ? "[00FF01FF]+ " : "[FF0000FF]- ") +
          core::Tool_Format::Format_TienChu(shown) + "[-] Xu";
 }
 
 std::string CountdownText(float seconds_left) {
   const float rounded = platform::services::RoundHalfAwayFromZero(seconds_left);
-  const long long whole = std::isfinite(rounded) && std::fabs(rounded) < 1e15f
-                              ? static_cast<long long>(rounded)
-                              : 0;
+  const long long whole =
+      std::isfinite(rounded) && std::fabs(rounded) < 1e15f ? static_cast<long long>(rounded) : 0;
   const long long rest = whole % 60;  // the sign follows the value
   char text[24];
   std::snprintf(text, sizeof text, rest < 0 ? "-%02lld" : "%02lld", std::llabs(rest));

@@ -63,7 +63,7 @@ struct ThongBaoSK {
 enum class RowAction { kNone, kLink, kWheel, kGiftCode };
 
 struct EventRowLook {
-  std::string picture;       // "Avatar/sk1" .. "Avatar/sk5"
+  std::string picture;  // "Avatar/sk1" .. "Avatar/sk5"
   RowAction action = RowAction::kNone;
   std::string button_label;  // empty when the button is hidden
   Vec3 separator;            // linemo's local position

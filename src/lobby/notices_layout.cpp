@@ -97,8 +97,10 @@ void BuildGiftCodePopup(platform::engine::TemplateBuilder& b) {
   Object& root = b.root();
   Frame(root, 400, 820, 520, platform::ui::Localize("tieudegiftcode"));
   auto& popup = root.AddComponent<Popup_SDGiftCode>();
-  auto& enter = AddToggle(root, "togNhap", {-300, 170, 0}, platform::ui::Localize("tabnhapma"), true);
-  auto& list = AddToggle(root, "togNhan", {60, 170, 0}, platform::ui::Localize("tabmadanhan"), false);
+  auto& enter =
+      AddToggle(root, "togNhap", {-300, 170, 0}, platform::ui::Localize("tabnhapma"), true);
+  auto& list =
+      AddToggle(root, "togNhan", {60, 170, 0}, platform::ui::Localize("tabmadanhan"), false);
   enter.group = list.group = 29;
 
   Object& typing = Node(root, "goNhap");
@@ -191,7 +193,8 @@ void BuildRulesPopup(platform::engine::TemplateBuilder& b, bool top_up_guide) {
   Object& notice = Node(root, "ContentTB");
   AddLabel(notice, "lblThongBao", {0, 0, 0}, platform::ui::Localize("thongbaonap"), 24, 3);
   notice.SetActive(false);
-  AddButton(root, "btnDong", {440, 240, 0}, 64, 64, "X", Call(popup, &Popup_LuatChoiGame::ClickDong));
+  AddButton(root, "btnDong", {440, 240, 0}, 64, 64, "X",
+            Call(popup, &Popup_LuatChoiGame::ClickDong));
   b.Wire(&popup.lblTieuDe, "lblTitle");
   b.Wire(&popup.lblContent, "Area/scrool/lblContent");
   b.Wire(&popup.scrool, "Area/scrool");
@@ -203,11 +206,12 @@ void BuildGuidePopup(platform::engine::TemplateBuilder& b) {
   Object& root = b.root();
   Frame(root, 410, 900, 520, platform::ui::Localize("tieudehuongdan"));
   auto& popup = root.AddComponent<Panel_HuongDanGame>();
-  auto& text = AddLabel(root, "lblNoiDung", {0, 40, 0}, platform::ui::Localize("noidunghuongdan"),
-                        24, 3);
+  auto& text =
+      AddLabel(root, "lblNoiDung", {0, 40, 0}, platform::ui::Localize("noidunghuongdan"), 24, 3);
   Wrap(text, 800);
   AddLabel(root, "lblTTLienHe", {0, -160, 0}, platform::ui::Localize("lienhehotro"), 22, 3);
-  AddButton(root, "btnDong", {410, 220, 0}, 64, 64, "X", Call(popup, &Panel_HuongDanGame::ClickDong));
+  AddButton(root, "btnDong", {410, 220, 0}, 64, 64, "X",
+            Call(popup, &Panel_HuongDanGame::ClickDong));
   b.Wire(&popup.lblTTLienHe, "lblTTLienHe");
 }
 
@@ -226,8 +230,8 @@ void BuildPopupSKGame(platform::engine::TemplateBuilder& b, Object& panel, const
                       {"tabCaNhan", "tabcanhan", -40, &Popup_SKGame::ClickThongBaoCaNhan},
                       {"tabQuaTang", "tabquatang", 220, &Popup_SKGame::ClickThongBaoQuaTang}};
   for (const Tab& tab : tabs) {
-    auto& toggle = AddToggle(panel, tab.name, {tab.x, 220, 0}, platform::ui::Localize(tab.key),
-                             tab.x < -200);
+    auto& toggle =
+        AddToggle(panel, tab.name, {tab.x, 220, 0}, platform::ui::Localize(tab.key), tab.x < -200);
     toggle.group = 30;
     toggle.option_can_be_none = false;
     // A tap asks the server for that list; the reply sets the tabs.
@@ -314,10 +318,12 @@ void RegisterGiftCodeTemplates(platform::engine::Resources& resources) {
 }
 
 void RegisterRulesTemplates(platform::engine::Resources& resources) {
-  resources.RegisterTemplate(Popup_LuatChoiGame::kTemplate,
-                             [](platform::engine::TemplateBuilder& b) { BuildRulesPopup(b, false); });
-  resources.RegisterTemplate(Popup_LuatChoiGame::kTopUpGuideTemplate,
-                             [](platform::engine::TemplateBuilder& b) { BuildRulesPopup(b, true); });
+  resources.RegisterTemplate(
+      Popup_LuatChoiGame::kTemplate,
+      [](platform::engine::TemplateBuilder& b) { BuildRulesPopup(b, false); });
+  resources.RegisterTemplate(
+      Popup_LuatChoiGame::kTopUpGuideTemplate,
+      [](platform::engine::TemplateBuilder& b) { BuildRulesPopup(b, true); });
   resources.RegisterTemplate(Panel_HuongDanGame::kTemplate, BuildGuidePopup);
 }
 

@@ -143,7 +143,8 @@ void NutTaiXiu::OnDragStart(const platform::ui::PointerEvent&) { LamMoNutTaiXiu(
 void NutTaiXiu::OnDrag(const platform::ui::PointerEvent& event) {
   // The drag moves the button by the pointer's movement, in its parent's units.
   platform::engine::Object* parent = object().parent();
-  const platform::engine::Vec3 scale = parent ? parent->lossy_scale() : platform::engine::Vec3{1, 1, 1};
+  const platform::engine::Vec3 scale =
+      parent ? parent->lossy_scale() : platform::engine::Vec3{1, 1, 1};
   platform::engine::Vec3 at = object().local_position();
   if (scale.x != 0) at.x += event.world_delta.x / scale.x;
   if (scale.y != 0) at.y += event.world_delta.y / scale.y;

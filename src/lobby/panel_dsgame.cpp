@@ -12,11 +12,11 @@
 #include "lobby/panel_controller.h"
 #include "lobby/panel_menu.h"
 #include "net/lobby_replies.h"
-#include "platform/ui/collider.h"
-#include "platform/ui/panel.h"
 #include "net/send_data.h"
 #include "platform/engine/world.h"
+#include "platform/ui/collider.h"
 #include "platform/ui/markup.h"
+#include "platform/ui/panel.h"
 
 namespace lobby {
 namespace {

@@ -116,9 +116,9 @@ void Popup_SDGiftCode::ThietLapDSMaThuong(const net::OperationResponse& r) {
         platform::LogWarning(kTag, "gift-code list entries without their code skipped");
         break;
       }
-      platform::engine::Object* row = core::Tool::TaoDoiTuong(
-          ItemGiftcode::kTemplate, scrollGC.get(),
-          Vec3{0, 55 - 105 * static_cast<float>(shown), 0}, Vec3{1, 1, 1});
+      platform::engine::Object* row =
+          core::Tool::TaoDoiTuong(ItemGiftcode::kTemplate, scrollGC.get(),
+                                  Vec3{0, 55 - 105 * static_cast<float>(shown), 0}, Vec3{1, 1, 1});
       if (!row) break;
       row->set_name("prefabGiftcode" + std::to_string(shown));
       if (auto* item = row->GetComponent<ItemGiftcode>()) {
@@ -181,8 +181,8 @@ void Panel_DoiMaGiftCode::SetContent(const std::vector<int32_t>& kinds,
   }
   if (const int64_t spins = notices::WheelSpins(slots); spins > 0) {
     core::UserInfor& user = core::UserInfor::getInst();
-    const int64_t total = std::min<int64_t>(int64_t{user.SoLuotVQMM} + spins,
-                                            std::numeric_limits<int32_t>::max());
+    const int64_t total =
+        std::min<int64_t>(int64_t{user.SoLuotVQMM} + spins, std::numeric_limits<int32_t>::max());
     user.SoLuotVQMM = static_cast<int32_t>(total);
     Panel_Controller* lobby = Panel_Controller::Instance();
     if (lobby && lobby->panelThanhMenu) lobby->panelThanhMenu->CapNhatVqmm();

@@ -44,9 +44,9 @@ size_t CountOf(const net::OperationResponse& r, uint8_t key) {
 
 // --- Row ---
 
-void ItemThongBaoSuKien::SetContent(uint8_t kind, const std::string& title,
-                                    const std::string& body, const std::string& link,
-                                    KieuXemThongBaoSK view, const std::string& data,
+void ItemThongBaoSuKien::SetContent(uint8_t kind, const std::string& title, const std::string& body,
+                                    const std::string& link, KieuXemThongBaoSK view,
+                                    const std::string& data,
                                     platform::ui::ScrollView* scroll_view) {
   // The server's title is plain text; its body may carry the toolkit's colour markup.
   if (lblTieuDe) lblTieuDe->set_text(platform::ui::EscapeMarkup(notices::EventTitle(title)));

@@ -8,8 +8,8 @@ namespace lobby {
 namespace {
 
 using platform::engine::Vec3;
-using platform::tween::Tweens;
 using platform::tween::TweenOptions;
+using platform::tween::Tweens;
 
 constexpr Vec3 kIn{0, 155, 0};
 constexpr Vec3 kOut{0, 310, 0};
@@ -31,8 +31,7 @@ void Popup_TBTucThoi::ThietLapNoiDungThongBaoTucThoi(const std::string& message,
   float width = 0;
   if (lblContent) {
     // The server's text shows as it stands: its brackets are not colours.
-    lblContent->set_text(
-        notices::TickerText(platform::ui::EscapeMarkup(message), repeat));
+    lblContent->set_text(notices::TickerText(platform::ui::EscapeMarkup(message), repeat));
     width = lblContent->printed_size().x * lblContent->object().local_scale().x;
   }
   Tweens& tweens = Tweens::Of(world());
@@ -50,8 +49,8 @@ void Popup_TBTucThoi::ThietLapNoiDungThongBaoTucThoi(const std::string& message,
       self->object().SetActive(false);
     };
     self->scroll_ = {};
-    self->slide_ = Tweens::Of(self->world()).MoveLocal(*box_ref, kIn, kOut, kSlideSeconds,
-                                                       std::move(out));
+    self->slide_ =
+        Tweens::Of(self->world()).MoveLocal(*box_ref, kIn, kOut, kSlideSeconds, std::move(out));
   };
   scroll_ = tweens.MoveLocal(lblContent->object(), Vec3{350, 0, 0}, Vec3{-width, 0, 0},
                              notices::TickerSeconds(width), std::move(options));

@@ -28,7 +28,7 @@ void Popup_TBXoXuong::SetContentShow(const std::string& text) {
   if (panelThongBao) {
     panelThongBao->SetActive(true);
     motion_ = platform::tween::Tweens::Of(world()).MoveLocal(*panelThongBao, notices::kBannerDown,
-                                                            notices::kBannerSlideSeconds);
+                                                             notices::kBannerSlideSeconds);
   }
   time = world().clock().time();
   active = true;
