@@ -117,8 +117,8 @@ void Popup_SDGiftCode::ThietLapDSMaThuong(const net::OperationResponse& r) {
         break;
       }
       platform::engine::Object* row =
-          core::Tool::TaoDoiTuong(ItemGiftcode::kTemplate, scrollGC.get(),
-                                  Vec3{0, 55 - 105 * static_cast<float>(shown), 0}, Vec3{1, 1, 1});
+          core::Tool::TaoDoiTuong(ItemGiftcode::kTemplate, scrollGC.get(), Vec3{1, 1, 1},
+                                  Vec3{0, 55 - 105 * static_cast<float>(shown), 0});
       if (!row) break;
       row->set_name("prefabGiftcode" + std::to_string(shown));
       if (auto* item = row->GetComponent<ItemGiftcode>()) {
