@@ -242,48 +242,49 @@ void BuildBanner(platform::engine::TemplateBuilder& b, Object& panel, const std:
 }  // namespace
 
 void RegisterSceneMainTemplate(platform::engine::Resources& resources) {
-  resources.RegisterTemplate(std::string(net::kSceneMain), [](platform::engine::TemplateBuilder&
-                                                                  b) {
-    Object& root = b.root();
-    root.AddComponent<platform::ui::UiRoot>();
-    Object& camera = Node(root, "Camera");
-    AddSprite(Node(camera, "Nen"), "bg-lobby", 1280, 720, 0);
-    BuildGameList(b, Node(camera, "PanelDSGame"), "Camera/PanelDSGame");
-    Object& bet_list = Node(camera, "Panel_DSChonBanChoi");
-    BuildPanelDSChonBanChoi(b, bet_list, "Camera/Panel_DSChonBanChoi");
-    bet_list.SetActive(false);
-    Object& create_table = Node(camera, "Panel_TaoBan");
-    BuildPanelTaoBan(b, create_table, "Camera/Panel_TaoBan");
-    create_table.SetActive(false);
-    BuildTopBar(b, Node(camera, "PanelMenu", {0, 305, 0}), "Camera/PanelMenu");
-    BuildBottomBar(b, Node(camera, "PanelMenuDuoi", {0, -315, 0}), "Camera/PanelMenuDuoi");
-    BuildInvitation(b, Node(camera, "PanelFriendInvite"), "Camera/PanelFriendInvite");
-    BuildPopUpUserName(b, Node(camera, "PopUp_UserName"), "Camera/PopUp_UserName");
-    BuildPopupSKGame(b, Node(camera, Popup_SKGame::kName), "Camera/Popup_SKGame");
-    BuildPopupTBTucThoi(b, Node(camera, Popup_TBTucThoi::kName), "Camera/Popup_TBTucThoi");
-    BuildTaiXiuButton(b, Node(camera, "PanelDragTaiXiu", {520, 120, 0}), "Camera/PanelDragTaiXiu");
-    BuildBanner(b, Node(camera, "PanelThongBao"), "Camera/PanelThongBao");
-    // The one table HUD, shown while a table is open.
-    Object& hud = Node(camera, std::string(table::BanChoi_TongQuan::kTemplate));
-    table::BuildBanChoiTongQuan(b, hud, "Camera/BanChoi_TongQuan");
-    hud.SetActive(false);
+  resources.RegisterTemplate(
+      std::string(net::kSceneMain), [](platform::engine::TemplateBuilder& b) {
+        Object& root = b.root();
+        root.AddComponent<platform::ui::UiRoot>();
+        Object& camera = Node(root, "Camera");
+        AddSprite(Node(camera, "Nen"), "bg-lobby", 1280, 720, 0);
+        BuildGameList(b, Node(camera, "PanelDSGame"), "Camera/PanelDSGame");
+        Object& bet_list = Node(camera, "Panel_DSChonBanChoi");
+        BuildPanelDSChonBanChoi(b, bet_list, "Camera/Panel_DSChonBanChoi");
+        bet_list.SetActive(false);
+        Object& create_table = Node(camera, "Panel_TaoBan");
+        BuildPanelTaoBan(b, create_table, "Camera/Panel_TaoBan");
+        create_table.SetActive(false);
+        BuildTopBar(b, Node(camera, "PanelMenu", {0, 305, 0}), "Camera/PanelMenu");
+        BuildBottomBar(b, Node(camera, "PanelMenuDuoi", {0, -315, 0}), "Camera/PanelMenuDuoi");
+        BuildInvitation(b, Node(camera, "PanelFriendInvite"), "Camera/PanelFriendInvite");
+        BuildPopUpUserName(b, Node(camera, "PopUp_UserName"), "Camera/PopUp_UserName");
+        BuildPopupSKGame(b, Node(camera, Popup_SKGame::kName), "Camera/Popup_SKGame");
+        BuildPopupTBTucThoi(b, Node(camera, Popup_TBTucThoi::kName), "Camera/Popup_TBTucThoi");
+        BuildTaiXiuButton(b, Node(camera, "PanelDragTaiXiu", {-570, -200, 0}),
+                          "Camera/PanelDragTaiXiu");
+        BuildBanner(b, Node(camera, "PanelThongBao"), "Camera/PanelThongBao");
+        // The one table HUD, shown while a table is open.
+        Object& hud = Node(camera, std::string(table::BanChoi_TongQuan::kTemplate));
+        table::BuildBanChoiTongQuan(b, hud, "Camera/BanChoi_TongQuan");
+        hud.SetActive(false);
 
-    // The controller comes last, so that its lobby start sees every panel in place.
-    auto& controller = root.AddComponent<Panel_Controller>();
-    b.Wire(&controller.Camera, "Camera");
-    b.Wire(&controller.panelMenuGame_, "Camera/PanelDSGame");
-    b.Wire(&controller.panelListMucCuoc_, "Camera/Panel_DSChonBanChoi");
-    b.Wire(&controller.panelTaoBan, "Camera/Panel_TaoBan");
-    b.Wire(&controller.panelThanhMenu, "Camera/PanelMenu");
-    b.Wire(&controller.panelThanhMenuDuoi, "Camera/PanelMenuDuoi");
-    b.Wire(&controller.panelDuocMoiChoi, "Camera/PanelFriendInvite");
-    b.Wire(&controller.panelDoiTen, "Camera/PopUp_UserName");
-    b.Wire(&controller.panelThongBaoTuTrenXuong_, "Camera/PanelThongBao");
-    b.Wire(&controller.panelSuKien_, "Camera/Popup_SKGame");
-    b.Wire(&controller.panelThongBaoTucThoi, "Camera/Popup_TBTucThoi");
-    b.Wire(&controller.PanelDragTaiXiu, "Camera/PanelDragTaiXiu");
-    b.Wire(&controller.banChoi_TongQuan_, "Camera/BanChoi_TongQuan");
-  });
+        // The controller comes last, so that its lobby start sees every panel in place.
+        auto& controller = root.AddComponent<Panel_Controller>();
+        b.Wire(&controller.Camera, "Camera");
+        b.Wire(&controller.panelMenuGame_, "Camera/PanelDSGame");
+        b.Wire(&controller.panelListMucCuoc_, "Camera/Panel_DSChonBanChoi");
+        b.Wire(&controller.panelTaoBan, "Camera/Panel_TaoBan");
+        b.Wire(&controller.panelThanhMenu, "Camera/PanelMenu");
+        b.Wire(&controller.panelThanhMenuDuoi, "Camera/PanelMenuDuoi");
+        b.Wire(&controller.panelDuocMoiChoi, "Camera/PanelFriendInvite");
+        b.Wire(&controller.panelDoiTen, "Camera/PopUp_UserName");
+        b.Wire(&controller.panelThongBaoTuTrenXuong_, "Camera/PanelThongBao");
+        b.Wire(&controller.panelSuKien_, "Camera/Popup_SKGame");
+        b.Wire(&controller.panelThongBaoTucThoi, "Camera/Popup_TBTucThoi");
+        b.Wire(&controller.PanelDragTaiXiu, "Camera/PanelDragTaiXiu");
+        b.Wire(&controller.banChoi_TongQuan_, "Camera/BanChoi_TongQuan");
+      });
 }
 
 }  // namespace lobby
