@@ -216,7 +216,7 @@ void BuildMiniGameStrip(platform::engine::TemplateBuilder& b, platform::engine::
   grid.arrangement = platform::ui::GridArrangement::kVertical;
   grid.cell_width = 150;
   grid.cell_height = Panel_DSGame::kStripStep;
-  AddButton(strip, "btnTaiXiu", {}, 140, 60, "Tài Xỉu", Call(list, &Panel_DSGame::ClickMoTaiXiu));
+  AddButton(strip, "btnMoTaiXiu", {}, 140, 60, "Tài Xỉu", Call(list, &Panel_DSGame::ClickMoTaiXiu));
   AddButton(strip, "btnVQMM", {}, 140, 60, "VQMM", Call(list, &Panel_DSGame::ClickVQMM));
   for (EnumGameId game : Panel_DSGame::StripGames()) {
     auto& button = AddButton(strip, Panel_DSGame::StripButtonName(game), {}, 140, 60,

@@ -219,7 +219,7 @@ TEST_F(NoticesTest, TheStripShowsAGameOfTheListWhoseTableThisClientHas) {
   EXPECT_TRUE(Shown(strip + "btnGamePhom"));
   EXPECT_FALSE(Shown(strip + "btnGameChan"));      // listed, no table here
   EXPECT_FALSE(Shown(strip + "btnGameBaccarat"));  // a table of no listed game
-  EXPECT_TRUE(Shown(strip + "btnTaiXiu"));
+  EXPECT_TRUE(Shown(strip + "btnMoTaiXiu"));
   Get<platform::ui::Button>("Scene_Main/Camera/" + strip + "btnGamePhom")->Click();
   ASSERT_TRUE(LastSent(Cmd(HanhDong::VaoGame)));
   EXPECT_EQ(LastSent(Cmd(HanhDong::VaoGame))->parameters.Get<uint8_t>(1), uint8_t{20});
