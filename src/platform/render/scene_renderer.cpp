@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <array>
 #include <functional>
+#include <utility>
 
+#include "platform/engine/log.h"
 #include "platform/render/sprite_painter.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input.h"
@@ -19,10 +22,9 @@ using engine::Object;
 
 namespace {
 
+constexpr std::string_view kTag = "render";
 constexpr uint64_t kEvictAfterFrames = 180;
 constexpr int kMaxArtSide = 4096;
-
-enum class ItemKind { kSprite, kTexture, kLabel };
 
 SDL_Color ToSdl(ui::Color c) {
   auto f = [](float v) { return static_cast<uint8_t>(std::clamp(v * 255 + 0.5f, 0.0f, 255.0f)); };
@@ -85,8 +87,20 @@ std::vector<ui::Vec2> RadialFan(ui::FillDirection direction, float amount, bool 
   return out;
 }
 
+// The first letter of a text (markup removed), upper-cased when it is ASCII.
+std::string FirstLetter(const std::string& marked_up) {
+  std::string text = ui::StripMarkup(marked_up);
+  size_t start = text.find_first_not_of(" \t\n");
+  if (start == std::string::npos) return {};
+  unsigned char first = static_cast<unsigned char>(text[start]);
+  size_t length = first < 0x80 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+  std::string initial = text.substr(start, length);
+  if (length == 1) initial[0] = static_cast<char>(std::toupper(first));
+  return initial;
+}
+
 // The initial shown on an avatar: the first letter of a name label beside it (a label whose
-// object is called "...name..." or "...ten..." under the avatar's parent), upper-cased.
+// object is called "...name..." or "...ten..." under the avatar's parent).
 std::string AvatarInitial(const Object& avatar) {
   const Object* parent = avatar.parent();
   if (!parent) return {};
@@ -95,41 +109,111 @@ std::string AvatarInitial(const Object& avatar) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (name.find("name") == std::string::npos && name.find("ten") == std::string::npos) continue;
-    std::string text = ui::StripMarkup(label->text());
-    size_t start = text.find_first_not_of(" \t\n");
-    if (start == std::string::npos) continue;
-    unsigned char first = static_cast<unsigned char>(text[start]);
-    size_t length = first < 0x80 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
-    std::string initial = text.substr(start, length);
-    if (length == 1) initial[0] = static_cast<char>(std::toupper(first));
-    return initial;
+    std::string initial = FirstLetter(label->text());
+    if (!initial.empty()) return initial;
   }
   return {};
 }
 
-// A button's caption when it has no label of its own: its object's name.
-std::string ButtonCaption(const Object& object) {
-  if (object.GetComponentInChildren<ui::Label>()) return {};
-  return object.name();
+// The text of the first label under a game tile: its initial is painted on the tile and the
+// whole name picks the tile's colour.
+std::string TileTitle(const Object& tile) {
+  for (const ui::Label* label : tile.GetComponentsInChildren<ui::Label>()) {
+    std::string text = ui::StripMarkup(label->text());
+    if (text.find_first_not_of(" \t\n") != std::string::npos) return text;
+  }
+  return {};
+}
+
+bool Overlaps(const SDL_Rect& a, const SDL_Rect& b) { return SDL_HasIntersection(&a, &b); }
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  if (a.w <= 0 || a.h <= 0) return b;
+  if (b.w <= 0 || b.h <= 0) return a;
+  SDL_Rect out;
+  SDL_UnionRect(&a, &b, &out);
+  return out;
+}
+
+SDL_Rect BoundsOf(const SDL_FPoint* points, size_t count) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (size_t i = 0; i < count; ++i) {
+    x0 = std::min(x0, points[i].x);
+    y0 = std::min(y0, points[i].y);
+    x1 = std::max(x1, points[i].x);
+    y1 = std::max(y1, points[i].y);
+  }
+  if (x1 < x0) return {0, 0, 0, 0};
+  // A pixel of margin for the smoothing of scaled copies.
+  SDL_Rect r{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1, 0, 0};
+  r.w = static_cast<int>(std::ceil(x1)) + 1 - r.x;
+  r.h = static_cast<int>(std::ceil(y1)) + 1 - r.y;
+  return r;
+}
+
+// Decoded colour-glyph text: runs of characters of one colour.
+struct GlyphRun {
+  std::string text;
+  Rgba color;
+  bool dark = false;  // black glyphs get a light outline to read on the felt
+};
+
+std::vector<GlyphRun> DecodeGlyphText(std::string_view text, Rgba plain) {
+  struct Word {
+    std::string_view word;
+    Rgba color;
+    bool dark;
+  };
+  static constexpr std::array<Word, 3> kWords = {{
+      {"vang", {255, 208, 40, 255}, false},
+      {"den", {24, 24, 28, 255}, true},
+      {"xanh", {70, 210, 100, 255}, false},
+  }};
+  std::vector<GlyphRun> runs;
+  auto add = [&runs](std::string_view ch, Rgba color, bool dark) {
+    if (runs.empty() || !(runs.back().color == color) || runs.back().dark != dark) {
+      runs.push_back({{}, color, dark});
+    }
+    runs.back().text += ch;
+  };
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text.substr(i, 5) == "gopga") {  // the kitty symbol
+      add("\u25c9", {255, 208, 40, 255}, false);
+      i += 5;
+      continue;
+    }
+    unsigned char first = static_cast<unsigned char>(text[i]);
+    size_t length = first < 0x80 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+    length = std::min(length, text.size() - i);
+    std::string_view ch = text.substr(i, length);
+    i += length;
+    const Word* word = nullptr;
+    for (const Word& w : kWords) {
+      if (text.substr(i, w.word.size()) == w.word) {
+        word = &w;
+        break;
+      }
+    }
+    if (word) {
+      add(ch, word->color, word->dark);
+      i += word->word.size();
+    } else {
+      add(ch, plain, false);
+    }
+  }
+  return runs;
 }
 
 }  // namespace
 
-struct SceneRenderer::Item {
-  const ui::Widget* widget;
-  ItemKind kind;
-  int sorting_order;
-  int panel_depth;
-  int depth;
-  int order;
-};
-
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts)
-    : renderer_(renderer), fonts_(fonts) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, std::string card_deck)
+    : renderer_(renderer), fonts_(fonts), deck_setting_(std::move(card_deck)) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::Collect(engine::World& world, std::vector<Item>& items) {
+const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& world) {
+  collected_.clear();
   int order = 0;
   std::function<void(Object&)> walk = [&](Object& o) {
     if (!o.active_in_hierarchy()) return;
@@ -151,17 +235,28 @@ void SceneRenderer::Collect(engine::World& world, std::vector<Item>& items) {
         item.sorting_order = panel->sorting_order;
         item.panel_depth = panel->depth;
       }
-      items.push_back(item);
+      collected_.push_back(item);
     }
     for (Object* child : o.children()) walk(*child);
   };
   for (Object* top : world.top_level()) walk(*top);
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.sorting_order != b.sorting_order) return a.sorting_order < b.sorting_order;
-    if (a.panel_depth != b.panel_depth) return a.panel_depth < b.panel_depth;
-    if (a.depth != b.depth) return a.depth < b.depth;
-    return a.order < b.order;
-  });
+  // The same widgets with the same keys as last frame: the order found then still holds.
+  if (collected_ != last_collected_ || sorted_order_.size() != collected_.size()) {
+    sorted_order_.resize(collected_.size());
+    for (size_t i = 0; i < sorted_order_.size(); ++i) sorted_order_[i] = i;
+    std::stable_sort(sorted_order_.begin(), sorted_order_.end(), [this](size_t x, size_t y) {
+      const Item& a = collected_[x];
+      const Item& b = collected_[y];
+      if (a.sorting_order != b.sorting_order) return a.sorting_order < b.sorting_order;
+      if (a.panel_depth != b.panel_depth) return a.panel_depth < b.panel_depth;
+      if (a.depth != b.depth) return a.depth < b.depth;
+      return a.order < b.order;
+    });
+    last_collected_ = collected_;
+  }
+  sorted_.clear();
+  for (size_t i : sorted_order_) sorted_.push_back(collected_[i]);
+  return sorted_;
 }
 
 std::optional<SDL_Rect> SceneRenderer::ClipOf(const Object& object, engine::World& world) {
@@ -199,31 +294,54 @@ std::optional<SDL_Rect> SceneRenderer::ClipOf(const Object& object, engine::Worl
   return clip;
 }
 
-void SceneRenderer::SetClip(const std::optional<SDL_Rect>& clip) {
-  if (clip_set_ && current_clip_.has_value() == clip.has_value() &&
-      (!clip || SDL_RectEquals(&*clip, &*current_clip_))) {
-    return;
+void SceneRenderer::SetClip(const std::optional<SDL_Rect>& clip) { current_clip_ = clip; }
+
+bool SceneRenderer::Command::SameAs(const Command& o) const {
+  auto same_color = [](SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+  };
+  if (geometry != o.geometry || texture_id != o.texture_id || blend != o.blend ||
+      !same_color(color, o.color) || clip.has_value() != o.clip.has_value() ||
+      (clip && !SDL_RectEquals(&*clip, &*o.clip)) || !SDL_RectEquals(&bounds, &o.bounds)) {
+    return false;
   }
-  SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
-  current_clip_ = clip;
-  clip_set_ = true;
+  if (!geometry) {
+    return SDL_RectEquals(&src, &o.src) && dst.x == o.dst.x && dst.y == o.dst.y &&
+           dst.w == o.dst.w && dst.h == o.dst.h;
+  }
+  if (vertices.size() != o.vertices.size() || indices != o.indices) return false;
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const SDL_Vertex& a = vertices[i];
+    const SDL_Vertex& b = o.vertices[i];
+    if (a.position.x != b.position.x || a.position.y != b.position.y ||
+        a.tex_coord.x != b.tex_coord.x || a.tex_coord.y != b.tex_coord.y ||
+        !same_color(a.color, b.color)) {
+      return false;
+    }
+  }
+  return true;
 }
 
-void SceneRenderer::Draw(engine::World& world) {
+void SceneRenderer::Record(Command command) {
+  if (!command.texture) return;
+  command.clip = current_clip_;
+  if (command.clip) {
+    SDL_Rect both;
+    if (!SDL_IntersectRect(&command.bounds, &*command.clip, &both)) return;
+    command.bounds = both;
+  }
+  commands_.push_back(std::move(command));
+}
+
+bool SceneRenderer::Draw(engine::World& world) {
   ++frame_;
   stats_ = {};
   panel_clips_.clear();
-  clip_set_ = false;
-  SetClip(std::nullopt);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-  SDL_RenderFillRect(renderer_, nullptr);
+  current_clip_.reset();
+  commands_.clear();
+  drawn_texts_.clear();
 
-  std::vector<Item> items;
-  Collect(world, items);
-  for (const Item& item : items) {
+  for (const Item& item : Collect(world)) {
     std::optional<SDL_Rect> clip = ClipOf(item.widget->object(), world);
     if (clip && (clip->w <= 0 || clip->h <= 0)) continue;
     SetClip(clip);
@@ -240,16 +358,91 @@ void SceneRenderer::Draw(engine::World& world) {
     }
     ++stats_.widgets;
   }
-  SetClip(std::nullopt);
+  current_clip_.reset();
+  stats_.commands = static_cast<int>(commands_.size());
+
+  int out_w = 0;
+  int out_h = 0;
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+    SDL_QueryTexture(target, nullptr, nullptr, &out_w, &out_h);
+  } else {
+    SDL_RenderGetLogicalSize(renderer_, &out_w, &out_h);
+    if (out_w <= 0 || out_h <= 0) SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  }
+  const SDL_Rect screen{0, 0, out_w, out_h};
+  // Where this frame's list differs from the last: the boxes of the commands that differ, old
+  // and new (the common head and tail of the two lists are left alone).
+  SDL_Rect damage{0, 0, 0, 0};
+  if (invalidated_) {
+    damage = screen;
+  } else {
+    size_t head = 0;
+    const size_t n_new = commands_.size();
+    const size_t n_old = last_commands_.size();
+    while (head < n_new && head < n_old && commands_[head].SameAs(last_commands_[head])) ++head;
+    size_t tail = 0;
+    while (tail < n_new - head && tail < n_old - head &&
+           commands_[n_new - 1 - tail].SameAs(last_commands_[n_old - 1 - tail])) {
+      ++tail;
+    }
+    if (n_new == n_old) {
+      // Same length: only the pairs that differ count.
+      for (size_t i = head; i < n_new - tail; ++i) {
+        if (commands_[i].SameAs(last_commands_[i])) continue;
+        damage = Union(damage, commands_[i].bounds);
+        damage = Union(damage, last_commands_[i].bounds);
+      }
+    } else {
+      for (size_t i = head; i < n_new - tail; ++i) damage = Union(damage, commands_[i].bounds);
+      for (size_t i = head; i < n_old - tail; ++i) damage = Union(damage, last_commands_[i].bounds);
+    }
+    SDL_Rect on_screen;
+    if (!SDL_IntersectRect(&damage, &screen, &on_screen)) on_screen = {0, 0, 0, 0};
+    damage = on_screen;
+  }
+  invalidated_ = false;
+  stats_.damage = damage;
+  stats_.changed = damage.w > 0 && damage.h > 0;
+  if (stats_.changed) {
+    SDL_RenderSetClipRect(renderer_, &damage);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    SDL_RenderFillRect(renderer_, &damage);
+    for (const Command& command : commands_) {
+      if (!Overlaps(command.bounds, damage)) continue;
+      Execute(command, damage);
+      ++stats_.drawn;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+  std::swap(commands_, last_commands_);
   if (frame_ % 60 == 0) Evict();
   stats_.cached_textures = art_.size() + text_.size() + pictures_.size() + turned_.size();
+  return stats_.changed;
+}
+
+void SceneRenderer::Execute(const Command& c, const SDL_Rect& damage) {
+  SDL_Rect clip = damage;
+  if (c.clip && !SDL_IntersectRect(&damage, &*c.clip, &clip)) return;
+  SDL_RenderSetClipRect(renderer_, &clip);
+  if (c.geometry) {
+    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(c.texture, 255);
+    SDL_RenderGeometry(renderer_, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()),
+                       c.indices.data(), static_cast<int>(c.indices.size()));
+    return;
+  }
+  SDL_SetTextureBlendMode(c.texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+  SDL_SetTextureAlphaMod(c.texture, c.color.a);
+  SDL_RenderCopyF(renderer_, c.texture, &c.src, &c.dst);
 }
 
 void SceneRenderer::DrawSprite(const ui::Sprite& sprite, engine::World& world) {
   const Object& o = sprite.object();
   bool button = o.GetComponent<ui::Button>() != nullptr;
-  DrawArt(sprite, world, sprite.sprite_name(), button, button ? ButtonCaption(o) : std::string(),
-          &sprite);
+  DrawArt(sprite, world, sprite.sprite_name(), button, &sprite);
 }
 
 void SceneRenderer::DrawTexture(const ui::Texture& texture, engine::World& world) {
@@ -292,11 +485,11 @@ void SceneRenderer::DrawTexture(const ui::Texture& texture, engine::World& world
     return;
   }
   if (texture.picture_name().empty()) return;
-  DrawArt(texture, world, texture.picture_name(), false, AvatarInitial(texture.object()), nullptr);
+  DrawArt(texture, world, texture.picture_name(), false, nullptr);
 }
 
 void SceneRenderer::DrawArt(const ui::Widget& widget, engine::World& world, const std::string& name,
-                            bool button, const std::string& caption, const ui::Sprite* fill) {
+                            bool button, const ui::Sprite* fill) {
   const ui::Input& input = ui::Input::Of(world);
   const Object& o = widget.object();
   ui::Rect r = widget.local_rect();
@@ -310,19 +503,30 @@ void SceneRenderer::DrawArt(const ui::Widget& widget, engine::World& world, cons
   if (w < 1 || h < 1) return;
   w = std::min(w, kMaxArtSide);
   h = std::min(h, kMaxArtSide);
-  std::string shown_caption = caption;
-  if (ClassifySprite(name, button).kind == SpriteFace::Kind::kAvatar && caption.empty()) {
-    shown_caption = AvatarInitial(o);
+  SpriteArt spec{name, button, {}, w, h, {}};
+  switch (ClassifySprite(name, button).kind) {
+    case SpriteFace::Kind::kAvatar:
+      spec.caption = AvatarInitial(o);
+      break;
+    case SpriteFace::Kind::kGameTile:
+      spec.seed = TileTitle(o);
+      spec.caption = FirstLetter(spec.seed);
+      break;
+    default:
+      break;
   }
   std::string key = name;
   key += '\x1f';
   key += button ? 'b' : 's';
-  key += shown_caption;
+  key += spec.caption;
+  key += '\x1f';
+  key += spec.seed;
   key += '\x1f';
   key += std::to_string(w);
   key += 'x';
   key += std::to_string(h);
-  Cached* art = ArtTexture(key, name, button, shown_caption, w, h);
+  if (std::string text = ArtText(spec); !text.empty()) drawn_texts_.push_back(std::move(text));
+  Cached* art = ArtTexture(key, spec);
   if (!art || !art->texture) return;
 
   ui::Color c = widget.color();
@@ -345,13 +549,26 @@ void SceneRenderer::DrawArt(const ui::Widget& widget, engine::World& world, cons
         return;
       }
       default:
-        DrawFan(art->texture.get(), quad, RadialFan(fill->fill_direction, a, fill->invert_fill),
-                color);
+        DrawFan(art->texture.get(), art->id, quad,
+                RadialFan(fill->fill_direction, a, fill->invert_fill), color);
         return;
     }
   }
   DrawQuad(*art, quad, {0, 0, 1, 1}, {color, color, color, color});
 }
+
+// A label's local space, from its top-left corner with y downwards, as an affine map to the
+// screen.
+struct SceneRenderer::LabelSpace {
+  SDL_FPoint origin;
+  SDL_FPoint ux;
+  SDL_FPoint uy;
+  float scale_x;
+  float scale_y;
+  SDL_FPoint Map(float x, float y) const {
+    return SDL_FPoint{origin.x + ux.x * x + uy.x * y, origin.y + ux.y * x + uy.y * y};
+  }
+};
 
 void SceneRenderer::DrawLabel(const ui::Label& label, engine::World& world) {
   const auto& lines = label.printed_lines();
@@ -363,18 +580,25 @@ void SceneRenderer::DrawLabel(const ui::Label& label, engine::World& world) {
     ui::Vec2 p = input.WorldToScreen(o.TransformPoint({x, y, 0}));
     return SDL_FPoint{p.x, p.y};
   };
-  // The label's local space, from its top-left corner with y downwards, as an affine map.
-  const SDL_FPoint origin = s(r.x_min, r.y_max);
+  LabelSpace space;
+  space.origin = s(r.x_min, r.y_max);
   const SDL_FPoint ex = s(r.x_min + 1, r.y_max);
   const SDL_FPoint ey = s(r.x_min, r.y_max - 1);
-  const SDL_FPoint ux{ex.x - origin.x, ex.y - origin.y};
-  const SDL_FPoint uy{ey.x - origin.x, ey.y - origin.y};
-  const float scale_x = std::hypot(ux.x, ux.y);
-  const float scale_y = std::hypot(uy.x, uy.y);
-  if (scale_x <= 1e-4f || scale_y <= 1e-4f) return;
-  auto map = [&](float x, float y) {
-    return SDL_FPoint{origin.x + ux.x * x + uy.x * y, origin.y + ux.y * x + uy.y * y};
-  };
+  space.ux = {ex.x - space.origin.x, ex.y - space.origin.y};
+  space.uy = {ey.x - space.origin.x, ey.y - space.origin.y};
+  space.scale_x = std::hypot(space.ux.x, space.ux.y);
+  space.scale_y = std::hypot(space.uy.x, space.uy.y);
+  if (space.scale_x <= 1e-4f || space.scale_y <= 1e-4f) return;
+  if (label.font == ui::kColourGlyphFont) {
+    DrawGlyphLabel(label, space);
+    return;
+  }
+  for (const std::string& line : lines) {
+    if (!line.empty()) drawn_texts_.push_back(line);
+  }
+  const float scale_x = space.scale_x;
+  const float scale_y = space.scale_y;
+  auto map = [&space](float x, float y) { return space.Map(x, y); };
 
   const int font_size = label.final_font_size();
   const int line_px = std::max(1, static_cast<int>(std::lround(font_size * scale_y)));
@@ -484,6 +708,61 @@ void SceneRenderer::DrawLabel(const ui::Label& label, engine::World& world) {
   }
 }
 
+// A colour-glyph label as its plain characters in their colours, on one line laid out by the
+// label's pivot and alignment; dark glyphs get a light outline and bright ones a dark one, as the
+// glyph art has.
+void SceneRenderer::DrawGlyphLabel(const ui::Label& label, const LabelSpace& space) {
+  ui::Color base = label.color();
+  std::vector<GlyphRun> runs =
+      DecodeGlyphText(label.text(), {static_cast<uint8_t>(std::lround(base.r * 255)),
+                                     static_cast<uint8_t>(std::lround(base.g * 255)),
+                                     static_cast<uint8_t>(std::lround(base.b * 255)), 255});
+  std::string plain;
+  for (const GlyphRun& run : runs) plain += run.text;
+  if (plain.empty()) return;
+  drawn_texts_.push_back(plain);
+  const int font_size = label.final_font_size();
+  const int line_px = std::max(1, static_cast<int>(std::lround(font_size * space.scale_y)));
+  std::vector<Cached*> textures;
+  float natural = 0;
+  for (const GlyphRun& run : runs) {
+    Cached* t = TextTexture(run.text, line_px, kTextBold);
+    textures.push_back(t);
+    if (t) natural += static_cast<float>(t->width) / space.scale_x;
+  }
+  const ui::Rect r = label.local_rect();
+  const float width = r.width();
+  const float height = r.height();
+  const float pivot_y = label.pivot_offset().y;
+  const float line_h = static_cast<float>(font_size);
+  const float top = pivot_y > 0.75f ? 0 : pivot_y < 0.25f ? height - line_h : (height - line_h) / 2;
+  float x = 0;
+  const ui::Alignment align = label.effective_alignment();
+  if (align == ui::Alignment::kCenter) x = (width - natural) / 2;
+  if (align == ui::Alignment::kRight) x = width - natural;
+  const float alpha = label.final_alpha();
+  for (size_t i = 0; i < runs.size(); ++i) {
+    Cached* t = textures[i];
+    if (!t) continue;
+    const float w = static_cast<float>(t->width) / space.scale_x;
+    const float h = static_cast<float>(t->height) / space.scale_y;
+    const float y = top + (line_h - h) / 2;
+    auto quad_at = [&](float dx, float dy) {
+      return Corners{space.Map(x + dx, y + dy), space.Map(x + w + dx, y + dy),
+                     space.Map(x + w + dx, y + h + dy), space.Map(x + dx, y + h + dy)};
+    };
+    const Rgba c = runs[i].color;
+    const uint8_t a = static_cast<uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
+    SDL_Color edge = runs[i].dark ? SDL_Color{235, 235, 235, a} : SDL_Color{40, 24, 0, a};
+    for (auto [dx, dy] : {std::pair{1.0f, 1.0f}, {-1.0f, 1.0f}, {1.0f, -1.0f}, {-1.0f, -1.0f}}) {
+      DrawQuad(*t, quad_at(dx, dy), {0, 0, 1, 1}, {edge, edge, edge, edge});
+    }
+    SDL_Color fill{c.r, c.g, c.b, a};
+    DrawQuad(*t, quad_at(0, 0), {0, 0, 1, 1}, {fill, fill, fill, fill});
+    x += w;
+  }
+}
+
 void SceneRenderer::DrawQuad(const Cached& source, const Corners& q, SDL_FRect uv,
                              const std::array<SDL_Color, 4>& colors) {
   SDL_Texture* texture = source.texture.get();
@@ -515,27 +794,32 @@ void SceneRenderer::DrawQuad(const Cached& source, const Corners& q, SDL_FRect u
       dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(src.w),
              static_cast<float>(src.h)};
     }
-    SDL_SetTextureBlendMode(
-        texture, source.opaque && colors[0].a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, colors[0].r, colors[0].g, colors[0].b);
-    SDL_SetTextureAlphaMod(texture, colors[0].a);
-    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    Command c;
+    c.texture = texture;
+    c.texture_id = source.id;
+    c.src = src;
+    c.dst = dst;
+    c.color = colors[0];
+    c.blend = !(source.opaque && colors[0].a == 255);
+    const SDL_FPoint corners[2] = {{dst.x, dst.y}, {dst.x + dst.w, dst.y + dst.h}};
+    c.bounds = BoundsOf(corners, 2);
+    Record(std::move(c));
     return;
   }
   if (uniform) {
     DrawTurned(source, q, uv, colors[0]);
     return;
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
   const SDL_FPoint tex[4] = {
       {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
-  SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i)
-    v[i] = {q[static_cast<size_t>(i)], colors[static_cast<size_t>(i)], tex[i]};
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+  Command c;
+  c.geometry = true;
+  c.texture = texture;
+  c.texture_id = source.id;
+  for (size_t i = 0; i < 4; ++i) c.vertices.push_back({q[i], colors[i], tex[i]});
+  c.indices = {0, 1, 2, 0, 2, 3};
+  c.bounds = BoundsOf(q.data(), 4);
+  Record(std::move(c));
 }
 
 void SceneRenderer::DrawTurned(const Cached& source, const Corners& q, SDL_FRect uv,
@@ -600,41 +884,68 @@ void SceneRenderer::DrawTurned(const Cached& source, const Corners& q, SDL_FRect
   }
   baked.last_used = frame_;
   if (!baked.texture) return;
-  SDL_SetTextureColorMod(baked.texture.get(), color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(baked.texture.get(), color.a);
-  SDL_Rect dst{left, top, w, h};
-  SDL_RenderCopy(renderer_, baked.texture.get(), nullptr, &dst);
+  Command c;
+  c.texture = baked.texture.get();
+  c.texture_id = baked.id;
+  c.src = {0, 0, w, h};
+  c.dst = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(w),
+           static_cast<float>(h)};
+  c.color = color;
+  c.bounds = {left, top, w, h};
+  Record(std::move(c));
 }
 
-void SceneRenderer::DrawFan(SDL_Texture* texture, const Corners& quad,
+void SceneRenderer::DrawFan(SDL_Texture* texture, uint64_t texture_id, const Corners& quad,
                             const std::vector<ui::Vec2>& uv_points, SDL_Color color) {
   if (uv_points.size() < 3) return;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  std::vector<SDL_Vertex> v;
-  v.reserve(uv_points.size());
-  for (const ui::Vec2& p : uv_points) v.push_back({At(quad, p.x, p.y), color, {p.x, p.y}});
-  std::vector<int> indices;
-  for (size_t i = 1; i + 1 < v.size(); ++i) {
-    indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+  Command c;
+  c.geometry = true;
+  c.texture = texture;
+  c.texture_id = texture_id;
+  c.vertices.reserve(uv_points.size());
+  for (const ui::Vec2& p : uv_points) c.vertices.push_back({At(quad, p.x, p.y), color, {p.x, p.y}});
+  for (size_t i = 1; i + 1 < c.vertices.size(); ++i) {
+    c.indices.insert(c.indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
   }
-  SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  c.bounds = BoundsOf(quad.data(), 4);
+  Record(std::move(c));
 }
 
-SceneRenderer::Cached* SceneRenderer::ArtTexture(const std::string& key, const std::string& name,
-                                                 bool button, const std::string& caption, int width,
-                                                 int height) {
+SceneRenderer::Cached* SceneRenderer::ArtTexture(const std::string& key, const SpriteArt& spec) {
   auto [it, fresh] = art_.try_emplace(key);
   Cached& entry = it->second;
   if (fresh) {
     ++stats_.art_painted;
-    SpriteArt art{name, button, caption, width, height};
-    Fill(entry, PaintSprite(art, fonts_), true);
+    SurfacePtr surface = DeckArt(spec.name, spec.width, spec.height);
+    if (!surface) surface = PaintSprite(spec, fonts_);
+    Fill(entry, std::move(surface), true);
   }
   entry.last_used = frame_;
   return &entry;
+}
+
+SurfacePtr SceneRenderer::DeckArt(const std::string& name, int width, int height) {
+  std::optional<std::string> element = DeckElementOf(name);
+  if (!element) return nullptr;
+  if (!deck_tried_) {
+    deck_tried_ = true;
+    if (deck_setting_ == "none") return nullptr;
+    std::string shown = deck_setting_.empty() ? std::string(kDefaultCardDeck) : deck_setting_;
+    std::optional<std::filesystem::path> file = FindCardDeck(deck_setting_);
+    std::string error;
+    if (!file) {
+      LogWarning(kTag, "card deck \"" + shown +
+                           "\" is not installed: cards use the stand-in drawing (the Debian "
+                           "package kdegames-card-data-kf5 has the decks)");
+    } else if (!(deck_ = CardDeck::Open(*file, &error))) {
+      LogWarning(kTag, "cannot read the card deck " + file->string() + " (" + error +
+                           "): cards use the stand-in drawing");
+    } else {
+      LogInfo(kTag, "card faces from " + file->string());
+    }
+  }
+  if (!deck_) return nullptr;
+  return deck_->Render(*element, width, height);
 }
 
 SceneRenderer::Cached* SceneRenderer::TextTexture(const std::string& text, int line_height,

@@ -5,12 +5,15 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/engine/world.h"
+#include "platform/render/card_deck.h"
 #include "platform/render/fonts.h"
+#include "platform/render/sprite_painter.h"
 #include "platform/render/raster.h"
 #include "platform/services/picture.h"
 #include "platform/ui/geometry.h"
@@ -32,30 +35,58 @@ namespace platform::render {
 // hit-tests in reverse: panel sorting order, panel depth, widget depth, then tree order. A widget
 // takes the alpha of everything above it (final_alpha) and is clipped by every clipping panel
 // above it. Sprites and named pictures are painted once per name and on-screen size by the sprite
-// painter and cached as textures; text is cached per run, size and style. Entries not drawn for a
-// while are dropped.
+// painter (card faces and the back by the card deck when one is installed) and cached as
+// textures; text is cached per run, size and style. Entries not drawn for a while are dropped.
+//
+// A frame is first recorded as a list of draw commands and compared with the last one: an
+// unchanged frame draws nothing (the target keeps its picture), a changed one redraws only the
+// box where the two differ. The target must therefore keep its pixels between frames (an
+// offscreen surface, or a target texture the window copies to the screen).
 class SceneRenderer {
  public:
   struct Stats {
-    int widgets = 0;        // drawn this frame
+    int widgets = 0;        // in this frame's picture
     int art_painted = 0;    // sprite pictures painted this frame (cache misses)
     int text_rendered = 0;  // text runs rendered this frame (cache misses)
+    int commands = 0;       // draw commands of the picture
+    int drawn = 0;          // of them, drawn this frame (0 when nothing changed)
+    bool changed = false;   // the picture differs from the last frame's
+    SDL_Rect damage{0, 0, 0, 0};  // the box redrawn
     size_t cached_textures = 0;
   };
 
-  SceneRenderer(SDL_Renderer* renderer, Fonts& fonts);
+  // `card_deck`: the deck setting (see FindCardDeck); "none" keeps the stand-in card faces.
+  SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, std::string card_deck = {});
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Clears to the background colour and draws the world.
-  void Draw(engine::World& world);
+  // Draws what changed since the last frame into the renderer's current target (all of it on
+  // the first frame and after Invalidate). True when anything was drawn.
+  bool Draw(engine::World& world);
+  // The next frame is drawn whole (the target lost its picture).
+  void Invalidate() { invalidated_ = true; }
   const Stats& stats() const { return stats_; }
+  // The texts of the picture: every label's printed lines and the texts painted on art (an
+  // avatar's initial, a chip's value), in drawing order. Object names never appear here unless a
+  // label shows one.
+  const std::vector<std::string>& drawn_texts() const { return drawn_texts_; }
+  // The open card deck, once a card was drawn with one (nullptr without).
+  const CardDeck* card_deck() const { return deck_.get(); }
 
-  Rgba background{16, 40, 34, 255};
+  Rgba background = kFeltColor;
 
  private:
-  struct Item;
+  enum class ItemKind { kSprite, kTexture, kLabel };
+  struct Item {
+    const ui::Widget* widget;
+    ItemKind kind;
+    int sorting_order;
+    int panel_depth;
+    int depth;
+    int order;
+    bool operator==(const Item&) const = default;
+  };
   struct Cached {
     TexturePtr texture;
     int width = 0;
@@ -70,14 +101,34 @@ class SceneRenderer {
   };
   // Screen corners of a quad: top-left, top-right, bottom-right, bottom-left.
   using Corners = std::array<SDL_FPoint, 4>;
+  // One SDL call of the picture: a copy of a texture's rectangle, or triangles.
+  struct Command {
+    bool geometry = false;
+    SDL_Texture* texture = nullptr;
+    uint64_t texture_id = 0;
+    SDL_Rect src{0, 0, 0, 0};
+    SDL_FRect dst{0, 0, 0, 0};
+    SDL_Color color{255, 255, 255, 255};
+    bool blend = true;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::optional<SDL_Rect> clip;
+    SDL_Rect bounds{0, 0, 0, 0};  // the pixels it can touch, clip applied
+    bool SameAs(const Command& other) const;
+  };
+  struct LabelSpace;
 
-  void Collect(engine::World& world, std::vector<Item>& items);
+  // The visible widgets in drawing order.
+  const std::vector<Item>& Collect(engine::World& world);
   std::optional<SDL_Rect> ClipOf(const engine::Object& object, engine::World& world);
   void DrawSprite(const ui::Sprite& sprite, engine::World& world);
   void DrawTexture(const ui::Texture& texture, engine::World& world);
   void DrawLabel(const ui::Label& label, engine::World& world);
+  void DrawGlyphLabel(const ui::Label& label, const LabelSpace& space);
   void DrawArt(const ui::Widget& widget, engine::World& world, const std::string& name, bool button,
-               const std::string& caption, const ui::Sprite* fill);
+               const ui::Sprite* fill);
+  void Record(Command command);
+  void Execute(const Command& command, const SDL_Rect& damage);
   // Draws the cached texture (its sub-rectangle `uv`, 0..1 with v downwards) onto the quad, with
   // a colour per corner.
   void DrawQuad(const Cached& source, const Corners& quad, SDL_FRect uv,
@@ -87,17 +138,32 @@ class SceneRenderer {
   void DrawTurned(const Cached& source, const Corners& quad, SDL_FRect uv, SDL_Color color);
   void Fill(Cached& entry, SurfacePtr surface, bool check_opaque);
   // A fan of triangles from points[0], in the quad's uv space.
-  void DrawFan(SDL_Texture* texture, const Corners& quad, const std::vector<ui::Vec2>& uv_points,
-               SDL_Color color);
-  Cached* ArtTexture(const std::string& key, const std::string& name, bool button,
-                     const std::string& caption, int width, int height);
+  void DrawFan(SDL_Texture* texture, uint64_t texture_id, const Corners& quad,
+               const std::vector<ui::Vec2>& uv_points, SDL_Color color);
+  Cached* ArtTexture(const std::string& key, const SpriteArt& art);
+  // The deck's rendering of a card sprite; nullptr when the name is no card of a deck or no
+  // deck is installed (said once in the log).
+  SurfacePtr DeckArt(const std::string& name, int width, int height);
   Cached* TextTexture(const std::string& text, int line_height, uint8_t style);
   void SetClip(const std::optional<SDL_Rect>& clip);
   void Evict();
 
   SDL_Renderer* renderer_;
   Fonts& fonts_;
+  std::string deck_setting_;
+  std::unique_ptr<CardDeck> deck_;
+  bool deck_tried_ = false;
   Stats stats_;
+  std::vector<Command> commands_;
+  std::vector<Command> last_commands_;
+  std::vector<std::string> drawn_texts_;
+  bool invalidated_ = true;
+  // The draw list as collected in tree order, and its sorted order, kept while the tree's
+  // widgets and their sort keys stay the same.
+  std::vector<Item> last_collected_;
+  std::vector<size_t> sorted_order_;
+  std::vector<Item> collected_;
+  std::vector<Item> sorted_;
   uint64_t frame_ = 0;
   std::unordered_map<std::string, Cached> art_;
   std::unordered_map<std::string, Cached> text_;
@@ -106,7 +172,6 @@ class SceneRenderer {
   std::unordered_map<const services::Picture*, PictureEntry> pictures_;
   std::unordered_map<const ui::Panel*, std::optional<SDL_Rect>> panel_clips_;
   std::optional<SDL_Rect> current_clip_;
-  bool clip_set_ = false;
 };
 
 }  // namespace platform::render

@@ -47,20 +47,37 @@ struct Window::Impl {
   SurfacePtr surface;  // offscreen target
   std::unique_ptr<SDL_Window, WindowDeleter> window;
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
-  std::unique_ptr<Fonts> fonts;
+  std::shared_ptr<Fonts> fonts;
   std::unique_ptr<SceneRenderer> scene;
+  // The window's picture at the logical size, kept between frames (the window's own back
+  // buffer is not): frames draw what changed into it and copy it to the screen.
+  TexturePtr picture;
+  bool show_again = true;  // the screen needs the picture copied again (first frame, exposed)
   bool mouse_down = false;
 
   ~Impl() {
     scene.reset();
+    picture.reset();
     renderer.reset();
     window.reset();
     fonts.reset();
   }
 
-  void Render(engine::World& world) {
+  // Draws what changed; true when the screen must be shown again.
+  bool Render(engine::World& world) {
     ui::Input::Of(world).SetScreenSize(logical.width, logical.height);
-    scene->Draw(world);
+    if (!picture) return scene->Draw(world);
+    SDL_Renderer* r = renderer.get();
+    SDL_SetRenderTarget(r, picture.get());
+    bool changed = scene->Draw(world);
+    SDL_SetRenderTarget(r, nullptr);
+    if (!changed && !show_again) return false;
+    show_again = false;
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);  // the bars
+    SDL_RenderCopy(r, picture.get(), nullptr, nullptr);
+    return true;
   }
 };
 
@@ -108,8 +125,16 @@ std::unique_ptr<Window> Window::Open(engine::World& world, const WindowOptions& 
   }
   // Letterboxing, and mouse positions in logical pixels.
   SDL_RenderSetLogicalSize(impl->renderer.get(), lw, lh);
-  impl->fonts = std::make_unique<Fonts>();
-  impl->scene = std::make_unique<SceneRenderer>(impl->renderer.get(), *impl->fonts);
+  impl->fonts = Fonts::Shared();
+  impl->scene =
+      std::make_unique<SceneRenderer>(impl->renderer.get(), *impl->fonts, options.card_deck);
+  if (!options.offscreen) {
+    impl->picture.reset(SDL_CreateTexture(impl->renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, lw, lh));
+    if (!impl->picture) {
+      return fail(std::string("cannot make the window's picture: ") + SDL_GetError());
+    }
+  }
   ui::Input::Of(world).SetScreenSize(lw, lh);
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
@@ -117,6 +142,10 @@ std::unique_ptr<Window> Window::Open(engine::World& world, const WindowOptions& 
 bool Window::offscreen() const { return impl_->offscreen; }
 LogicalSize Window::logical_size() const { return impl_->logical; }
 int Window::last_widget_count() const { return impl_->scene->stats().widgets; }
+const SceneRenderer& Window::scene() const { return *impl_->scene; }
+const std::vector<std::string>& Window::drawn_texts() const {
+  return impl_->scene->drawn_texts();
+}
 unsigned Window::window_id() const {
   return impl_->window ? SDL_GetWindowID(impl_->window.get()) : 0;
 }
@@ -138,6 +167,11 @@ bool Window::PumpEvents(engine::World& world) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED) {
+          impl_->show_again = true;
+        }
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.SendApplicationFocus(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.SendApplicationFocus(false);
         break;
@@ -185,6 +219,12 @@ bool Window::PumpEvents(engine::World& world) {
       case SDL_TEXTINPUT:
         input.Post({ui::InputEvent::Kind::kText, {}, e.text.text});
         break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        // The driver dropped what textures held: draw the whole picture again.
+        impl_->scene->Invalidate();
+        impl_->show_again = true;
+        break;
       default:
         break;
     }
@@ -192,13 +232,15 @@ bool Window::PumpEvents(engine::World& world) {
   return open;
 }
 
-void Window::Draw(engine::World& world) {
-  impl_->Render(world);
-  SDL_RenderPresent(impl_->renderer.get());
+bool Window::Draw(engine::World& world) {
+  if (!impl_->Render(world)) return false;
+  if (!impl_->offscreen) SDL_RenderPresent(impl_->renderer.get());
+  return true;
 }
 
 std::optional<services::Picture> Window::Capture(engine::World& world) {
   impl_->Render(world);
+  impl_->show_again = true;  // reading the frame back may leave the screen as it pleases
   SDL_Renderer* r = impl_->renderer.get();
   // Read the whole output, bars included: without the logical size the viewport is all of it.
   SDL_RenderSetLogicalSize(r, 0, 0);
@@ -214,7 +256,7 @@ std::optional<services::Picture> Window::Capture(engine::World& world) {
     if (!ok) LogError(kTag, std::string("cannot read the frame back: ") + SDL_GetError());
   }
   SDL_RenderSetLogicalSize(r, impl_->logical.width, impl_->logical.height);
-  SDL_RenderPresent(r);
+  if (!impl_->offscreen) SDL_RenderPresent(r);
   if (!ok) return std::nullopt;
   return picture;
 }

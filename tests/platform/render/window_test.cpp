@@ -10,6 +10,9 @@
 #include "platform/render/private_display.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "card_hand.h"
+#include "platform/render/card_deck.h"
+#include "platform/render/scene_renderer.h"
 #include "render_fixture.h"
 
 namespace platform::render {
@@ -17,10 +20,16 @@ namespace {
 
 class WindowTest : public testing::RenderTest {
  protected:
-  void SetUp() override {
+  // One display for the whole suite: SDL's video, once started, keeps its connection to it for
+  // the rest of the process.
+  static void SetUpTestSuite() {
     std::string xvfb = testing::FindOnPath("Xvfb");
-    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
-    display_ = std::make_unique<testing::PrivateDisplay>(xvfb);
+    if (!xvfb.empty()) display_ = std::make_unique<testing::PrivateDisplay>(xvfb);
+  }
+  static void TearDownTestSuite() { display_.reset(); }
+
+  void SetUp() override {
+    if (!display_) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
     ASSERT_FALSE(display_->display().empty()) << "Xvfb did not start";
     const char* old = std::getenv("DISPLAY");
     if (old) old_display_ = old;
@@ -63,7 +72,7 @@ class WindowTest : public testing::RenderTest {
     window_->Draw(world());
   }
 
-  std::unique_ptr<testing::PrivateDisplay> display_;
+  static inline std::unique_ptr<testing::PrivateDisplay> display_;
   std::optional<std::string> old_display_;
   std::unique_ptr<Window> window_;
 };
@@ -155,6 +164,48 @@ TEST_F(WindowTest, ShowsTheTreeAndTakesClicksDragsAndTheBackKey) {
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   EXPECT_FALSE(window_->PumpEvents(world()));
+}
+
+TEST_F(WindowTest, AHandShowsTheDecksOwnFacesInARealWindow) {
+  std::optional<std::filesystem::path> deck = FindCardDeck("");
+  if (!deck || !CardDecksSupported()) {
+    GTEST_SKIP() << "no standard card deck (Debian package kdegames-card-data-kf5) or no librsvg";
+  }
+  for (const testing::HandCard& card : testing::kHand) {
+    AddSprite(card.sprite, card.sprite, {card.x, 0}, testing::kCardWidth, testing::kCardHeight);
+  }
+  std::string error;
+  window_ = Window::Open(world(), {.title = "cards"}, &error);
+  ASSERT_TRUE(window_) << error;
+  Frame();
+  std::optional<services::Picture> shot = window_->Capture(world());
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->width, 1280);
+  testing::ExpectHandMatchesDeck(*shot, *deck, kFeltColor);
+}
+
+TEST_F(WindowTest, AnOffscreenAndARealWindowCloseInEitherOrder) {
+  auto& label = root().AddChild("Title").AddComponent<ui::Label>();
+  label.set_text("Xin chào");
+  for (bool real_first : {true, false}) {
+    SCOPED_TRACE(real_first);
+    std::string error;
+    auto offscreen = Window::Open(world(), {.offscreen = true}, &error);
+    auto real = Window::Open(world(), {.title = "fonts"}, &error);
+    ASSERT_TRUE(offscreen && real) << error;
+    real->Draw(world());
+    offscreen->Draw(world());
+    if (real_first) real.reset();
+    // The other window still draws text with the fonts they shared.
+    label.set_text(real_first ? "Một" : "Hai");
+    offscreen->Draw(world());
+    EXPECT_FALSE(offscreen->drawn_texts().empty());
+    offscreen.reset();
+    if (real) {
+      real->Draw(world());
+      real.reset();
+    }
+  }
 }
 
 TEST(WindowOpenTest, RefusesWithoutADisplay) {
