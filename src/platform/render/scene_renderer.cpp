@@ -25,6 +25,10 @@ namespace {
 constexpr std::string_view kTag = "render";
 constexpr uint64_t kEvictAfterFrames = 180;
 constexpr int kMaxArtSide = 4096;
+// Atlas pages: their side, the largest picture put on one (with its clear border), and how many.
+constexpr int kAtlasPageSide = 1024;
+constexpr int kAtlasMaxItem = 384;
+constexpr size_t kAtlasMaxPages = 8;
 
 SDL_Color ToSdl(ui::Color c) {
   auto f = [](float v) { return static_cast<uint8_t>(std::clamp(v * 255 + 0.5f, 0.0f, 255.0f)); };
@@ -527,7 +531,7 @@ void SceneRenderer::DrawArt(const ui::Widget& widget, engine::World& world, cons
   key += std::to_string(h);
   if (std::string text = ArtText(spec); !text.empty()) drawn_texts_.push_back(std::move(text));
   Cached* art = ArtTexture(key, spec);
-  if (!art || !art->texture) return;
+  if (!art || !art->tex()) return;
 
   ui::Color c = widget.color();
   c.a = widget.final_alpha();
@@ -549,8 +553,7 @@ void SceneRenderer::DrawArt(const ui::Widget& widget, engine::World& world, cons
         return;
       }
       default:
-        DrawFan(art->texture.get(), art->id, quad,
-                RadialFan(fill->fill_direction, a, fill->invert_fill), color);
+        DrawFan(*art, quad, RadialFan(fill->fill_direction, a, fill->invert_fill), color);
         return;
     }
   }
@@ -765,7 +768,7 @@ void SceneRenderer::DrawGlyphLabel(const ui::Label& label, const LabelSpace& spa
 
 void SceneRenderer::DrawQuad(const Cached& source, const Corners& q, SDL_FRect uv,
                              const std::array<SDL_Color, 4>& colors) {
-  SDL_Texture* texture = source.texture.get();
+  SDL_Texture* texture = source.tex();
   if (!texture) return;
   auto same = [](SDL_Color a, SDL_Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -787,6 +790,10 @@ void SceneRenderer::DrawQuad(const Cached& source, const Corners& q, SDL_FRect u
         std::max(1, static_cast<int>(std::lround((uv.x + uv.w) * static_cast<float>(tw))) - src.x);
     src.h =
         std::max(1, static_cast<int>(std::lround((uv.y + uv.h) * static_cast<float>(th))) - src.y);
+    if (source.page) {
+      src.x += source.rect.x;
+      src.y += source.rect.y;
+    }
     SDL_FRect dst{q[0].x, q[0].y, q[1].x - q[0].x, q[3].y - q[0].y};
     // At (almost) the texture's own size: snap to whole pixels so the copy is not rescaled.
     if (std::fabs(dst.w - static_cast<float>(src.w)) < 0.5f &&
@@ -810,8 +817,8 @@ void SceneRenderer::DrawQuad(const Cached& source, const Corners& q, SDL_FRect u
     DrawTurned(source, q, uv, colors[0]);
     return;
   }
-  const SDL_FPoint tex[4] = {
-      {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
+  const SDL_FPoint tex[4] = {source.Uv(uv.x, uv.y), source.Uv(uv.x + uv.w, uv.y),
+                             source.Uv(uv.x + uv.w, uv.y + uv.h), source.Uv(uv.x, uv.y + uv.h)};
   Command c;
   c.geometry = true;
   c.texture = texture;
@@ -864,12 +871,13 @@ void SceneRenderer::DrawTurned(const Cached& source, const Corners& q, SDL_FRect
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
       SDL_RenderClear(renderer_);
       // Copied, not blended, so the edges keep their own colour with their alpha.
-      SDL_Texture* texture = source.texture.get();
+      SDL_Texture* texture = source.tex();
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
       SDL_SetTextureColorMod(texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(texture, 255);
-      const SDL_FPoint tex[4] = {
-          {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
+      const SDL_FPoint tex[4] = {source.Uv(uv.x, uv.y), source.Uv(uv.x + uv.w, uv.y),
+                                 source.Uv(uv.x + uv.w, uv.y + uv.h),
+                                 source.Uv(uv.x, uv.y + uv.h)};
       SDL_Vertex v[4];
       for (size_t i = 0; i < 4; ++i) {
         v[i] = {{q[i].x - static_cast<float>(left), q[i].y - static_cast<float>(top)},
@@ -895,15 +903,17 @@ void SceneRenderer::DrawTurned(const Cached& source, const Corners& q, SDL_FRect
   Record(std::move(c));
 }
 
-void SceneRenderer::DrawFan(SDL_Texture* texture, uint64_t texture_id, const Corners& quad,
+void SceneRenderer::DrawFan(const Cached& source, const Corners& quad,
                             const std::vector<ui::Vec2>& uv_points, SDL_Color color) {
   if (uv_points.size() < 3) return;
   Command c;
   c.geometry = true;
-  c.texture = texture;
-  c.texture_id = texture_id;
+  c.texture = source.tex();
+  c.texture_id = source.id;
   c.vertices.reserve(uv_points.size());
-  for (const ui::Vec2& p : uv_points) c.vertices.push_back({At(quad, p.x, p.y), color, {p.x, p.y}});
+  for (const ui::Vec2& p : uv_points) {
+    c.vertices.push_back({At(quad, p.x, p.y), color, source.Uv(p.x, p.y)});
+  }
   for (size_t i = 1; i + 1 < c.vertices.size(); ++i) {
     c.indices.insert(c.indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
   }
@@ -918,7 +928,7 @@ SceneRenderer::Cached* SceneRenderer::ArtTexture(const std::string& key, const S
     ++stats_.art_painted;
     SurfacePtr surface = DeckArt(spec.name, spec.width, spec.height);
     if (!surface) surface = PaintSprite(spec, fonts_);
-    Fill(entry, std::move(surface), true);
+    Fill(entry, std::move(surface), true, &art_, key);
   }
   entry.last_used = frame_;
   return &entry;
@@ -955,21 +965,26 @@ SceneRenderer::Cached* SceneRenderer::TextTexture(const std::string& text, int l
   key += std::to_string(line_height);
   key += '\x1f';
   key += static_cast<char>('0' + style);
-  auto [it, fresh] = text_.try_emplace(std::move(key));
+  auto [it, fresh] = text_.try_emplace(key);
   Cached& entry = it->second;
   if (fresh) {
     ++stats_.text_rendered;
-    Fill(entry, fonts_.RenderWhite(text, line_height, style), false);
+    Fill(entry, fonts_.RenderWhite(text, line_height, style), false, &text_, key);
   }
   entry.last_used = frame_;
-  return entry.texture ? &entry : nullptr;
+  return entry.tex() ? &entry : nullptr;
 }
 
-void SceneRenderer::Fill(Cached& entry, SurfacePtr surface, bool check_opaque) {
+SDL_FPoint SceneRenderer::Cached::Uv(float u, float v) const {
+  if (!page) return {u, v};
+  return {(static_cast<float>(rect.x) + u * static_cast<float>(rect.w)) / kAtlasPageSide,
+          (static_cast<float>(rect.y) + v * static_cast<float>(rect.h)) / kAtlasPageSide};
+}
+
+void SceneRenderer::Fill(Cached& entry, SurfacePtr surface, bool check_opaque, CacheMap* map,
+                         const std::string& key) {
   entry.id = next_id_++;
   if (!surface) return;
-  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-  if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
   entry.width = surface->w;
   entry.height = surface->h;
   entry.opaque = check_opaque;
@@ -981,16 +996,111 @@ void SceneRenderer::Fill(Cached& entry, SurfacePtr surface, bool check_opaque) {
       }
     }
   }
+  if (map && use_atlases && PlaceOnPage(entry, *surface, map, key)) return;
+  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+}
+
+bool SceneRenderer::PlaceOnPage(Cached& entry, const SDL_Surface& surface, CacheMap* map,
+                                const std::string& key) {
+  // A pixel of clear space around every picture, so that smoothing never reads a neighbour.
+  const int w = surface.w + 2;
+  const int h = surface.h + 2;
+  if (w > kAtlasMaxItem || h > kAtlasMaxItem) return false;
+  auto fits = [&](AtlasPage& page) -> std::optional<SDL_Point> {
+    if (page.shelf_x + w > kAtlasPageSide) {  // a new shelf below
+      page.shelf_y += page.shelf_h;
+      page.shelf_x = 0;
+      page.shelf_h = 0;
+    }
+    if (page.shelf_y + h > kAtlasPageSide) return std::nullopt;
+    SDL_Point at{page.shelf_x, page.shelf_y};
+    page.shelf_x += w;
+    page.shelf_h = std::max(page.shelf_h, h);
+    return at;
+  };
+  std::optional<SDL_Point> at;
+  size_t index = 0;
+  for (; index < pages_.size() && !at; ++index) at = fits(pages_[index]);
+  if (at) {
+    --index;
+  } else {
+    // No room: empty a page nothing on screen uses, else open a new one.
+    for (index = 0; index < pages_.size(); ++index) {
+      bool in_use = false;
+      for (const auto& [owner, name] : pages_[index].keys) {
+        auto it = owner->find(name);
+        if (it != owner->end() && it->second.page_index == static_cast<int>(index) &&
+            it->second.last_used + 1 >= frame_) {
+          in_use = true;
+          break;
+        }
+      }
+      if (!in_use) break;
+    }
+    if (index == pages_.size() && pages_.size() >= kAtlasMaxPages) return false;
+    if (index == pages_.size()) {
+      AtlasPage page;
+      page.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, kAtlasPageSide,
+                                           kAtlasPageSide));
+      if (!page.texture) return false;
+      std::vector<uint32_t> clear(static_cast<size_t>(kAtlasPageSide) * kAtlasPageSide, 0);
+      SDL_UpdateTexture(page.texture.get(), nullptr, clear.data(), kAtlasPageSide * 4);
+      SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_BLEND);
+      pages_.push_back(std::move(page));
+    } else {
+      ResetPage(index);
+    }
+    at = fits(pages_[index]);
+    if (!at) return false;
+  }
+  AtlasPage& page = pages_[index];
+  SurfacePtr padded = NewArgbSurface(w, h);
+  if (!padded) return false;
+  SDL_Rect inner{1, 1, surface.w, surface.h};
+  SDL_SetSurfaceBlendMode(const_cast<SDL_Surface*>(&surface), SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(const_cast<SDL_Surface*>(&surface), nullptr, padded.get(), &inner);
+  SDL_Rect slot{at->x, at->y, w, h};
+  SDL_UpdateTexture(page.texture.get(), &slot, padded->pixels, padded->pitch);
+  entry.page = page.texture.get();
+  entry.page_index = static_cast<int>(index);
+  entry.rect = {at->x + 1, at->y + 1, surface.w, surface.h};
+  ++page.live;
+  page.keys.emplace_back(map, key);
+  return true;
+}
+
+void SceneRenderer::ResetPage(size_t index) {
+  AtlasPage& page = pages_[index];
+  for (const auto& [owner, name] : page.keys) {
+    auto it = owner->find(name);
+    if (it != owner->end() && it->second.page_index == static_cast<int>(index)) owner->erase(it);
+  }
+  page.keys.clear();
+  page.live = 0;
+  page.shelf_x = page.shelf_y = page.shelf_h = 0;
 }
 
 void SceneRenderer::Evict() {
   auto stale = [this](const Cached& c) { return c.last_used + kEvictAfterFrames < frame_; };
-  std::erase_if(art_, [&](const auto& kv) { return stale(kv.second); });
-  std::erase_if(text_, [&](const auto& kv) { return stale(kv.second); });
+  auto drop = [&](CacheMap& map) {
+    std::erase_if(map, [&](const auto& kv) {
+      if (!stale(kv.second)) return false;
+      if (kv.second.page_index >= 0) --pages_[static_cast<size_t>(kv.second.page_index)].live;
+      return true;
+    });
+  };
+  drop(art_);
+  drop(text_);
   std::erase_if(turned_, [&](const auto& kv) { return stale(kv.second); });
   std::erase_if(pictures_, [&](const auto& kv) {
     return stale(kv.second.cached) || kv.second.source.expired();
   });
+  // A page with nothing left on it is filled again from the top.
+  for (size_t i = 0; i < pages_.size(); ++i) {
+    if (pages_[i].live <= 0) ResetPage(i);
+  }
 }
 
 }  // namespace platform::render

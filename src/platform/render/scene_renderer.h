@@ -75,6 +75,8 @@ class SceneRenderer {
   const CardDeck* card_deck() const { return deck_.get(); }
 
   Rgba background = kFeltColor;
+  // Small art and text runs go on shared atlas pages (off: a texture each, for comparison).
+  bool use_atlases = true;
 
  private:
   enum class ItemKind { kSprite, kTexture, kLabel };
@@ -88,12 +90,29 @@ class SceneRenderer {
     bool operator==(const Item&) const = default;
   };
   struct Cached {
-    TexturePtr texture;
+    TexturePtr texture;           // its own texture, when it is not on an atlas page
+    SDL_Texture* page = nullptr;  // else the atlas page it is on
+    int page_index = -1;
+    SDL_Rect rect{0, 0, 0, 0};    // where on the page
     int width = 0;
     int height = 0;
     bool opaque = false;  // every pixel fully opaque: drawn without blending at full alpha
     uint64_t id = 0;      // unique among the cached textures, for the turned copies
     uint64_t last_used = 0;
+    SDL_Texture* tex() const { return page ? page : texture.get(); }
+    // A point of the picture (0..1, v downwards) in the coordinates of tex().
+    SDL_FPoint Uv(float u, float v) const;
+  };
+  using CacheMap = std::unordered_map<std::string, Cached>;
+  // A page of the atlas the small art and the text runs share, so that draws batch: filled by
+  // shelves, emptied whole once nothing on it is in use.
+  struct AtlasPage {
+    TexturePtr texture;
+    int shelf_x = 0;
+    int shelf_y = 0;
+    int shelf_h = 0;
+    int live = 0;
+    std::vector<std::pair<CacheMap*, std::string>> keys;
   };
   struct PictureEntry {
     std::weak_ptr<const services::Picture> source;
@@ -136,10 +155,16 @@ class SceneRenderer {
   // A turned (rotated or sheared) quad of one colour, from a copy baked once per shape: the
   // software renderer fills triangles far slower than it copies pixels.
   void DrawTurned(const Cached& source, const Corners& quad, SDL_FRect uv, SDL_Color color);
-  void Fill(Cached& entry, SurfacePtr surface, bool check_opaque);
+  // Makes the entry's texture from the surface: on an atlas page when it is small enough, else
+  // a texture of its own. `map` and `key` name the entry for when its page is emptied.
+  void Fill(Cached& entry, SurfacePtr surface, bool check_opaque, CacheMap* map = nullptr,
+            const std::string& key = {});
+  bool PlaceOnPage(Cached& entry, const SDL_Surface& surface, CacheMap* map,
+                   const std::string& key);
+  void ResetPage(size_t index);
   // A fan of triangles from points[0], in the quad's uv space.
-  void DrawFan(SDL_Texture* texture, uint64_t texture_id, const Corners& quad,
-               const std::vector<ui::Vec2>& uv_points, SDL_Color color);
+  void DrawFan(const Cached& source, const Corners& quad, const std::vector<ui::Vec2>& uv_points,
+               SDL_Color color);
   Cached* ArtTexture(const std::string& key, const SpriteArt& art);
   // The deck's rendering of a card sprite; nullptr when the name is no card of a deck or no
   // deck is installed (said once in the log).
@@ -165,9 +190,10 @@ class SceneRenderer {
   std::vector<Item> collected_;
   std::vector<Item> sorted_;
   uint64_t frame_ = 0;
-  std::unordered_map<std::string, Cached> art_;
-  std::unordered_map<std::string, Cached> text_;
-  std::unordered_map<std::string, Cached> turned_;
+  CacheMap art_;
+  CacheMap text_;
+  CacheMap turned_;
+  std::vector<AtlasPage> pages_;
   uint64_t next_id_ = 1;
   std::unordered_map<const services::Picture*, PictureEntry> pictures_;
   std::unordered_map<const ui::Panel*, std::optional<SDL_Rect>> panel_clips_;

@@ -42,6 +42,7 @@ LogicalSize LogicalSizeOf(engine::World& world) {
 }
 
 struct Window::Impl {
+  WindowOptions options;
   bool offscreen = false;
   LogicalSize logical;
   SurfacePtr surface;  // offscreen target
@@ -49,35 +50,98 @@ struct Window::Impl {
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
   std::shared_ptr<Fonts> fonts;
   std::unique_ptr<SceneRenderer> scene;
-  // The window's picture at the logical size, kept between frames (the window's own back
-  // buffer is not): frames draw what changed into it and copy it to the screen.
-  TexturePtr picture;
-  bool show_again = true;  // the screen needs the picture copied again (first frame, exposed)
+  // A window is drawn in software into its own surface, which keeps its pixels between frames:
+  // a frame draws only what changed and sends only that box to the display. (Presenting whole
+  // frames through a GL renderer costs a core or more where GL itself runs in software.)
+  bool reattach = false;   // the window's size changed: its surface is a new one
+  bool show_again = true;  // the whole window must be sent again (first frame, exposed)
   bool mouse_down = false;
 
   ~Impl() {
     scene.reset();
-    picture.reset();
     renderer.reset();
     window.reset();
     fonts.reset();
   }
 
-  // Draws what changed; true when the screen must be shown again.
+  // A renderer and a scene renderer for the target: the offscreen surface, or the window's
+  // surface as it is now. False with SDL's reason when it cannot be made.
+  bool Attach(std::string* why) {
+    scene.reset();
+    renderer.reset();
+    SDL_Surface* target = surface.get();
+    if (window) {
+      target = SDL_GetWindowSurface(window.get());
+      if (!target) {
+        *why = std::string("no surface for the window: ") + SDL_GetError();
+        return false;
+      }
+      SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));  // the bars
+    }
+    renderer.reset(SDL_CreateSoftwareRenderer(target));
+    if (!renderer) {
+      *why = std::string("no software renderer: ") + SDL_GetError();
+      return false;
+    }
+    // Letterboxing, and mouse positions in logical pixels.
+    SDL_RenderSetLogicalSize(renderer.get(), logical.width, logical.height);
+    scene = std::make_unique<SceneRenderer>(renderer.get(), *fonts, options.card_deck);
+    scene->use_atlases = options.atlases;
+    show_again = true;
+    return true;
+  }
+
+  // Draws what changed; true when anything did.
   bool Render(engine::World& world) {
     ui::Input::Of(world).SetScreenSize(logical.width, logical.height);
-    if (!picture) return scene->Draw(world);
-    SDL_Renderer* r = renderer.get();
-    SDL_SetRenderTarget(r, picture.get());
-    bool changed = scene->Draw(world);
-    SDL_SetRenderTarget(r, nullptr);
-    if (!changed && !show_again) return false;
-    show_again = false;
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);  // the bars
-    SDL_RenderCopy(r, picture.get(), nullptr, nullptr);
-    return true;
+    if (reattach) {
+      reattach = false;
+      std::string why;
+      if (!Attach(&why)) {
+        LogOnce(LogLevel::kError, kTag, "attach", why);
+        return false;
+      }
+    }
+    if (!scene) return false;
+    return scene->Draw(world) || (window && show_again);
+  }
+
+  // A point in window pixels in logical pixels (the inverse of the letterboxing).
+  ui::Vec2 ToLogical(int x, int y) const {
+    if (!window || !renderer) return {static_cast<float>(x), static_cast<float>(y)};
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer.get(), &viewport);
+    float sx = 1;
+    float sy = 1;
+    SDL_RenderGetScale(renderer.get(), &sx, &sy);
+    return {static_cast<float>(x) / sx - static_cast<float>(viewport.x),
+            static_cast<float>(y) / sy - static_cast<float>(viewport.y)};
+  }
+
+  // Sends the window's changed pixels to the display.
+  void Show() {
+    if (!window || !scene) return;
+    if (show_again) {
+      show_again = false;
+      SDL_UpdateWindowSurface(window.get());
+      return;
+    }
+    const SDL_Rect& d = scene->stats().damage;
+    if (d.w <= 0 || d.h <= 0) return;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer.get(), &viewport);
+    float sx = 1;
+    float sy = 1;
+    SDL_RenderGetScale(renderer.get(), &sx, &sy);
+    SDL_Rect box{static_cast<int>(std::floor((static_cast<float>(d.x + viewport.x)) * sx)) - 1,
+                 static_cast<int>(std::floor((static_cast<float>(d.y + viewport.y)) * sy)) - 1, 0,
+                 0};
+    box.w = static_cast<int>(std::ceil(static_cast<float>(d.x + d.w + viewport.x) * sx)) + 1 - box.x;
+    box.h = static_cast<int>(std::ceil(static_cast<float>(d.y + d.h + viewport.y) * sy)) + 1 - box.y;
+    SDL_Surface* target = SDL_GetWindowSurface(window.get());
+    SDL_Rect all{0, 0, target ? target->w : 0, target ? target->h : 0};
+    SDL_Rect shown;
+    if (SDL_IntersectRect(&box, &all, &shown)) SDL_UpdateWindowSurfaceRects(window.get(), &shown, 1);
   }
 };
 
@@ -92,6 +156,7 @@ std::unique_ptr<Window> Window::Open(engine::World& world, const WindowOptions& 
     return nullptr;
   };
   auto impl = std::make_unique<Impl>();
+  impl->options = options;
   impl->offscreen = options.offscreen;
   impl->logical = LogicalSizeOf(world);
   const int lw = impl->logical.width;
@@ -99,12 +164,13 @@ std::unique_ptr<Window> Window::Open(engine::World& world, const WindowOptions& 
   // The program handles its own signals; scaled drawing is smoothed.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // The window's surface is the display's own (shared memory on X11), not a GL texture that
+  // would be uploaded and presented whole.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (options.offscreen) {
     impl->surface = NewArgbSurface(lw, lh);
     if (!impl->surface)
       return fail(std::string("cannot make the offscreen surface: ") + SDL_GetError());
-    impl->renderer.reset(SDL_CreateSoftwareRenderer(impl->surface.get()));
-    if (!impl->renderer) return fail(std::string("no software renderer: ") + SDL_GetError());
   } else {
     if (!DisplayAvailable()) return fail("no display to open a window on (DISPLAY is not set)");
     // Video stays up for the rest of the process once started: quitting it unloads the X
@@ -118,30 +184,20 @@ std::unique_ptr<Window> Window::Open(engine::World& world, const WindowOptions& 
                                         SDL_WINDOWPOS_CENTERED, ww, wh,
                                         SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE));
     if (!impl->window) return fail(std::string("cannot open the window: ") + SDL_GetError());
-    impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    if (!impl->renderer) impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, 0));
-    if (!impl->renderer) return fail(std::string("no renderer for the window: ") + SDL_GetError());
     SDL_StartTextInput();
   }
-  // Letterboxing, and mouse positions in logical pixels.
-  SDL_RenderSetLogicalSize(impl->renderer.get(), lw, lh);
   impl->fonts = Fonts::Shared();
-  impl->scene =
-      std::make_unique<SceneRenderer>(impl->renderer.get(), *impl->fonts, options.card_deck);
-  if (!options.offscreen) {
-    impl->picture.reset(SDL_CreateTexture(impl->renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_TARGET, lw, lh));
-    if (!impl->picture) {
-      return fail(std::string("cannot make the window's picture: ") + SDL_GetError());
-    }
-  }
+  std::string why;
+  if (!impl->Attach(&why)) return fail(why);
   ui::Input::Of(world).SetScreenSize(lw, lh);
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
 bool Window::offscreen() const { return impl_->offscreen; }
 LogicalSize Window::logical_size() const { return impl_->logical; }
-int Window::last_widget_count() const { return impl_->scene->stats().widgets; }
+int Window::last_widget_count() const {
+  return impl_->scene ? impl_->scene->stats().widgets : 0;
+}
 const SceneRenderer& Window::scene() const { return *impl_->scene; }
 const std::vector<std::string>& Window::drawn_texts() const {
   return impl_->scene->drawn_texts();
@@ -167,8 +223,8 @@ bool Window::PumpEvents(engine::World& world) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) impl_->reattach = true;
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             e.window.event == SDL_WINDOWEVENT_RESTORED) {
           impl_->show_again = true;
         }
@@ -177,26 +233,23 @@ bool Window::PumpEvents(engine::World& world) {
         break;
       case SDL_MOUSEBUTTONDOWN: {
         if (e.button.button != SDL_BUTTON_LEFT) break;
-        float x = static_cast<float>(e.button.x);
-        float y = static_cast<float>(e.button.y);
+        ui::Vec2 at = impl_->ToLogical(e.button.x, e.button.y);
         // A press on the bars reaches nothing.
-        if (!inside(x, y)) break;
+        if (!inside(at.x, at.y)) break;
         impl_->mouse_down = true;
-        input.Post({ui::InputEvent::Kind::kPointerDown, {x, y}, {}});
+        input.Post({ui::InputEvent::Kind::kPointerDown, at, {}});
         break;
       }
       case SDL_MOUSEMOTION:
         if (impl_->mouse_down) {
           input.Post({ui::InputEvent::Kind::kPointerMove,
-                      {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)},
-                      {}});
+                      impl_->ToLogical(e.motion.x, e.motion.y), {}});
         }
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button != SDL_BUTTON_LEFT || !impl_->mouse_down) break;
         impl_->mouse_down = false;
-        input.Post({ui::InputEvent::Kind::kPointerUp,
-                    {static_cast<float>(e.button.x), static_cast<float>(e.button.y)},
+        input.Post({ui::InputEvent::Kind::kPointerUp, impl_->ToLogical(e.button.x, e.button.y),
                     {}});
         break;
       case SDL_KEYDOWN:
@@ -219,12 +272,6 @@ bool Window::PumpEvents(engine::World& world) {
       case SDL_TEXTINPUT:
         input.Post({ui::InputEvent::Kind::kText, {}, e.text.text});
         break;
-      case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET:
-        // The driver dropped what textures held: draw the whole picture again.
-        impl_->scene->Invalidate();
-        impl_->show_again = true;
-        break;
       default:
         break;
     }
@@ -234,14 +281,20 @@ bool Window::PumpEvents(engine::World& world) {
 
 bool Window::Draw(engine::World& world) {
   if (!impl_->Render(world)) return false;
-  if (!impl_->offscreen) SDL_RenderPresent(impl_->renderer.get());
+  impl_->Show();
   return true;
+}
+
+void Window::Invalidate() {
+  if (impl_->scene) impl_->scene->Invalidate();
+  impl_->show_again = true;
 }
 
 std::optional<services::Picture> Window::Capture(engine::World& world) {
   impl_->Render(world);
-  impl_->show_again = true;  // reading the frame back may leave the screen as it pleases
+  impl_->Show();
   SDL_Renderer* r = impl_->renderer.get();
+  if (!r) return std::nullopt;
   // Read the whole output, bars included: without the logical size the viewport is all of it.
   SDL_RenderSetLogicalSize(r, 0, 0);
   SDL_RenderSetViewport(r, nullptr);
@@ -256,7 +309,6 @@ std::optional<services::Picture> Window::Capture(engine::World& world) {
     if (!ok) LogError(kTag, std::string("cannot read the frame back: ") + SDL_GetError());
   }
   SDL_RenderSetLogicalSize(r, impl_->logical.width, impl_->logical.height);
-  if (!impl_->offscreen) SDL_RenderPresent(r);
   if (!ok) return std::nullopt;
   return picture;
 }

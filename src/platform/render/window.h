@@ -32,6 +32,8 @@ struct WindowOptions {
   // The card deck the faces are drawn from (see FindCardDeck): empty for the standard deck,
   // "none" for the stand-in drawing.
   std::string card_deck = {};
+  // Small art and text runs share atlas pages (off only to measure what they save).
+  bool atlases = true;
 };
 
 // A desktop window showing a world's widget tree, or the same drawing offscreen.
@@ -59,6 +61,8 @@ class Window {
   // Draws what changed in the world and shows the frame; false (nothing drawn or shown) when
   // the picture is the same as the last frame's.
   bool Draw(engine::World& world);
+  // The next Draw draws the whole picture again, changed or not.
+  void Invalidate();
   // Draws the world and reads the frame back (the logical picture as shown in the window,
   // without the bars), RGBA rows top to bottom.
   std::optional<services::Picture> Capture(engine::World& world);
