@@ -216,34 +216,70 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, std::string c
 
 SceneRenderer::~SceneRenderer() = default;
 
+SceneRenderer::Role SceneRenderer::RoleOfComponent(const engine::Component& component) {
+  const std::type_info* type = &typeid(component);
+  for (const auto& [known, role] : roles_) {
+    if (known == type) return role;
+  }
+  Role role = Role::kOther;
+  if (dynamic_cast<const ui::Label*>(&component)) {
+    role = Role::kLabel;
+  } else if (dynamic_cast<const ui::Sprite*>(&component)) {
+    role = Role::kSprite;
+  } else if (dynamic_cast<const ui::Texture*>(&component)) {
+    role = Role::kTexture;
+  } else if (dynamic_cast<const ui::Panel*>(&component)) {
+    role = Role::kPanel;
+  } else if (dynamic_cast<const ui::Button*>(&component)) {
+    role = Role::kButton;
+  }
+  roles_.emplace_back(type, role);
+  return role;
+}
+
 const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& world) {
   collected_.clear();
+  clip_links_.clear();
   int order = 0;
-  std::function<void(Object&)> walk = [&](Object& o) {
+  std::function<void(Object&, int)> walk = [&](Object& o, int clip) {
     if (!o.active_in_hierarchy()) return;
+    bool button = false;
     for (const auto& component : o.components()) {
-      auto* widget = dynamic_cast<const ui::Widget*>(component.get());
-      if (!widget || !widget->is_visible()) continue;
+      Role role = RoleOfComponent(*component);
+      if (role == Role::kButton) button = true;
+      if (role != Role::kPanel) continue;
+      const auto* panel = static_cast<const ui::Panel*>(component.get());
+      if (!panel->enabled() || !panel->clips()) continue;
+      clip_links_.push_back({panel, &o, clip});
+      clip = static_cast<int>(clip_links_.size()) - 1;
+    }
+    for (const auto& component : o.components()) {
       ItemKind kind;
-      if (dynamic_cast<const ui::Label*>(widget)) {
-        kind = ItemKind::kLabel;
-      } else if (dynamic_cast<const ui::Sprite*>(widget)) {
-        kind = ItemKind::kSprite;
-      } else if (dynamic_cast<const ui::Texture*>(widget)) {
-        kind = ItemKind::kTexture;
-      } else {
-        continue;  // containers draw nothing of their own
+      switch (RoleOfComponent(*component)) {
+        case Role::kLabel:
+          kind = ItemKind::kLabel;
+          break;
+        case Role::kSprite:
+          kind = ItemKind::kSprite;
+          break;
+        case Role::kTexture:
+          kind = ItemKind::kTexture;
+          break;
+        default:
+          continue;  // containers draw nothing of their own
       }
-      Item item{widget, kind, 0, 0, widget->depth(), order++};
+      const auto* widget = static_cast<const ui::Widget*>(component.get());
+      if (!widget->is_visible()) continue;
+      Item item{widget, kind, 0, 0, widget->depth(), order++, clip, button};
       if (const ui::Panel* panel = widget->panel()) {
         item.sorting_order = panel->sorting_order;
         item.panel_depth = panel->depth;
       }
       collected_.push_back(item);
     }
-    for (Object* child : o.children()) walk(*child);
+    for (Object* child : o.children()) walk(*child, clip);
   };
-  for (Object* top : world.top_level()) walk(*top);
+  for (Object* top : world.top_level()) walk(*top, -1);
   // The same widgets with the same keys as last frame: the order found then still holds.
   if (collected_ != last_collected_ || sorted_order_.size() != collected_.size()) {
     sorted_order_.resize(collected_.size());
@@ -263,39 +299,32 @@ const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& wo
   return sorted_;
 }
 
-std::optional<SDL_Rect> SceneRenderer::ClipOf(const Object& object, engine::World& world) {
+std::optional<SDL_Rect> SceneRenderer::ClipOf(int link, engine::World& world) {
+  if (link < 0) return std::nullopt;
+  auto& memo = clip_rects_[static_cast<size_t>(link)];
+  if (memo) return *memo;
+  const ClipLink& at = clip_links_[static_cast<size_t>(link)];
   const ui::Input& input = ui::Input::Of(world);
-  std::optional<SDL_Rect> clip;
-  for (const Object* at = &object; at; at = at->parent()) {
-    const ui::Panel* panel = at->GetComponent<ui::Panel>();
-    if (!panel || !panel->enabled() || !panel->clips()) continue;
-    auto [it, fresh] = panel_clips_.try_emplace(panel);
-    if (fresh) {
-      ui::Rect r = panel->local_clip_rect();
-      float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-      for (auto [lx, ly] : {std::pair{r.x_min, r.y_min}, std::pair{r.x_min, r.y_max},
-                            std::pair{r.x_max, r.y_min}, std::pair{r.x_max, r.y_max}}) {
-        ui::Vec2 s = input.WorldToScreen(at->TransformPoint({lx, ly, 0}));
-        x0 = std::min(x0, s.x);
-        y0 = std::min(y0, s.y);
-        x1 = std::max(x1, s.x);
-        y1 = std::max(y1, s.y);
-      }
-      SDL_Rect rect{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
-      rect.w = static_cast<int>(std::ceil(x1)) - rect.x;
-      rect.h = static_cast<int>(std::ceil(y1)) - rect.y;
-      it->second = rect;
-    }
-    const SDL_Rect& rect = *it->second;
-    if (!clip) {
-      clip = rect;
-    } else {
-      SDL_Rect both;
-      if (!SDL_IntersectRect(&*clip, &rect, &both)) both = {0, 0, 0, 0};
-      clip = both;
-    }
+  ui::Rect r = at.panel->local_clip_rect();
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (auto [lx, ly] : {std::pair{r.x_min, r.y_min}, std::pair{r.x_min, r.y_max},
+                        std::pair{r.x_max, r.y_min}, std::pair{r.x_max, r.y_max}}) {
+    ui::Vec2 s = input.WorldToScreen(at.object->TransformPoint({lx, ly, 0}));
+    x0 = std::min(x0, s.x);
+    y0 = std::min(y0, s.y);
+    x1 = std::max(x1, s.x);
+    y1 = std::max(y1, s.y);
   }
-  return clip;
+  SDL_Rect rect{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+  rect.w = static_cast<int>(std::ceil(x1)) - rect.x;
+  rect.h = static_cast<int>(std::ceil(y1)) - rect.y;
+  if (std::optional<SDL_Rect> outer = ClipOf(at.parent, world)) {
+    SDL_Rect both;
+    if (!SDL_IntersectRect(&*outer, &rect, &both)) both = {0, 0, 0, 0};
+    rect = both;
+  }
+  memo = std::optional<SDL_Rect>(rect);
+  return rect;
 }
 
 void SceneRenderer::SetClip(const std::optional<SDL_Rect>& clip) { current_clip_ = clip; }
@@ -340,19 +369,22 @@ void SceneRenderer::Record(Command command) {
 bool SceneRenderer::Draw(engine::World& world) {
   ++frame_;
   stats_ = {};
-  panel_clips_.clear();
   current_clip_.reset();
   commands_.clear();
   drawn_texts_.clear();
 
-  for (const Item& item : Collect(world)) {
-    std::optional<SDL_Rect> clip = ClipOf(item.widget->object(), world);
+  const std::vector<Item>& items = Collect(world);
+  clip_rects_.assign(clip_links_.size(), std::nullopt);
+  for (const Item& item : items) {
+    std::optional<SDL_Rect> clip = ClipOf(item.clip, world);
     if (clip && (clip->w <= 0 || clip->h <= 0)) continue;
     SetClip(clip);
     switch (item.kind) {
-      case ItemKind::kSprite:
-        DrawSprite(static_cast<const ui::Sprite&>(*item.widget), world);
+      case ItemKind::kSprite: {
+        const auto& sprite = static_cast<const ui::Sprite&>(*item.widget);
+        DrawArt(sprite, world, sprite.sprite_name(), item.button, &sprite);
         break;
+      }
       case ItemKind::kTexture:
         DrawTexture(static_cast<const ui::Texture&>(*item.widget), world);
         break;
@@ -443,12 +475,6 @@ void SceneRenderer::Execute(const Command& c, const SDL_Rect& damage) {
   SDL_RenderCopyF(renderer_, c.texture, &c.src, &c.dst);
 }
 
-void SceneRenderer::DrawSprite(const ui::Sprite& sprite, engine::World& world) {
-  const Object& o = sprite.object();
-  bool button = o.GetComponent<ui::Button>() != nullptr;
-  DrawArt(sprite, world, sprite.sprite_name(), button, &sprite);
-}
-
 void SceneRenderer::DrawTexture(const ui::Texture& texture, engine::World& world) {
   if (const auto& pixels = texture.pixels()) {
     if (pixels->width <= 0 || pixels->height <= 0 ||
@@ -501,23 +527,24 @@ void SceneRenderer::DrawArt(const ui::Widget& widget, engine::World& world, cons
     ui::Vec2 p = input.WorldToScreen(o.TransformPoint({x, y, 0}));
     return SDL_FPoint{p.x, p.y};
   };
-  Corners quad{s(r.x_min, r.y_max), s(r.x_max, r.y_max), s(r.x_max, r.y_min), s(r.x_min, r.y_min)};
+  // Three corners place the fourth: the widget's transform and the UI camera are affine.
+  const SDL_FPoint top_left = s(r.x_min, r.y_max);
+  const SDL_FPoint top_right = s(r.x_max, r.y_max);
+  const SDL_FPoint bottom_left = s(r.x_min, r.y_min);
+  Corners quad{top_left, top_right,
+               {top_right.x + bottom_left.x - top_left.x, top_right.y + bottom_left.y - top_left.y},
+               bottom_left};
   int w = static_cast<int>(std::lround(Distance(quad[0], quad[1])));
   int h = static_cast<int>(std::lround(Distance(quad[0], quad[3])));
   if (w < 1 || h < 1) return;
   w = std::min(w, kMaxArtSide);
   h = std::min(h, kMaxArtSide);
   SpriteArt spec{name, button, {}, w, h, {}};
-  switch (ClassifySprite(name, button).kind) {
-    case SpriteFace::Kind::kAvatar:
-      spec.caption = AvatarInitial(o);
-      break;
-    case SpriteFace::Kind::kGameTile:
-      spec.seed = TileTitle(o);
-      spec.caption = FirstLetter(spec.seed);
-      break;
-    default:
-      break;
+  if (IsGameTileSprite(name, button)) {
+    spec.seed = TileTitle(o);
+    spec.caption = FirstLetter(spec.seed);
+  } else if (!button && IsAvatarSprite(name)) {
+    spec.caption = AvatarInitial(o);
   }
   std::string key = name;
   key += '\x1f';
@@ -529,9 +556,9 @@ void SceneRenderer::DrawArt(const ui::Widget& widget, engine::World& world, cons
   key += std::to_string(w);
   key += 'x';
   key += std::to_string(h);
-  if (std::string text = ArtText(spec); !text.empty()) drawn_texts_.push_back(std::move(text));
   Cached* art = ArtTexture(key, spec);
   if (!art || !art->tex()) return;
+  if (!art->text.empty()) drawn_texts_.push_back(art->text);
 
   ui::Color c = widget.color();
   c.a = widget.final_alpha();
@@ -927,7 +954,12 @@ SceneRenderer::Cached* SceneRenderer::ArtTexture(const std::string& key, const S
   if (fresh) {
     ++stats_.art_painted;
     SurfacePtr surface = DeckArt(spec.name, spec.width, spec.height);
-    if (!surface) surface = PaintSprite(spec, fonts_);
+    if (surface) {
+      entry.text.clear();
+    } else {
+      surface = PaintSprite(spec, fonts_);
+      entry.text = ArtText(spec);
+    }
     Fill(entry, std::move(surface), true, &art_, key);
   }
   entry.last_used = frame_;

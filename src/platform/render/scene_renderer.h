@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <typeinfo>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -87,8 +88,19 @@ class SceneRenderer {
     int panel_depth;
     int depth;
     int order;
+    int clip = -1;        // the innermost clipping panel above it (index in clip_links_)
+    bool button = false;  // its object is a button
     bool operator==(const Item&) const = default;
   };
+  // A clipping panel of the tree and the one above it.
+  struct ClipLink {
+    const ui::Panel* panel;
+    const engine::Object* object;
+    int parent;
+  };
+  // What a component is to the renderer, found once per concrete type.
+  enum class Role { kLabel, kSprite, kTexture, kPanel, kButton, kOther };
+  Role RoleOfComponent(const engine::Component& component);
   struct Cached {
     TexturePtr texture;           // its own texture, when it is not on an atlas page
     SDL_Texture* page = nullptr;  // else the atlas page it is on
@@ -99,6 +111,7 @@ class SceneRenderer {
     bool opaque = false;  // every pixel fully opaque: drawn without blending at full alpha
     uint64_t id = 0;      // unique among the cached textures, for the turned copies
     uint64_t last_used = 0;
+    std::string text;  // the text painted on it (art only)
     SDL_Texture* tex() const { return page ? page : texture.get(); }
     // A point of the picture (0..1, v downwards) in the coordinates of tex().
     SDL_FPoint Uv(float u, float v) const;
@@ -139,8 +152,7 @@ class SceneRenderer {
 
   // The visible widgets in drawing order.
   const std::vector<Item>& Collect(engine::World& world);
-  std::optional<SDL_Rect> ClipOf(const engine::Object& object, engine::World& world);
-  void DrawSprite(const ui::Sprite& sprite, engine::World& world);
+  std::optional<SDL_Rect> ClipOf(int link, engine::World& world);
   void DrawTexture(const ui::Texture& texture, engine::World& world);
   void DrawLabel(const ui::Label& label, engine::World& world);
   void DrawGlyphLabel(const ui::Label& label, const LabelSpace& space);
@@ -196,7 +208,9 @@ class SceneRenderer {
   std::vector<AtlasPage> pages_;
   uint64_t next_id_ = 1;
   std::unordered_map<const services::Picture*, PictureEntry> pictures_;
-  std::unordered_map<const ui::Panel*, std::optional<SDL_Rect>> panel_clips_;
+  std::vector<ClipLink> clip_links_;
+  std::vector<std::optional<std::optional<SDL_Rect>>> clip_rects_;  // this frame's, once found
+  std::vector<std::pair<const std::type_info*, Role>> roles_;
   std::optional<SDL_Rect> current_clip_;
 };
 

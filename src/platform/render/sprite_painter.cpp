@@ -414,11 +414,27 @@ ButtonRole RoleOf(std::string_view name) {
   return ButtonRole::kNavigation;
 }
 
+bool IsAvatarSprite(std::string_view name) { return StartsWith(name, "Avatar/"); }
+
+bool IsGameTileSprite(std::string_view name, bool on_button) {
+  if (!on_button) return false;
+  constexpr std::string_view kWord = "game";
+  for (size_t i = 0; i + kWord.size() <= name.size(); ++i) {
+    size_t k = 0;
+    while (k < kWord.size() &&
+           std::tolower(static_cast<unsigned char>(name[i + k])) == kWord[k]) {
+      ++k;
+    }
+    if (k == kWord.size()) return true;
+  }
+  return false;
+}
+
 SpriteFace ClassifySprite(std::string_view name, bool on_button) {
   SpriteFace face;
   if (on_button) {
-    face.kind = Contains(Lower(name), "game") ? SpriteFace::Kind::kGameTile
-                                              : SpriteFace::Kind::kButton;
+    face.kind = IsGameTileSprite(name, true) ? SpriteFace::Kind::kGameTile
+                                             : SpriteFace::Kind::kButton;
     face.role = RoleOf(name);
     return face;
   }
@@ -443,7 +459,7 @@ SpriteFace ClassifySprite(std::string_view name, bool on_button) {
     face.number = *n;
     return face;
   }
-  if (StartsWith(name, "Avatar/")) {
+  if (IsAvatarSprite(name)) {
     face.kind = SpriteFace::Kind::kAvatar;
     face.number = static_cast<int>(Fnv1a(name) % 97);
     return face;

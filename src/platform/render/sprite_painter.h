@@ -62,6 +62,9 @@ struct SpriteFace {
 
 // What a sprite name stands for; `on_button` makes any name a button face (or a game tile).
 SpriteFace ClassifySprite(std::string_view name, bool on_button = false);
+// Quick tests of ClassifySprite's avatar and game-tile kinds, for every frame.
+bool IsAvatarSprite(std::string_view name);
+bool IsGameTileSprite(std::string_view name, bool on_button);
 // The role of a button, read from its sprite's name.
 ButtonRole RoleOf(std::string_view name);
 
