@@ -202,6 +202,47 @@ void BM_LobbyFrameOneLabelChanged(benchmark::State& state) {
 }
 BENCHMARK(BM_LobbyFrameOneLabelChanged)->Unit(benchmark::kMillisecond);
 
+// A card table mid-hand: the player's thirteen cards (one picked), a pair on the table and the
+// three other seats' backs, drawn whole every frame. RENDER_HAND_PNG=<file> writes it as a PNG
+// (the README's picture of a hand, with the installed deck's faces).
+void BM_HandFrame(benchmark::State& state) {
+  TestWorld tw;
+  Object& root = tw->CreateObject("UI");
+  root.AddComponent<ui::UiRoot>();
+  AddSprite(root, "Background", "bg-table", 0, 0, 1280, 720, 0);
+  const char* hand[] = {"3_bich", "4_co",    "5_chuon", "6_ro",    "7_bich", "8_co", "9_chuon",
+                        "10_ro",  "j_bich",  "q_co",    "k_chuon", "1_ro",   "2_co"};
+  for (int i = 0; i < 13; ++i) {
+    AddSprite(root, "Card" + std::to_string(i), hand[i], (i - 6) * 62.0f, i == 9 ? -210.0f : -240.0f,
+              110, 150, 10 + i);
+  }
+  AddSprite(root, "Board0", "9_bich", -40, 20, 100, 136, 5);
+  AddSprite(root, "Board1", "9_co", 40, 20, 100, 136, 6);
+  for (int seat = 0; seat < 3; ++seat) {
+    for (int i = 0; i < 5; ++i) {
+      float along = (i - 2) * 14.0f;
+      float x = seat == 0 ? -540 : seat == 1 ? along : 540;
+      float y = seat == 1 ? 250 : along;
+      ui::Sprite& back = AddSprite(root, "Back" + std::to_string(seat * 5 + i), "Back", x, y, 66,
+                                   90, 3 + i);
+      back.object().set_local_euler_angles({0, 0, seat == 1 ? 0.0f : 90.0f});
+    }
+  }
+  tw.StepFrames(1);
+  auto window = platform::render::Window::Open(tw.world(), {.offscreen = true});
+  if (!window) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  window->Draw(tw.world());
+  if (const char* png = std::getenv("RENDER_HAND_PNG")) window->SaveScreenshot(tw.world(), png);
+  for (auto _ : state) {
+    window->Invalidate();
+    window->Draw(tw.world());
+  }
+}
+BENCHMARK(BM_HandFrame)->Unit(benchmark::kMillisecond);
+
 // The renderer's floor: clear the frame and copy one full-screen texture, with the same
 // software renderer the offscreen window uses.
 void BM_ClearAndCopyOneScreen(benchmark::State& state) {
