@@ -33,7 +33,8 @@ std::string TakeScript(std::vector<std::string>& args, bool& ok) {
 }
 
 constexpr const char* kScriptUsage =
-    "  --script FILE   play the steps of FILE (tap, type, back, wait, expect-...) and exit;\n"
+    "  --script FILE   play the steps of FILE (tap, tap-sprite, type, drag, slide, back,\n"
+    "                  wait, screenshot, expect-...) and exit;\n"
     "                  exit code 1 with the failing line when an expectation does not hold\n";
 
 }  // namespace

@@ -6,12 +6,15 @@
 #include <sstream>
 
 #include "platform/engine/log.h"
+#include "platform/render/window.h"
 #include "platform/services/text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
 #include "platform/ui/markup.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/sprite.h"
 
 namespace app {
 namespace {
@@ -39,12 +42,18 @@ std::string RestAfter(std::string_view line, int skip) {
   return std::string(platform::services::TrimWhitespace(line.substr(at)));
 }
 
-std::optional<double> Seconds(const std::string& text) {
+std::optional<double> Number(const std::string& text) {
   double value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0) {
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
     return std::nullopt;
   }
+  return value;
+}
+
+std::optional<double> Seconds(const std::string& text) {
+  auto value = Number(text);
+  if (!value || *value < 0) return std::nullopt;
   return value;
 }
 
@@ -56,6 +65,11 @@ struct VerbRule {
 
 constexpr VerbRule kVerbs[] = {
     {"tap", 1, 1},
+    {"tap-sprite", 2, 2},
+    {"drag", 2, 3},
+    {"slide", 2, 2},
+    {"screenshot", 1, 1},
+    {"expect-sprite", 2, 3},
     {"type", 1, SIZE_MAX},
     {"type-sum", 2, 2},
     {"back", 0, 0},
@@ -69,6 +83,100 @@ constexpr VerbRule kVerbs[] = {
 };
 
 bool Shown(const Object* object) { return object && object->active_in_hierarchy(); }
+
+// The offscreen drawing of a world for `screenshot`: opened at the first one, kept (with its
+// fonts and painted sprites) as long as the world.
+struct OffscreenShots {
+  explicit OffscreenShots(platform::engine::World&) {}
+  std::unique_ptr<platform::render::Window> window;
+};
+
+// The argument that may give a step's time-out, by verb; -1: none.
+int TimeoutWord(std::string_view verb) {
+  if (verb == "expect-shown" || verb == "expect-hidden" || verb == "expect-scene") return 1;
+  if (verb == "expect-sprite") return 2;
+  return -1;
+}
+
+// A path split at '/', each name with whether "//" (any depth) came before it.
+struct PathPart {
+  std::string_view name;
+  bool any_depth = false;
+};
+
+std::optional<std::vector<PathPart>> SplitPath(std::string_view path) {
+  std::vector<PathPart> parts;
+  bool any_depth = false;
+  size_t at = 0;
+  if (path.substr(0, 2) == "//") {
+    any_depth = true;
+    at = 2;
+  }
+  while (at <= path.size()) {
+    const size_t slash = path.find('/', at);
+    const std::string_view name =
+        path.substr(at, slash == std::string_view::npos ? std::string_view::npos : slash - at);
+    if (name.empty()) return std::nullopt;
+    parts.push_back({name, any_depth});
+    if (slash == std::string_view::npos) break;
+    any_depth = path.substr(slash, 2) == "//";
+    at = slash + (any_depth ? 2 : 1);
+  }
+  return parts;
+}
+
+// Every match of parts[i..] below the objects in `level`, in tree order (depth first).
+void Matches(const std::vector<Object*>& level, const std::vector<PathPart>& parts, size_t i,
+             std::vector<Object*>& out) {
+  const PathPart& part = parts[i];
+  for (Object* object : level) {
+    if (object->name() == part.name) {
+      if (i + 1 == parts.size()) {
+        out.push_back(object);
+      } else {
+        Matches(object->children(), parts, i + 1, out);
+      }
+    }
+    if (part.any_depth) Matches(object->children(), parts, i, out);
+  }
+}
+
+// The first shown descendant of `root` (or `root`) drawn with the sprite `name`.
+platform::ui::Sprite* ShownSprite(const Object& root, std::string_view name) {
+  for (auto* sprite : root.GetComponentsInChildren<platform::ui::Sprite>()) {
+    if (sprite->sprite_name() == name && sprite->is_active_and_enabled()) return sprite;
+  }
+  return nullptr;
+}
+
+// Whether a tap that reached `hit` reached `target` of the subtree `root`: the target itself,
+// something of it, or the item holding it (a card holding its face).
+bool Reaches(const Object* hit, const Object& target, const Object& root) {
+  if (!hit) return false;
+  if (hit == &target || hit->IsChildOf(target)) return true;
+  return target.IsChildOf(*hit) && (hit == &root || hit->IsChildOf(root));
+}
+
+// A point on `widget` that a tap reaches (its centre first, then a grid over it: a card of a fan
+// is mostly under the next one).
+std::optional<platform::ui::Vec2> ReachablePoint(platform::ui::Input& input,
+                                                 const platform::ui::Widget& widget,
+                                                 const Object& root) {
+  const auto corners = widget.world_corners();  // bottom-left, top-left, top-right, bottom-right
+  auto at = [&](float u, float v) {
+    const auto bottom = corners[0] + (corners[3] - corners[0]) * u;
+    const auto top = corners[1] + (corners[2] - corners[1]) * u;
+    return input.WorldToScreen(bottom + (top - bottom) * v);
+  };
+  std::vector<platform::ui::Vec2> points = {at(0.5f, 0.5f)};
+  for (float u : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+    for (float v : {0.5f, 0.2f, 0.8f}) points.push_back(at(u, v));
+  }
+  for (const auto& point : points) {
+    if (Reaches(input.Raycast(point), widget.object(), root)) return point;
+  }
+  return std::nullopt;
+}
 
 // The sum a label such as "35 + 4 =" asks for.
 std::optional<int64_t> SumOf(std::string_view text) {
@@ -129,10 +237,21 @@ std::optional<ScriptRunner> ScriptRunner::Parse(std::string_view text, std::stri
     }
     if (rule->max_words == SIZE_MAX) step.rest = RestAfter(trimmed, 2);
     if (step.verb == "wait" && !Seconds(words[0])) return bad("\"wait\" needs seconds");
-    if ((step.verb == "expect-shown" || step.verb == "expect-hidden" ||
-         step.verb == "expect-scene") &&
-        words.size() == 2 && !Seconds(words[1])) {
+    const int timeout = TimeoutWord(step.verb);
+    if (timeout > 0 && words.size() == static_cast<size_t>(timeout) + 1 &&
+        !Seconds(words[static_cast<size_t>(timeout)])) {
       return bad("a time-out in seconds was expected");
+    }
+    if (step.verb == "drag" && words.size() == 3 && (!Number(words[1]) || !Number(words[2]))) {
+      return bad("\"drag\" takes a target path or DX DY in pixels");
+    }
+    if (step.verb == "slide") {
+      const auto value = Number(words[1]);
+      if (!value || *value < 0 || *value > 1) return bad("\"slide\" takes a value from 0 to 1");
+    }
+    if (step.verb != "expect-scene" && step.verb != "wait" && step.verb != "back" &&
+        step.verb != "screenshot" && !SplitPath(words[0])) {
+      return bad("\"" + words[0] + "\" is not a path");
     }
     if (step.verb == "expect-toggle" && words[1] != "on" && words[1] != "off") {
       return bad("\"expect-toggle\" takes on or off");
@@ -184,12 +303,11 @@ void ScriptRunner::Tick() {
   const ScriptStep& step = steps_[next_];
   if (step_started_ < 0) step_started_ = Now();
   double limit = kDefaultTimeout;
+  const int timeout = TimeoutWord(step.verb);
   if (step.verb == "wait") {
     limit = *Seconds(step.words[0]);
-  } else if (step.words.size() == 2 &&
-             (step.verb == "expect-shown" || step.verb == "expect-hidden" ||
-              step.verb == "expect-scene")) {
-    limit = *Seconds(step.words[1]);
+  } else if (timeout > 0 && step.words.size() == static_cast<size_t>(timeout) + 1) {
+    limit = *Seconds(step.words[static_cast<size_t>(timeout)]);
   }
   const bool timed_out = Now() - step_started_ >= limit;
   if (!Try(step, timed_out)) {
@@ -200,13 +318,78 @@ void ScriptRunner::Tick() {
   // scene's first updates included) to take effect before the next step acts.
   ++next_;
   step_started_ = -1;
+  gesture_ = {};
+}
+
+void ScriptRunner::BeginGesture(platform::ui::Vec2 from, platform::ui::Vec2 to) {
+  gesture_ = {0, from, to};
+  platform::ui::Input::Of(*world_).PointerDown(from);
+}
+
+bool ScriptRunner::AdvanceGesture() {
+  auto& input = platform::ui::Input::Of(*world_);
+  ++gesture_.frame;
+  if (gesture_.frame <= kGestureMoves) {
+    const float k = static_cast<float>(gesture_.frame) / kGestureMoves;
+    input.PointerMove(gesture_.from + (gesture_.to - gesture_.from) * k);
+    return false;
+  }
+  input.PointerUp(gesture_.to);
+  gesture_ = {};
+  return true;
+}
+
+bool ScriptRunner::Screenshot(const ScriptStep& step) {
+  auto& shots = world_->Service<OffscreenShots>();
+  if (!shots.window) {
+    std::string error;
+    platform::render::WindowOptions options;
+    options.offscreen = true;
+    shots.window = platform::render::Window::Open(*world_, options, &error);
+    if (!shots.window) {
+      Fail(step, "cannot draw offscreen: " + error);
+      return false;
+    }
+  }
+  if (!shots.window->SaveScreenshot(*world_, step.words[0])) {
+    Fail(step, "cannot write " + step.words[0]);
+    return false;
+  }
+  platform::LogInfo(kTag, "screenshot " + step.words[0]);
+  return true;
+}
+
+platform::engine::Object* FindScriptPath(const platform::engine::World& world,
+                                         std::string_view path) {
+  if (path.find("//") == std::string_view::npos) return world.Find(path);
+  const auto parts = SplitPath(path);
+  if (!parts) return nullptr;
+  std::vector<Object*> found;
+  Matches(world.top_level(), *parts, 0, found);
+  for (Object* object : found) {
+    if (Shown(object)) return object;
+  }
+  return found.empty() ? nullptr : found.front();
 }
 
 bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
   platform::engine::World& world = *world_;
   auto& input = platform::ui::Input::Of(world);
   const std::string& path = step.words.empty() ? std::string() : step.words[0];
-  Object* object = path.empty() ? nullptr : world.Find(path);
+  if (step.verb == "screenshot") return Screenshot(step);
+  if (gesture_.frame >= 0) {
+    if (!AdvanceGesture()) return false;
+    if (step.verb != "slide") return true;
+    // The slide released: the slider holds the value, snapped to its steps.
+    Object* bar_object = FindScriptPath(world, path);
+    auto* bar = bar_object ? bar_object->GetComponent<platform::ui::Slider>() : nullptr;
+    const float wanted = bar ? bar->Snap(static_cast<float>(*Number(step.words[1]))) : 0;
+    if (bar && std::abs(bar->value() - wanted) <= 0.005f) return true;
+    Fail(step, path + " holds " + (bar ? std::to_string(bar->value()) : "nothing") +
+                   " after the slide, not " + std::to_string(wanted));
+    return false;
+  }
+  Object* object = path.empty() ? nullptr : FindScriptPath(world, path);
   auto wait_or_fail = [&](const std::string& why) {
     if (timed_out) Fail(step, why);
     return false;
@@ -240,6 +423,46 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
     input.Tap(point);
     return true;
   }
+  if (step.verb == "tap-sprite" || step.verb == "expect-sprite") {
+    auto* sprite = Shown(object) ? ShownSprite(*object, step.words[1]) : nullptr;
+    if (!sprite) return wait_or_fail("no shown " + step.words[1] + " in " + path);
+    if (step.verb == "expect-sprite") return true;
+    const auto point = ReachablePoint(input, *sprite, *object);
+    if (!point) {
+      return wait_or_fail("a tap on " + sprite->object().path() + " reaches " + [&] {
+        Object* hit = input.Raycast(input.ScreenPointOf(sprite->object()));
+        return hit ? hit->path() : std::string("nothing");
+      }());
+    }
+    input.Tap(*point);
+    return true;
+  }
+  if (step.verb == "drag" || step.verb == "slide") {
+    if (!Shown(object)) return wait_or_fail(path + " is not shown");
+    platform::ui::Vec2 from = input.ScreenPointOf(*object);
+    platform::ui::Vec2 to;
+    if (step.verb == "slide") {
+      auto* bar = object->GetComponent<platform::ui::Slider>();
+      if (!bar) return wait_or_fail(path + " has no slider");
+      from = input.WorldToScreen(bar->WorldPointAt(bar->value()));
+      to = input.WorldToScreen(bar->WorldPointAt(static_cast<float>(*Number(step.words[1]))));
+      // Too short a move is no drag: a press where the value lies sets it, as on a real bar.
+      if ((to - from).Length() <= input.drag_threshold) from = to;
+    } else if (step.words.size() == 3) {
+      to = from + platform::ui::Vec2{static_cast<float>(*Number(step.words[1])),
+                                     static_cast<float>(*Number(step.words[2]))};
+    } else {
+      Object* target = FindScriptPath(world, step.words[1]);
+      if (!Shown(target)) return wait_or_fail(step.words[1] + " is not shown");
+      to = input.ScreenPointOf(*target);
+    }
+    Object* hit = input.Raycast(from);
+    if (!hit || (hit != object && !hit->IsChildOf(*object))) {
+      return wait_or_fail("a press on " + path + " reaches " + (hit ? hit->path() : "nothing"));
+    }
+    BeginGesture(from, to);
+    return false;
+  }
   if (step.verb == "expect-text") {
     auto* label = object->GetComponent<platform::ui::Label>();
     if (!label) return wait_or_fail(path + " has no label");
@@ -263,7 +486,7 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
   if (!Shown(object)) return wait_or_fail(path + " is not shown");
   std::string text = step.rest;
   if (step.verb == "type-sum") {
-    Object* label_object = world.Find(step.words[1]);
+    Object* label_object = FindScriptPath(world, step.words[1]);
     auto* label = label_object ? label_object->GetComponent<platform::ui::Label>() : nullptr;
     const auto sum = label ? SumOf(label->text()) : std::nullopt;
     if (!sum) {

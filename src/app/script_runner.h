@@ -5,18 +5,30 @@
 // a text file, one step a line ('#' starts a comment line):
 //
 //   tap PATH                    tap the object at PATH (waits until it is shown and reachable)
+//   tap-sprite PATH SPRITE      tap the first shown descendant of PATH (or PATH itself) drawn with
+//                               the sprite SPRITE (a card face), on a part of it a tap reaches
 //   type PATH TEXT              clear the input at PATH and type TEXT (the rest of the line)
 //   type-sum PATH LABEL         type the sum the label at LABEL asks for ("35 + 4 =")
+//   drag PATH TARGET            press on PATH, move to the object at TARGET in a few frames and
+//   drag PATH DX DY             release there; or move by DX, DY screen pixels (x right, y down)
+//   slide PATH VALUE            drag the slider at PATH from its value to VALUE (0 to 1), then
+//                               check that it holds VALUE (snapped to its steps)
 //   back                        press the back key
 //   wait SECONDS                let the client run
+//   screenshot FILE             write the frame as a PNG file (drawn offscreen, also headless)
 //   expect-shown PATH [S]       the object is shown within S seconds (default 10)
 //   expect-hidden PATH [S]      the object is hidden or gone within S seconds
+//   expect-sprite PATH SPRITE [S]  a shown descendant of PATH drawn with SPRITE within S seconds
 //   expect-text PATH TEXT       the label at PATH shows TEXT (markup aside) within 10 s
 //   expect-value PATH TEXT      the input at PATH holds TEXT within 10 s
 //   expect-toggle PATH on|off   the toggle at PATH is on or off within 10 s
 //   expect-scene NAME [S]       the scene NAME is loaded within S seconds
 //
 // PATH is an object path from the top level ("Scene_Login/PopUp_Login/SanhOb/BtnDangNhapGuest").
+// "//" in a path matches at any depth below ("Scene_Main//ItemMucCuoc", "//BtnDangNhapGuest"):
+// of all the objects that match, the first shown one in tree order (depth first), else the first
+// one; so steps survive layout changes. Taps, drags and slides go through the world's input
+// module as a mouse's would (press, moves, release), each gesture over a few frames.
 
 #include <filesystem>
 #include <optional>
@@ -24,6 +36,7 @@
 #include <vector>
 
 #include "platform/engine/world.h"
+#include "platform/ui/geometry.h"
 
 namespace app {
 
@@ -33,6 +46,10 @@ struct ScriptStep {
   std::vector<std::string> words;  // the arguments split at spaces
   std::string rest;                // for type and expect-text: the text after the path
 };
+
+// The object at a script PATH (see above); nullptr when none matches.
+platform::engine::Object* FindScriptPath(const platform::engine::World& world,
+                                         std::string_view path);
 
 class ScriptRunner {
  public:
@@ -57,9 +74,22 @@ class ScriptRunner {
   void Stopped();
 
  private:
+  // A pointer gesture over several frames: press, moves, release.
+  struct GestureState {
+    int frame = -1;  // -1: none under way
+    platform::ui::Vec2 from;
+    platform::ui::Vec2 to;
+  };
+  static constexpr int kGestureMoves = 6;
+
   void Tick();
   // One try of the current step: true when it is complete.
   bool Try(const ScriptStep& step, bool timed_out);
+  // Presses at `from`; the next frames move towards `to` and release there.
+  void BeginGesture(platform::ui::Vec2 from, platform::ui::Vec2 to);
+  // The gesture's next frame; true on the frame it released.
+  bool AdvanceGesture();
+  bool Screenshot(const ScriptStep& step);
   void Fail(const ScriptStep& step, const std::string& message);
   double Now() const;
 
@@ -70,6 +100,7 @@ class ScriptRunner {
   double step_started_ = -1;
   bool done_ = false;
   std::string failure_;
+  GestureState gesture_;
 };
 
 }  // namespace app

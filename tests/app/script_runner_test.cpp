@@ -1,15 +1,25 @@
-// The client's --script steps: what a script may say, and a run that taps, types, waits and
-// fails with the line of the expectation that did not hold.
+// The client's --script steps: what a script may say, and a run that taps, types, waits, drags,
+// slides, finds cards by face and objects at any depth, takes a screenshot, and fails with the
+// line of the expectation that did not hold.
 #include "app/script_runner.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/engine/test_world.h"
+#include "platform/services/picture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/collider.h"
+#include "platform/ui/drag_drop.h"
 #include "platform/ui/input.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/sprite.h"
 
 namespace app {
 namespace {
@@ -25,6 +35,12 @@ TEST(ScriptRunnerTest, RefusesWhatIsNotAStepWithItsLine) {
            Case{"tap\n", "line 1: \"tap\" takes 1 arguments"},
            Case{"expect-toggle A maybe\n", "line 1: \"expect-toggle\" takes on or off"},
            Case{"expect-shown A later\n", "line 1: a time-out in seconds was expected"},
+           Case{"expect-sprite A card soon\n", "line 1: a time-out in seconds was expected"},
+           Case{"tap-sprite A\n", "line 1: \"tap-sprite\" takes 2 arguments"},
+           Case{"drag A x 5\n", "line 1: \"drag\" takes a target path or DX DY in pixels"},
+           Case{"slide A 1.5\n", "line 1: \"slide\" takes a value from 0 to 1"},
+           Case{"tap Root///Ok\n", "line 1: \"Root///Ok\" is not a path"},
+           Case{"tap Root//\n", "line 1: \"Root//\" is not a path"},
        }) {
     std::string error;
     EXPECT_FALSE(ScriptRunner::Parse(c.text, &error)) << c.text;
@@ -65,9 +81,27 @@ class ScriptRunTest : public ::testing::Test {
     return *runner;
   }
 
+  // A child of `parent` at a widget position with a collider of `size` (one unit is one pixel).
+  platform::engine::Object& Box(platform::engine::Object& parent, const std::string& name,
+                                platform::ui::Vec3 at, platform::ui::Vec3 size = {80, 120, 0}) {
+    auto& o = parent.AddChild(name);
+    o.set_local_position(at);
+    o.AddComponent<platform::ui::BoxCollider>(platform::ui::Vec3{}, size);
+    return o;
+  }
+  // A button that notes its name in `clicked`.
+  platform::engine::Object& ClickBox(platform::engine::Object& parent, const std::string& name,
+                                     platform::ui::Vec3 at) {
+    auto& o = Box(parent, name, at);
+    o.AddComponent<platform::ui::Button>().on_click = [this, name] { clicked.push_back(name); };
+    return o;
+  }
+  platform::engine::Object& root() { return *tw->Find("Root"); }
+
   platform::engine::TestWorld tw;
   platform::ui::InputField* field = nullptr;
   platform::ui::Label* label = nullptr;
+  std::vector<std::string> clicked;
 };
 
 TEST_F(ScriptRunTest, TapsTypesAndChecksWhatAPlayerSees) {
@@ -97,6 +131,112 @@ TEST_F(ScriptRunTest, AnExpectationThatDoesNotHoldFailsWithItsLineAfterItsTimeOu
 TEST_F(ScriptRunTest, ARunThatEndsFirstNamesTheStepItWasAt) {
   const ScriptRunner r = Run("wait 100\n", 1);
   EXPECT_EQ(r.failure(), "line 1 (wait): the run ended before the script did");
+}
+
+TEST_F(ScriptRunTest, AnyDepthPathsMatchTheFirstShownObject) {
+  auto& hidden = root().AddChild("A").AddChild("Deep");
+  ClickBox(hidden, "Item", {-300, 0, 0});
+  hidden.SetActive(false);
+  ClickBox(root().AddChild("B"), "Item", {300, 0, 0});
+  EXPECT_EQ(FindScriptPath(tw.world(), "Root//Item"), tw->Find("Root/B/Item"));
+  EXPECT_EQ(FindScriptPath(tw.world(), "//Deep/Item"), tw->Find("Root/A/Deep/Item"));  // hidden
+  EXPECT_EQ(FindScriptPath(tw.world(), "Root//Nothing"), nullptr);
+  EXPECT_EQ(FindScriptPath(tw.world(), "Root/B/Item"), tw->Find("Root/B/Item"));
+
+  const ScriptRunner r =
+      Run("tap Root//Item\nexpect-shown //Item 0\nexpect-hidden Root/A//Item 0\n");
+  EXPECT_FALSE(r.failed()) << r.failure();
+  EXPECT_EQ(clicked, (std::vector<std::string>{"Item"}));
+}
+
+// Three cards of a fan, each mostly under the next; their faces are children drawn with sprites.
+TEST_F(ScriptRunTest, TapSpriteFindsACardByItsFace) {
+  auto& hand = root().AddChild("Hand");
+  const char* faces[] = {"card-7", "card-20", "card-33"};
+  for (int i = 0; i < 3; ++i) {
+    auto& card = ClickBox(hand, "Card" + std::to_string(i), {30.0f * i, -200, 0});
+    auto& face = card.AddChild("face").AddComponent<platform::ui::Sprite>();
+    face.set_sprite_name(faces[i]);
+    face.set_width(80);
+    face.set_height(120);
+  }
+  const ScriptRunner r =
+      Run("expect-sprite Root/Hand card-20\n"
+          "tap-sprite Root/Hand card-7\n"
+          "tap-sprite Root//Hand card-33\n"
+          "tap-sprite Root/Hand card-20\n");
+  EXPECT_FALSE(r.failed()) << r.failure();
+  EXPECT_EQ(clicked, (std::vector<std::string>{"Card0", "Card2", "Card1"}));
+
+  tw->Find("Root/Hand/Card1")->SetActive(false);
+  const ScriptRunner missing = Run("tap-sprite Root/Hand card-20\n");
+  EXPECT_EQ(missing.failure(), "line 1 (tap-sprite): no shown card-20 in Root/Hand");
+}
+
+// A dragged item that counts the moves it followed.
+class CountingItem : public platform::ui::DragDropItem {
+ public:
+  int moves = 0;
+
+ protected:
+  void OnDragDropMove(platform::ui::Vec3 delta) override {
+    ++moves;
+    DragDropItem::OnDragDropMove(delta);
+  }
+};
+
+TEST_F(ScriptRunTest, ADragReachesADropSurfaceOverSeveralFrames) {
+  auto& item = Box(root(), "Item", {-300, -200, 0});
+  auto& dragged = item.AddComponent<CountingItem>();
+  auto& table = Box(root(), "Table", {300, 200, 0}, {200, 100, 0});
+  table.AddComponent<platform::ui::DragDropContainer>();
+  const ScriptRunner r = Run("drag Root/Item Root/Table\n");
+  EXPECT_FALSE(r.failed()) << r.failure();
+  EXPECT_EQ(dragged.last_surface(), &table);
+  EXPECT_EQ(item.parent(), &table);
+  EXPECT_GE(dragged.moves, 3);
+
+  // By pixels, down and away from the table: released over nothing.
+  const ScriptRunner by_pixels = Run("drag Root/Table/Item 0 300\n");
+  EXPECT_FALSE(by_pixels.failed()) << by_pixels.failure();
+  EXPECT_EQ(dragged.release_count(), 2);
+  EXPECT_EQ(dragged.last_surface(), nullptr);
+}
+
+TEST_F(ScriptRunTest, SlideMovesASliderAsADragWould) {
+  auto& bar_object = Box(root(), "Volume", {0, -300, 0}, {200, 20, 0});
+  auto& bar = bar_object.AddComponent<platform::ui::Slider>();
+  bar.set_value(0.2f);
+  const ScriptRunner r = Run("slide Root/Volume 0.75\nslide Root/Volume 0.76\n");
+  EXPECT_FALSE(r.failed()) << r.failure();
+  EXPECT_NEAR(bar.value(), 0.76f, 0.005f);
+
+  bar.set_number_of_steps(5);
+  const ScriptRunner stepped = Run("slide Root/Volume 0.6\n");
+  EXPECT_FALSE(stepped.failed()) << stepped.failure();
+  EXPECT_FLOAT_EQ(bar.value(), 0.5f);  // the nearest step
+
+  // Something above the bar takes the press: the step says what.
+  Box(root(), "Cover", {0, -300, 0}, {400, 100, 0});
+  const ScriptRunner covered = Run("slide Root/Volume 0.1\n");
+  EXPECT_EQ(covered.failure(), "line 1 (slide): a press on Root/Volume reaches Root/Cover");
+}
+
+TEST_F(ScriptRunTest, ScreenshotWritesTheFrameAsAPng) {
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("script_shot_" + std::to_string(::getpid()) + ".png");
+  const ScriptRunner r = Run("screenshot " + file.string() + "\n");
+  EXPECT_FALSE(r.failed()) << r.failure();
+  std::ifstream in(file, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  const auto picture = platform::services::DecodePicture(bytes);
+  ASSERT_TRUE(picture) << "no PNG at " << file;
+  EXPECT_EQ(picture->width, 1280);
+  EXPECT_EQ(picture->height, 720);
+  std::filesystem::remove(file);
+
+  const ScriptRunner bad = Run("screenshot /no/such/folder/shot.png\n");
+  EXPECT_EQ(bad.failure(), "line 1 (screenshot): cannot write /no/such/folder/shot.png");
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ std::vector<nlohmann::json> ReadRecord(const std::filesystem::path& file) {
 const nlohmann::json* FindRequest(const std::vector<nlohmann::json>& record,
                                   std::string_view listener, int command) {
   for (const auto& r : record) {
-    if (r.value("listener", "") == listener && r["command"].is_number_integer() &&
-        r["command"].get<int>() == command) {
+    if (!r.contains("sent") && r.value("listener", "") == listener &&
+        r["command"].is_number_integer() && r["command"].get<int>() == command) {
       return &r;
     }
   }

@@ -117,7 +117,7 @@ std::vector<Recorded> EndToEndTest::Requests() const {
   std::istringstream in(Slurp(dir_ / "record.jsonl"));
   for (std::string line; std::getline(in, line);) {
     const auto j = nlohmann::json::parse(line, nullptr, /*allow_exceptions=*/false);
-    if (!j.is_object()) continue;
+    if (!j.is_object() || j.contains("sent")) continue;  // what the server sent
     Recorded r;
     r.listener = j.value("listener", "");
     if (j.contains("command") && j["command"].is_number_integer()) r.command = j["command"];

@@ -1,4 +1,5 @@
-// Runs the testserver executable with the example scenario and talks to it over TLS.
+// Runs the testserver executable with the example scenario and with scenarios of each rule form,
+// and talks to it over TLS as a client would.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -140,13 +143,18 @@ TEST(TestServerProcessTest, EchoScenarioAnswersAScriptedRequest) {
   EXPECT_EQ(listener.events[0].parameters.Get<std::string>(1), address);
   EXPECT_EQ(listener.events[0].parameters.Get<std::string>(2), fingerprint);
 
-  // Both requests are recorded, the unmatched one with no rule.
+  // Both requests are recorded, the unmatched one with no rule, and what was sent.
   std::vector<nlohmann::json> recorded;
+  std::vector<nlohmann::json> sent;
   const auto deadline = std::chrono::steady_clock::now() + 5s;
   while (recorded.size() < 2 && std::chrono::steady_clock::now() < deadline) {
     recorded.clear();
+    sent.clear();
     std::ifstream in(record);
-    for (std::string line; std::getline(in, line);) recorded.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(in, line);) {
+      auto j = nlohmann::json::parse(line);
+      (j.contains("sent") ? sent : recorded).push_back(j);
+    }
     std::this_thread::sleep_for(5ms);
   }
   ASSERT_EQ(recorded.size(), 2u);
@@ -156,7 +164,214 @@ TEST(TestServerProcessTest, EchoScenarioAnswersAScriptedRequest) {
   EXPECT_EQ(recorded[0]["rule"], 0);
   EXPECT_EQ(recorded[1]["command"], 77);
   EXPECT_TRUE(recorded[1]["rule"].is_null());
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0]["sent"], "response");
+  EXPECT_EQ(sent[0]["params"]["1"], nlohmann::json({{"s", "Xin chào"}}));
+  EXPECT_EQ(sent[1]["sent"], "event");
   std::filesystem::remove_all(dir);
+}
+
+// A client peer pinned to the server, with the tags (key 0) of what came in order: "r13" for a
+// response, "e41" for an event.
+struct Client {
+  std::unique_ptr<msg::ClientPeer> peer;
+  std::vector<std::string> tags;
+
+  bool Pump(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+      peer->Service();
+      if (done()) return true;
+      std::this_thread::sleep_for(2ms);
+    }
+    return false;
+  }
+  void PumpFor(std::chrono::milliseconds span) {
+    Pump([] { return false; }, span);
+  }
+  void Send(int32_t command, msg::ParameterTable params = {}) {
+    params.Set(0, command);
+    peer->SendOperation(200, params, true, 0, true);
+  }
+};
+
+// A listener that also keeps the order of responses and events.
+struct OrderedListener : Listener {
+  std::vector<std::string>* order = nullptr;
+  void OnOperationResponse(const msg::OperationResponse& r) override {
+    Listener::OnOperationResponse(r);
+    order->push_back("r" + std::to_string(r.parameters.Get<int32_t>(0).value_or(-1)));
+  }
+  void OnEvent(const msg::EventData& e) override {
+    Listener::OnEvent(e);
+    order->push_back("e" + std::to_string(e.parameters.Get<int32_t>(0).value_or(-1)));
+  }
+};
+
+class StoryServerTest : public ::testing::Test {
+ protected:
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  // Starts the server with these scenario texts (written to files, in this order).
+  void Start(const std::vector<std::string>& scenarios) {
+    std::filesystem::create_directories(dir_);
+    std::vector<std::string> args = {"--cert-dir", (dir_ / "cert").string(), "--record",
+                                     (dir_ / "record.jsonl").string()};
+    for (size_t i = 0; i < scenarios.size(); ++i) {
+      const auto file = dir_ / ("scenario" + std::to_string(i) + ".json");
+      std::ofstream(file) << scenarios[i];
+      args.push_back("--scenario");
+      args.push_back(file.string());
+    }
+    ASSERT_TRUE(server_.Start(args));
+    const auto lines = server_.ReadUntilReady();
+    ASSERT_EQ(lines.size(), 2u);
+    char host[64], fp[128];
+    unsigned port = 0;
+    ASSERT_EQ(std::sscanf(lines[1].c_str(), "listener game host=%63s port=%u sha256=%127s", host,
+                          &port, fp),
+              3)
+        << lines[1];
+    address_ = std::string(host) + ":" + std::to_string(port);
+    fingerprint_ = fp;
+  }
+
+  // A peer on the game listener with encryption established.
+  std::unique_ptr<Client> Connect() {
+    auto client = std::make_unique<Client>();
+    auto listener = std::make_unique<OrderedListener>();
+    msg::PeerSettings settings;
+    settings.trust.mode = msg::TrustSettings::Mode::kPinnedFingerprint;
+    settings.trust.pinned_sha256 = fingerprint_;
+    ordered_.push_back(std::move(listener));
+    ordered_.back()->order = &client->tags;
+    client->peer = std::make_unique<msg::ClientPeer>(ordered_.back().get(), settings);
+    EXPECT_TRUE(client->peer->Connect(address_, "QUIB"));
+    auto& statuses = ordered_.back()->statuses;
+    EXPECT_TRUE(client->Pump([&] { return !statuses.empty(); }));
+    client->peer->EstablishEncryption();
+    EXPECT_TRUE(client->Pump([&] { return statuses.size() >= 2; }));
+    EXPECT_EQ(statuses.back(), msg::StatusCode::kEncryptionEstablished);
+    return client;
+  }
+  OrderedListener& ListenerOf(size_t i) { return *ordered_.at(i); }
+
+  // The record's lines, once it holds at least `at_least` of them (or 5 s passed).
+  std::vector<nlohmann::json> Record(size_t at_least = 0) const {
+    std::vector<nlohmann::json> lines;
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    do {
+      lines.clear();
+      std::ifstream in(dir_ / "record.jsonl");
+      for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+      if (lines.size() >= at_least) break;
+      std::this_thread::sleep_for(5ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return lines;
+  }
+
+  std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
+                               ("testserver_story_" + std::to_string(getpid()) + "_" +
+                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  ServerProcess server_;
+  std::string address_;
+  std::string fingerprint_;
+  std::vector<std::unique_ptr<OrderedListener>> ordered_;
+};
+
+// A table's file before the lobby's: the ready request (40) is answered at once, then the start
+// event carries the player's own card back, then the deal follows as a response; the next ready
+// gets the later answer. The second file's rules stand behind the first's.
+TEST_F(StoryServerTest, TimelinesAfterCopiedValuesAndTwoScenarioFiles) {
+  Start({R"({"game": {"rules": [
+           {"id": "ready", "match": {"command": 40}, "times": 1, "timeline": [
+             {"response": true, "params": {"1": {"s": "first"}}},
+             {"delay_ms": 30, "event": true, "params": {"0": {"i32": 41}, "1": {"from_request": 1}}},
+             {"delay_ms": 60, "response": true, "return_code": 3, "debug": "deal",
+              "params": {"0": {"i32": 42}, "2": {"i32[]": [7, 8]}}}]},
+           {"after": "ready", "match": {"command": 40}, "response": {"params": {"1": {"s": "later"}}}}
+         ]}})",
+         R"({"game": {"application": "QUIB", "rules": [
+           {"match": {"command": 40}, "response": {"params": {"1": {"s": "lobby file"}}}},
+           {"match": {"command": 50}, "response": {"params": {"1": {"s": "lobby"}}}}
+         ]}})"});
+  auto client = Connect();
+  const auto& got = ListenerOf(0);
+  msg::ParameterTable card;
+  card.Set(1, int16_t{-7});  // copied back as it came: an int16
+  client->Send(40, card);
+  ASSERT_TRUE(client->Pump([&] { return client->tags.size() >= 3; }));
+  client->Send(40);
+  ASSERT_TRUE(client->Pump([&] { return client->tags.size() >= 4; }));
+  client->Send(50);
+  ASSERT_TRUE(client->Pump([&] { return client->tags.size() >= 5; }));
+  EXPECT_EQ(client->tags, (std::vector<std::string>{"r40", "e41", "r42", "r40", "r50"}));
+  EXPECT_EQ(got.responses.at(0).parameters.Get<std::string>(1), "first");
+  const msg::Value* copied = got.events.at(0).parameters.Find(1);
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(*copied, msg::Value(int16_t{-7}));
+  EXPECT_EQ(got.responses.at(1).return_code, 3);
+  EXPECT_EQ(got.responses.at(1).debug_message, "deal");
+  EXPECT_EQ(got.responses.at(1).parameters.GetArray<int32_t>(2), (std::vector<int32_t>{7, 8}));
+  EXPECT_EQ(got.responses.at(2).parameters.Get<std::string>(1), "later");
+  EXPECT_EQ(got.responses.at(3).parameters.Get<std::string>(1), "lobby");
+
+  // The record holds requests and sends in the order they happened.
+  std::vector<std::string> story;
+  for (const auto& line : Record(8)) {
+    story.push_back((line.contains("sent") ? line["sent"].get<std::string>() : "request") + " " +
+                    line["command"].dump());
+  }
+  EXPECT_EQ(story,
+            (std::vector<std::string>{"request 40", "response 40", "event 41", "response 42",
+                                      "request 40", "response 40", "request 50", "response 50"}));
+  const auto record = Record(8);
+  EXPECT_EQ(record[3]["return_code"], 3);
+  EXPECT_EQ(record[3]["debug"], "deal");
+  EXPECT_EQ(record[2]["params"]["1"], nlohmann::json({{"i16", -7}}));
+  EXPECT_EQ(record[6]["rule"], 3);  // rules are counted across the files
+}
+
+// A timeline repeated three times, one repeated until the peer leaves, and one that closes the
+// connection at its moment.
+TEST_F(StoryServerTest, RepeatsAndDisconnects) {
+  Start({R"({"game": {"rules": [
+           {"match": {"command": 60}, "repeat": 3, "repeat_every_ms": 20,
+            "timeline": [{"event": true, "params": {"0": {"i32": 61}}}]},
+           {"match": {"command": 70}, "repeat": "forever", "repeat_every_ms": 10,
+            "timeline": [{"event": true, "params": {"0": {"i32": 71}}}]},
+           {"match": {"command": 80}, "timeline": [
+             {"event": true, "params": {"0": {"i32": 81}}},
+             {"delay_ms": 50, "disconnect": true},
+             {"delay_ms": 60, "event": true, "params": {"0": {"i32": 82}}}]}
+         ]}})"});
+  auto first = Connect();
+  first->Send(60);
+  first->PumpFor(200ms);
+  EXPECT_EQ(first->tags, (std::vector<std::string>{"e61", "e61", "e61"}));
+
+  first->Send(70);
+  ASSERT_TRUE(first->Pump([&] { return first->tags.size() >= 8; }));
+  first->peer->Disconnect();
+  first->PumpFor(100ms);
+  auto count_sent = [&] {
+    int n = 0;
+    for (const auto& line : Record()) n += line.contains("sent") && line["peer"] == 1 ? 1 : 0;
+    return n;
+  };
+  const int after_leaving = count_sent();
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(count_sent(), after_leaving);  // the rounds stopped when the peer left
+
+  auto second = Connect();
+  second->Send(80);
+  const auto& statuses = ListenerOf(1).statuses;
+  ASSERT_TRUE(
+      second->Pump([&] { return statuses.back() == msg::StatusCode::kDisconnectByServer; }));
+  second->PumpFor(50ms);
+  EXPECT_EQ(second->tags, (std::vector<std::string>{"e81"}));  // nothing after the close
+  const auto record = Record();
+  EXPECT_EQ(record.back()["sent"], "disconnect");
 }
 
 TEST(TestServerProcessTest, BadScenarioExitsWithAnError) {

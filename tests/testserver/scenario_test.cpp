@@ -83,7 +83,7 @@ TEST(TestServerScenarioTest, RulesMatchAndCountTheirUses) {
   Rule* second = FindRule(s->game, r, &index);  // the first is used up
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(index, 1);
-  EXPECT_EQ(second->response->params.Get<std::string>(1), "4530");
+  EXPECT_EQ(second->timeline.at(0).params.Get<std::string>(1), "4530");
   r.parameters.Set(0, int32_t{10});
   EXPECT_EQ(FindRule(s->game, r, &index), nullptr);
 
@@ -91,6 +91,96 @@ TEST(TestServerScenarioTest, RulesMatchAndCountTheirUses) {
   EXPECT_NE(error.find("rule 0"), std::string::npos) << error;
   EXPECT_FALSE(ParseScenario("{", error));
   EXPECT_FALSE(ParseScenario(R"({"other": {}})", error));
+}
+
+TEST(TestServerScenarioTest, OldAndTimelineFormsMakeOneTimeline) {
+  std::string error;
+  auto s = ParseScenario(R"({"game": {"rules": [{
+      "response": {"return_code": 2, "debug": "d", "params": {"1": {"from_request": 3}}},
+      "events": [{"delay_ms": 5, "code": 201}],
+      "timeline": [
+        {"delay_ms": 10, "response": 7, "params": {"0": {"i32": 9}}},
+        {"delay_ms": 20, "event": true},
+        {"delay_ms": 30, "disconnect": true}],
+      "repeat": 2}]}})",
+                         error);
+  ASSERT_TRUE(s) << error;
+  const Rule& rule = s->game.rules.at(0);
+  using Kind = TimelineEntry::Kind;
+  ASSERT_EQ(rule.timeline.size(), 5u);
+  EXPECT_EQ(rule.timeline[0].kind, Kind::kResponse);
+  EXPECT_EQ(rule.timeline[0].return_code, 2);
+  EXPECT_EQ(rule.timeline[0].copies, (std::map<uint8_t, uint8_t>{{1, 3}}));
+  EXPECT_FALSE(rule.timeline[0].operation);
+  EXPECT_EQ(rule.timeline[1].code, 201);
+  EXPECT_EQ(rule.timeline[2].operation, 7);
+  EXPECT_EQ(rule.timeline[3].code, 200);
+  EXPECT_EQ(rule.timeline[4].kind, Kind::kDisconnect);
+  EXPECT_EQ(rule.rounds, 2);
+  EXPECT_EQ(rule.round_ms, 30);  // the last delay when no period is given
+}
+
+TEST(TestServerScenarioTest, BadRuleFormsAreErrorsThatSayWhere) {
+  struct Case {
+    const char* rules;
+    const char* error;  // a part of the message
+  };
+  for (const Case& c : {
+           Case{R"([{"timeline": [{"event": true, "response": true}]}])", "one of"},
+           Case{R"([{"timeline": [{"delay_ms": 5}]}])", "one of"},
+           Case{R"([{"timeline": [{"event": true, "dealy_ms": 5}]}])", "\"dealy_ms\""},
+           Case{R"([{"timeline": [{"event": true, "delay_ms": -1}]}])", "negative"},
+           Case{R"([{"timeline": [{"disconnect": false}]}])", "disconnect takes true"},
+           Case{R"([{"timeline": [{"event": 300}]}])", "out of range"},
+           Case{R"([{"response": {"params": {"1": {"from_request": "x"}}}}])", "from_request"},
+           Case{R"([{"aftr": "a"}])", "\"aftr\""},
+           Case{R"([{"after": "nobody"}])", "\"nobody\""},
+           Case{R"([{"id": "a"}, {"id": "a"}])", "twice"},
+           Case{R"([{"repeat": 0}])", "repeat takes"},
+           Case{R"([{"repeat": "forever", "timeline": [{"event": true}]}])", "repeat_every_ms"},
+           Case{R"([{"repeat_every_ms": 5}])", "without repeat"},
+       }) {
+    std::string error;
+    EXPECT_FALSE(ParseScenario(std::string(R"({"game": {"rules": )") + c.rules + "}}", error))
+        << c.rules;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.rules << " -> " << error;
+  }
+}
+
+TEST(TestServerScenarioTest, AfterWaitsForItsRuleAndEarlierFilesMatchFirst) {
+  std::string error;
+  auto s = ParseScenarios(
+      {R"({"game": {"application": "QUIB", "rules": [
+            {"after": "ready", "match": {"command": 5}, "response": {"return_code": 2}},
+            {"id": "ready", "match": {"command": 5}, "times": 1, "response": {"return_code": 1}}
+          ]}})",
+       R"({"game": {"rules": [{"match": {"command": 5}, "response": {"return_code": 3}},
+                              {"match": {"command": 6}, "response": {"return_code": 4}}]}})"},
+      error);
+  ASSERT_TRUE(s) << error;
+  EXPECT_EQ(s->game.name, "QUIB");
+  OperationRequest r{200, false, {}};
+  r.parameters.Set(0, int32_t{5});
+  std::vector<int> answered;
+  for (int i = 0; i < 3; ++i) {
+    int index = -1;
+    FindRule(s->game, r, &index);
+    answered.push_back(index);
+  }
+  // The later answer waits until "ready" answered; the second file's rule for 5 never gets a turn.
+  EXPECT_EQ(answered, (std::vector<int>{1, 0, 0}));
+  r.parameters.Set(0, int32_t{6});
+  int index = -1;
+  EXPECT_NE(FindRule(s->game, r, &index), nullptr);
+  EXPECT_EQ(index, 3);
+
+  // An id of an earlier file can be waited for; another application name is refused.
+  EXPECT_TRUE(ParseScenarios(
+      {R"({"game": {"rules": [{"id": "a"}]}})", R"({"game": {"rules": [{"after": "a"}]}})"}, error))
+      << error;
+  EXPECT_FALSE(ParseScenarios(
+      {R"({"game": {"application": "QUIB"}})", R"({"game": {"application": "OTHER"}})"}, error));
+  EXPECT_NE(error.find("OTHER"), std::string::npos) << error;
 }
 
 }  // namespace

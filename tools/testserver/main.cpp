@@ -1,5 +1,6 @@
-// testserver --scenario FILE [--master-port P] [--game-port Q] [--cert-dir DIR] [--record FILE]
-// Serves the master and the game application on loopback by the rules of a scenario.
+// testserver --scenario FILE [--scenario FILE ...] [--master-port P] [--game-port Q]
+//            [--cert-dir DIR] [--record FILE] [--bind ADDRESS]
+// Serves the master and the game application on loopback by the rules of the scenarios.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -18,8 +19,10 @@ void OnSignal(int) { g_stop = 1; }
 int Usage(const char* why) {
   std::fprintf(stderr,
                "testserver: %s\n"
-               "usage: testserver --scenario FILE [--master-port P] [--game-port Q]\n"
-               "                  [--cert-dir DIR] [--record FILE] [--bind ADDRESS]\n",
+               "usage: testserver --scenario FILE [--scenario FILE ...] [--master-port P]\n"
+               "                  [--game-port Q] [--cert-dir DIR] [--record FILE]\n"
+               "                  [--bind ADDRESS]\n"
+               "  the rules of earlier scenario files match first\n",
                why);
   return 2;
 }
@@ -44,7 +47,7 @@ int main(int argc, char** argv) {
     const char* v = nullptr;
     if (arg == "--help" || arg == "-h") return Usage("scripted master and game server");
     if (arg == "--scenario" && (v = value())) {
-      options.scenario_path = v;
+      options.scenario_paths.push_back(v);
     } else if (arg == "--master-port" && (v = value())) {
       if (!ParsePort(v, options.master_port)) return Usage("bad --master-port");
     } else if (arg == "--game-port" && (v = value())) {
@@ -59,7 +62,7 @@ int main(int argc, char** argv) {
       return Usage(("unknown or incomplete argument " + arg).c_str());
     }
   }
-  if (options.scenario_path.empty()) return Usage("--scenario is required");
+  if (options.scenario_paths.empty()) return Usage("--scenario is required");
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);

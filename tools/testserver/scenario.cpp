@@ -1,7 +1,9 @@
 #include "scenario.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
+#include <tuple>
 
 namespace testserver {
 namespace {
@@ -234,81 +236,254 @@ std::string Substitute(std::string text, const std::map<std::string, std::string
 
 namespace {
 
+// Appends each element of the array `j` parsed by `parse`; errors name the element's index.
+template <class T, class F>
+bool ParseList(const json& j, std::string_view list, std::string_view element, F parse,
+               std::vector<T>& out, std::string& error) {
+  if (!j.is_array()) {
+    error = std::string(list) + " must be an array";
+    return false;
+  }
+  for (size_t i = 0; i < j.size(); ++i) {
+    T item;
+    if (!parse(j[i], item, error)) {
+      error = std::string(element) + " " + std::to_string(i) + ": " + error;
+      return false;
+    }
+    out.push_back(std::move(item));
+  }
+  return true;
+}
+
+// Checks that `j` holds only keys of `known`.
+bool OnlyKeys(const json& j, std::initializer_list<std::string_view> known, std::string_view what,
+              std::string& error) {
+  for (const auto& [key, value] : j.items()) {
+    bool found = false;
+    for (std::string_view k : known) found = found || k == key;
+    if (!found) {
+      error = "unknown " + std::string(what) + " key \"" + key + "\"";
+      return false;
+    }
+  }
+  return true;
+}
+
+// The parameters of an answer: typed values, or {"from_request": K} for the request's key K.
+bool ParseAnswerParams(const json& j, TimelineEntry& entry, std::string& error) {
+  if (!j.is_object()) {
+    error = "params must be an object";
+    return false;
+  }
+  json typed = json::object();
+  for (const auto& [key, v] : j.items()) {
+    if (v.is_object() && v.size() == 1 && v.contains("from_request")) {
+      auto to = KeyFrom(key, error);
+      if (!to) return false;
+      auto from = IntFrom<uint8_t>(v["from_request"], error);
+      if (!from) {
+        error = "key " + key + ": from_request: " + error;
+        return false;
+      }
+      entry.copies[*to] = *from;
+    } else {
+      typed[key] = v;
+    }
+  }
+  auto t = TableFromJson(typed, error);
+  if (!t) return false;
+  entry.params = std::move(*t);
+  return true;
+}
+
+// The fields an entry of any kind may have: delay_ms, return_code, debug, params.
+bool ParseEntryFields(const json& j, TimelineEntry& entry, std::string& error) {
+  if (j.contains("delay_ms")) {
+    auto d = IntFrom<int32_t>(j["delay_ms"], error);
+    if (!d) return false;
+    if (*d < 0) {
+      error = "delay_ms must not be negative";
+      return false;
+    }
+    entry.delay_ms = *d;
+  }
+  if (j.contains("return_code")) {
+    auto rc = IntFrom<int16_t>(j["return_code"], error);
+    if (!rc) return false;
+    entry.return_code = *rc;
+  }
+  if (j.contains("debug")) {
+    auto d = StringFrom(j["debug"], error);
+    if (!d) return false;
+    entry.debug = *d;
+  }
+  if (j.contains("params") && !ParseAnswerParams(j["params"], entry, error)) return false;
+  return true;
+}
+
+// `true` (the default) or a code.
+bool ParseCode(const json& j, std::optional<uint8_t>& code, std::string& error) {
+  if (j.is_boolean() && j.get<bool>()) return true;
+  auto c = IntFrom<uint8_t>(j, error);
+  if (!c) return false;
+  code = *c;
+  return true;
+}
+
+// {"delay_ms": D, "response": true | OPERATION, "return_code": R, "debug": T, "params": {...}},
+// {"delay_ms": D, "event": true | CODE, "params": {...}} or {"delay_ms": D, "disconnect": true}.
+bool ParseTimelineEntry(const json& j, TimelineEntry& entry, std::string& error) {
+  if (!j.is_object()) {
+    error = "a timeline entry is an object";
+    return false;
+  }
+  const int kinds = (j.contains("response") ? 1 : 0) + (j.contains("event") ? 1 : 0) +
+                    (j.contains("disconnect") ? 1 : 0);
+  if (kinds != 1) {
+    error = "a timeline entry has one of \"response\", \"event\" or \"disconnect\"";
+    return false;
+  }
+  if (!OnlyKeys(j,
+                {"response", "event", "disconnect", "delay_ms", "return_code", "debug", "params",
+                 "comment"},
+                "timeline entry", error)) {
+    return false;
+  }
+  if (j.contains("response")) {
+    entry.kind = TimelineEntry::Kind::kResponse;
+    if (!ParseCode(j["response"], entry.operation, error)) return false;
+  } else if (j.contains("event")) {
+    entry.kind = TimelineEntry::Kind::kEvent;
+    std::optional<uint8_t> code;
+    if (!ParseCode(j["event"], code, error)) return false;
+    entry.code = code.value_or(200);
+  } else {
+    entry.kind = TimelineEntry::Kind::kDisconnect;
+    if (!(j["disconnect"].is_boolean() && j["disconnect"].get<bool>())) {
+      error = "disconnect takes true";
+      return false;
+    }
+  }
+  return ParseEntryFields(j, entry, error);
+}
+
+bool ParseMatch(const json& m, Match& match, std::string& error) {
+  if (!m.is_object()) {
+    error = "match must be an object";
+    return false;
+  }
+  if (m.contains("operation")) {
+    auto op = IntFrom<uint8_t>(m["operation"], error);
+    if (!op) return false;
+    match.operation = *op;
+  }
+  if (m.contains("command")) {
+    auto c = IntFrom<int32_t>(m["command"], error);
+    if (!c) return false;
+    match.command = *c;
+  }
+  if (m.contains("encrypted")) {
+    auto e = BoolFrom(m["encrypted"], error);
+    if (!e) return false;
+    match.encrypted = *e;
+  }
+  if (m.contains("params")) {
+    if (!m["params"].is_object()) {
+      error = "match params must be an object";
+      return false;
+    }
+    for (const auto& [key, v] : m["params"].items()) {
+      auto k = KeyFrom(key, error);
+      if (!k) return false;
+      if (v.is_object()) {
+        std::string check;
+        if (!ValueFromJson(v, check)) {
+          error = "match key " + key + ": " + check;
+          return false;
+        }
+      }
+      match.params[*k] = v;
+    }
+  }
+  return true;
+}
+
+// "repeat": N (rounds in all) or "forever" (until the peer leaves), "repeat_every_ms": the time
+// from one round's start to the next (default: the timeline's last delay).
+bool ParseRepeat(const json& j, Rule& rule, std::string& error) {
+  if (!j.contains("repeat")) {
+    if (j.contains("repeat_every_ms")) {
+      error = "repeat_every_ms without repeat";
+      return false;
+    }
+    return true;
+  }
+  if (j["repeat"].is_string() && j["repeat"] == "forever") {
+    rule.repeat_forever = true;
+  } else {
+    auto n = IntFrom<int32_t>(j["repeat"], error);
+    if (!n || *n < 1) {
+      error = "repeat takes a count of rounds (1 or more) or \"forever\"";
+      return false;
+    }
+    rule.rounds = *n;
+  }
+  for (const auto& e : rule.timeline) rule.round_ms = std::max(rule.round_ms, e.delay_ms);
+  if (j.contains("repeat_every_ms")) {
+    auto every = IntFrom<int32_t>(j["repeat_every_ms"], error);
+    if (!every) return false;
+    rule.round_ms = *every;
+  }
+  if ((rule.repeat_forever || rule.rounds > 1) && rule.round_ms < 1) {
+    error = "a repeated timeline needs repeat_every_ms of 1 or more";
+    return false;
+  }
+  return true;
+}
+
 bool ParseRule(const json& j, Rule& rule, std::string& error) {
   if (!j.is_object()) {
     error = "a rule is an object";
     return false;
   }
-  if (j.contains("match")) {
-    const auto& m = j["match"];
-    if (m.contains("operation")) {
-      auto op = IntFrom<uint8_t>(m["operation"], error);
-      if (!op) return false;
-      rule.match.operation = *op;
-    }
-    if (m.contains("command")) {
-      auto c = IntFrom<int32_t>(m["command"], error);
-      if (!c) return false;
-      rule.match.command = *c;
-    }
-    if (m.contains("encrypted")) {
-      auto e = BoolFrom(m["encrypted"], error);
-      if (!e) return false;
-      rule.match.encrypted = *e;
-    }
-    if (m.contains("params")) {
-      if (!m["params"].is_object()) {
-        error = "match params must be an object";
-        return false;
-      }
-      for (const auto& [key, v] : m["params"].items()) {
-        auto k = KeyFrom(key, error);
-        if (!k) return false;
-        if (v.is_object()) {
-          std::string check;
-          if (!ValueFromJson(v, check)) {
-            error = "match key " + key + ": " + check;
-            return false;
-          }
-        }
-        rule.match.params[*k] = v;
-      }
-    }
+  if (!OnlyKeys(j,
+                {"match", "times", "id", "after", "response", "events", "timeline", "repeat",
+                 "repeat_every_ms", "comment"},
+                "rule", error)) {
+    return false;
   }
+  if (j.contains("match") && !ParseMatch(j["match"], rule.match, error)) return false;
   if (j.contains("times") && !(j["times"].is_string() && j["times"] == "always")) {
     auto n = IntFrom<int32_t>(j["times"], error);
     if (!n) return false;
     rule.times = *n;
   }
+  for (const char* key : {"id", "after"}) {
+    if (!j.contains(key)) continue;
+    auto text = StringFrom(j[key], error);
+    if (!text) return false;
+    if (text->empty()) {
+      error = std::string(key) + " must not be empty";
+      return false;
+    }
+    (std::string_view(key) == "id" ? rule.id : rule.after) = *text;
+  }
+  // The older form: one response and a list of events, the response first.
   if (j.contains("response")) {
     const auto& r = j["response"];
-    ScriptedResponse resp;
+    if (!r.is_object()) {
+      error = "response must be an object";
+      return false;
+    }
+    TimelineEntry entry;
+    entry.kind = TimelineEntry::Kind::kResponse;
     if (r.contains("operation")) {
       auto op = IntFrom<uint8_t>(r["operation"], error);
       if (!op) return false;
-      resp.operation = *op;
+      entry.operation = *op;
     }
-    if (r.contains("return_code")) {
-      auto rc = IntFrom<int16_t>(r["return_code"], error);
-      if (!rc) return false;
-      resp.return_code = *rc;
-    }
-    if (r.contains("debug")) {
-      auto d = StringFrom(r["debug"], error);
-      if (!d) return false;
-      resp.debug = *d;
-    }
-    if (r.contains("delay_ms")) {
-      auto d = IntFrom<int32_t>(r["delay_ms"], error);
-      if (!d) return false;
-      resp.delay_ms = *d;
-    }
-    if (r.contains("params")) {
-      auto t = TableFromJson(r["params"], error);
-      if (!t) return false;
-      resp.params = std::move(*t);
-    }
-    rule.response = std::move(resp);
+    if (!ParseEntryFields(r, entry, error)) return false;
+    rule.timeline.push_back(std::move(entry));
   }
   if (j.contains("events")) {
     if (!j["events"].is_array()) {
@@ -316,26 +491,27 @@ bool ParseRule(const json& j, Rule& rule, std::string& error) {
       return false;
     }
     for (const auto& e : j["events"]) {
-      ScriptedEvent ev;
+      TimelineEntry entry;
+      entry.kind = TimelineEntry::Kind::kEvent;
+      if (!e.is_object()) {
+        error = "an event is an object";
+        return false;
+      }
       if (e.contains("code")) {
         auto c = IntFrom<uint8_t>(e["code"], error);
         if (!c) return false;
-        ev.code = *c;
+        entry.code = *c;
       }
-      if (e.contains("delay_ms")) {
-        auto d = IntFrom<int32_t>(e["delay_ms"], error);
-        if (!d) return false;
-        ev.delay_ms = *d;
-      }
-      if (e.contains("params")) {
-        auto t = TableFromJson(e["params"], error);
-        if (!t) return false;
-        ev.params = std::move(*t);
-      }
-      rule.events.push_back(std::move(ev));
+      if (!ParseEntryFields(e, entry, error)) return false;
+      rule.timeline.push_back(std::move(entry));
     }
   }
-  return true;
+  if (j.contains("timeline") &&
+      !ParseList<TimelineEntry>(j["timeline"], "timeline", "timeline entry", ParseTimelineEntry,
+                                rule.timeline, error)) {
+    return false;
+  }
+  return ParseRepeat(j, rule, error);
 }
 
 bool ParseApplication(const json& j, Application& app, std::string& error) {
@@ -347,24 +523,10 @@ bool ParseApplication(const json& j, Application& app, std::string& error) {
     auto name = StringFrom(j["application"], error);
     if (!name) return false;
     app.name = *name;
+    app.named = true;
   }
-  if (j.contains("rules")) {
-    if (!j["rules"].is_array()) {
-      error = "rules must be an array";
-      return false;
-    }
-    int i = 0;
-    for (const auto& r : j["rules"]) {
-      Rule rule;
-      if (!ParseRule(r, rule, error)) {
-        error = "rule " + std::to_string(i) + ": " + error;
-        return false;
-      }
-      app.rules.push_back(std::move(rule));
-      ++i;
-    }
-  }
-  return true;
+  return !j.contains("rules") ||
+         ParseList<Rule>(j["rules"], "rules", "rule", ParseRule, app.rules, error);
 }
 
 // Plain JSON compared loosely; typed JSON exactly.
@@ -393,7 +555,7 @@ bool ParamMatches(const json& expected, const Value& actual) {
 
 }  // namespace
 
-std::optional<Scenario> ParseScenario(const std::string& text, std::string& error) {
+std::optional<Scenario> ParseScenarioFile(const std::string& text, std::string& error) {
   json j = json::parse(text, nullptr, false);
   if (j.is_discarded()) {
     error = "the scenario is not valid JSON";
@@ -418,6 +580,10 @@ std::optional<Scenario> ParseScenario(const std::string& text, std::string& erro
   return s;
 }
 
+std::optional<Scenario> ParseScenario(const std::string& text, std::string& error) {
+  return ParseScenarios({text}, error);
+}
+
 bool Matches(const Match& match, const OperationRequest& request) {
   if (match.operation && *match.operation != request.operation_code) return false;
   if (match.encrypted && *match.encrypted != request.encrypted) return false;
@@ -433,12 +599,67 @@ Rule* FindRule(Application& app, const OperationRequest& request, int* index) {
   for (std::size_t i = 0; i < app.rules.size(); ++i) {
     Rule& rule = app.rules[i];
     if (rule.times && rule.used >= *rule.times) continue;
+    if (rule.after_index && app.rules[*rule.after_index].used == 0) continue;
     if (!Matches(rule.match, request)) continue;
     ++rule.used;
     if (index) *index = static_cast<int>(i);
     return &rule;
   }
   return nullptr;
+}
+
+bool AppendScenario(Scenario& into, Scenario more, std::string& error) {
+  for (auto [to, from, section] : {std::tuple{&into.master, &more.master, "master"},
+                                   std::tuple{&into.game, &more.game, "game"}}) {
+    if (from->named) {
+      if (to->named && to->name != from->name) {
+        error = std::string(section) + ": application \"" + from->name +
+                "\" differs from the earlier \"" + to->name + "\"";
+        return false;
+      }
+      to->name = from->name;
+      to->named = true;
+    }
+    for (auto& rule : from->rules) to->rules.push_back(std::move(rule));
+  }
+  return true;
+}
+
+bool ResolveScenario(Scenario& scenario, std::string& error) {
+  for (auto [app, section] :
+       {std::pair{&scenario.master, "master"}, std::pair{&scenario.game, "game"}}) {
+    std::map<std::string, size_t> ids;
+    for (size_t i = 0; i < app->rules.size(); ++i) {
+      const std::string& id = app->rules[i].id;
+      if (id.empty()) continue;
+      if (!ids.emplace(id, i).second) {
+        error = std::string(section) + ": the id \"" + id + "\" is given twice";
+        return false;
+      }
+    }
+    for (size_t i = 0; i < app->rules.size(); ++i) {
+      Rule& rule = app->rules[i];
+      if (rule.after.empty()) continue;
+      auto it = ids.find(rule.after);
+      if (it == ids.end()) {
+        error = std::string(section) + ": rule " + std::to_string(i) + " comes after \"" +
+                rule.after + "\", which no rule is";
+        return false;
+      }
+      rule.after_index = it->second;
+    }
+  }
+  return true;
+}
+
+std::optional<Scenario> ParseScenarios(const std::vector<std::string>& texts, std::string& error) {
+  Scenario all;
+  for (const std::string& text : texts) {
+    auto one = ParseScenarioFile(text, error);
+    if (!one || !AppendScenario(all, std::move(*one), error)) return std::nullopt;
+  }
+  if (!ResolveScenario(all, error)) return std::nullopt;
+  return all;
 }
 
 }  // namespace testserver

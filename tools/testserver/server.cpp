@@ -37,6 +37,7 @@ class TestServer::Side : public msg::HostListener {
   }
   void OnPeerDisconnected(msg::PeerId peer, const std::string& reason) override {
     platform::LogInfo(kTag, name_ + ": peer " + std::to_string(peer) + " left: " + reason);
+    server_.OnPeerLeft(*this, peer);
   }
 
   TestServer& server_;
@@ -105,10 +106,18 @@ bool TestServer::Start(std::string& error) {
   }
   fingerprint_ = *fp;
 
-  auto text = ReadFile(options_.scenario_path);
-  if (!text) {
-    error = "cannot read the scenario " + options_.scenario_path;
+  if (options_.scenario_paths.empty()) {
+    error = "no scenario";
     return false;
+  }
+  std::vector<std::string> texts;
+  for (const std::string& path : options_.scenario_paths) {
+    auto text = ReadFile(path);
+    if (!text) {
+      error = "cannot read the scenario " + path;
+      return false;
+    }
+    texts.push_back(std::move(*text));
   }
 
   master_ = std::make_unique<Side>(*this, "master");
@@ -133,10 +142,18 @@ bool TestServer::Start(std::string& error) {
       {"master_port", std::to_string(master_->host->port())},
       {"fingerprint", fingerprint_},
   };
-  auto scenario = ParseScenario(Substitute(*text, vars), error);
-  if (!scenario) {
-    error = options_.scenario_path + ": " + error;
-    return false;
+  std::optional<Scenario> scenario;
+  {
+    Scenario all;
+    for (size_t i = 0; i < texts.size(); ++i) {
+      auto one = ParseScenarioFile(Substitute(texts[i], vars), error);
+      if (!one || !AppendScenario(all, std::move(*one), error)) {
+        error = options_.scenario_paths[i] + ": " + error;
+        return false;
+      }
+    }
+    if (!ResolveScenario(all, error)) return false;
+    scenario = std::move(all);
   }
   master_->app = std::move(scenario->master);
   game_->app = std::move(scenario->game);
@@ -153,29 +170,55 @@ bool TestServer::Start(std::string& error) {
   return true;
 }
 
-void TestServer::Record(const Side& side, msg::PeerId peer, const msg::OperationRequest& request,
-                        int rule) {
+void TestServer::WriteRecord(const nlohmann::json& line) {
   if (record_ == nullptr) return;
-  nlohmann::json line = {
+  const std::string text = line.dump() + "\n";
+  std::fwrite(text.data(), 1, text.size(), record_);
+  std::fflush(record_);
+}
+
+namespace {
+nlohmann::json CommandOf(const msg::ParameterTable& params) {
+  if (auto command = params.Get<int32_t>(0)) return *command;
+  return nullptr;
+}
+}  // namespace
+
+nlohmann::json TestServer::RecordHead(const Side& side, msg::PeerId peer) const {
+  return {
       {"time_ms", std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - started_)
                       .count()},
       {"listener", side.name_},
       {"application", side.app.name},
       {"peer", peer},
-      {"operation", request.operation_code},
-      {"encrypted", request.encrypted},
-      {"params", TableToJson(request.parameters)},
   };
-  if (auto command = request.parameters.Get<int32_t>(0)) {
-    line["command"] = *command;
-  } else {
-    line["command"] = nullptr;
-  }
+}
+
+void TestServer::Record(const Side& side, msg::PeerId peer, const msg::OperationRequest& request,
+                        int rule) {
+  if (record_ == nullptr) return;
+  nlohmann::json line = RecordHead(side, peer);
+  line["operation"] = request.operation_code;
+  line["encrypted"] = request.encrypted;
+  line["params"] = TableToJson(request.parameters);
+  line["command"] = CommandOf(request.parameters);
   line["rule"] = rule >= 0 ? nlohmann::json(rule) : nlohmann::json(nullptr);
-  const std::string text = line.dump() + "\n";
-  std::fwrite(text.data(), 1, text.size(), record_);
-  std::fflush(record_);
+  WriteRecord(line);
+}
+
+void TestServer::RecordSent(const Side& side, msg::PeerId peer, const char* what,
+                            nlohmann::json fields, const ParameterTable* params, int rule) {
+  if (record_ == nullptr) return;
+  nlohmann::json line = RecordHead(side, peer);
+  line["sent"] = what;
+  for (auto& [key, value] : fields.items()) line[key] = value;
+  if (params) {
+    line["command"] = CommandOf(*params);
+    line["params"] = TableToJson(*params);
+  }
+  line["rule"] = rule;
+  WriteRecord(line);
 }
 
 void TestServer::OnRequest(Side& side, msg::PeerId peer, const msg::OperationRequest& request) {
@@ -186,38 +229,104 @@ void TestServer::OnRequest(Side& side, msg::PeerId peer, const msg::OperationReq
     platform::LogInfo(kTag, side.name_ + ": no rule for " + request.parameters.DebugString());
     return;
   }
-  const auto now = std::chrono::steady_clock::now();
-  const auto command = request.parameters.Find(0);
-  if (rule->response) {
-    msg::OperationResponse r{rule->response->operation.value_or(request.operation_code),
-                             rule->response->return_code, rule->response->debug,
-                             rule->response->params};
-    if (!r.parameters.Has(0) && command) r.parameters.Set(0, *command);
+  StartRound(side, peer, index, std::make_shared<const msg::OperationRequest>(request),
+             std::chrono::steady_clock::now(), rule->repeat_forever ? -1 : rule->rounds - 1);
+}
+
+void TestServer::StartRound(Side& side, msg::PeerId peer, int rule,
+                            std::shared_ptr<const msg::OperationRequest> request,
+                            std::chrono::steady_clock::time_point start, int rounds_left) {
+  const Rule& r = side.app.rules[static_cast<size_t>(rule)];
+  for (const TimelineEntry& e : r.timeline) {
     scheduled_.push_back(
-        {now + std::chrono::milliseconds(rule->response->delay_ms), &side, peer, r, {}});
+        {start + std::chrono::milliseconds(e.delay_ms), &side, peer, rule, &e, request, 0});
   }
-  for (const auto& e : rule->events) {
-    msg::EventData ev{e.code, e.params};
-    if (!ev.parameters.Has(0) && command) ev.parameters.Set(0, *command);
-    scheduled_.push_back({now + std::chrono::milliseconds(e.delay_ms), &side, peer, {}, ev});
+  if (rounds_left != 0) {
+    scheduled_.push_back({start + std::chrono::milliseconds(r.round_ms), &side, peer, rule, nullptr,
+                          request, rounds_left > 0 ? rounds_left - 1 : -1});
   }
   // Equal due times keep the order they were written in.
   std::stable_sort(scheduled_.begin(), scheduled_.end(),
                    [](const Scheduled& a, const Scheduled& b) { return a.due < b.due; });
 }
 
+void TestServer::OnPeerLeft(Side& side, msg::PeerId peer) {
+  // Nothing more goes to a peer that left; its repeating timelines end here.
+  std::erase_if(scheduled_, [&](const Scheduled& s) { return s.side == &side && s.peer == peer; });
+}
+
+namespace {
+// The answer's parameters: the entry's, the keys copied from the request (typed as they came),
+// and the request's key 0 when the answer has none.
+msg::ParameterTable AnswerParams(const TimelineEntry& entry, const msg::OperationRequest& request) {
+  msg::ParameterTable params = entry.params;
+  for (const auto& [to, from] : entry.copies) {
+    if (const msg::Value* v = request.parameters.Find(from)) {
+      params.Set(to, *v);
+    } else {
+      platform::LogInfo(kTag, "the request has no key " + std::to_string(from) +
+                                  " to copy into key " + std::to_string(to));
+    }
+  }
+  if (!params.Has(0)) {
+    if (const msg::Value* command = request.parameters.Find(0)) params.Set(0, *command);
+  }
+  return params;
+}
+}  // namespace
+
+void TestServer::Send(const Scheduled& s) {
+  const TimelineEntry& e = *s.entry;
+  msg::Host& host = *s.side->host;
+  switch (e.kind) {
+    case TimelineEntry::Kind::kResponse: {
+      msg::OperationResponse r{e.operation.value_or(s.request->operation_code), e.return_code,
+                               e.debug, AnswerParams(e, *s.request)};
+      RecordSent(*s.side, s.peer, "response",
+                 {{"operation", r.operation_code},
+                  {"return_code", r.return_code},
+                  {"debug", r.debug_message}},
+                 &r.parameters, s.rule);
+      host.SendResponse(s.peer, std::move(r));
+      break;
+    }
+    case TimelineEntry::Kind::kEvent: {
+      msg::EventData ev{e.code, AnswerParams(e, *s.request)};
+      RecordSent(*s.side, s.peer, "event", {{"code", ev.code}}, &ev.parameters, s.rule);
+      host.SendEvent(s.peer, std::move(ev));
+      break;
+    }
+    case TimelineEntry::Kind::kDisconnect:
+      RecordSent(*s.side, s.peer, "disconnect", nlohmann::json::object(), nullptr, s.rule);
+      host.DisconnectPeer(s.peer, "the scenario closes the connection");
+      break;
+  }
+}
+
 void TestServer::Poll() {
   master_->host->Service();
   game_->host->Service();
   const auto now = std::chrono::steady_clock::now();
-  std::size_t sent = 0;
-  while (sent < scheduled_.size() && scheduled_[sent].due <= now) {
-    auto& s = scheduled_[sent];
-    if (s.response) s.side->host->SendResponse(s.peer, std::move(*s.response));
-    if (s.event) s.side->host->SendEvent(s.peer, std::move(*s.event));
-    ++sent;
+  // What is due leaves the list first: sending may start rounds or drop a peer's sends.
+  auto first_later = std::find_if(scheduled_.begin(), scheduled_.end(),
+                                  [&](const Scheduled& s) { return s.due > now; });
+  std::vector<Scheduled> due(std::make_move_iterator(scheduled_.begin()),
+                             std::make_move_iterator(first_later));
+  scheduled_.erase(scheduled_.begin(), first_later);
+  std::vector<std::pair<const Side*, msg::PeerId>> closed;
+  for (const Scheduled& s : due) {
+    const std::pair<const Side*, msg::PeerId> who{s.side, s.peer};
+    if (std::find(closed.begin(), closed.end(), who) != closed.end()) continue;
+    if (s.entry == nullptr) {
+      StartRound(*s.side, s.peer, s.rule, s.request, s.due, s.rounds_left);
+      continue;
+    }
+    Send(s);
+    if (s.entry->kind == TimelineEntry::Kind::kDisconnect) {
+      closed.push_back(who);
+      OnPeerLeft(*s.side, s.peer);
+    }
   }
-  scheduled_.erase(scheduled_.begin(), scheduled_.begin() + static_cast<std::ptrdiff_t>(sent));
 }
 
 }  // namespace testserver

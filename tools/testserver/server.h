@@ -1,7 +1,7 @@
 #pragma once
 
 // The scripted server: a master and a game host on loopback, answering requests by the rules of
-// a scenario and recording every request.
+// the scenarios and recording every request and everything it sent.
 
 #include <chrono>
 #include <cstdio>
@@ -15,7 +15,8 @@
 namespace testserver {
 
 struct ServerOptions {
-  std::string scenario_path;
+  // Read in order; the rules of earlier files match first.
+  std::vector<std::string> scenario_paths;
   uint16_t master_port = 0;
   uint16_t game_port = 0;
   std::string cert_dir;
@@ -34,7 +35,7 @@ class TestServer {
   explicit TestServer(ServerOptions options);
   ~TestServer();
 
-  // Loads or makes the certificate, binds both listeners, reads the scenario (after the ports
+  // Loads or makes the certificate, binds both listeners, reads the scenarios (after the ports
   // are known, for ${game_port}). False with `error` set on any failure.
   bool Start(std::string& error);
   const std::vector<Listener>& listeners() const { return listeners_; }
@@ -44,18 +45,32 @@ class TestServer {
 
  private:
   class Side;
+  // One send of a rule's timeline, or (entry nullptr) the start of the rule's next round.
   struct Scheduled {
     std::chrono::steady_clock::time_point due;
     Side* side;
     platform::messaging::PeerId peer;
-    std::optional<platform::messaging::OperationResponse> response;
-    std::optional<platform::messaging::EventData> event;
+    int rule;
+    const TimelineEntry* entry;
+    std::shared_ptr<const platform::messaging::OperationRequest> request;
+    int rounds_left;  // for a round start: rounds after it (-1: until the peer leaves)
   };
 
   void OnRequest(Side& side, platform::messaging::PeerId peer,
                  const platform::messaging::OperationRequest& request);
+  void OnPeerLeft(Side& side, platform::messaging::PeerId peer);
+  // Schedules one round of the rule's timeline from `start`, and the next round when one is left.
+  void StartRound(Side& side, platform::messaging::PeerId peer, int rule,
+                  std::shared_ptr<const platform::messaging::OperationRequest> request,
+                  std::chrono::steady_clock::time_point start, int rounds_left);
+  void Send(const Scheduled& s);
   void Record(const Side& side, platform::messaging::PeerId peer,
               const platform::messaging::OperationRequest& request, int rule);
+  void RecordSent(const Side& side, platform::messaging::PeerId peer, const char* what,
+                  nlohmann::json fields, const ParameterTable* params, int rule);
+  // The keys every record line starts with: time, listener, application, peer.
+  nlohmann::json RecordHead(const Side& side, platform::messaging::PeerId peer) const;
+  void WriteRecord(const nlohmann::json& line);
 
   ServerOptions options_;
   std::string fingerprint_;

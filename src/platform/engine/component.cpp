@@ -26,6 +26,7 @@ void Component::Refresh() {
     w.AddLive(*this);
     if (!started_ && !start_queued_) {
       start_queued_ = true;
+      start_slot_ = w.start_queue_.size();
       w.start_queue_.push_back(this);
     }
     OnEnable();

@@ -84,6 +84,7 @@ class Component : public detail::Tracked {
   bool destroyed_ = false;
   bool destroy_hook_run_ = false;
   int live_index_ = -1;
+  size_t start_slot_ = 0;  // where it waits in the start queue, while start_queued_
   int routine_count_ = 0;
   int invoke_count_ = 0;
 };

@@ -72,7 +72,7 @@ void Object::AttachComponent(std::unique_ptr<Component> component) {
 }
 
 std::unique_ptr<Object> Object::Detach() {
-  std::vector<std::unique_ptr<Object>>* list = nullptr;
+  ChildList* list = nullptr;
   if (parent_) {
     list = &parent_->children_;
   } else if (top_level_) {
@@ -80,9 +80,7 @@ std::unique_ptr<Object> Object::Detach() {
   } else {
     return nullptr;  // a template root, owned by whoever builds it
   }
-  auto it = std::find_if(list->begin(), list->end(), [this](auto& p) { return p.get() == this; });
-  std::unique_ptr<Object> owned = std::move(*it);
-  list->erase(it);
+  std::unique_ptr<Object> owned = list->Take(*this);
   parent_ = nullptr;
   top_level_ = false;
   return owned;
@@ -133,7 +131,7 @@ void Object::SetParent(Object* parent, bool keep_world_transform) {
 
 Object* Object::GetChild(int index) const {
   if (index < 0 || index >= child_count()) return nullptr;
-  return children_[static_cast<size_t>(index)].get();
+  return children_.at(static_cast<size_t>(index));
 }
 
 std::vector<Object*> Object::children() const {
@@ -144,26 +142,23 @@ std::vector<Object*> Object::children() const {
 }
 
 int Object::sibling_index() const {
-  const auto& list = parent_ ? parent_->children_ : world_->top_level_;
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (list[i].get() == this) return static_cast<int>(i);
-  }
-  return 0;
+  if (!parent_ && !top_level_) return 0;
+  const ChildList& list = parent_ ? parent_->children_ : world_->top_level_;
+  return static_cast<int>(list.index_of(*this));
 }
 
 void Object::SetSiblingIndex(int index) {
   if (!parent_ && !top_level_) return;
-  auto& list = parent_ ? parent_->children_ : world_->top_level_;
+  ChildList& list = parent_ ? parent_->children_ : world_->top_level_;
   int from = sibling_index();
   int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
   if (from == to) return;
-  auto owned = std::move(list[static_cast<size_t>(from)]);
-  list.erase(list.begin() + from);
-  list.insert(list.begin() + to, std::move(owned));
+  list.Move(static_cast<size_t>(from), static_cast<size_t>(to));
 }
 
 void Object::SetAsLastSibling() {
-  const auto& list = parent_ ? parent_->children_ : world_->top_level_;
+  if (!parent_ && !top_level_) return;
+  const ChildList& list = parent_ ? parent_->children_ : world_->top_level_;
   SetSiblingIndex(static_cast<int>(list.size()) - 1);
 }
 
@@ -267,6 +262,91 @@ void Object::MarkDestroyed() {
     c->Kill();
   }
   for (auto& child : children_) child->MarkDestroyed();
+}
+
+}  // namespace platform::engine
+
+namespace platform::engine {
+
+// --- ChildList ---
+
+namespace {
+// Fewer holes than this are never worth a pass of their own.
+constexpr size_t kMinHolesToCompact = 32;
+}  // namespace
+
+ChildList::~ChildList() = default;
+
+size_t ChildList::SlotOf(const Object& object) const {
+  if (object.slot_ < slots_.size() && slots_[object.slot_].get() == &object) return object.slot_;
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    if (slots_[i].get() == &object) {
+      object.slot_ = i;
+      return i;
+    }
+  }
+  return slots_.size();
+}
+
+void ChildList::Compact() const {
+  if (holes_ == 0) return;
+  size_t out = 0;
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    if (!slots_[i]) continue;
+    if (out != i) slots_[out] = std::move(slots_[i]);
+    slots_[out]->slot_ = out;
+    ++out;
+  }
+  slots_.resize(out);
+  holes_ = 0;
+  lead_ = 0;
+}
+
+Object* ChildList::at(size_t index) const {
+  if (holes_ != lead_) Compact();
+  return slots_[lead_ + index].get();
+}
+
+size_t ChildList::index_of(const Object& object) const {
+  if (holes_ != lead_) Compact();
+  const size_t slot = SlotOf(object);
+  return slot < lead_ ? 0 : slot - lead_;
+}
+
+void ChildList::push_back(std::unique_ptr<Object> object) {
+  object->slot_ = slots_.size();
+  slots_.push_back(std::move(object));
+}
+
+std::unique_ptr<Object> ChildList::Take(const Object& object) {
+  const size_t slot = SlotOf(object);
+  if (slot >= slots_.size()) return nullptr;
+  std::unique_ptr<Object> owned = std::move(slots_[slot]);
+  ++holes_;
+  // The list never ends in a hole, and holes at the front are counted apart.
+  while (!slots_.empty() && !slots_.back()) {
+    slots_.pop_back();
+    --holes_;
+  }
+  if (lead_ > slots_.size()) lead_ = slots_.size();
+  while (lead_ < slots_.size() && !slots_[lead_]) ++lead_;
+  if (slots_.empty()) holes_ = lead_ = 0;
+  if (holes_ >= kMinHolesToCompact && holes_ * 2 > slots_.size()) Compact();
+  return owned;
+}
+
+void ChildList::Move(size_t from, size_t to) {
+  Compact();
+  if (from >= slots_.size() || to >= slots_.size() || from == to) return;
+  auto owned = std::move(slots_[from]);
+  slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(from));
+  slots_.insert(slots_.begin() + static_cast<std::ptrdiff_t>(to), std::move(owned));
+  for (size_t i = std::min(from, to); i <= std::max(from, to); ++i) slots_[i]->slot_ = i;
+}
+
+void ChildList::clear() {
+  slots_.clear();
+  holes_ = lead_ = 0;
 }
 
 }  // namespace platform::engine

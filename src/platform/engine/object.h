@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/child_list.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/ref.h"
@@ -147,6 +148,7 @@ class Object : public detail::Tracked {
  private:
   friend class World;
   friend class Component;
+  friend class ChildList;
 
   void AttachComponent(std::unique_ptr<Component> component);
   // Recomputes active_in_hierarchy_ and runs the hooks of the subtree that changed.
@@ -175,7 +177,9 @@ class Object : public detail::Tracked {
   bool top_level_ = false;  // owned by the world's top-level list
   bool survives_scene_load_ = false;
   Object* parent_ = nullptr;
-  std::vector<std::unique_ptr<Object>> children_;
+  ChildList children_;
+  // Where this object sits in its owner's list (a hint the list checks before use).
+  mutable size_t slot_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
   Vec3 local_position_;
   Vec3 local_euler_;

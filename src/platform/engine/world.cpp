@@ -28,7 +28,7 @@ World::World(std::shared_ptr<RealClock> real_clock)
 World::~World() {
   tearing_down_ = true;
   // Scene objects first (their hooks may still use services), then the services, newest first.
-  while (!top_level_.empty()) Destroy(top_level_.back().get());
+  while (!top_level_.empty()) Destroy(top_level_.back());
   FlushDestroyed();
   for (auto& state : routines_) FreeRoutine(*state);
   routines_.clear();
@@ -309,18 +309,23 @@ void World::AddLive(Component& c) {
 void World::RemoveLive(Component& c) {
   if (c.live_index_ >= 0) {
     live_[static_cast<size_t>(c.live_index_)] = nullptr;
-    live_has_holes_ = true;
+    ++live_holes_;
     c.live_index_ = -1;
   }
   if (c.start_queued_) {
-    std::replace(start_queue_.begin(), start_queue_.end(), &c, static_cast<Component*>(nullptr));
+    // Its slot in the queue being run (if any) is skipped by the cleared mark.
+    if (c.start_slot_ < start_queue_.size() && start_queue_[c.start_slot_] == &c) {
+      start_queue_[c.start_slot_] = nullptr;
+    }
     c.start_queued_ = false;
   }
-  if (live_iterating_ == 0) CompactLive();
+  // Closing up costs the whole list, so it waits until holes are half of it: leaving the list is
+  // O(1) amortized, and destroying n components costs O(n), not O(n * live).
+  if (live_iterating_ == 0 && live_holes_ * 2 > live_.size()) CompactLive();
 }
 
 void World::CompactLive() {
-  if (!live_has_holes_ || live_iterating_ > 0) return;
+  if (live_holes_ == 0 || live_iterating_ > 0) return;
   size_t out = 0;
   for (Component* c : live_) {
     if (!c) continue;
@@ -328,7 +333,7 @@ void World::CompactLive() {
     live_[out++] = c;
   }
   live_.resize(out);
-  live_has_holes_ = false;
+  live_holes_ = 0;
 }
 
 void World::RunStarts() {

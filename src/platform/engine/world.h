@@ -180,11 +180,11 @@ class World {
   Application application_;
   Resources resources_;
   std::unique_ptr<Random> random_;
-  std::vector<std::unique_ptr<Object>> top_level_;
+  ChildList top_level_;
   std::vector<std::unique_ptr<Object>> dead_objects_;
   std::vector<std::unique_ptr<Component>> dead_components_;
   std::vector<Component*> live_;
-  bool live_has_holes_ = false;
+  size_t live_holes_ = 0;
   int live_iterating_ = 0;
   std::vector<Component*> start_queue_;
   std::vector<std::shared_ptr<detail::RoutineState>> routines_;

@@ -60,7 +60,6 @@ Rect ProgressBar::bar_rect() const {
 }
 
 void ProgressBar::ShowValue() {
-  float shown = Inverted(direction) ? 1 - value_ : value_;
   if (Widget* fg = foreground.get()) {
     auto* sprite = dynamic_cast<Sprite*>(fg);
     if (sprite && sprite->type == SpriteType::kFilled) {
@@ -76,14 +75,19 @@ void ProgressBar::ShowValue() {
     }
   }
   if (Object* t = thumb.get()) {
-    Rect r = bar_rect();
     // The thumb may sit anywhere in the tree: place it through world space.
-    Vec3 local = Horizontal(direction) ? Vec3{r.x_min + r.width() * shown, r.center().y, 0}
-                                       : Vec3{r.center().x, r.y_min + r.height() * shown, 0};
-    Vec3 world = object().TransformPoint(local);
+    Vec3 world = WorldPointAt(value_);
     world.z = t->position().z;
     t->set_position(world);
   }
+}
+
+Vec3 ProgressBar::WorldPointAt(float value) const {
+  const float shown = Inverted(direction) ? 1 - value : value;
+  const Rect r = bar_rect();
+  const Vec3 local = Horizontal(direction) ? Vec3{r.x_min + r.width() * shown, r.center().y, 0}
+                                           : Vec3{r.center().x, r.y_min + r.height() * shown, 0};
+  return object().TransformPoint(local);
 }
 
 void Slider::SetFromWorldPoint(Vec3 world) {

@@ -31,6 +31,8 @@ class ProgressBar : public Component {
   void set_number_of_steps(int steps);
   // The value `v` would become.
   float Snap(float v) const;
+  // Where along the bar `value` lies, in world space (the thumb's place at that value).
+  Vec3 WorldPointAt(float value) const;
 
   static ProgressBar* current();
 

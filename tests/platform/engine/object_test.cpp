@@ -190,6 +190,44 @@ TEST_F(ObjectTest, ChildDestroyedInALoopStopsCountingAtOnce) {
   EXPECT_EQ(list.Find("row0"), nullptr);
 }
 
+// Removal leaves holes that close up later; whatever the order of the removals, every read of the
+// list (counts, indexes, sibling positions, updates of the survivors) sees them gone at once.
+TEST_F(ObjectTest, ManySiblingsDestroyedInAnyOrderLeaveTheRestInOrder) {
+  Object& list = world().CreateObject("list");
+  std::vector<Probe*> probes;
+  for (int i = 0; i < 200; ++i) {
+    probes.push_back(&list.AddChild(std::to_string(i)).AddComponent<Probe>(nullptr, "p"));
+  }
+  StepFrames(1);
+  auto names = [&] {
+    std::vector<int> out;
+    for (Object* c : list.children()) out.push_back(std::stoi(c->name()));
+    return out;
+  };
+  // From the front by index, from the back, then every third one from a copy of the list.
+  for (int i = 0; i < 40; ++i) world().Destroy(list.GetChild(0));
+  for (int i = 0; i < 40; ++i) world().Destroy(list.GetChild(list.child_count() - 1));
+  EXPECT_EQ(list.child_count(), 120);
+  EXPECT_EQ(std::stoi(list.GetChild(0)->name()), 40);
+  int n = 0;
+  for (Object* c : list.children()) {
+    if (n++ % 3 == 0) world().Destroy(c);
+  }
+  EXPECT_EQ(list.child_count(), 80);
+  std::vector<int> expected;
+  for (int i = 40, k = 0; i < 160; ++i, ++k) {
+    if (k % 3 != 0) expected.push_back(i);
+  }
+  EXPECT_EQ(names(), expected);
+  for (int i = 0; i < list.child_count(); ++i) EXPECT_EQ(list.GetChild(i)->sibling_index(), i);
+  list.GetChild(5)->SetAsFirstSibling();
+  EXPECT_EQ(std::stoi(list.GetChild(0)->name()), expected[5]);
+  StepFrames(1);
+  list.AddChild("new");
+  EXPECT_EQ(list.GetChild(list.child_count() - 1)->name(), "new");
+  EXPECT_EQ(list.child_count(), 81);
+}
+
 TEST_F(ObjectTest, ChildrenOrderFindAndPaths) {
   Object& canvas = world().CreateObject("Canvas");
   Object& popup = canvas.AddChild("Popup");
