@@ -4,10 +4,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 
 #include "card_hand.h"
 #include "platform/render/scene_renderer.h"
 #include "render_fixture.h"
+#include "table/card/class_la_bai.h"
 
 namespace platform::render {
 namespace {
@@ -33,6 +35,20 @@ TEST(CardDeckTest, CardSpritesNameTheirDeckElements) {
       EXPECT_FALSE(element);
     }
   }
+}
+
+TEST(CardDeckTest, EveryCardTheTablesNameHasItsOwnDeckElement) {
+  std::set<std::string> elements;
+  for (core::EnumGameId game : {core::EnumGameId::GTLMN, core::EnumGameId::GPoker,
+                                core::EnumGameId::GPhom}) {
+    for (int number = 0; number < 52; ++number) {
+      std::string sprite = table::Class_LaBai(game, number, 0).SpriteName();
+      std::optional<std::string> element = DeckElementOf(sprite);
+      ASSERT_TRUE(element) << sprite;
+      elements.insert(*element);
+    }
+  }
+  EXPECT_EQ(elements.size(), 52u);
 }
 
 TEST(CardDeckTest, SettingsNameAFileOrAFolderOfTheDataFolders) {
