@@ -208,6 +208,29 @@ TEST_F(WindowTest, AnOffscreenAndARealWindowCloseInEitherOrder) {
   }
 }
 
+TEST_F(WindowTest, AResizedWindowDrawsItsPictureAtTheNewSize) {
+  AddSprite("Chip", "Chip3", {0, 0}, 200, 200);
+  std::string error;
+  window_ = Window::Open(world(), {.title = "resize", .window_width = 640, .window_height = 360},
+                         &error);
+  ASSERT_TRUE(window_) << error;
+  Frame();
+  SDL_SetWindowSize(SDL_GetWindowFromID(window_->window_id()), 1280, 720);
+  std::optional<services::Picture> shot;
+  for (int i = 0; i < 40; ++i) {  // the X server reports the new size a little later
+    Frame();
+    shot = window_->Capture(world());
+    if (shot && shot->width == 1280) break;
+    SDL_Delay(25);
+  }
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->width, 1280);
+  const uint8_t* centre = &shot->rgba[(static_cast<size_t>(360) * shot->width + 640) * 4];
+  EXPECT_NE((Rgba{centre[0], centre[1], centre[2], 255}), kFeltColor);  // the chip, drawn again
+  const uint8_t* corner = &shot->rgba[(static_cast<size_t>(20) * shot->width + 20) * 4];
+  EXPECT_TRUE(NearColor({corner[0], corner[1], corner[2], 255}, kFeltColor, 40));
+}
+
 TEST(WindowOpenTest, RefusesWithoutADisplay) {
   const char* old = std::getenv("DISPLAY");
   std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
