@@ -210,11 +210,11 @@ void BM_HandFrame(benchmark::State& state) {
   Object& root = tw->CreateObject("UI");
   root.AddComponent<ui::UiRoot>();
   AddSprite(root, "Background", "bg-table", 0, 0, 1280, 720, 0);
-  const char* hand[] = {"3_bich", "4_co",    "5_chuon", "6_ro",    "7_bich", "8_co", "9_chuon",
-                        "10_ro",  "j_bich",  "q_co",    "k_chuon", "1_ro",   "2_co"};
+  const char* hand[] = {"3_bich", "4_co",   "5_chuon", "6_ro",    "7_bich", "8_co", "9_chuon",
+                        "10_ro",  "j_bich", "q_co",    "k_chuon", "1_ro",   "2_co"};
   for (int i = 0; i < 13; ++i) {
-    AddSprite(root, "Card" + std::to_string(i), hand[i], (i - 6) * 62.0f, i == 9 ? -210.0f : -240.0f,
-              110, 150, 10 + i);
+    AddSprite(root, "Card" + std::to_string(i), hand[i], (i - 6) * 62.0f,
+              i == 9 ? -210.0f : -240.0f, 110, 150, 10 + i);
   }
   AddSprite(root, "Board0", "9_bich", -40, 20, 100, 136, 5);
   AddSprite(root, "Board1", "9_co", 40, 20, 100, 136, 6);
@@ -223,8 +223,8 @@ void BM_HandFrame(benchmark::State& state) {
       float along = (i - 2) * 14.0f;
       float x = seat == 0 ? -540 : seat == 1 ? along : 540;
       float y = seat == 1 ? 250 : along;
-      ui::Sprite& back = AddSprite(root, "Back" + std::to_string(seat * 5 + i), "Back", x, y, 66,
-                                   90, 3 + i);
+      ui::Sprite& back =
+          AddSprite(root, "Back" + std::to_string(seat * 5 + i), "Back", x, y, 66, 90, 3 + i);
       back.object().set_local_euler_angles({0, 0, seat == 1 ? 0.0f : 90.0f});
     }
   }

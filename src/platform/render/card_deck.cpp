@@ -118,8 +118,7 @@ struct CardDeck::Impl {
     RsvgRectangle ink;
     RsvgRectangle logical;
     GError* error = nullptr;
-    if (rsvg_handle_get_geometry_for_layer(handle, id.c_str(), &viewport, &ink, &logical,
-                                           &error) &&
+    if (rsvg_handle_get_geometry_for_layer(handle, id.c_str(), &viewport, &ink, &logical, &error) &&
         logical.width > 0 && logical.height > 0) {
       // The logical box leaves out the stroke of the card's outline: keep a sliver around it.
       double pad = std::max(0.5, logical.width * 0.01);
@@ -196,8 +195,8 @@ SurfacePtr CardDeck::Render(std::string_view element, int width, int height) con
           continue;
         }
         auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-        row[x] = (a << 24) | (un((p >> 16) & 0xff) << 16) | (un((p >> 8) & 0xff) << 8) |
-                 un(p & 0xff);
+        row[x] =
+            (a << 24) | (un((p >> 16) & 0xff) << 16) | (un((p >> 8) & 0xff) << 8) | un(p & 0xff);
       }
     }
   }

@@ -84,8 +84,8 @@ void FillRoundedRectVertical(SDL_Surface* s, float x, float y, float w, float h,
     float d = RoundedBoxDistance(px, py, x, y, w, h, radius);
     float t = std::clamp((py - y) / h, 0.0f, 1.0f);
     auto mix = [t](uint8_t a, uint8_t b) {
-      return static_cast<uint8_t>(std::lround(static_cast<float>(a) * (1 - t) +
-                                              static_cast<float>(b) * t));
+      return static_cast<uint8_t>(
+          std::lround(static_cast<float>(a) * (1 - t) + static_cast<float>(b) * t));
     };
     Rgba c{mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), mix(top.a, bottom.a)};
     Blend(pixel, c, std::clamp(0.5f - d, 0.0f, 1.0f));
@@ -100,8 +100,8 @@ void FillRadial(SDL_Surface* s, Rgba centre, Rgba edge) {
   for (int y = 0; y < s->h; ++y) {
     uint32_t* row = Row(s, y);
     for (int x = 0; x < s->w; ++x) {
-      float t = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy) /
-                reach;
+      float t =
+          std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy) / reach;
       t = t * t;
       auto mix = [t](uint8_t a, uint8_t b) {
         return static_cast<uint32_t>(

@@ -1,8 +1,8 @@
 #include "platform/render/scene_renderer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -531,7 +531,8 @@ void SceneRenderer::DrawArt(const ui::Widget& widget, engine::World& world, cons
   const SDL_FPoint top_left = s(r.x_min, r.y_max);
   const SDL_FPoint top_right = s(r.x_max, r.y_max);
   const SDL_FPoint bottom_left = s(r.x_min, r.y_min);
-  Corners quad{top_left, top_right,
+  Corners quad{top_left,
+               top_right,
                {top_right.x + bottom_left.x - top_left.x, top_right.y + bottom_left.y - top_left.y},
                bottom_left};
   int w = static_cast<int>(std::lround(Distance(quad[0], quad[1])));
@@ -903,8 +904,7 @@ void SceneRenderer::DrawTurned(const Cached& source, const Corners& q, SDL_FRect
       SDL_SetTextureColorMod(texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(texture, 255);
       const SDL_FPoint tex[4] = {source.Uv(uv.x, uv.y), source.Uv(uv.x + uv.w, uv.y),
-                                 source.Uv(uv.x + uv.w, uv.y + uv.h),
-                                 source.Uv(uv.x, uv.y + uv.h)};
+                                 source.Uv(uv.x + uv.w, uv.y + uv.h), source.Uv(uv.x, uv.y + uv.h)};
       SDL_Vertex v[4];
       for (size_t i = 0; i < 4; ++i) {
         v[i] = {{q[i].x - static_cast<float>(left), q[i].y - static_cast<float>(top)},

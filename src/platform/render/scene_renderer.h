@@ -6,16 +6,16 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/engine/world.h"
 #include "platform/render/card_deck.h"
 #include "platform/render/fonts.h"
-#include "platform/render/sprite_painter.h"
 #include "platform/render/raster.h"
+#include "platform/render/sprite_painter.h"
 #include "platform/services/picture.h"
 #include "platform/ui/geometry.h"
 
@@ -46,12 +46,12 @@ namespace platform::render {
 class SceneRenderer {
  public:
   struct Stats {
-    int widgets = 0;        // in this frame's picture
-    int art_painted = 0;    // sprite pictures painted this frame (cache misses)
-    int text_rendered = 0;  // text runs rendered this frame (cache misses)
-    int commands = 0;       // draw commands of the picture
-    int drawn = 0;          // of them, drawn this frame (0 when nothing changed)
-    bool changed = false;   // the picture differs from the last frame's
+    int widgets = 0;              // in this frame's picture
+    int art_painted = 0;          // sprite pictures painted this frame (cache misses)
+    int text_rendered = 0;        // text runs rendered this frame (cache misses)
+    int commands = 0;             // draw commands of the picture
+    int drawn = 0;                // of them, drawn this frame (0 when nothing changed)
+    bool changed = false;         // the picture differs from the last frame's
     SDL_Rect damage{0, 0, 0, 0};  // the box redrawn
     size_t cached_textures = 0;
   };
@@ -105,7 +105,7 @@ class SceneRenderer {
     TexturePtr texture;           // its own texture, when it is not on an atlas page
     SDL_Texture* page = nullptr;  // else the atlas page it is on
     int page_index = -1;
-    SDL_Rect rect{0, 0, 0, 0};    // where on the page
+    SDL_Rect rect{0, 0, 0, 0};  // where on the page
     int width = 0;
     int height = 0;
     bool opaque = false;  // every pixel fully opaque: drawn without blending at full alpha

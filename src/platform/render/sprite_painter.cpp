@@ -66,7 +66,6 @@ Rgba Shade(Rgba c, float k) {
   return {f(c.r), f(c.g), f(c.b), c.a};
 }
 
-
 bool Contains(std::string_view haystack, std::string_view needle) {
   return haystack.find(needle) != std::string_view::npos;
 }
@@ -138,8 +137,7 @@ void PaintChanCard(SDL_Surface* s, Fonts& fonts, const SpriteFace& face) {
   int rank_px = std::max(6, static_cast<int>(std::min(w * 0.6f, h * 0.2f)));
   DrawTextCentered(s, fonts, face.rank, rank_px, kTextBold, ink, w / 2, h * 0.17f, w * 0.8f);
   int suit_px = std::max(6, static_cast<int>(std::min(w * 0.42f, h * 0.14f)));
-  DrawTextCentered(s, fonts, face.suit_symbol, suit_px, kTextBold, ink, w / 2, h * 0.42f,
-                   w * 0.8f);
+  DrawTextCentered(s, fonts, face.suit_symbol, suit_px, kTextBold, ink, w / 2, h * 0.42f, w * 0.8f);
   FillDisc(s, w / 2, h * 0.64f, std::min(w * 0.18f, h * 0.05f), ink);
   DrawTextCentered(s, fonts, face.rank, rank_px * 3 / 4, kTextBold, ink, w / 2, h * 0.86f,
                    w * 0.8f);
@@ -154,7 +152,8 @@ std::array<float, 3> PaintDieBody(SDL_Surface* s) {
   float x0 = (w - side) / 2;
   float y0 = (h - side) / 2;
   float radius = side * 0.18f;
-  FillRoundedRectVertical(s, x0, y0, side, side, radius, {255, 255, 252, 255}, {220, 220, 214, 255});
+  FillRoundedRectVertical(s, x0, y0, side, side, radius, {255, 255, 252, 255},
+                          {220, 220, 214, 255});
   StrokeRoundedRect(s, x0, y0, side, side, radius, std::max(1.0f, side / 40), {90, 90, 90, 255});
   return {x0, y0, side};
 }
@@ -163,15 +162,14 @@ void PaintDie(SDL_Surface* s, int number) {
   auto [x0, y0, side] = PaintDieBody(s);
   Rgba pip = (number == 1 || number == 4) ? Rgba{200, 25, 35, 255} : Rgba{25, 25, 30, 255};
   float r = side * (number == 1 ? 0.13f : 0.085f);
-  auto at = [&](float u, float v) { FillDisc(s, x0 + side * u, y0 + side * v, r, pip); };
-  const float a = 0.27f, m = 0.5f, b = 0.73f;
-  switch (number) {
-    case 1: at(m, m); break;
-    case 2: at(a, a); at(b, b); break;
-    case 3: at(a, a); at(m, m); at(b, b); break;
-    case 4: at(a, a); at(b, a); at(a, b); at(b, b); break;
-    case 5: at(a, a); at(b, a); at(m, m); at(a, b); at(b, b); break;
-    default: at(a, a); at(b, a); at(a, m); at(b, m); at(a, b); at(b, b); break;
+  // The pips of each face on a 3 x 3 grid, row by row from the top left (bit 0).
+  static constexpr std::array<uint16_t, 6> kPips = {0x010, 0x101, 0x111, 0x145, 0x155, 0x16d};
+  const uint16_t pips = kPips[static_cast<size_t>(std::clamp(number, 1, 6) - 1)];
+  for (int cell = 0; cell < 9; ++cell) {
+    if (!(pips & (1u << cell))) continue;
+    float u = 0.27f + 0.23f * static_cast<float>(cell % 3);
+    float v = 0.27f + 0.23f * static_cast<float>(cell / 3);
+    FillDisc(s, x0 + side * u, y0 + side * v, r, pip);
   }
 }
 
@@ -253,18 +251,18 @@ void PaintGameTile(SDL_Surface* s, Fonts& fonts, const SpriteArt& art) {
   float w = static_cast<float>(s->w);
   float h = static_cast<float>(s->h);
   static constexpr std::array<Rgba, 12> kTiles = {{
-      {196, 58, 58, 255},    // red
-      {40, 128, 196, 255},   // blue
-      {46, 150, 90, 255},    // green
-      {214, 140, 30, 255},   // amber
-      {140, 70, 180, 255},   // violet
-      {26, 150, 150, 255},   // teal
-      {200, 80, 140, 255},   // rose
-      {110, 120, 40, 255},   // olive
-      {70, 80, 190, 255},    // indigo
-      {226, 100, 40, 255},   // orange
-      {150, 60, 70, 255},    // wine
-      {60, 140, 200, 255},   // sky
+      {196, 58, 58, 255},   // red
+      {40, 128, 196, 255},  // blue
+      {46, 150, 90, 255},   // green
+      {214, 140, 30, 255},  // amber
+      {140, 70, 180, 255},  // violet
+      {26, 150, 150, 255},  // teal
+      {200, 80, 140, 255},  // rose
+      {110, 120, 40, 255},  // olive
+      {70, 80, 190, 255},   // indigo
+      {226, 100, 40, 255},  // orange
+      {150, 60, 70, 255},   // wine
+      {60, 140, 200, 255},  // sky
   }};
   Rgba base = kTiles[Fnv1a(art.seed.empty() ? art.name : art.seed) % kTiles.size()];
   float radius = Radius(w, h, 0.14f, 28);
@@ -359,17 +357,26 @@ bool ParseChanCard(std::string_view name, SpriteFace& face) {
   std::string_view rank = name.substr(0, dash);
   std::string_view suit = name.substr(dash + 1);
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kRanks = {{
-      {"ChiChi", "Chi"}, {"Nhi", "2"}, {"Tam", "3"}, {"Tu", "4"}, {"Ngu", "5"},
-      {"Luc", "6"}, {"That", "7"}, {"Bat", "8"}, {"Cuu", "9"},
+      {"ChiChi", "Chi"},
+      {"Nhi", "2"},
+      {"Tam", "3"},
+      {"Tu", "4"},
+      {"Ngu", "5"},
+      {"Luc", "6"},
+      {"That", "7"},
+      {"Bat", "8"},
+      {"Cuu", "9"},
   }};
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kMarks = {{
-      {"VanVuong", "V\u1ea1n"}, {"VanCheo", "V\u0103n"}, {"Sach", "S\u00e1ch"},
+      {"VanVuong", "V\u1ea1n"},
+      {"VanCheo", "V\u0103n"},
+      {"Sach", "S\u00e1ch"},
       {"Khong", "Kh\u00f4ng"},
   }};
-  auto rank_it = std::find_if(kRanks.begin(), kRanks.end(),
-                              [&](const auto& e) { return e.first == rank; });
-  auto mark_it = std::find_if(kMarks.begin(), kMarks.end(),
-                              [&](const auto& e) { return e.first == suit; });
+  auto rank_it =
+      std::find_if(kRanks.begin(), kRanks.end(), [&](const auto& e) { return e.first == rank; });
+  auto mark_it =
+      std::find_if(kMarks.begin(), kMarks.end(), [&](const auto& e) { return e.first == suit; });
   if (rank_it == kRanks.end() || mark_it == kMarks.end()) return false;
   face.kind = SpriteFace::Kind::kChanCard;
   face.rank = std::string(rank_it->second);
@@ -381,8 +388,12 @@ bool ParseChanCard(std::string_view name, SpriteFace& face) {
 // The fish-prawn-crab face names and the words shown.
 bool ParseDiceFace(std::string_view face_name, SpriteFace& face) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kFaces = {{
-      {"Bau", "B\u1ea7u"}, {"Cua", "Cua"}, {"Tom", "T\u00f4m"},
-      {"Ca", "C\u00e1"}, {"Ga", "G\u00e0"}, {"Huou", "H\u01b0\u01a1u"},
+      {"Bau", "B\u1ea7u"},
+      {"Cua", "Cua"},
+      {"Tom", "T\u00f4m"},
+      {"Ca", "C\u00e1"},
+      {"Ga", "G\u00e0"},
+      {"Huou", "H\u01b0\u01a1u"},
   }};
   auto it = std::find_if(kFaces.begin(), kFaces.end(),
                          [&](const auto& e) { return e.first == face_name; });
@@ -407,8 +418,8 @@ ButtonRole RoleOf(std::string_view name) {
     if (Contains(n, word)) return ButtonRole::kMoney;
   }
   if (n == "btnx" || n == "btn-x" || n.ends_with("close")) return ButtonRole::kCancel;
-  for (std::string_view word : {"dong", "huy", "thoat", "boqua", "dangxuat", "cancel", "btn-do",
-                                "exit", "quit"}) {
+  for (std::string_view word :
+       {"dong", "huy", "thoat", "boqua", "dangxuat", "cancel", "btn-do", "exit", "quit"}) {
     if (Contains(n, word)) return ButtonRole::kCancel;
   }
   return ButtonRole::kNavigation;
@@ -421,8 +432,7 @@ bool IsGameTileSprite(std::string_view name, bool on_button) {
   constexpr std::string_view kWord = "game";
   for (size_t i = 0; i + kWord.size() <= name.size(); ++i) {
     size_t k = 0;
-    while (k < kWord.size() &&
-           std::tolower(static_cast<unsigned char>(name[i + k])) == kWord[k]) {
+    while (k < kWord.size() && std::tolower(static_cast<unsigned char>(name[i + k])) == kWord[k]) {
       ++k;
     }
     if (k == kWord.size()) return true;
@@ -433,8 +443,8 @@ bool IsGameTileSprite(std::string_view name, bool on_button) {
 SpriteFace ClassifySprite(std::string_view name, bool on_button) {
   SpriteFace face;
   if (on_button) {
-    face.kind = IsGameTileSprite(name, true) ? SpriteFace::Kind::kGameTile
-                                             : SpriteFace::Kind::kButton;
+    face.kind =
+        IsGameTileSprite(name, true) ? SpriteFace::Kind::kGameTile : SpriteFace::Kind::kButton;
     face.role = RoleOf(name);
     return face;
   }

@@ -14,14 +14,13 @@ namespace platform::render {
 // installed, replaces the card faces and the back in front of it). No object name is ever
 // printed: a button without a caption of its own shows its face only.
 //
-//   "1_bich" .. "k_co"     card faces: rank and suit, red hearts and diamonds, black spades and clubs
-//   "Back"                 the card back
-//   "Bat-Sach" ...         Chan cards: a tall narrow card with its rank and suit mark
-//   "xucxac1" .. "xucxac6" a die with its pips
-//   "icon_xxCua", "bg_Ga"  a face of the fish-prawn-crab dice: a tile with the face's name
-//   "Chip1" .. "Chip13"    chips: a disc in the value colour with the value
-//   "Avatar/ava3"          the player's avatar: a coloured disc with the player's initial
-//   a button's sprite      a rounded button in its role's colour (confirm, cancel, navigation,
+//   "1_bich" .. "k_co"     card faces: rank and suit, red hearts and diamonds, black spades and
+//   clubs "Back"                 the card back "Bat-Sach" ...         Chan cards: a tall narrow
+//   card with its rank and suit mark "xucxac1" .. "xucxac6" a die with its pips "icon_xxCua",
+//   "bg_Ga"  a face of the fish-prawn-crab dice: a tile with the face's name "Chip1" .. "Chip13"
+//   chips: a disc in the value colour with the value "Avatar/ava3"          the player's avatar: a
+//   coloured disc with the player's initial a button's sprite      a rounded button in its role's
+//   colour (confirm, cancel, navigation,
 //                          money); a game tile ("...game..." on a button) in a colour of its own
 //                          with the game's initial
 //   "bg-..." backgrounds   full-screen: the felt; bar-shaped: a dark bar; else a rounded panel

@@ -136,12 +136,15 @@ struct Window::Impl {
     SDL_Rect box{static_cast<int>(std::floor((static_cast<float>(d.x + viewport.x)) * sx)) - 1,
                  static_cast<int>(std::floor((static_cast<float>(d.y + viewport.y)) * sy)) - 1, 0,
                  0};
-    box.w = static_cast<int>(std::ceil(static_cast<float>(d.x + d.w + viewport.x) * sx)) + 1 - box.x;
-    box.h = static_cast<int>(std::ceil(static_cast<float>(d.y + d.h + viewport.y) * sy)) + 1 - box.y;
+    box.w =
+        static_cast<int>(std::ceil(static_cast<float>(d.x + d.w + viewport.x) * sx)) + 1 - box.x;
+    box.h =
+        static_cast<int>(std::ceil(static_cast<float>(d.y + d.h + viewport.y) * sy)) + 1 - box.y;
     SDL_Surface* target = SDL_GetWindowSurface(window.get());
     SDL_Rect all{0, 0, target ? target->w : 0, target ? target->h : 0};
     SDL_Rect shown;
-    if (SDL_IntersectRect(&box, &all, &shown)) SDL_UpdateWindowSurfaceRects(window.get(), &shown, 1);
+    if (SDL_IntersectRect(&box, &all, &shown))
+      SDL_UpdateWindowSurfaceRects(window.get(), &shown, 1);
   }
 };
 
@@ -195,13 +198,9 @@ std::unique_ptr<Window> Window::Open(engine::World& world, const WindowOptions& 
 
 bool Window::offscreen() const { return impl_->offscreen; }
 LogicalSize Window::logical_size() const { return impl_->logical; }
-int Window::last_widget_count() const {
-  return impl_->scene ? impl_->scene->stats().widgets : 0;
-}
+int Window::last_widget_count() const { return impl_->scene ? impl_->scene->stats().widgets : 0; }
 const SceneRenderer& Window::scene() const { return *impl_->scene; }
-const std::vector<std::string>& Window::drawn_texts() const {
-  return impl_->scene->drawn_texts();
-}
+const std::vector<std::string>& Window::drawn_texts() const { return impl_->scene->drawn_texts(); }
 unsigned Window::window_id() const {
   return impl_->window ? SDL_GetWindowID(impl_->window.get()) : 0;
 }
@@ -242,15 +241,15 @@ bool Window::PumpEvents(engine::World& world) {
       }
       case SDL_MOUSEMOTION:
         if (impl_->mouse_down) {
-          input.Post({ui::InputEvent::Kind::kPointerMove,
-                      impl_->ToLogical(e.motion.x, e.motion.y), {}});
+          input.Post(
+              {ui::InputEvent::Kind::kPointerMove, impl_->ToLogical(e.motion.x, e.motion.y), {}});
         }
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button != SDL_BUTTON_LEFT || !impl_->mouse_down) break;
         impl_->mouse_down = false;
-        input.Post({ui::InputEvent::Kind::kPointerUp, impl_->ToLogical(e.button.x, e.button.y),
-                    {}});
+        input.Post(
+            {ui::InputEvent::Kind::kPointerUp, impl_->ToLogical(e.button.x, e.button.y), {}});
         break;
       case SDL_KEYDOWN:
         switch (e.key.keysym.sym) {

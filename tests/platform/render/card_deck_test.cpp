@@ -20,11 +20,11 @@ TEST(CardDeckTest, CardSpritesNameTheirDeckElements) {
     const char* element;  // nullptr: no deck element
   };
   const Case cases[] = {
-      {"1_bich", "1_spade"},   {"10_co", "10_heart"},     {"2_chuon", "2_club"},
-      {"j_co", "jack_heart"},  {"q_ro", "queen_diamond"}, {"k_chuon", "king_club"},
-      {"Back", "back"},        {"11_bich", nullptr},      {"0_co", nullptr},
-      {"1_pic", nullptr},      {"back", nullptr},         {"Bat-Sach", nullptr},
-      {"Chip3", nullptr},      {"a_bich", nullptr},       {"", nullptr},
+      {"1_bich", "1_spade"},  {"10_co", "10_heart"},     {"2_chuon", "2_club"},
+      {"j_co", "jack_heart"}, {"q_ro", "queen_diamond"}, {"k_chuon", "king_club"},
+      {"Back", "back"},       {"11_bich", nullptr},      {"0_co", nullptr},
+      {"1_pic", nullptr},     {"back", nullptr},         {"Bat-Sach", nullptr},
+      {"Chip3", nullptr},     {"a_bich", nullptr},       {"", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sprite);
@@ -39,8 +39,8 @@ TEST(CardDeckTest, CardSpritesNameTheirDeckElements) {
 
 TEST(CardDeckTest, EveryCardTheTablesNameHasItsOwnDeckElement) {
   std::set<std::string> elements;
-  for (core::EnumGameId game : {core::EnumGameId::GTLMN, core::EnumGameId::GPoker,
-                                core::EnumGameId::GPhom}) {
+  for (core::EnumGameId game :
+       {core::EnumGameId::GTLMN, core::EnumGameId::GPoker, core::EnumGameId::GPhom}) {
     for (int number = 0; number < 52; ++number) {
       std::string sprite = table::Class_LaBai(game, number, 0).SpriteName();
       std::optional<std::string> element = DeckElementOf(sprite);
@@ -84,8 +84,7 @@ class CardFacesTest : public testing::RenderTest {
  protected:
   void AddHand() {
     for (const testing::HandCard& card : testing::kHand) {
-      AddSprite(card.sprite, card.sprite, {card.x, 0}, testing::kCardWidth,
-                testing::kCardHeight);
+      AddSprite(card.sprite, card.sprite, {card.x, 0}, testing::kCardWidth, testing::kCardHeight);
     }
   }
 };

@@ -27,8 +27,8 @@ struct HandCard {
   float x;  // widget position of the card's centre (y is 0)
 };
 inline constexpr HandCard kHand[] = {
-    {"1_bich", "1_spade", -400},       {"10_co", "10_heart", -250}, {"q_ro", "queen_diamond", -100},
-    {"k_chuon", "king_club", 50},      {"Back", "back", 200},
+    {"1_bich", "1_spade", -400},  {"10_co", "10_heart", -250}, {"q_ro", "queen_diamond", -100},
+    {"k_chuon", "king_club", 50}, {"Back", "back", 200},
 };
 inline constexpr int kCardWidth = 100;
 inline constexpr int kCardHeight = 136;
@@ -60,7 +60,8 @@ inline std::optional<std::vector<uint32_t>> DeckRendering(const std::filesystem:
     const unsigned char* data = cairo_image_surface_get_data(s);
     int stride = cairo_image_surface_get_stride(s);
     for (int y = 0; y < h; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+      const auto* row =
+          reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
       std::copy(row, row + w, words.begin() + static_cast<ptrdiff_t>(y) * w);
     }
     cairo_surface_destroy(s);
@@ -76,8 +77,8 @@ inline std::optional<std::vector<uint32_t>> DeckRendering(const std::filesystem:
 
 // Every card of the hand, drawn on `background` in `frame` (a 1280 x 720 picture with the widget
 // origin at its centre), matches the deck's picture of its element inside its edge.
-inline void ExpectHandMatchesDeck(const services::Picture& frame,
-                                  const std::filesystem::path& deck, Rgba background) {
+inline void ExpectHandMatchesDeck(const services::Picture& frame, const std::filesystem::path& deck,
+                                  Rgba background) {
   for (const HandCard& card : kHand) {
     SCOPED_TRACE(card.sprite);
     std::optional<std::vector<uint32_t>> want =

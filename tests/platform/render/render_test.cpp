@@ -81,20 +81,26 @@ TEST(SpritePainterTest, ButtonsTakeTheColourOfTheirRole) {
     ButtonRole role;
   };
   const Case cases[] = {
-      {"btn-btnXacNhan", ButtonRole::kConfirm},  {"btn-btnDongY", ButtonRole::kConfirm},
-      {"btn-btnDangNhap", ButtonRole::kConfirm}, {"btn-btnDong", ButtonRole::kCancel},
-      {"btn-btnDongLai", ButtonRole::kCancel},   {"btn-btnThoat", ButtonRole::kCancel},
-      {"btnX", ButtonRole::kCancel},             {"btn-btnNapThe", ButtonRole::kMoney},
-      {"btn-btnShop", ButtonRole::kMoney},       {"btn-btnGiftCode", ButtonRole::kMoney},
-      {"btn-btnBack", ButtonRole::kNavigation},  {"btn-btnBanBe", ButtonRole::kNavigation},
+      {"btn-btnXacNhan", ButtonRole::kConfirm},
+      {"btn-btnDongY", ButtonRole::kConfirm},
+      {"btn-btnDangNhap", ButtonRole::kConfirm},
+      {"btn-btnDong", ButtonRole::kCancel},
+      {"btn-btnDongLai", ButtonRole::kCancel},
+      {"btn-btnThoat", ButtonRole::kCancel},
+      {"btnX", ButtonRole::kCancel},
+      {"btn-btnNapThe", ButtonRole::kMoney},
+      {"btn-btnShop", ButtonRole::kMoney},
+      {"btn-btnGiftCode", ButtonRole::kMoney},
+      {"btn-btnBack", ButtonRole::kNavigation},
+      {"btn-btnBanBe", ButtonRole::kNavigation},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(RoleOf(c.name), c.role);
   }
   std::set<uint32_t> colours;
-  for (ButtonRole role : {ButtonRole::kConfirm, ButtonRole::kCancel, ButtonRole::kNavigation,
-                          ButtonRole::kMoney}) {
+  for (ButtonRole role :
+       {ButtonRole::kConfirm, ButtonRole::kCancel, ButtonRole::kNavigation, ButtonRole::kMoney}) {
     Rgba c = RoleColor(role);
     colours.insert(c.r << 16 | c.g << 8 | c.b);
   }
@@ -142,6 +148,14 @@ TEST(SpritePainterTest, ChipsTakeTheirValueColourAndAvatarsAreDiscs) {
   EXPECT_EQ(PixelAt(chip.get(), 52, 39), ChipColor(9));  // between the spots and the inlay
   EXPECT_NE(ChipColor(1), ChipColor(2));
   EXPECT_EQ(ChipColor(14), ChipColor(1));  // wraps round
+  // Dice show their pips: the one's red centre; the six has none in the middle.
+  SurfacePtr one = PaintSprite({"xucxac1", false, "", 60, 60}, fonts);
+  SurfacePtr six = PaintSprite({"xucxac6", false, "", 60, 60}, fonts);
+  ASSERT_TRUE(one && six);
+  EXPECT_GT(PixelAt(one.get(), 30, 30).r, 150);
+  EXPECT_LT(PixelAt(one.get(), 30, 30).g, 80);
+  EXPECT_GT(PixelAt(six.get(), 30, 30).g, 180);
+  EXPECT_LT(PixelAt(six.get(), 16, 16).g, 80);
   SurfacePtr avatar = PaintSprite({"Avatar/ava2", false, "A", 64, 64}, fonts);
   ASSERT_TRUE(avatar);
   EXPECT_LT(PixelAt(avatar.get(), 1, 1).a, 50);     // outside the disc

@@ -7,12 +7,12 @@
 #include <set>
 #include <string>
 
-#include "platform/render/private_display.h"
-#include "platform/ui/button.h"
-#include "platform/ui/label.h"
 #include "card_hand.h"
 #include "platform/render/card_deck.h"
+#include "platform/render/private_display.h"
 #include "platform/render/scene_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
 #include "render_fixture.h"
 
 namespace platform::render {
@@ -211,8 +211,8 @@ TEST_F(WindowTest, AnOffscreenAndARealWindowCloseInEitherOrder) {
 TEST_F(WindowTest, AResizedWindowDrawsItsPictureAtTheNewSize) {
   AddSprite("Chip", "Chip3", {0, 0}, 200, 200);
   std::string error;
-  window_ = Window::Open(world(), {.title = "resize", .window_width = 640, .window_height = 360},
-                         &error);
+  window_ =
+      Window::Open(world(), {.title = "resize", .window_width = 640, .window_height = 360}, &error);
   ASSERT_TRUE(window_) << error;
   Frame();
   SDL_SetWindowSize(SDL_GetWindowFromID(window_->window_id()), 1280, 720);
