@@ -1,6 +1,7 @@
 #include "lobby/popup_tb_xo_xuong.h"
 
 #include "core/trace.h"
+#include "core/ui_hooks.h"
 #include "lobby/notice_rules.h"
 #include "platform/engine/world.h"
 
@@ -16,7 +17,8 @@ void Popup_TBXoXuong::StopMotion() {
   motion_ = {};
 }
 
-void Popup_TBXoXuong::SetContentShow(const std::string& text) {
+void Popup_TBXoXuong::SetContentShow(const std::string& full_text) {
+  const std::string text = core::BoundedText(full_text);
   core::Trace::Write(core::TraceKind::kBanner, text);
   StopMotion();
   if (background) background->object().SetActive(true);
