@@ -37,6 +37,9 @@ inline constexpr Vec3 kBannerUp{0, 310, 0};
 
 // ---- Events and notices ----
 
+// The most rows a list of the server's shows (events, gift codes); the rest is logged and left.
+inline constexpr size_t kMaxListRows = 200;
+
 // The kind of a notice.
 enum class LoaiThongBao : uint8_t {
   Admin = 0,

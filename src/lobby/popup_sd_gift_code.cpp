@@ -9,6 +9,7 @@
 #include "core/sounds_manager.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
+#include "core/ui_hooks.h"
 #include "core/user_infor.h"
 #include "lobby/lobby_util.h"
 #include "lobby/notice_rules.h"
@@ -48,8 +49,8 @@ std::string At(const std::vector<std::string>& list, size_t i) {
 void ItemGiftcode::SetContent(const std::string& code, const std::string& content,
                               const std::string& date) {
   maGift = code;
-  if (lblContent) lblContent->set_text(platform::ui::EscapeMarkup(content));
-  if (lblNgayGui) lblNgayGui->set_text(platform::ui::EscapeMarkup(date));
+  if (lblContent) lblContent->set_text(platform::ui::EscapeMarkup(core::BoundedText(content)));
+  if (lblNgayGui) lblNgayGui->set_text(platform::ui::EscapeMarkup(core::BoundedText(date)));
 }
 
 void ItemGiftcode::ClickNhan() {
@@ -112,6 +113,11 @@ void Popup_SDGiftCode::ThietLapDSMaThuong(const net::OperationResponse& r) {
   size_t shown = 0;
   if (scrollGC) {
     for (size_t i = 0; i < texts.size(); ++i) {
+      if (shown == notices::kMaxListRows) {
+        platform::LogWarning(kTag, "gift-code list cut at its first " +
+                                       std::to_string(notices::kMaxListRows) + " codes");
+        break;
+      }
       if (i >= codes.size()) {
         platform::LogWarning(kTag, "gift-code list entries without their code skipped");
         break;
@@ -197,7 +203,7 @@ void Panel_DoiMaGiftCode::SetContent(const std::vector<int32_t>& kinds,
 }
 
 void Panel_DoiMaGiftCode::ThietLapCongGoldTuServer(int64_t amount, const std::string& reason) {
-  if (lblLyDo) lblLyDo->set_text(platform::ui::EscapeMarkup(reason));
+  if (lblLyDo) lblLyDo->set_text(platform::ui::EscapeMarkup(core::BoundedText(reason)));
   if (goNhanQua) goNhanQua->SetActive(true);
   soTienCong = amount;
   laQuaGiftCode = false;

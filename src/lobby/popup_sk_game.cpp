@@ -52,7 +52,7 @@ void ItemThongBaoSuKien::SetContent(uint8_t kind, const std::string& title, cons
   if (lblTieuDe) lblTieuDe->set_text(platform::ui::EscapeMarkup(notices::EventTitle(title)));
   float h = 0;
   if (lblNoiDung) {
-    lblNoiDung->set_text(body);
+    lblNoiDung->set_text(core::BoundedText(body));
     h = lblNoiDung->printed_size().y;
     sizelb = h * lblNoiDung->object().local_scale().y + 160;
   }
@@ -181,6 +181,12 @@ void Popup_SKGame::ThietLapDSSK(const net::OperationResponse& r) {
   if (lobby) lobby->HienAnBangSuKien(true);
   if (GridEvent) {
     platform::ui::ScrollView* scroll = Scroll.get();
+    if (records.size() > notices::kMaxListRows) {
+      platform::LogWarning(kTag, "events list of " + std::to_string(records.size()) +
+                                     " notices; the first " +
+                                     std::to_string(notices::kMaxListRows) + " shown");
+      records.resize(notices::kMaxListRows);
+    }
     for (const notices::ThongBaoSK& record : records) {
       platform::engine::Object* row =
           core::Tool::TaoDoiTuong(ItemThongBaoSuKien::kTemplate, GridEvent.get(), {}, {});

@@ -1,5 +1,6 @@
 #include "lobby/popup_tb_tuc_thoi.h"
 
+#include "core/ui_hooks.h"
 #include "lobby/notice_rules.h"
 #include "platform/engine/world.h"
 #include "platform/ui/markup.h"
