@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "e2e/e2e_fixture.h"
+#include "platform/render/private_display.h"
 #include "platform/services/picture.h"
 
 namespace e2e {
@@ -37,7 +38,7 @@ class NoticesTest : public EndToEndTest {
   }
   // Plays a steps file whose screenshots go to this test's folder, with a lobby screenshot
   // taken first by the steps themselves.
-  ClientRun RunWithShots(const std::string& steps) {
+  ClientRun RunWithShots(const std::string& steps, const fs::path& data = {}) {
     std::ifstream in(fs::path("tests/e2e/steps") / steps);
     std::stringstream text;
     for (std::string line; std::getline(in, line);) {
@@ -53,7 +54,7 @@ class NoticesTest : public EndToEndTest {
     }
     const fs::path copy = dir_ / steps;
     std::ofstream(copy) << text.str();
-    return RunClient(copy.string());
+    return RunClient(copy.string(), data);
   }
   std::optional<platform::services::Picture> Shot(const std::string& name) const {
     const std::string bytes = ReadFile(dir_ / name);
@@ -138,6 +139,33 @@ TEST_F(NoticesTest, TheRulesButtonOverTienLensTablesShowsItsRules) {
     for (size_t at; (at = plain.find(mark)) != std::string::npos;) plain.erase(at, mark.size());
   }
   EXPECT_NE(steps.find(plain), std::string::npos);
+  ExpectPopupShot("rules.png");
+}
+
+// The same popups drawn in a real window on a private X display (skipped without Xvfb).
+TEST_F(NoticeChainTest, TheEventsPopupInAWindow) {
+  const std::string xvfb = platform::render::testing::FindOnPath("Xvfb");
+  if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+  platform::render::testing::PrivateDisplay display(xvfb);
+  ASSERT_FALSE(display.display().empty()) << "Xvfb did not start";
+  display_ = display.display();
+  const ClientRun run = RunWithShots("notice_chain.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  ExpectPopupShot("events.png");
+}
+
+TEST_F(NoticesTest, TheGiftCodeAndRulesPopupsInAWindow) {
+  const std::string xvfb = platform::render::testing::FindOnPath("Xvfb");
+  if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+  platform::render::testing::PrivateDisplay display(xvfb);
+  ASSERT_FALSE(display.display().empty()) << "Xvfb did not start";
+  display_ = display.display();
+  ClientRun run = RunWithShots("gift_code.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  ExpectPopupShot("gift-code.png");
+  ExpectPopupShot("gift-rewards.png");
+  run = RunWithShots("rules_tien_len.steps", dir_ / "data-rules");  // a fresh guest
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
   ExpectPopupShot("rules.png");
 }
 
