@@ -32,7 +32,7 @@ void BuildBoard(platform::engine::TemplateBuilder& b) {
   b.Wire(&board.ListPlayerArea, "ListPlayerArea");
   b.Wire(&board.ListCardsArea, "ListCardsArea");
 
-  Object& deck = Node(root, "goBaiGiuaBan", {0, 40, 0});
+  Object& deck = Node(root, "goBaiGiuaBan", {0, 100, 0});
   AddSprite(deck, "Back", 80, 112, 3);
   AddLabel(deck, "lblSoBaiConLaiNoc", {0, -75, 0}, "", 26, 4);
   deck.SetActive(false);
@@ -75,7 +75,9 @@ void BuildBoard(platform::engine::TemplateBuilder& b) {
   (void)sort;
   b.Wire(&board.btnSortCards, "btnSortCards");
 
-  Object& actions = Node(root, "Actions", {0, -150, 0});
+  // The row sits above the cards and seats, so a button is never under a card.
+  Object& actions = Node(root, "Actions", {-150, -60, 0});
+  AddPanel(actions, 25);
   struct Nut {
     const char* name;
     const char* caption;
@@ -92,7 +94,7 @@ void BuildBoard(platform::engine::TemplateBuilder& b) {
   };
   for (const Nut& nut : nuts) {
     std::function<void()> click = nut.click ? Call(board, nut.click) : std::function<void()>{};
-    auto& button = AddButton(actions, nut.name, {510, 45, 0}, 200, 70, nut.caption, click);
+    auto& button = AddButton(actions, nut.name, {510, 45, 0}, 180, 60, nut.caption, click);
     button.object().SetActive(false);
     b.Wire(&(board.*nut.field), std::string("Actions/") + nut.name);
   }
