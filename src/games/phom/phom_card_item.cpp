@@ -96,10 +96,11 @@ Phom_CardItem& BuildPhomCardItem(platform::engine::TemplateBuilder& b, Object& r
   auto& card = root.AddComponent<Phom_CardItem>();
   table::BuildCardItemOn(b, root, card, "");
   Object& mark = root.AddChild("sprDanhDauPhom");
-  mark.set_local_position({0, 52, 0});
+  // A bar along the card's foot, clear of the rank and suit in its corner.
+  mark.set_local_position({0, -62, 0});
   auto& marker = mark.AddComponent<platform::ui::Sprite>();
   marker.set_sprite_name("danhdauphom");
-  marker.SetDimensions(86, 22);
+  marker.SetDimensions(86, 12);
   marker.set_depth(11);
   mark.SetActive(false);
   b.Wire(&card.sprDanhDauPhom, "sprDanhDauPhom");

@@ -26,6 +26,9 @@ TEST_F(PhomTableTest, SeatsGetTheirPoolsOnceAndALoneOpponentSitsOpposite) {
   ASSERT_EQ(phom().GetListPlayer().size(), 2u);
   EXPECT_EQ(ghe(1).ViTriClient, 2);
   EXPECT_EQ(ghe(1).object().local_position().y, 230);
+  // Its played cards lie beside it, towards the middle.
+  EXPECT_EQ(ghe(1).ViTriBaiDanh->local_position().x, -310);
+  EXPECT_EQ(ghe(1).ViTriBaiDanh->local_position().y, -135);
   for (size_t i = 0; i < 2; ++i) EXPECT_EQ(ghe(i).ListCardItems.size(), 26u);
   EXPECT_EQ(CardWidgets(phom()), 52);
   // A second join on the same board makes no widget.

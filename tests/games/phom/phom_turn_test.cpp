@@ -151,6 +151,8 @@ TEST_F(PhomTurnTest, DiscardEventsMoveTheCardAndPassTheTurn) {
                                  {4, int32_t{20}},
                                  {7, std::vector<uint8_t>{1, 2}}}));
   ASSERT_EQ(ghe(1).DSLaBaiDanh.size(), 1u);
+  EXPECT_TRUE(ghe(1).DSLaBaiDanhItems[0]->object().active_self());
+  EXPECT_EQ(ghe(1).DSLaBaiDanhItems[0]->Background->sprite_name(), "k_bich");
   EXPECT_EQ(phom().CardVuaDanh->Value, 48);
   EXPECT_EQ(phom().TurnPlayer, &mine());
   EXPECT_TRUE(Shown(phom().btnNewCard));
