@@ -234,6 +234,35 @@ TEST_F(PhomTurnTest, DraggingOneCardOntoAnotherReordersTheHand) {
   }
 }
 
+TEST_F(PhomTurnTest, ADraggedCardDroppedOffTheHandGoesBackAndOntoACardReorders) {
+  Dealt({0, 4, 8, 12, 16, 20, 24, 28});
+  tw.Step(1);
+  auto& in = input();
+  // The last card, dropped well above the hand (over the table or nothing): back at its place
+  // and depth, the hand unchanged.
+  const std::vector<int32_t> before = Hand();
+  Phom_CardItem& last = Widget(mine(), mine().ListCards.back());
+  const auto at = last.object().position();
+  const int depth = last.Background->depth();
+  const auto from = in.ScreenPointOf(last.object());
+  const auto off = in.Drag(from, {from.x, from.y - 250});
+  ASSERT_EQ(off.pressed, &last.object());
+  ASSERT_TRUE(off.drag_started);
+  tw.StepFrames(2);
+  EXPECT_EQ(Hand(), before);
+  EXPECT_NEAR(last.object().position().x, at.x, 1e-4);
+  EXPECT_NEAR(last.object().position().y, at.y, 1e-4);
+  EXPECT_EQ(last.Background->depth(), depth);
+  EXPECT_FALSE(last.drag->is_dragging());
+  // Dropped on the card at position 2, it takes that place.
+  Phom_CardItem& target = Widget(mine(), mine().ListCards[2]);
+  const auto on = in.Drag(in.ScreenPointOf(last.object()), in.ScreenPointOf(target.object()));
+  ASSERT_EQ(on.released_over, &target.object());
+  tw.Step(0.5);
+  EXPECT_EQ(Hand()[2], before.back());
+  EXPECT_EQ(Hand()[3], before[2]);
+}
+
 TEST_F(PhomTurnTest, MeldMarkersColourEachBestMeld) {
   // Two melds (A-2-3 of spades, 6-7-8 of spades) and free cards.
   Dealt({0, 4, 8, 20, 24, 28, 41, 46, 51});
