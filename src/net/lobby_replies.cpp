@@ -165,8 +165,9 @@ void VaoBan(const OperationResponse& r) {
   IPanel_Controller* lobby = detail::Lobby(kTag);
   if (IBanChoi_Chung* board = lobby ? lobby->CurrentBoard() : nullptr) {
     board->JoinBoardResponse(r);
-  } else if (lobby) {
-    Skipped(kTag, "no current board");
+  } else {
+    if (lobby) Skipped(kTag, "no current board");
+    detail::ShowLoading(false);  // no table will end the wait
   }
   lobby = DispatchTargets::Current().lobby;
   IPanel_GameTaiXiu* dice = lobby ? lobby->panelTaiXiu() : nullptr;

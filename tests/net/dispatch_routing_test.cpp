@@ -661,7 +661,10 @@ TEST(DispatchRoutingTest, EveryRouteUnderEveryCondition) {
 
     // The board: none, or a table that is not the Chan table.
     if (ReachesBoard(row)) {
-      EXPECT_EQ(RunRow(row, {.board = BoardKind::kNone}).calls, Calls{});
+      // A join reply that no table takes still ends its wait.
+      const bool join = row.kind == Kind::kResponse && row.tag == H::VaoBan;
+      EXPECT_EQ(RunRow(row, {.board = BoardKind::kNone}).calls,
+                join ? Calls{"loading off"} : Calls{});
       if (row.board == BoardKind::kChan) {
         EXPECT_EQ(RunRow(row, {.board = BoardKind::kTable}).calls, Calls{});
       }

@@ -123,6 +123,12 @@ TEST_F(BanChoiEntryTest, AnyJoinReplyOpensTheGateAndEndsTheWait) {
     EXPECT_FALSE(core::LopLuuTruChung::getInst().ChuaDuocVaoBan);
     EXPECT_FALSE(loading);
   }
+  // A game whose board is gone: nothing takes the reply, and the wait still ends.
+  Enter(EnumGameId::GPoker);
+  ASSERT_EQ(lobby().CurrentBoard(), nullptr);
+  loading = true;
+  Respond(HanhDong::VaoBan, JoinReply({{kUser, 0}}));
+  EXPECT_FALSE(loading);
 }
 
 TEST_F(BanChoiEntryTest, AJoinWithoutKey4HasNoGameRunning) {
