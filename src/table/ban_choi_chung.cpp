@@ -242,7 +242,7 @@ void BanChoi_Chung::DatTrangThaiGheTrong(TrangThaiNguoiChoi state) {
 void BanChoi_Chung::NguoiChoiSanSang(int32_t uid) {
   if (NguoiChoi_Chinh* seat = TimNguoiChoiTheoID(uid)) {
     seat->onReady(true);
-    seat->HienHieuUng(false);
+    seat->AnHieuUngKetQua();
   }
   const UserInfor& user = UserInfor::getInst();
   BanChoi_TongQuan* hud = HUD();

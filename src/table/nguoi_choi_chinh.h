@@ -142,6 +142,8 @@ class NguoiChoi_Chinh : public platform::engine::Component {
 
   // Hides (or shows) the objects of the seat's effect players and of its turn timer.
   void HienHieuUng(bool on);
+  // Hides the seat's result banner player only.
+  void AnHieuUngKetQua();
 
  protected:
   void Update() override;

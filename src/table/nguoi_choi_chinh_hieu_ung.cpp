@@ -7,6 +7,7 @@ namespace table {
 // TEMPORARY until the effect components are merged: the effect players are not built yet.
 void NguoiChoi_Chinh::DatLaiHieuUng() {}
 void NguoiChoi_Chinh::CapNhatXOffsetTraTien() {}
+void NguoiChoi_Chinh::AnHieuUngKetQua() {}
 
 void NguoiChoi_Chinh::HienHieuUng(bool on) {
   if (FillTimer) FillTimer->object().SetActive(on);
