@@ -165,6 +165,10 @@ NguoiChoi_Chinh* BanChoi_Chung::GetMinePlayer() const {
   return TimNguoiChoiTheoID(UserInfor::getInst().Uid);
 }
 
+std::span<const int32_t> BanChoi_Chung::GetClientPositions() const {
+  return Class_ThietLapGame::ClientPositions(GameId);
+}
+
 int32_t BanChoi_Chung::ViTriClientTuServer(int32_t server_seat) const {
   const int64_t u = UserInfor::getInst().ViTriServer;
   const int64_t m = MaxPlayer;
