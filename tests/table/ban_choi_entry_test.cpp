@@ -123,12 +123,13 @@ TEST_F(BanChoiEntryTest, AnyJoinReplyOpensTheGateAndEndsTheWait) {
     EXPECT_FALSE(core::LopLuuTruChung::getInst().ChuaDuocVaoBan);
     EXPECT_FALSE(loading);
   }
-  // A game whose board is gone: nothing takes the reply, and the wait still ends.
+  // A game without a board here: the reply says so and goes back to the bet levels, whose
+  // request now holds the wait.
   Enter(EnumGameId::GPoker);
   ASSERT_EQ(lobby().CurrentBoard(), nullptr);
-  loading = true;
+  const int bet_lists = CountSent(Cmd(HanhDong::LayDSMucCuoc));
   Respond(HanhDong::VaoBan, JoinReply({{kUser, 0}}));
-  EXPECT_FALSE(loading);
+  EXPECT_EQ(CountSent(Cmd(HanhDong::LayDSMucCuoc)), bet_lists + 1);
 }
 
 TEST_F(BanChoiEntryTest, AJoinWithoutKey4HasNoGameRunning) {
