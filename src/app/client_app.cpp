@@ -45,9 +45,7 @@
 #include "platform/services/social_network.h"
 #include "platform/services/web_asset_loader.h"
 #include "platform/ui/input.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
-#include "table/card/class_thiet_lap_game.h"
 #include "table/item_la_bai_layout.h"
 #include "table/panel_info.h"
 
@@ -291,9 +289,6 @@ void ClientApp::RegisterTemplates() {
   core::RegisterSoundsManagerTemplate(resources);
   table::RegisterPanelInfoTemplate(resources);
   table::RegisterCardItemTemplate(resources);
-  // Game and chop names in the layout tables come from the localization table.
-  table::Class_ThietLapGame::SetTextLookup(
-      [](std::string_view key) { return platform::ui::Localize(key); });
   lobby::RegisterPanelGlobalTemplate(resources);
   lobby::RegisterLobbyTemplates(resources);
   games::phom::RegisterPhomTemplates(resources);
