@@ -26,7 +26,9 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/localization.h"
 #include "table/ban_choi_chung.h"
+#include "table/ban_choi_tong_quan.h"
 #include "table/panel_info.h"
+#include "table/popup_mua_vao_ngoi_xuong.h"
 
 namespace lobby {
 namespace {
@@ -135,6 +137,7 @@ bool Panel_Controller::KiemTraDieuKien() {
 void Panel_Controller::Awake() {
   Slot().instance = this;
   net::DispatchTargets::Current().lobby = this;
+  table::RegisterSanh(this);
   BindListNavigation();
 
   AnHetCacBang();
@@ -180,6 +183,7 @@ void Panel_Controller::OnDestroy() {
   }
   net::DispatchTargets::Unregister(net::DispatchTargets::Current().lobby,
                                    static_cast<net::IPanel_Controller*>(this));
+  table::UnregisterSanh(this);
   ControllerSlot& slot = Slot();
   if (slot.instance.get() == nullptr || slot.instance.get() == this) slot.instance.reset();
 }
@@ -312,8 +316,18 @@ Panel_Controller::Object* Panel_Controller::SetBangSDMaThuongWithParam(const std
   return popup;
 }
 
-Panel_Controller::Object* Panel_Controller::SetBangMuaVaoNgoiXuong() {
-  return Popup(panelMuaVaoNX, "Popup_MuaVaoNX", true);
+table::Popup_MuaVaoNgoiXuong* Panel_Controller::SetBangMuaVaoNgoiXuong() {
+  Object* popup = Popup(panelMuaVaoNX, table::Popup_MuaVaoNgoiXuong::kTemplate, true);
+  return popup ? popup->GetComponent<table::Popup_MuaVaoNgoiXuong>() : nullptr;
+}
+
+void Panel_Controller::HienThongBaoXoXuong(const std::string& text) {
+  if (panelThongBaoTuTrenXuong_) panelThongBaoTuTrenXuong_->SetContentShow(text);
+}
+
+void Panel_Controller::MoPanelNemDaoCu(int32_t uid, platform::engine::Vec3 position) {
+  activePanelNemDaoCu(true);
+  if (auto* items = Find<table::IPanel_DCGL>(panelNemDaoCu)) items->SetContent(uid, position);
 }
 
 net::IPopup_TTCNNguoiChoi* Panel_Controller::SetBangThongTinCaNhanNC() {
@@ -352,6 +366,8 @@ net::IBanChoi_Chung* Panel_Controller::CurrentBoard() {
   auto it = boards_by_id.find(LopLuuTruChung::getInst().GameIDCurrent);
   return it == boards_by_id.end() ? nullptr : it->second.get();
 }
+
+table::BanChoi_TongQuan* Panel_Controller::banChoi_TongQuan() { return banChoi_TongQuan_.get(); }
 
 net::IPopup_TBXoXuong* Panel_Controller::panelThongBaoTuTrenXuong() {
   return panelThongBaoTuTrenXuong_.get();

@@ -39,6 +39,13 @@ std::optional<int64_t> ReadNumberLong(const ParameterTable& p, uint8_t key, int3
   return value;
 }
 
+std::optional<std::vector<int64_t>> ReadIntegers(const ParameterTable& p, uint8_t key,
+                                                 int32_t tag) {
+  auto values = p.GetIntegers(key);
+  if (!values) Skipped(tag, BadKey(key));
+  return values;
+}
+
 std::optional<std::string> ReadText(const ParameterTable& p, uint8_t key, int32_t tag) {
   if (auto text = p.Get<std::string>(key)) return text;
   if (auto number = p.Get<int64_t>(key)) return std::to_string(*number);

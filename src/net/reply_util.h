@@ -43,6 +43,8 @@ std::optional<int32_t> ReadNumberInt(const ParameterTable& p, uint8_t key, int32
 std::optional<int64_t> ReadNumberLong(const ParameterTable& p, uint8_t key, int32_t tag);
 // "Text": a string as it is, an integer in decimal, a bool as "True" / "False".
 std::optional<std::string> ReadText(const ParameterTable& p, uint8_t key, int32_t tag);
+// An integer array of any element width, widened to 64 bits.
+std::optional<std::vector<int64_t>> ReadIntegers(const ParameterTable& p, uint8_t key, int32_t tag);
 
 // The lobby controller when it is registered (logs once per tag when it is not).
 IPanel_Controller* Lobby(int32_t tag);
