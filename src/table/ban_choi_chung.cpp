@@ -21,6 +21,7 @@
 #include "platform/ui/localization.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/bo_cuc_ghe.h"
+#include "table/card/class_thiet_lap_game.h"
 #include "table/nguoi_choi_chinh.h"
 #include "table/sanh.h"
 
@@ -135,7 +136,7 @@ void BanChoi_Chung::ThongBao(std::string_view key) const {
 
 // --- Hooks ---
 
-std::string BanChoi_Chung::MauGhe() const { return BoCucGhe::MauGhe(GameId); }
+std::string BanChoi_Chung::MauGhe() const { return Class_ThietLapGame::PlayerUIs(GameId); }
 
 bool BanChoi_Chung::NgoiChoKhiVaoBan() const {
   return LaGameBai(GameId, {EnumGameId::GTLMN, EnumGameId::GSam, EnumGameId::GPhom});
@@ -436,9 +437,9 @@ void BanChoi_Chung::ChuanBiVanMoi() {
 }
 
 void BanChoi_Chung::DatGheMinhKhiDangChoi(NguoiChoi_Chinh& seat) {
-  if (auto place = BoCucGhe::ViTriKhiDangChoi(GameId)) seat.object().set_local_position(*place);
+  if (auto place = Class_ThietLapGame::MinePlayerPositionWhenPlaying(GameId)) seat.object().set_local_position(*place);
   seat.CapNhatXOffsetTraTien();
-  if (auto scale = BoCucGhe::TiLeKhiDangChoi(GameId); scale && seat.InfosArea) {
+  if (auto scale = Class_ThietLapGame::UserInfoScaleWhenPlaying(GameId); scale && seat.InfosArea) {
     seat.InfosArea->set_local_scale(*scale);
   }
 }

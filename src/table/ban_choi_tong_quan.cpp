@@ -13,7 +13,7 @@
 #include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text_list.h"
-#include "table/bo_cuc_ghe.h"
+#include "table/card/class_thiet_lap_game.h"
 #include "table/sanh.h"
 
 namespace table {
@@ -61,7 +61,7 @@ void BanChoi_TongQuan::ThongBaoVanMoi(std::string_view text, std::optional<bool>
 }
 
 void BanChoi_TongQuan::ThayDoiThongTinBan(EnumGameId game, int32_t, int64_t bet, int64_t) {
-  if (lblIDBan) lblIDBan->set_text(BoCucGhe::TenGame(game));
+  if (lblIDBan) lblIDBan->set_text(Class_ThietLapGame::GameName(game));
   if (lblTienCuoc) {
     lblTienCuoc->set_text(
         platform::ui::LocalizeFormat("tiencuocban", {core::Tool_Format::Format_TienChu(bet)}));

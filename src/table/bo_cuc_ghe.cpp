@@ -1,134 +1,37 @@
 #include "table/bo_cuc_ghe.h"
 
-#include <array>
+#include <span>
 
-#include "platform/ui/localization.h"
+#include "table/card/class_thiet_lap_game.h"
 
-// TEMPORARY rows, replaced by the shared layout tables when they are merged.
 namespace table {
 namespace {
 
-using core::EnumGameId;
-
-const std::array<ViTriGhe, 4>* Row(EnumGameId game) {
-  static const std::array<ViTriGhe, 4> kTLMN = {{
-      {{0, -250, 0},
-       {-60, 20, 0},
-       Vec3{-120, 0, 0},
-       Vec3{150, -30, 0},
-       Vec3{0, -230, 0},
-       Vec3{325, 120, 0},
-       1},
-      {{500, 35, 0},
-       {-60, 20, 0},
-       Vec3{-120, 0, 0},
-       Vec3{-105, -25, 0},
-       Vec3{510, 30, 0},
-       Vec3{-290, -35, 0},
-       0},
-      {{40, 230, 0},
-       {-60, 20, 0},
-       Vec3{-120, 0, 0},
-       Vec3{105, -25, 0},
-       Vec3{0, 280, 0},
-       Vec3{130, -60, 0},
-       0},
-      {{-500, 35, 0},
-       {60, 20, 0},
-       Vec3{120, 0, 0},
-       Vec3{105, -25, 0},
-       Vec3{-510, 30, 0},
-       Vec3{220, -35, 0},
-       1},
-  }};
-  static const std::array<ViTriGhe, 4> kChan = {{
-      {{0, -222, 0},
-       {-60, 20, 0},
-       Vec3{-120, 0, 0},
-       Vec3{150, -30, 0},
-       Vec3{0, -230, 0},
-       Vec3{325, 120, 0},
-       1},
-      {{540, 30, 0},
-       {-60, 20, 0},
-       Vec3{-120, 0, 0},
-       Vec3{-105, -25, 0},
-       Vec3{510, 30, 0},
-       Vec3{-290, -35, 0},
-       0},
-      {{0, 240, 0},
-       {-60, 20, 0},
-       Vec3{-120, 0, 0},
-       Vec3{105, -25, 0},
-       Vec3{0, 280, 0},
-       Vec3{130, -60, 0},
-       0},
-      {{-540, 30, 0},
-       {60, 20, 0},
-       Vec3{120, 0, 0},
-       Vec3{105, -25, 0},
-       Vec3{-510, 30, 0},
-       Vec3{220, -35, 0},
-       1},
-  }};
-  switch (game) {
-    case EnumGameId::GTLMN:
-    case EnumGameId::GSam:
-      return &kTLMN;
-    case EnumGameId::GChan:
-      return &kChan;
-    default:
-      return nullptr;
-  }
+template <class T>
+std::optional<T> At(std::span<const T> row, int index) {
+  if (index < 0 || index >= static_cast<int>(row.size())) return std::nullopt;
+  return row[static_cast<size_t>(index)];
 }
 
 }  // namespace
 
-int BoCucGhe::SoViTri(EnumGameId game) {
-  const auto* row = Row(game);
-  return row ? static_cast<int>(row->size()) : 0;
+int BoCucGhe::SoViTri(core::EnumGameId game) {
+  return static_cast<int>(Class_ThietLapGame::ViTriPlayer(game).size());
 }
 
-std::optional<ViTriGhe> BoCucGhe::ViTri(EnumGameId game, int client_index) {
-  const auto* row = Row(game);
-  if (!row || client_index < 0 || client_index >= static_cast<int>(row->size())) {
-    return std::nullopt;
-  }
-  return (*row)[static_cast<size_t>(client_index)];
-}
-
-std::string BoCucGhe::MauGhe(EnumGameId game) {
-  switch (game) {
-    case EnumGameId::GTLMN:
-      return "TLMN_Player";
-    case EnumGameId::GSam:
-      return "Sam_Player";
-    case EnumGameId::GChan:
-      return "Chan_Player";
-    default:
-      return {};
-  }
-}
-
-std::string BoCucGhe::TenGame(EnumGameId game) {
-  const std::string_view name = core::ToString(game);
-  return name.empty() ? std::string() : platform::ui::Localize(name);
-}
-
-std::optional<Vec3> BoCucGhe::ViTriKhiDangChoi(EnumGameId game) {
-  switch (game) {
-    case EnumGameId::GTLMN:
-    case EnumGameId::GSam:
-      return Vec3{-550, -170, 0};
-    case EnumGameId::GChan:
-      return Vec3{0, -222, 0};
-    default:
-      return std::nullopt;
-  }
-}
-
-std::optional<Vec3> BoCucGhe::TiLeKhiDangChoi(EnumGameId game) {
-  return ViTriKhiDangChoi(game) ? std::optional<Vec3>(Vec3{1, 1, 1}) : std::nullopt;
+std::optional<ViTriGhe> BoCucGhe::ViTri(core::EnumGameId game, int client_index) {
+  using T = Class_ThietLapGame;
+  const auto player = At(T::ViTriPlayer(game), client_index);
+  if (!player) return std::nullopt;
+  ViTriGhe place;
+  place.ViTriPlayer = *player;
+  place.ViTriVatPham = At(T::ViTriVatPham(game), client_index).value_or(Vec3{});
+  place.ViTriRemainCard = At(T::ViTriRemainCard(game), client_index);
+  place.ListCardPositions = At(T::ListCardPositions(game), client_index);
+  place.ViTriBaiDanh = At(T::ViTriBaiDanh(game), client_index);
+  place.ListCardPositions3 = At(T::ListCardPositions3(game), client_index);
+  place.PanelChatIndex = At(T::PanelChatIndexs(game), client_index).value_or(0);
+  return place;
 }
 
 }  // namespace table

@@ -7,6 +7,7 @@
 #include "platform/ui/animation.h"
 #include "platform/ui/collider.h"
 #include "table/nguoi_choi_chinh.h"
+#include "table/timers_layout.h"
 
 namespace table {
 
@@ -65,11 +66,8 @@ void BuildNguoiChoiChinh(platform::engine::TemplateBuilder& b, Object& root, Ngu
   wire(&seat.goMoiChoi, "goMoiChoi");
   wire(&seat.goNgoiXuong, "goNgoiXuong");
 
-  Object& timer = Node(root, "FillTimer");
-  auto& ring = AddSprite(timer, "vien-timer", 180, 200, 7);
-  ring.type = platform::ui::SpriteType::kFilled;
-  ring.fill_direction = platform::ui::FillDirection::kRadial360;
-  timer.SetActive(false);
+  BuildFillTimer(b, Node(root, "FillTimer"), Under(path, "FillTimer"));
+  wire(&seat.FillTimer, "FillTimer");
 
   Node(root, "CardsArea");
   Node(root, "ViTriBaiDanh");

@@ -6,7 +6,9 @@
 #include "core/layout_kit.h"
 #include "platform/ui/collider.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/localization.h"
 #include "table/ban_choi_tong_quan.h"
+#include "table/card/class_thiet_lap_game.h"
 #include "table/popup_mua_vao_ngoi_xuong.h"
 #include "table/popup_thiet_lap_ban_choi.h"
 
@@ -94,6 +96,9 @@ void RegisterTablePopupTemplates(platform::engine::Resources& resources) {
 }
 
 void RegisterTableTemplates(platform::engine::Resources& resources) {
+  // The layout tables take the game names through the toolkit's lookup when they are built.
+  Class_ThietLapGame::SetTextLookup(
+      [](std::string_view key) { return platform::ui::Localize(key); });
   RegisterBanChoiTongQuanTemplate(resources);
   RegisterTablePopupTemplates(resources);
 }
