@@ -19,6 +19,7 @@
 #include "core/sounds_manager.h"
 #include "core/trace.h"
 #include "core/web_picture_loader.h"
+#include "games/tienlen/ban_choi_tlmn.h"
 #include "lobby/lobby_setup.h"
 #include "lobby/panel_global_controller.h"
 #include "net/connection_hooks.h"
@@ -185,6 +186,7 @@ void ClientApp::InstallServices() {
   app.push = std::make_shared<services::DesktopPushMessaging>();
   app.remote_config = std::make_shared<services::DesktopRemoteConfig>(*queue_);
   app.device_info = std::make_shared<services::DesktopDeviceInfo>();
+  app.vibration = std::make_shared<services::DesktopVibration>();
   lobby::LobbyServices::Instance().deep_links =
       std::make_shared<services::DesktopDeepLinks>(*queue_);
 
@@ -283,6 +285,7 @@ void ClientApp::RegisterTemplates() {
       [](std::string_view key) { return platform::ui::Localize(key); });
   lobby::RegisterPanelGlobalTemplate(resources);
   lobby::RegisterLobbyTemplates(resources);
+  games::tienlen::RegisterTienLenTemplates(resources);
   platform::ui::LoadSpriteSizeFile(resources, (AssetsFolder() / "sprites").string());
   if (!resources.HasTemplate(core::Panel_KhoiDong::kNextScene)) {
     resources.RegisterTemplate(core::Panel_KhoiDong::kNextScene,

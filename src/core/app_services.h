@@ -13,6 +13,7 @@ class PushMessaging;
 class RemoteConfig;
 class SocialNetwork;
 class UrlOpener;
+class Vibration;
 }  // namespace platform::services
 
 namespace core {
@@ -38,6 +39,8 @@ struct AppServices {
   std::shared_ptr<platform::services::PushMessaging> push;
   std::shared_ptr<platform::services::RemoteConfig> remote_config;
   std::shared_ptr<platform::services::DeviceInfo> device_info;
+  // The device's vibration (a table's turn notice).
+  std::shared_ptr<platform::services::Vibration> vibration;
 
   static AppServices& Instance();
 
