@@ -77,10 +77,19 @@ void EndToEndTest::SetUp() {
   data_ = dir_ / "data";
 
   TestServerListeners listeners;
-  ASSERT_TRUE(server_.Start(
-      {"--scenario", "tools/testserver/scenarios/demo.json", "--master-port", "0", "--game-port",
-       "0", "--cert-dir", (dir_ / "cert").string(), "--record", (dir_ / "record.jsonl").string()},
-      listeners));
+  std::vector<std::string> args;
+  for (const std::string& scenario : scenarios_) {
+    args.push_back("--scenario");
+    args.push_back(scenario);
+  }
+  for (std::string arg : {"--scenario", "tools/testserver/scenarios/demo.json", "--master-port",
+                          "0", "--game-port", "0", "--cert-dir"}) {
+    args.push_back(arg);
+  }
+  args.push_back((dir_ / "cert").string());
+  args.push_back("--record");
+  args.push_back((dir_ / "record.jsonl").string());
+  ASSERT_TRUE(server_.Start(args, listeners));
   master_ = "127.0.0.1:" + std::to_string(listeners.master_port);
   pin_ = listeners.fingerprint;
 }

@@ -44,6 +44,8 @@ class EndToEndTest : public ::testing::Test {
   int CountRequests(const std::string& listener, int command) const;
   std::string ReadFile(const std::filesystem::path& file) const;
 
+  // The scenario files before the demo's (a table's story), set before SetUp runs.
+  std::vector<std::string> scenarios_;
   std::filesystem::path dir_;   // this test's folder
   std::filesystem::path data_;  // the client's data folder
   std::string master_;          // host:port
