@@ -151,7 +151,7 @@ void Panel_Controller::Awake() {
   if (session.GameIDCurrent != EnumGameId::Lobby) VaoGame(session.GameIDCurrent);
 
   if (session.GameIDDynamicLink != EnumGameId::Lobby) {
-    detail::ShowLoading(true);
+    detail::AwaitReply(net::HanhDong::VaoGame);
     net::SendData::VaoGame(session.GameIDDynamicLink);
     session.GameIDDynamicLink = EnumGameId::Lobby;
   }
@@ -260,6 +260,62 @@ bool Panel_Controller::BetListVisible() const {
 bool Panel_Controller::TableHudVisible() const {
   const Object* hud = ObjectOf(banChoi_TongQuan_);
   return hud && hud->active_in_hierarchy();
+}
+
+// --- Entries ---
+
+bool Panel_Controller::CoManHinh(Entry entry) {
+  auto has_template = [this](std::string_view name) {
+    return world().resources().HasTemplate(name);
+  };
+  bool built = false;
+  switch (entry) {
+    case Entry::kFriends:
+      built = has_template("Popup_DSBanBe");
+      break;
+    case Entry::kMail:
+      built = has_template("Popup_HopThu");
+      break;
+    case Entry::kRankings:
+      built = has_template("Popup_DSXepHang");
+      break;
+    case Entry::kOwnProfile:
+      built = has_template("Popup_TTNCCaNhan");
+      break;
+    case Entry::kEvents:
+      built = static_cast<bool>(panelSuKien_);
+      break;
+    case Entry::kExchange:
+      built = static_cast<bool>(panelDoiThuong_);
+      break;
+    case Entry::kTopUp:
+      built = static_cast<bool>(panelShop_);
+      break;
+    case Entry::kGiftCode:
+      built = has_template("Popup_SDGift");
+      break;
+    case Entry::kRules:
+      built = has_template("Popup_LuatChoi");
+      break;
+    case Entry::kGuide:
+      built = has_template("Popup_HDGame");
+      break;
+  }
+  if (!built) {
+    platform::LogInfo(kTag, "entry " + std::to_string(static_cast<int>(entry)) +
+                                " has no screen in this client yet");
+    detail::ToastText(Localize("chuacomanhinh"), 2);
+  }
+  return built;
+}
+
+bool Panel_Controller::MoDuoc(Entry entry) {
+  Panel_Controller* lobby = Instance();
+  if (!lobby) {
+    platform::LogWarning(kTag, "a lobby entry was tapped without a lobby");
+    return false;
+  }
+  return lobby->CoManHinh(entry);
 }
 
 // --- On-demand popups ---
@@ -416,7 +472,7 @@ void Panel_Controller::VaoGame(EnumGameId game) {
 
 void Panel_Controller::KhongCoBanChoi(EnumGameId game) {
   platform::LogWarning(kTag, "no table for game " + std::to_string(static_cast<int>(game)));
-  detail::ShowLoading(false);
+  detail::HideLoading();
   detail::ToastText(
       platform::ui::LocalizeFormat("banchoichuaco", {net::lobby_replies::TenGame(game)}), 2);
   // The server seated the player: leave that seat again, then back to the game's bet levels
@@ -431,7 +487,7 @@ void Panel_Controller::VaoMiniGame(const net::OperationResponse& r) {
   const auto game = key ? core::EnumFromValue<EnumGameId>(*key) : std::nullopt;
   if (!game) {
     platform::LogWarning(kTag, "mini-game reply without a game id");
-    detail::ShowLoading(false);
+    detail::HideLoading();
     return;
   }
   LopLuuTruChung& session = LopLuuTruChung::getInst();
@@ -441,7 +497,7 @@ void Panel_Controller::VaoMiniGame(const net::OperationResponse& r) {
     if (!Camera || !world().resources().HasTemplate("VQMM_Game")) {
       // No wheel in this client yet: say so and stay in the lobby.
       session.GameIDCurrent = EnumGameId::Lobby;
-      detail::ShowLoading(false);
+      detail::HideLoading();
       detail::ToastText(platform::ui::LocalizeFormat("banchoichuaco", {"VQMM"}), 2);
       return;
     }
@@ -453,7 +509,7 @@ void Panel_Controller::VaoMiniGame(const net::OperationResponse& r) {
     wheel->MoVQMM(r);
   } else {
     platform::LogError(kTag, "VQMM_Game carries no lucky wheel");
-    detail::ShowLoading(false);
+    detail::HideLoading();
   }
 }
 
@@ -470,7 +526,7 @@ void Panel_Controller::RoiBanChoi() {
     activeListBoard(true);
     HienAnMenu(true);
     SetActive(ObjectOf(banChoi_TongQuan_), false);
-    detail::ShowLoading(true);
+    detail::AwaitReply(net::HanhDong::LayDSMucCuoc);
     net::SendData::LayDSMucCuoc(session.GameIDCurrent);
   }
   session.ThoatBan = false;
@@ -528,7 +584,7 @@ void Panel_Controller::VinhDanh(const net::OperationResponse&) {
 void Panel_Controller::ThongBaoNapThe(int32_t thong_bao, int64_t menh_gia, int32_t so_vong_quay,
                                       int32_t phan_tram_tru, bool wait_call_back) {
   if (thong_bao == 999) {
-    detail::ShowLoading(false);
+    detail::HideLoading();
     return;
   }
   core::MessageBoxRequest box;
@@ -600,7 +656,7 @@ void Panel_Controller::ThongBaoNapThe(int32_t thong_bao, int64_t menh_gia, int32
   detail::ShowBox(std::move(box));
   // A failure offers the support chat in place of Cancel.
   table::Panel_Info::SetMessenger(failed);
-  detail::ShowLoading(false);
+  detail::HideLoading();
 }
 
 // The floating dice button is not part of this lobby yet; its state stays in the session store.

@@ -74,6 +74,26 @@ class Panel_Controller : public platform::engine::Component,
   // The live controller, or null outside the lobby scene.
   static Panel_Controller* Instance();
 
+  // The lobby's entries to screens of their own (both bars' buttons).
+  enum class Entry {
+    kFriends,
+    kMail,
+    kRankings,
+    kOwnProfile,
+    kEvents,
+    kExchange,
+    kTopUp,
+    kGiftCode,
+    kRules,
+    kGuide,
+  };
+  // Whether the screen behind `entry` is in this client: its popup template is registered, or its
+  // scene panel is in the lobby. When it is not, a short notice says so, and the caller sends
+  // nothing and raises no loading indicator. A screen that lands makes its entry open by itself.
+  bool CoManHinh(Entry entry);
+  // The same through the live controller (false, logged, without one).
+  static bool MoDuoc(Entry entry);
+
   // The board template of a game ("TLMN_Board" for 1 ...); empty for games without a board.
   static std::string_view BoardTemplate(EnumGameId game);
   // The 17 ids of the board dictionary, in its order.

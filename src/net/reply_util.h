@@ -54,7 +54,8 @@ bool InLobbyScene();
 IPanel_Controller* LobbyInScene();
 
 // Overlay, sound and message calls; each logs and does nothing when its target is missing.
-void ShowLoading(bool on);
+// Lowers the loading indicator: the handler ends its request's wait (and any other) itself.
+void HideLoading();
 void ChangeScene(const std::string& scene);
 void StopMusic();
 void StartMusic();
@@ -63,6 +64,9 @@ void Banner(int32_t tag, std::string_view key);  // the localized text of `key`
 void Toast(std::string_view key, float seconds = 1);
 void ToastText(std::string_view text, float seconds = 1);
 void ShowBox(core::MessageBoxRequest request);
+// A sign-in attempt ends without signing in: a box with the server's text, or with our own when
+// it gave none, over the sign-in screen (the box lowers the indicator, so the screen is usable).
+void SignInFailed(std::string_view server_text);
 
 template <class T>
 std::optional<T> Read(const ParameterTable& p, uint8_t key, int32_t tag) {

@@ -437,7 +437,8 @@ void BanChoi_Chung::ChuanBiVanMoi() {
 }
 
 void BanChoi_Chung::DatGheMinhKhiDangChoi(NguoiChoi_Chinh& seat) {
-  if (auto place = Class_ThietLapGame::MinePlayerPositionWhenPlaying(GameId)) seat.object().set_local_position(*place);
+  if (auto place = Class_ThietLapGame::MinePlayerPositionWhenPlaying(GameId))
+    seat.object().set_local_position(*place);
   seat.CapNhatXOffsetTraTien();
   if (auto scale = Class_ThietLapGame::UserInfoScaleWhenPlaying(GameId); scale && seat.InfosArea) {
     seat.InfosArea->set_local_scale(*scale);

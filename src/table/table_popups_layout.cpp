@@ -5,8 +5,8 @@
 // confirm button, and the mask it shows while open.
 #include "core/layout_kit.h"
 #include "platform/ui/collider.h"
-#include "platform/ui/slider.h"
 #include "platform/ui/localization.h"
+#include "platform/ui/slider.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/card/class_thiet_lap_game.h"
 #include "table/popup_mua_vao_ngoi_xuong.h"

@@ -13,10 +13,13 @@ namespace {
 constexpr int kPlay = 21;
 constexpr int kPass = 43;
 constexpr int kReady = 17;
+const std::string kRoot = "tools/testserver/scenarios/";
 
 class TienLenStory : public EndToEndTest {
  protected:
-  TienLenStory() { scenarios_ = {"tools/testserver/scenarios/tien_len.json"}; }
+  std::vector<std::string> Scenarios() const override {
+    return {"tools/testserver/scenarios/tien_len.json", "tools/testserver/scenarios/demo.json"};
+  }
   std::vector<nlohmann::json> Game(int command) const {
     std::vector<nlohmann::json> out;
     for (const Recorded& r : Requests()) {
@@ -28,11 +31,14 @@ class TienLenStory : public EndToEndTest {
 
 class TienLenRestore : public TienLenStory {
  protected:
-  TienLenRestore() { scenarios_ = {"tools/testserver/scenarios/tien_len_restore.json"}; }
+  std::vector<std::string> Scenarios() const override {
+    return {"tools/testserver/scenarios/tien_len_restore.json",
+            "tools/testserver/scenarios/demo.json"};
+  }
 };
 
 TEST_F(TienLenStory, AGuestPlaysTwoHandsAndLeaves) {
-  const ClientRun run = RunClient("../../../tools/testserver/scenarios/tien_len.steps");
+  const ClientRun run = RunClient(kRoot + "tien_len.steps");
   ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
   EXPECT_EQ(Game(kReady).size(), 2u);
   // The illegal set sent nothing; the refused lead, then the pair of threes in hand order.
@@ -46,7 +52,7 @@ TEST_F(TienLenStory, AGuestPlaysTwoHandsAndLeaves) {
 }
 
 TEST_F(TienLenRestore, AJoinIntoAHandInProgressRestoresItAndPlayGoesOn) {
-  const ClientRun run = RunClient("../../../tools/testserver/scenarios/tien_len_restore.steps");
+  const ClientRun run = RunClient(kRoot + "tien_len_restore.steps");
   ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
   const auto plays = Game(kPlay);
   ASSERT_EQ(plays.size(), 1u);
