@@ -71,8 +71,8 @@ class NguoiChoi_TienLenMienNam : public table::NguoiChoi_Chinh {
   Ref<Object> gosobai;                   // the number inside the cards-left badge
 
   // --- State ---
-  // The hand's values (the user's seat only, until the reveal at the end of a match).
-  CardList ListCards;
+  // ListCards (the base seat's) holds the hand's values: the user's seat only, until the reveal
+  // at the end of a match.
   bool StraightSorted = false;
   int32_t CardsUsedCount = 0;
   int32_t SoBaiConLai = 13;
