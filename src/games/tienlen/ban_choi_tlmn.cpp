@@ -852,7 +852,8 @@ void BanChoi_TLMN::Event_BatDauVongChoiMoi(const table::EventData& e) {
   DenLuot(leader, seconds, seconds);
   StopRoutine(hieuungxoabai);
   if (!BoardCardItems.empty()) {
-    listcardcu.clear();
+    // Widgets still waiting from an earlier play stay in the list, so that the new routine hides
+    // them too (the stopped one never will).
     for (const auto& widget : BoardCardItems) {
       if (!widget || !widget->object().active_in_hierarchy()) continue;
       listcardcu.push_back(widget);
@@ -914,8 +915,8 @@ void BanChoi_TLMN::HienBaiDanh(const std::vector<int32_t>& cards, int32_t uid) {
   Seat* seat = NguoiChoiHienTai.get();
   if (!seat || seat->Uid != uid) seat = TimGhe(uid);
   CardList played = BaiTuSo(cards, Tag(kPlay));
-  // Covered plays: grey and rising; the older ones fade out and go.
-  listcardcu.clear();
+  // Covered plays: grey and rising; the older ones fade out and go. Widgets still waiting from
+  // an earlier play stay in the list, so that a routine hides them.
   const size_t c = BoardCardItems.size();
   if (c > 0) {
     const size_t top = std::min(c, static_cast<size_t>(std::max(SoBaiVuaDanh, 0)));

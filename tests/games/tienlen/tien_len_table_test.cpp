@@ -182,6 +182,27 @@ TEST_F(TienLenTableTest, AnotherPlayersStraightComesFromTheBadgeAndCountsDown) {
   for (size_t j = 0; j < 5; ++j) EXPECT_FALSE(Shown(ghe(1).ListCardItems[j])) << j;
 }
 
+TEST_F(TienLenTableTest, ARoundStartRightAfterAPlayStillHidesTheFadingCards) {
+  JoinFour();
+  StartAndDeal();
+  Round(kA);
+  // Straight to the table, with no frame between: A's card fades and waits to be hidden when
+  // the round starts, which stops the waiting routine.
+  auto play = [&](int32_t who, int32_t card, int32_t next) {
+    tl().Event_DanhBai(
+        {200, Keys({{1, who}, {2, std::vector<int32_t>{card}}, {3, uint8_t{1}}, {4, next}})});
+  };
+  play(kA, 8, kB);
+  play(kB, 12, kC);
+  play(kC, 20, kA);
+  tl().Event_BatDauVongChoiMoi({200, Keys({{1, kC}, {2, int32_t{15}}})});
+  tw.Step(1.2);
+  EXPECT_EQ(ShownWidgets(1), 0);
+  EXPECT_EQ(ShownWidgets(2), 0);
+  EXPECT_EQ(ShownWidgets(3), 0);
+  EXPECT_TRUE(tl().listcardcu.empty());
+}
+
 TEST_F(TienLenTableTest, APlayBeyondTheWidgetsOrByAUidWithoutASeatDrawsNothing) {
   JoinFour();
   StartAndDeal();
