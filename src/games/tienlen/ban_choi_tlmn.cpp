@@ -46,7 +46,6 @@ constexpr std::string_view kTag = "BanChoi_TLMN";
 constexpr platform::engine::Color kTrang{1, 1, 1, 1};
 constexpr platform::engine::Color kMo{1, 1, 1, 0.5f};
 constexpr platform::engine::Color kVang{1, 0.9215686f, 0.0156863f, 1};
-constexpr platform::engine::Color kXam{0.5f, 0.5f, 0.5f, 1};
 
 constexpr int32_t Tag(HanhDong tag) { return static_cast<int32_t>(tag); }
 
