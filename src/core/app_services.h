@@ -18,6 +18,7 @@ class Vibration;
 
 namespace core {
 
+class ConfigCache;
 class IPictureLoader;
 class IPackageSignatures;
 
@@ -39,6 +40,8 @@ struct AppServices {
   std::shared_ptr<platform::services::PushMessaging> push;
   std::shared_ptr<platform::services::RemoteConfig> remote_config;
   std::shared_ptr<platform::services::DeviceInfo> device_info;
+  // The client configuration's own cache file (none: kept in memory).
+  std::shared_ptr<ConfigCache> config_cache;
   // The device's vibration (a table's turn notice).
   std::shared_ptr<platform::services::Vibration> vibration;
 
