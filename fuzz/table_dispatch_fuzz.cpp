@@ -2,8 +2,8 @@
 // dispatcher to a real board, in a headless world with the lobby scene (its controller and the
 // table HUD), with frames stepped between messages. Each input is a fresh session: its first byte
 // picks the board and the user's uid and seat. Keys are typed as the tables read them or random.
-// Checks that nothing crashes and that after every accepted join response the seating gate is
-// open and the loading indicator hidden.
+// Checks that nothing crashes and that after every accepted join response that a table took the
+// seating gate is open and the loading indicator hidden.
 //
 // Each game family adds its board to kBoards.
 
@@ -18,6 +18,7 @@
 #include "core/lop_luu_tru_chung.h"
 #include "core/session_hooks.h"
 #include "core/user_infor.h"
+#include "games/phom/ban_choi_phom.h"
 #include "games/tienlen/ban_choi_tlmn.h"
 #include "lobby/lobby_setup.h"
 #include "lobby/panel_controller.h"
@@ -82,6 +83,7 @@ const Board kBoards[] = {
      [](platform::engine::Resources& r) {
        RegisterBaseBoard<BanChoi_Co_So<EnumGameId::GChan>>(r, "Chan_Board", "Chan_Player");
      }},
+    {EnumGameId::GPhom, [](platform::engine::Resources& r) { games::phom::RegisterPhomTemplates(r); }},
 };
 
 // Every tag that reaches a table or the table's HUD and popups.
@@ -222,8 +224,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           table.Get<int32_t>(0) == 9 && return_code != 1 && return_code != 2 && return_code != 4;
       if (join) loading = true;
       net::Parser_DataRecive::parse(OperationResponse{200, return_code, "", std::move(table)});
-      // An accepted join never leaves the gate shut or the wait showing.
-      if (join && (session.ChuaDuocVaoBan || loading)) std::abort();
+      // A join a table took never leaves the gate shut or the wait showing. (Without a table the
+      // lobby goes back to the game's bet levels, whose request then holds the wait.)
+      if (join && controller->CurrentBoard() && (session.ChuaDuocVaoBan || loading)) {
+        std::abort();
+      }
     }
     world.StepFrames(1 + (kind >> 5));
   }

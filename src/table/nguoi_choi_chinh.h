@@ -71,7 +71,7 @@ class NguoiChoi_Chinh : public platform::engine::Component {
   std::array<Ref<platform::ui::Label>, 2> lblChat;
   Ref<platform::ui::Sprite> chatdong;
   std::vector<Ref<ItemLaBai>> ListCardItems;  // created by the game tables and seats
-  std::vector<Class_LaBai> ListCards;          // the seat's card values, kept by the game seats
+  std::vector<Class_LaBai> ListCards;         // the seat's card values, kept by the game seats
 
   // --- State ---
   core::EnumGameId GameId = core::EnumGameId::Lobby;
@@ -156,7 +156,6 @@ class NguoiChoi_Chinh : public platform::engine::Component {
   void DatLaiHieuUng();
 
   core::AvatarLoader avatar_;
-  platform::tween::TweenId money_tween_;
 };
 
 // Builds the base seat's parts on `root` for `seat` (already on root) and wires them; `path` is
