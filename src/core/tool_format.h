@@ -30,7 +30,12 @@ class Tool_Format {
   static std::string FormatTenTrongBan(std::string_view name, int n);
   // Longer than n: the first n followed by "..."; else padded on the left with spaces to n.
   static std::string DinhDangTenChuan(std::string_view name, int n);
-  // Every character followed by the colour word ("vang", "den", "xanh"); other colours give "".
+  // The colour-glyph encoding of the effect fonts: every character (UTF-8 code point) followed by
+  // the colour word, "vang" yellow, "den" black or "xanh" green; other colours give "". "+10K" in
+  // yellow is "+vang1vang0vangKvang". To decode, read one code point, then the colour word that
+  // must follow it, and repeat: the words start with different letters, so the reading is never
+  // in doubt, and a text of one colour repeats one word. The effect labels (the table banner's
+  // lblSoTienThang and lblSoTienThua, the seat money change's lblValue) hold such text.
   static std::string ChuyenMauChu(std::string_view text, MauChu colour);
 
   static constexpr std::string_view MatchEmailPattern =

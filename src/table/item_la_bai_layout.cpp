@@ -3,6 +3,7 @@
 #include "table/item_la_bai_layout.h"
 
 #include "platform/engine/world.h"
+#include "table/layout_path.h"
 
 namespace table {
 
@@ -28,7 +29,7 @@ ItemLaBai& BuildCardItem(platform::engine::TemplateBuilder& b, platform::engine:
     glow.SetDimensions(size.width + 10, size.height + 10);
     glow.set_depth(10);
     edge.SetActive(false);
-    b.Wire(&card.vienbai, path.empty() ? "vienbai" : path + "/vienbai");
+    b.Wire(&card.vienbai, Under(path, "vienbai"));
   }
   return card;
 }

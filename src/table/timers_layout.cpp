@@ -3,16 +3,9 @@
 #include "table/timers_layout.h"
 
 #include "platform/ui/sprite.h"
+#include "table/layout_path.h"
 
 namespace table {
-namespace {
-
-std::string Under(const std::string& path, const char* child) {
-  return path.empty() ? child : path + "/" + child;
-}
-
-}  // namespace
-
 Fill_Timer& BuildFillTimer(platform::engine::TemplateBuilder& b, platform::engine::Object& root,
                            const std::string& path) {
   auto& ring = root.AddChild("bg").AddComponent<platform::ui::Sprite>();

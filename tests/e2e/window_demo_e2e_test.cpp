@@ -41,6 +41,7 @@ int RunClient(const std::vector<std::string>& args, const std::string& display, 
     ::close(pipe_fds[1]);
     ::setenv("DISPLAY", display.c_str(), 1);
     ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // the window test stays silent
     std::string path = CLIENT_PATH;
     std::vector<std::string> copy = args;
     std::vector<char*> argv{path.data()};
