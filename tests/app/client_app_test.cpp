@@ -33,9 +33,18 @@ constexpr const char* kPin =
     "67:89";
 
 TEST(CommandLineTest, ReadsEveryFlagInBothForms) {
-  const std::vector<std::string> args = {
-      "--headless", "--seconds", "2.5",  "--trace", "--master=10.0.0.1:4531", "--pin", kPin,
-      "--data-dir=/tmp/x", "--script", "a.steps", "--open=https://x.test/1/1", "--version"};
+  const std::vector<std::string> args = {"--headless",
+                                         "--seconds",
+                                         "2.5",
+                                         "--trace",
+                                         "--master=10.0.0.1:4531",
+                                         "--pin",
+                                         kPin,
+                                         "--data-dir=/tmp/x",
+                                         "--script",
+                                         "a.steps",
+                                         "--open=https://x.test/1/1",
+                                         "--version"};
   const ParsedCommandLine parsed = ParseCommandLine(args);
   ASSERT_EQ(parsed.error, "");
   EXPECT_TRUE(parsed.options.headless);
@@ -60,7 +69,8 @@ TEST(CommandLineTest, MasterAndPinValues) {
   }
   EXPECT_EQ(CheckPin(kPin), "");
   EXPECT_EQ(CheckPin("0123456789ABCDEF0123456789abcdef0123456789abcdef0123456789abcdef"), "");
-  for (const char* bad : {"AB:CD", "zz", "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef00"}) {
+  for (const char* bad :
+       {"AB:CD", "zz", "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef00"}) {
     EXPECT_NE(CheckPin(bad), "") << bad;
   }
 }
@@ -169,9 +179,9 @@ TEST_F(ClientAppTest, RequestBuildersReachTheAppsOwnHooks) {
 
   // Every request hook is wired; the reads follow the session store.
   const auto& hooks = net::RequestHooks::Current();
-  ASSERT_TRUE(hooks.operating_system && hooks.device && hooks.store_channel &&
-              hooks.purchase_uid && hooks.purchase_type && hooks.on_seating_gate_set &&
-              hooks.on_thrown_items_sent && hooks.on_analytics);
+  ASSERT_TRUE(hooks.operating_system && hooks.device && hooks.store_channel && hooks.purchase_uid &&
+              hooks.purchase_type && hooks.on_seating_gate_set && hooks.on_thrown_items_sent &&
+              hooks.on_analytics);
   core::LopLuuTruChung::getInst().StoreTT = 3;
   core::LopLuuTruChung::getInst().IDThanhToan = 77;
   EXPECT_EQ(hooks.store_channel(), 3);

@@ -54,8 +54,8 @@ class ClientCommandLineTest : public ::testing::Test {
     return outcome;
   }
 
-  fs::path folder = fs::temp_directory_path() / ("client_command_line_" +
-                                                 std::to_string(::getpid()));
+  fs::path folder =
+      fs::temp_directory_path() / ("client_command_line_" + std::to_string(::getpid()));
 };
 
 TEST_F(ClientCommandLineTest, EachUnusableValueStopsTheStartWithItsMessage) {
