@@ -281,6 +281,7 @@ void ClientApp::Frame(double dt) {
     core::Trace::Write(core::TraceKind::kScene, traced_scene_);
     platform::LogInfo(kTag, "scene " + traced_scene_);
   }
+  popup_trace_.AfterFrame(*world_);
 }
 
 int ClientApp::Run() {
