@@ -117,6 +117,7 @@ void ClientApp::InstallServices() {
   world_->random().Seed(seed);
 
   const std::filesystem::path assets = AssetsFolder();
+  platform::LogInfo(kTag, "assets " + assets.string());
   if (assets != std::filesystem::path(CASINO_SOURCE_ROOT) / "assets") {
     platform::ui::Localization::SetAssetsDir(assets);
   }
