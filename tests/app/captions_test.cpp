@@ -1,6 +1,6 @@
 // Every button a player meets in the message box, the table-creation popup and the lobby's two
 // bars says what it does: a caption or a glyph of its own, never an object's name, and one that
-// fits on its button.
+// fits on its button; the window's picture of them shows no object name.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,6 +15,7 @@
 #include "core/ui_hooks.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/object.h"
+#include "platform/render/window.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/markup.h"
@@ -57,9 +58,13 @@ class CaptionsTest : public ::testing::Test {
   std::shared_ptr<platform::engine::ManualRealClock> clock =
       std::make_shared<platform::engine::ManualRealClock>();
   std::unique_ptr<ClientApp> client;
+  std::set<std::string> names;  // of every object in the world
+
+  void ShowLobbyCreationAndBox();
 };
 
-TEST_F(CaptionsTest, EveryButtonShowsACaptionThatFitsAndIsNoObjectName) {
+// The lobby with its two bars, the table-creation popup and a message box, all shown.
+void CaptionsTest::ShowLobbyCreationAndBox() {
   Step(1);
   client->world().LoadSceneAsync("Scene_Main");
   Step(1);
@@ -74,9 +79,12 @@ TEST_F(CaptionsTest, EveryButtonShowsACaptionThatFitsAndIsNoObjectName) {
   ASSERT_NE(creation, nullptr);
   creation->SetActive(true);
   Step(0.2);
-
-  std::set<std::string> names;
   for (const Object* top : client->world().top_level()) CollectNames(*top, names);
+}
+
+TEST_F(CaptionsTest, EveryButtonShowsACaptionThatFitsAndIsNoObjectName) {
+  ShowLobbyCreationAndBox();
+  if (HasFatalFailure()) return;
 
   const char* const roots[] = {"PanelGlobal/panelPopup", "Scene_Main/Camera/Panel_TaoBan",
                                "Scene_Main/Camera/PanelMenu", "Scene_Main/Camera/PanelMenuDuoi"};
@@ -101,6 +109,28 @@ TEST_F(CaptionsTest, EveryButtonShowsACaptionThatFitsAndIsNoObjectName) {
     }
   }
   EXPECT_GT(buttons, 10);
+}
+
+TEST_F(CaptionsTest, TheScreenshotDrawsNoObjectName) {
+  ShowLobbyCreationAndBox();
+  if (HasFatalFailure()) return;
+  platform::render::WindowOptions options;
+  options.offscreen = true;
+  options.card_deck = "none";
+  std::string error;
+  auto window = platform::render::Window::Open(client->world(), options, &error);
+  ASSERT_TRUE(window) << error;
+  const std::filesystem::path shot = folder / "captions.png";
+  ASSERT_TRUE(window->SaveScreenshot(client->world(), shot.string()));
+  const std::vector<std::string>& drawn = window->drawn_texts();
+  const std::set<std::string> texts(drawn.begin(), drawn.end());
+  for (const std::string& text : texts) {
+    EXPECT_EQ(names.count(text), 0u) << "the picture shows the object name \"" << text << "\"";
+  }
+  // The glyphs and captions stand where the names stood.
+  for (const char* caption : {"×", "+", "−", "Chính sách", "Cài đặt", "Đồng ý", "Đóng lại"}) {
+    EXPECT_EQ(texts.count(caption), 1u) << caption;
+  }
 }
 
 TEST_F(CaptionsTest, LongTopBarCaptionsShrinkToTheirButtons) {
