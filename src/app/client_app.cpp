@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <iostream>
 #include <thread>
 
 #include "app/trace_peer.h"
 #include "core/app_services.h"
+#include "core/config_cache.h"
 #include "core/lop_luu_tru_chung.h"
 #include "core/main_appilication.h"
 #include "core/panel_khoi_dong.h"
@@ -54,7 +56,12 @@ namespace {
 constexpr const char* kTag = "client";
 
 volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) { g_stop = 1; }
+// The first SIGINT or SIGTERM ends the run at the next frame (saving what quitting saves); a
+// second one, while a frame is still stuck, ends the process at once.
+void OnSignal(int signal) {
+  if (g_stop) std::_Exit(128 + signal);
+  g_stop = 1;
+}
 
 // The assets beside an installed program (<prefix>/bin/client reads
 // <prefix>/share/casino-client/assets), else those of the source tree (a build folder).
@@ -129,6 +136,11 @@ void ClientApp::InstallServices() {
 
   auto& app = core::AppServices::Instance();
   app.preferences = std::make_shared<services::Preferences>(data / "preferences.json");
+  app.config_cache = std::make_shared<core::ConfigCache>(data / "client_config.json");
+  // The configuration text lived in the preferences before it had its own file.
+  if (app.preferences->HasKey(core::LopLuuTruChung::kClientConfigKey)) {
+    app.preferences->DeleteKey(core::LopLuuTruChung::kClientConfigKey);
+  }
   app.credentials = std::make_shared<services::FileCredentialStore>(data);
   app.url_opener = std::make_shared<services::DesktopUrlOpener>();
   app.analytics = std::make_shared<services::DesktopAnalytics>();
@@ -247,9 +259,6 @@ void ClientApp::RegisterTemplates() {
   core::RegisterSoundsManagerTemplate(resources);
   table::RegisterPanelInfoTemplate(resources);
   table::RegisterCardItemTemplate(resources);
-  // Game and chop names in the layout tables come from the localization table.
-  table::Class_ThietLapGame::SetTextLookup(
-      [](std::string_view key) { return platform::ui::Localize(key); });
   lobby::RegisterPanelGlobalTemplate(resources);
   lobby::RegisterLobbyTemplates(resources);
   platform::ui::LoadSpriteSizeFile(resources, (AssetsFolder() / "sprites").string());
