@@ -19,6 +19,7 @@
 #include "core/sounds_manager.h"
 #include "core/trace.h"
 #include "core/web_picture_loader.h"
+#include "games/phom/ban_choi_phom.h"
 #include "lobby/lobby_setup.h"
 #include "lobby/panel_controller.h"
 #include "lobby/panel_global_controller.h"
@@ -44,7 +45,6 @@
 #include "platform/services/social_network.h"
 #include "platform/services/web_asset_loader.h"
 #include "platform/ui/input.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "table/card/class_thiet_lap_game.h"
 #include "table/item_la_bai_layout.h"
@@ -261,7 +261,10 @@ void ClientApp::RegisterTemplates() {
   table::RegisterCardItemTemplate(resources);
   lobby::RegisterPanelGlobalTemplate(resources);
   lobby::RegisterLobbyTemplates(resources);
+  games::phom::RegisterPhomTemplates(resources);
   platform::ui::LoadSpriteSizeFile(resources, (AssetsFolder() / "sprites").string());
+  // The rules of each game, read again each time the rules popup opens.
+  resources.LoadTextFile("LuatChoi", AssetsFolder() / "rules.json");
   if (!resources.HasTemplate(core::Panel_KhoiDong::kNextScene)) {
     resources.RegisterTemplate(core::Panel_KhoiDong::kNextScene,
                                [](platform::engine::TemplateBuilder& b) {
