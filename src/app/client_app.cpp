@@ -45,6 +45,7 @@
 #include "platform/services/social_network.h"
 #include "platform/services/web_asset_loader.h"
 #include "platform/ui/input.h"
+#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "table/card/class_thiet_lap_game.h"
 #include "table/item_la_bai_layout.h"
