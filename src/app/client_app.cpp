@@ -21,6 +21,7 @@
 #include "core/sounds_manager.h"
 #include "core/trace.h"
 #include "core/web_picture_loader.h"
+#include "games/maubinh/ban_choi_mau_binh.h"
 #include "lobby/lobby_setup.h"
 #include "lobby/panel_global_controller.h"
 #include "net/connection_hooks.h"
@@ -295,6 +296,7 @@ void ClientApp::RegisterTemplates() {
       [](std::string_view key) { return platform::ui::Localize(key); });
   lobby::RegisterPanelGlobalTemplate(resources);
   lobby::RegisterLobbyTemplates(resources);
+  games::maubinh::RegisterMauBinhTemplates(resources);
   platform::ui::LoadSpriteSizeFile(resources, (AssetsFolder() / "sprites").string());
   if (!resources.HasTemplate(core::Panel_KhoiDong::kNextScene)) {
     resources.RegisterTemplate(core::Panel_KhoiDong::kNextScene,

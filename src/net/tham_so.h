@@ -166,6 +166,7 @@ enum class ThamSoBaoBinh : uint8_t {
   BaiXepChi1 = 2,
   BaiXepChi2 = 3,
   BaiXepChi3 = 4,
+  KieuToiTrang = 5,  // the response only
 };
 
 // Chan table settings (command 132).
@@ -218,6 +219,41 @@ enum class ThamSoDatCuaBaccarat : uint8_t {
   IDNguoiDatCua = 4,
   SoGoldPotDatCua = 5,
   TaiKhoanNC = 6,
+};
+
+// Mau Binh: the join reply's keys the Mau Binh tables read (command 9).
+enum class ThamSoBanChoiMauBinh : uint8_t {
+  HanhDong = 0,
+  TrangThaiBanChoi = 4,
+  DSIDNguoiChoi = 8,
+  DSMangTienGold = 11,
+  ThoiGianXepBai = 23,
+  DSBaiChi1NCChinh = 24,
+  DSBaiChi2NCChinh = 25,
+  DSBaiChi3NCChinh = 26,
+  DSSoChiThangThuaKQNCChinh = 27,
+  DSBaiChi1 = 28,
+  DSBaiChi2 = 29,
+  DSBaiChi3 = 30,
+  DSKieuThangMauBinh = 31,
+  DSTongSoChiThangThua = 32,
+  DSSoGoldThangThua = 33,
+  DSTrangThaiXepBai = 35,
+  ChoXepBai = 36,
+  KieuToiTrang = 37,
+  BaoBinh = 38,
+};
+
+// Mau Binh: the deal reply (command 26).
+enum class ThamSoChiaBaiMauBinh : uint8_t {
+  HanhDong = 0,
+  DSIDNC = 1,
+  DSBaiChi1 = 2,
+  DSBaiChi2 = 3,
+  DSBaiChi3 = 4,
+  ThoiGianXepBai = 5,
+  ChoXepBai = 6,
+  KieuToiTrang = 7,
 };
 
 }  // namespace net
