@@ -22,6 +22,7 @@
 #include "core/trace.h"
 #include "core/web_picture_loader.h"
 #include "games/maubinh/ban_choi_mau_binh.h"
+#include "games/phom/ban_choi_phom.h"
 #include "lobby/lobby_setup.h"
 #include "lobby/panel_global_controller.h"
 #include "net/connection_hooks.h"
@@ -45,8 +46,6 @@
 #include "platform/services/social_network.h"
 #include "platform/services/web_asset_loader.h"
 #include "platform/ui/input.h"
-#include "platform/ui/localization.h"
-#include "table/card/class_thiet_lap_game.h"
 #include "platform/ui/sprite.h"
 #include "table/item_la_bai_layout.h"
 #include "table/panel_info.h"
@@ -291,12 +290,10 @@ void ClientApp::RegisterTemplates() {
   core::RegisterSoundsManagerTemplate(resources);
   table::RegisterPanelInfoTemplate(resources);
   table::RegisterCardItemTemplate(resources);
-  // Game and chop names in the layout tables come from the localization table.
-  table::Class_ThietLapGame::SetTextLookup(
-      [](std::string_view key) { return platform::ui::Localize(key); });
   lobby::RegisterPanelGlobalTemplate(resources);
   lobby::RegisterLobbyTemplates(resources);
   games::maubinh::RegisterMauBinhTemplates(resources);
+  games::phom::RegisterPhomTemplates(resources);
   platform::ui::LoadSpriteSizeFile(resources, (AssetsFolder() / "sprites").string());
   if (!resources.HasTemplate(core::Panel_KhoiDong::kNextScene)) {
     resources.RegisterTemplate(core::Panel_KhoiDong::kNextScene,
