@@ -18,6 +18,7 @@
 #include "core/lop_luu_tru_chung.h"
 #include "core/session_hooks.h"
 #include "core/user_infor.h"
+#include "games/maubinh/ban_choi_mau_binh.h"
 #include "lobby/lobby_setup.h"
 #include "lobby/panel_controller.h"
 #include "net/dispatch_targets.h"
@@ -27,6 +28,7 @@
 #include "platform/engine/test_world.h"
 #include "random_tables.h"
 #include "table/ban_choi_chung.h"
+#include "table/item_la_bai_layout.h"
 #include "table/nguoi_choi_chinh.h"
 #include "table/timers_layout.h"
 
@@ -65,6 +67,13 @@ void RegisterBaseBoard(platform::engine::Resources& resources, const std::string
   });
 }
 
+// Both Mau Binh boards, their seat, and the card their seats and panel copy.
+void MauBinhBoards(platform::engine::Resources& r) {
+  if (r.HasTemplate(games::maubinh::BanChoi_MauBinh::kTemplate)) return;
+  games::maubinh::RegisterMauBinhTemplates(r);
+  if (!r.HasTemplate("CardItem")) table::RegisterCardItemTemplate(r);
+}
+
 struct Board {
   EnumGameId game;
   void (*add)(platform::engine::Resources&);
@@ -79,6 +88,8 @@ const Board kBoards[] = {
      [](platform::engine::Resources& r) {
        RegisterBaseBoard<BanChoi_Co_So<EnumGameId::GChan>>(r, "Chan_Board", "Chan_Player");
      }},
+    {EnumGameId::GMauBinh, MauBinhBoards},
+    {EnumGameId::GMauBinhChiAt, MauBinhBoards},
 };
 
 // Every tag that reaches a table or the table's HUD and popups.

@@ -126,6 +126,20 @@ TEST_F(MauBinhTableTest, EverySwapSendsOneArrangementInProgress) {
   EXPECT_EQ(Chi(sent, 5), before);
 }
 
+TEST_F(MauBinhTableTest, RegainingFocusPutsACardCutShortBack) {
+  EnterMauBinh();
+  Join(BaNguoi());
+  Deal();
+  LaBaiKeoTha& c = Card(2, 3);
+  const auto home = c.object().local_position();
+  c.object().set_local_position({1, 2, 0});
+  mb().OnApplicationFocus(false);
+  EXPECT_EQ(c.object().local_position().x, 1);
+  mb().OnApplicationFocus(true);
+  EXPECT_EQ(c.object().local_position().x, home.x);
+  EXPECT_EQ(Arrangements(), 0);
+}
+
 TEST_F(MauBinhTableTest, FinishingAMisSetHandAsksFirst) {
   EnterMauBinh();
   Join(BaNguoi());
