@@ -106,7 +106,7 @@ class BanChoi_MauBinh : public table::BanChoi_Chung {
   platform::engine::Routine TienTrinhChiaBai(DuLieuChia d);
   void KhoiPhucGhe(const DuLieuChia& d, bool effect);
   void ClickBinhLai();
-  void OnApplicationFocus(bool focus);
+  void OnApplicationFocus(bool focus) override;
   // The arranging panel is shown.
   bool PanelMo() const;
 
