@@ -19,6 +19,7 @@
 #include "core/session_hooks.h"
 #include "core/user_infor.h"
 #include "games/maubinh/ban_choi_mau_binh.h"
+#include "games/phom/ban_choi_phom.h"
 #include "lobby/lobby_setup.h"
 #include "lobby/panel_controller.h"
 #include "net/dispatch_targets.h"
@@ -90,6 +91,7 @@ const Board kBoards[] = {
      }},
     {EnumGameId::GMauBinh, MauBinhBoards},
     {EnumGameId::GMauBinhChiAt, MauBinhBoards},
+    {EnumGameId::GPhom, [](platform::engine::Resources& r) { games::phom::RegisterPhomTemplates(r); }},
 };
 
 // Every tag that reaches a table or the table's HUD and popups.
