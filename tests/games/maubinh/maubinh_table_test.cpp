@@ -8,6 +8,7 @@
 #include "games/maubinh/maubinh_table_fixture.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "table/dong_ho_dem_nguoc.h"
 
 namespace games::maubinh::testing {
 namespace {
@@ -54,6 +55,37 @@ TEST_F(MauBinhTableTest, DealOpensThePanelAfterTheUsersThirteenthCard) {
   // The others' seats show face-down cards and arrange.
   EXPECT_EQ(ghe(1).clip, NguoiChoi_MauBinh::kDangXep);
   EXPECT_EQ(ghe(1).ListCardsChi3.size(), 5u);
+}
+
+TEST_F(MauBinhTableTest, ANewDealStopsTheOneStillRunning) {
+  EnterMauBinh();
+  Join(BaNguoi());
+  Deal(kChi1, kChi2, kChi3, false);  // 0.5 s into the first deal
+  tw.Step(0.5);
+  Respond(HanhDong::ChiaBai, Keys({{1, std::vector<int32_t>{kUser, 200, 300}},
+                                   {2, kChi1},
+                                   {3, kChi2},
+                                   {4, kChi3},
+                                   {5, int32_t{60}}}));
+  // The first deal would have opened the panel at 2 s; the second opens it 2 s after it came.
+  tw.Step(1.2);
+  EXPECT_FALSE(panel().object().active_self());
+  tw.Step(1);
+  EXPECT_TRUE(panel().object().active_self());
+}
+
+TEST_F(MauBinhTableTest, TheCountdownShowsOnlyForSecondsLeft) {
+  EnterMauBinh();
+  Join(BaNguoi());
+  Event(HanhDong::DemNguocVaoVanMoi, Keys({{1, int32_t{0}}}));
+  EXPECT_FALSE(mb().dongHoDemNguoc->object().active_self());
+  Event(HanhDong::DemNguocVaoVanMoi, Keys({{1, int32_t{10}}}));
+  EXPECT_TRUE(mb().dongHoDemNguoc->object().active_self());
+  // The start stops it; a player whose gold went up sees the difference fly in.
+  Event(HanhDong::BDGame, Keys({{1, std::vector<int32_t>{kUser, 200, 300}},
+                                {2, std::vector<int64_t>{1500, 1000, 1000}}}));
+  EXPECT_FALSE(mb().dongHoDemNguoc->object().active_self());
+  EXPECT_EQ(mine().Gold, 1500);
 }
 
 TEST_F(MauBinhTableTest, ABadServerHandShowsNoCardsButTheClockRuns) {
