@@ -20,6 +20,7 @@
 #include "core/user_infor.h"
 #include "games/maubinh/ban_choi_mau_binh.h"
 #include "games/phom/ban_choi_phom.h"
+#include "games/tienlen/ban_choi_tlmn.h"
 #include "lobby/lobby_setup.h"
 #include "lobby/panel_controller.h"
 #include "net/dispatch_targets.h"
@@ -83,7 +84,8 @@ struct Board {
 const Board kBoards[] = {
     {EnumGameId::GTLMN,
      [](platform::engine::Resources& r) {
-       RegisterBaseBoard<BanChoi_Co_So<EnumGameId::GTLMN>>(r, "TLMN_Board", "TLMN_Player");
+       games::tienlen::RegisterTienLenTemplates(r);
+       table::RegisterCardItemTemplate(r);
      }},
     {EnumGameId::GChan,
      [](platform::engine::Resources& r) {

@@ -23,6 +23,7 @@
 #include "core/web_picture_loader.h"
 #include "games/maubinh/ban_choi_mau_binh.h"
 #include "games/phom/ban_choi_phom.h"
+#include "games/tienlen/ban_choi_tlmn.h"
 #include "lobby/lobby_setup.h"
 #include "lobby/panel_global_controller.h"
 #include "net/connection_hooks.h"
@@ -197,6 +198,7 @@ void ClientApp::InstallServices() {
   app.push = std::make_shared<services::DesktopPushMessaging>();
   app.remote_config = std::make_shared<services::DesktopRemoteConfig>(*queue_);
   app.device_info = std::make_shared<services::DesktopDeviceInfo>();
+  app.vibration = std::make_shared<services::DesktopVibration>();
   lobby::LobbyServices::Instance().deep_links =
       std::make_shared<services::DesktopDeepLinks>(*queue_);
 
@@ -294,6 +296,7 @@ void ClientApp::RegisterTemplates() {
   lobby::RegisterLobbyTemplates(resources);
   games::maubinh::RegisterMauBinhTemplates(resources);
   games::phom::RegisterPhomTemplates(resources);
+  games::tienlen::RegisterTienLenTemplates(resources);
   platform::ui::LoadSpriteSizeFile(resources, (AssetsFolder() / "sprites").string());
   // The rules of each game, read again each time the rules popup opens.
   resources.LoadTextFile("LuatChoi", AssetsFolder() / "rules.json");
