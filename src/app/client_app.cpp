@@ -19,6 +19,7 @@
 #include "core/sounds_manager.h"
 #include "core/trace.h"
 #include "core/web_picture_loader.h"
+#include "games/maubinh/ban_choi_mau_binh.h"
 #include "games/phom/ban_choi_phom.h"
 #include "games/tienlen/ban_choi_tlmn.h"
 #include "lobby/lobby_setup.h"
@@ -264,6 +265,7 @@ void ClientApp::RegisterTemplates() {
   table::RegisterCardItemTemplate(resources);
   lobby::RegisterPanelGlobalTemplate(resources);
   lobby::RegisterLobbyTemplates(resources);
+  games::maubinh::RegisterMauBinhTemplates(resources);
   games::phom::RegisterPhomTemplates(resources);
   games::tienlen::RegisterTienLenTemplates(resources);
   platform::ui::LoadSpriteSizeFile(resources, (AssetsFolder() / "sprites").string());

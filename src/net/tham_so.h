@@ -168,6 +168,7 @@ enum class ThamSoBaoBinh : uint8_t {
   BaiXepChi1 = 2,
   BaiXepChi2 = 3,
   BaiXepChi3 = 4,
+  KieuToiTrang = 5,  // the response only
 };
 
 // Chan table settings (command 132).
@@ -352,6 +353,40 @@ enum class ThamSoKQBaccarat : uint8_t {
   DSKetQuaThang = 7,  // text: a JSON array of the winning spots and their winners
   DSTraCua = 8,       // text: a JSON array of the refunded spots
   CuaThua = 9,        // bytes: the losing spots
+
+// Mau Binh: the join reply's keys the Mau Binh tables read (command 9).
+enum class ThamSoBanChoiMauBinh : uint8_t {
+  HanhDong = 0,
+  TrangThaiBanChoi = 4,
+  DSIDNguoiChoi = 8,
+  DSMangTienGold = 11,
+  ThoiGianXepBai = 23,
+  DSBaiChi1NCChinh = 24,
+  DSBaiChi2NCChinh = 25,
+  DSBaiChi3NCChinh = 26,
+  DSSoChiThangThuaKQNCChinh = 27,
+  DSBaiChi1 = 28,
+  DSBaiChi2 = 29,
+  DSBaiChi3 = 30,
+  DSKieuThangMauBinh = 31,
+  DSTongSoChiThangThua = 32,
+  DSSoGoldThangThua = 33,
+  DSTrangThaiXepBai = 35,
+  ChoXepBai = 36,
+  KieuToiTrang = 37,
+  BaoBinh = 38,
+};
+
+// Mau Binh: the deal reply (command 26).
+enum class ThamSoChiaBaiMauBinh : uint8_t {
+  HanhDong = 0,
+  DSIDNC = 1,
+  DSBaiChi1 = 2,
+  DSBaiChi2 = 3,
+  DSBaiChi3 = 4,
+  ThoiGianXepBai = 5,
+  ChoXepBai = 6,
+  KieuToiTrang = 7,
 };
 
 }  // namespace net
