@@ -10,6 +10,7 @@
 #include "lobby/panel_menu.h"
 #include "lobby/panel_tao_ban.h"
 #include "lobby/popup_login.h"
+#include "lobby/social_layout.h"
 #include "net/dispatch_targets.h"
 #include "platform/services/app_sdk.h"
 #include "table/ban_choi_tong_quan.h"
@@ -31,6 +32,7 @@ void RegisterLobbyTemplates(platform::engine::Resources& resources) {
   RegisterItemGameTemplate(resources);
   RegisterListTemplates(resources);
   RegisterTaoBanTemplates(resources);
+  RegisterSocialTemplates(resources);
   // The table popups the lobby opens, and the HUD for screens that embed none.
   table::RegisterTableTemplates(resources);
 }
