@@ -4,12 +4,14 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <iostream>
 #include <thread>
 
 #include "app/trace_peer.h"
 #include "core/app_services.h"
+#include "core/config_cache.h"
 #include "core/lop_luu_tru_chung.h"
 #include "core/main_appilication.h"
 #include "core/panel_khoi_dong.h"
@@ -54,7 +56,12 @@ namespace {
 constexpr const char* kTag = "client";
 
 volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) { g_stop = 1; }
+// The first SIGINT or SIGTERM ends the run at the next frame (saving what quitting saves); a
+// second one, while a frame is still stuck, ends the process at once.
+void OnSignal(int signal) {
+  if (g_stop) std::_Exit(128 + signal);
+  g_stop = 1;
+}
 
 // The value of `--flag value` or `--flag=value` at `i`; moves `i` past it.
 std::optional<std::string> FlagValue(std::span<const std::string> args, size_t& i,
@@ -177,6 +184,11 @@ void ClientApp::InstallServices() {
 
   auto& app = core::AppServices::Instance();
   app.preferences = std::make_shared<services::Preferences>(data / "preferences.json");
+  app.config_cache = std::make_shared<core::ConfigCache>(data / "client_config.json");
+  // The configuration text lived in the preferences before it had its own file.
+  if (app.preferences->HasKey(core::LopLuuTruChung::kClientConfigKey)) {
+    app.preferences->DeleteKey(core::LopLuuTruChung::kClientConfigKey);
+  }
   app.credentials = std::make_shared<services::FileCredentialStore>(data);
   app.url_opener = std::make_shared<services::DesktopUrlOpener>();
   app.analytics = std::make_shared<services::DesktopAnalytics>();
