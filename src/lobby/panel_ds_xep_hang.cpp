@@ -133,6 +133,8 @@ void Panel_ThongTinTop::LayThongTinTop(const net::OperationResponse& r) {
   if (!id) {
     platform::LogWarning("Panel_ThongTinTop", "details without key 1 (the id); skipped");
     detail::HideLoading();
+    // Nothing to show: the popup built for this reply goes again.
+    if (idNguoiChoi == 0) object().SetActive(false);
     return;
   }
   idNguoiChoi = *id;

@@ -77,6 +77,7 @@ void BuildItemBanBe(TemplateBuilder& b) {
   toggle.group = kFriendRows;
   Object& on = Node(root, "sprOn", {-130, 0, 0});
   AddSprite(on, "icon-check", 16, 16, 3);
+  on.SetActive(false);  // the online flag is not shown
   Avatar(root, {-100, 0, 0}, 44);
   AddLabel(root, "lblUsernane", {20, 0, 0}, "", 22, 3);
   auto& item = root.AddComponent<ItemFriend>();
@@ -93,22 +94,23 @@ void BuildItemBanBe(TemplateBuilder& b) {
 void BuildPopupDSBanBe(TemplateBuilder& b) {
   Object& root = Popup(b.root(), 80, 980, 560, "Bạn bè");
   auto& panel = root.AddComponent<Panel_Friendlist>();
-  Object& list = Node(root, "Listbanbe", {-290, 0, 0});
+  Object& list_area = Node(root, "ListArea", {-290, 0, 0});
+  Object& list = Node(list_area, "Listbanbe");
   ScrollArea(list, 81, {320, 420});
   Node(list, "gridListBanBe", {0, 180, 0});
-  AddLabel(root, "lblKhongCoBan", {-290, 0, 0}, "Bạn chưa có người bạn nào", 22, 3)
+  AddLabel(list_area, "lblKhongCoBan", {}, "Bạn chưa có người bạn nào", 22, 3)
       .object()
       .SetActive(false);
 
   Object& info = Node(root, "InforNC", {170, 0, 0});
-  Avatar(info, {-180, 120, 0}, 120);
-  AddLabel(info, "lblUsername", {60, 160, 0}, "", 28, 3);
+  Avatar(info, {-200, 150, 0}, 90);
+  AddLabel(info, "lblUsername", {40, 150, 0}, "", 28, 3);
   const char* names[] = {"lblUID", "lblLua", "lblSoVanChoi", "lblTiLeThang", "lblNgayOnlGanNhat"};
   const char* captions[] = {"ID:", "Vàng:", "Số ván:", "Tỉ lệ thắng:", "Online:"};
-  float y = 110;
+  float y = 80;
   for (int i = 0; i < 5; ++i, y -= 44) {
-    AddLabel(info, std::string("cap") + names[i], {-20, y, 0}, captions[i], 22, 3);
-    AddLabel(info, names[i], {140, y, 0}, "", 22, 3);
+    AddLabel(info, std::string("cap") + names[i], {-130, y, 0}, captions[i], 22, 3);
+    AddLabel(info, names[i], {110, y, 0}, "", 22, 3);
   }
   AddButton(info, "btnXoaBan", {-80, -190, 0}, 200, 64, "Hủy kết bạn",
             Call(panel, &Panel_Friendlist::ClickXoaBan));
@@ -117,9 +119,9 @@ void BuildPopupDSBanBe(TemplateBuilder& b) {
   chat.SetActive(false);
   AddButton(root, "btnDong", {450, 240, 0}, 64, 64, "X", Call(panel, &Panel_Friendlist::Close));
 
-  b.Wire(&panel.gridListBanBe, "Listbanbe/gridListBanBe");
-  b.Wire(&panel.Listbanbe, "Listbanbe");
-  b.Wire(&panel.lblKhongCoBan, "lblKhongCoBan");
+  b.Wire(&panel.gridListBanBe, "ListArea/Listbanbe/gridListBanBe");
+  b.Wire(&panel.Listbanbe, "ListArea/Listbanbe");
+  b.Wire(&panel.lblKhongCoBan, "ListArea/lblKhongCoBan");
   b.Wire(&panel.InforNC, "InforNC");
   b.Wire(&panel.anhavarta, "InforNC/anhavarta");
   b.Wire(&panel.lblUsername, "InforNC/lblUsername");
