@@ -199,9 +199,12 @@ TEST_F(LobbyDeadEndTest, EntriesWithoutTheirScreenSayClearlyAndSendNothing) {
   using Bottom = void (Panel_ThanhMenuDuoi::*)();
   const std::pair<const char*, Top> top[] = {
       {"profile", &Panel_Menu::ClickXemThongTinCaNhan},
-      {"events", &Panel_Menu::ClickThongBao},    {"exchange", &Panel_Menu::ClickDoiThuong},
-      {"collect", &Panel_Menu::ClickNhanThuong}, {"top-up", &Panel_Menu::ClickNapThe},
-      {"gift code", &Panel_Menu::ClickGiftCode}, {"rules", &Panel_Menu::ClickLuatChoi},
+      {"events", &Panel_Menu::ClickThongBao},
+      {"exchange", &Panel_Menu::ClickDoiThuong},
+      {"collect", &Panel_Menu::ClickNhanThuong},
+      {"top-up", &Panel_Menu::ClickNapThe},
+      {"gift code", &Panel_Menu::ClickGiftCode},
+      {"rules", &Panel_Menu::ClickLuatChoi},
       {"guide", &Panel_Menu::ClickHuongDan},
   };
   const std::pair<const char*, Bottom> bottom[] = {
