@@ -35,10 +35,11 @@ Object& Popup(Object& root, int depth, int width, int height, const std::string&
   return root;
 }
 
-platform::ui::ScrollView& ScrollArea(Object& o, int depth, Vec2 size) {
+platform::ui::ScrollView& ScrollArea(Object& o, int depth, Vec2 size, Vec2 center = {}) {
   auto& clip = AddPanel(o, depth);
   clip.clipping = platform::ui::Clipping::kSoftClip;
   clip.base_clip_size = size;
+  clip.base_clip_center = center;
   auto& view = o.AddComponent<platform::ui::ScrollView>();
   view.movement = platform::ui::ScrollMovement::kVertical;
   view.disable_drag_if_fits = true;
@@ -64,8 +65,11 @@ void TappableRow(Object& root, int width, int height, const std::string& face) {
   root.AddComponent<platform::ui::DragScrollView>();
 }
 
-void Avatar(Object& parent, Vec3 at, int size) {
-  Node(parent, "anhavarta", at).AddComponent<platform::ui::Texture>().SetDimensions(size, size);
+// An avatar picture, drawn above the frame and the row faces.
+void Avatar(Object& parent, Vec3 at, int size, const std::string& name = "anhavarta") {
+  auto& picture = Node(parent, name, at).AddComponent<platform::ui::Texture>();
+  picture.SetDimensions(size, size);
+  picture.set_depth(3);
 }
 
 // --- Friends ---
@@ -168,8 +172,9 @@ void BuildPopupHopThu(TemplateBuilder& b) {
             call(&Popup_ThuGuiNhan::ClickBanBe));
 
   Object& list_area = Node(root, "PanelThu", {0, -40, 0});
-  Object& content = Node(list_area, "contentThu");
-  ScrollArea(content, 81, {900, 400});
+  // The rows start at the scroll view's origin, the top edge of its clip region.
+  Object& content = Node(Node(list_area, "Khung", {0, 200, 0}), "contentThu");
+  ScrollArea(content, 81, {900, 400}, {0, -200});
   Object& rows = Node(content, "ListThu", {0, 0, 0});
   auto& table = rows.AddComponent<platform::ui::Table>();
   table.columns = 1;
@@ -192,8 +197,8 @@ void BuildPopupHopThu(TemplateBuilder& b) {
   b.Wire(&mail.tabThuDaGui, "Tabs/tabThuDaGui");
   b.Wire(&mail.tabSoanThu, "Tabs/tabSoanThu");
   b.Wire(&mail.PanelThu, "PanelThu");
-  b.Wire(&mail.contentThu, "PanelThu/contentThu");
-  b.Wire(&mail.ListThu, "PanelThu/contentThu/ListThu");
+  b.Wire(&mail.contentThu, "PanelThu/Khung/contentThu");
+  b.Wire(&mail.ListThu, "PanelThu/Khung/contentThu/ListThu");
   b.Wire(&mail.lblKhongcothu, "PanelThu/lblKhongcothu");
   b.Wire(&mail.contentSoanThu, "contentSoanThu");
   b.Wire(&mail.inputTieuDe, "contentSoanThu/inputTieuDe");
@@ -211,7 +216,7 @@ void BuildItemXepHang(TemplateBuilder& b) {
   Object& badge = Node(root, "sprXepHangNho", {-360, 0, 0});
   AddSprite(badge, "icon-badge", 44, 44, 3);
   AddLabel(badge, "lblXepHang", {}, "", 24, 4);
-  Node(root, "anhavatar", {-280, 0, 0}).AddComponent<platform::ui::Texture>().SetDimensions(56, 56);
+  Avatar(root, {-280, 0, 0}, 56, "anhavatar");
   AddLabel(root, "lblUsername", {-100, 0, 0}, "", 24, 3);
   AddLabel(root, "lblthanhtich", {250, 0, 0}, "", 24, 3);
   Object& level = Node(root, "sprLevel", {-200, 0, 0});
@@ -272,7 +277,7 @@ void BuildItemTop(TemplateBuilder& b) {
   TappableRow(root, 220, 60, "bg-itemban");
   auto& item = root.AddComponent<ItemTop>();
   root.AddComponent<platform::ui::Button>().on_click = Call(item, &ItemTop::OnClick);
-  Node(root, "anhavatar", {-85, 0, 0}).AddComponent<platform::ui::Texture>().SetDimensions(44, 44);
+  Avatar(root, {-85, 0, 0}, 44, "anhavatar");
   AddSprite(Node(root, "sprLevel", {-50, -18, 0}), "Level0", 40, 40, 4);
   AddLabel(root, "lblUsername", {20, 12, 0}, "", 20, 3);
   AddLabel(root, "lblsoxu", {20, -14, 0}, "", 18, 3);
@@ -294,7 +299,7 @@ void BuildMoiBanBeItem(TemplateBuilder& b) {
   Object& check = Node(root, "check", {170, 0, 0});
   toggle.active_sprite = &AddSprite(check, "icon-check", 32, 32, 4);
   toggle.on_change = Call(item, &ItemMoiChoi::ClickItem);
-  Node(root, "anhavarta", {-160, 0, 0}).AddComponent<platform::ui::Texture>().SetDimensions(52, 52);
+  Avatar(root, {-160, 0, 0}, 52);
   AddLabel(root, "lblName", {-20, 14, 0}, "", 22, 3);
   AddLabel(root, "lblMoney", {-20, -16, 0}, "", 20, 3);
   b.Wire(&item.lblName, "lblName");
