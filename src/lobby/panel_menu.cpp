@@ -13,6 +13,7 @@
 #include "lobby/panel_controller.h"
 #include "lobby/panel_dieu_khoan.h"
 #include "lobby/panel_ds_xep_hang.h"
+#include "lobby/popup_luat_choi_game.h"
 #include "lobby/social_util.h"
 #include "net/network_controller.h"
 #include "net/send_data.h"
@@ -208,7 +209,13 @@ void Panel_Menu::ClickHuongDan() {
 
 void Panel_Menu::ClickLuatChoi() {
   if (!Panel_Controller::MoDuoc(Panel_Controller::Entry::kRules)) return;
-  if (Panel_Controller* lobby = Lobby()) lobby->SetBangLuatChoiTungGame();
+  Panel_Controller* lobby = Lobby();
+  if (!lobby) return;
+  if (Object* popup = lobby->SetBangLuatChoiTungGame()) {
+    if (auto* rules = popup->GetComponent<Popup_LuatChoiGame>()) {
+      rules->ThietLapNoiDungLuatChoi(LopLuuTruChung::getInst().GameIDCurrent);
+    }
+  }
 }
 
 void Panel_Menu::ClickDieuKhoan() {

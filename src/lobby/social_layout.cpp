@@ -274,13 +274,13 @@ void BuildPanelTTTop(TemplateBuilder& b) {
 
 void BuildItemTop(TemplateBuilder& b) {
   Object& root = b.root();
-  TappableRow(root, 220, 60, "bg-itemban");
+  TappableRow(root, 150, 60, "bg-itemban");
   auto& item = root.AddComponent<ItemTop>();
   root.AddComponent<platform::ui::Button>().on_click = Call(item, &ItemTop::OnClick);
-  Avatar(root, {-85, 0, 0}, 44, "anhavatar");
+  Avatar(root, {-50, 0, 0}, 40, "anhavatar");
   AddSprite(Node(root, "sprLevel", {-50, -18, 0}), "Level0", 40, 40, 4);
-  AddLabel(root, "lblUsername", {20, 12, 0}, "", 20, 3);
-  AddLabel(root, "lblsoxu", {20, -14, 0}, "", 18, 3);
+  AddLabel(root, "lblUsername", {18, 12, 0}, "", 18, 3);
+  AddLabel(root, "lblsoxu", {18, -14, 0}, "", 16, 3);
   b.Wire(&item.anhavatar, "anhavatar");
   b.Wire(&item.sprLevel, "sprLevel");
   b.Wire(&item.lblUsername, "lblUsername");
@@ -342,13 +342,13 @@ void BuildPanelDSMoiChoi(TemplateBuilder& b, Object& panel, const std::string& a
 }
 
 void BuildPanelTopNguoiChoi(TemplateBuilder& b, Object& panel, const std::string& at) {
-  AddSprite(Node(panel, "Nen"), "bg-notify", 240, 440, 1);
+  AddSprite(Node(panel, "Nen"), "bg-notify", 160, 440, 1);
   AddLabel(panel, "lblTitle", {0, 200, 0}, "Top", 24, 3);
   auto& strip = panel.AddComponent<PanelTopNguoiChoi>();
   Object& rows = Node(panel, "gridTop", {0, 160, 0});
   auto& grid = rows.AddComponent<platform::ui::Grid>();
   grid.max_per_line = 1;
-  grid.cell_width = 220;
+  grid.cell_width = 150;
   grid.cell_height = 64;
   grid.pivot = platform::ui::Pivot::kTop;
   b.Wire(&strip.gridTop, at + "/gridTop");

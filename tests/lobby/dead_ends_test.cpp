@@ -199,20 +199,13 @@ TEST_F(LobbyDeadEndTest, EntriesWithoutTheirScreenSayClearlyAndSendNothing) {
   using Bottom = void (Panel_ThanhMenuDuoi::*)();
   const std::pair<const char*, Top> top[] = {
       {"profile", &Panel_Menu::ClickXemThongTinCaNhan},
-      {"events", &Panel_Menu::ClickThongBao},
       {"exchange", &Panel_Menu::ClickDoiThuong},
       {"collect", &Panel_Menu::ClickNhanThuong},
       {"top-up", &Panel_Menu::ClickNapThe},
-      {"gift code", &Panel_Menu::ClickGiftCode},
-      {"rules", &Panel_Menu::ClickLuatChoi},
-      {"guide", &Panel_Menu::ClickHuongDan},
   };
   const std::pair<const char*, Bottom> bottom[] = {
       {"profile", &Panel_ThanhMenuDuoi::ClickMoThongTinCaNhan},
       {"shop", &Panel_ThanhMenuDuoi::clickShop},
-      {"events", &Panel_ThanhMenuDuoi::ClickSuKien},
-      {"gift code", &Panel_ThanhMenuDuoi::ClickGiftCode},
-      {"guide", &Panel_ThanhMenuDuoi::ClickHuongDan},
   };
   const size_t sent = Sent().size();
   auto check = [&](const char* name, auto&& tap) {

@@ -275,9 +275,9 @@ TEST_F(SocialTest, WritingChecksBothInputsAndTheBannerTellsTheResult) {
   EXPECT_EQ(mail->inputNoiDung->value(), "");
   auto* banner = lobby().panelThongBaoTuTrenXuong_.get();
   Receive(HanhDong::GuiThu, {}, 1);
-  EXPECT_EQ(banner->lblNoiDung->text(), Localize("guithuthanhcong"));
+  EXPECT_EQ(banner->lblContent->text(), Localize("guithuthanhcong"));
   Receive(HanhDong::GuiThu, {}, 0);
-  EXPECT_EQ(banner->lblNoiDung->text(), Localize("guithuthatbai"));
+  EXPECT_EQ(banner->lblContent->text(), Localize("guithuthatbai"));
 }
 
 TEST_F(SocialTest, OpeningTheMailBoxClearsTheNewMailMark) {
