@@ -149,6 +149,14 @@ platform::ui::Sprite* ShownSprite(const Object& root, std::string_view name) {
   return nullptr;
 }
 
+// Whether a shown descendant of `root` (or `root`) shows the picture `name` (an avatar).
+bool ShownPicture(const Object& root, std::string_view name) {
+  for (auto* texture : root.GetComponentsInChildren<platform::ui::Texture>()) {
+    if (texture->picture_name() == name && texture->is_active_and_enabled()) return true;
+  }
+  return false;
+}
+
 // Whether a tap that reached `hit` reached `target` of the subtree `root`: the target itself,
 // something of it, or the item holding it (a card holding its face).
 bool Reaches(const Object* hit, const Object& target, const Object& root) {
@@ -421,6 +429,9 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
       return wait_or_fail("a tap on " + path + " reaches " + (hit ? hit->path() : "nothing"));
     }
     input.Tap(point);
+    return true;
+  }
+  if (step.verb == "expect-sprite" && Shown(object) && ShownPicture(*object, step.words[1])) {
     return true;
   }
   if (step.verb == "tap-sprite" || step.verb == "expect-sprite") {

@@ -19,6 +19,7 @@
 //   expect-shown PATH [S]       the object is shown within S seconds (default 10)
 //   expect-hidden PATH [S]      the object is hidden or gone within S seconds
 //   expect-sprite PATH SPRITE [S]  a shown descendant of PATH drawn with SPRITE within S seconds
+//                               (a sprite, or a picture such as "Avatar/ava3")
 //   expect-text PATH TEXT       the label at PATH shows TEXT (markup aside) within 10 s
 //   expect-value PATH TEXT      the input at PATH holds TEXT within 10 s
 //   expect-toggle PATH on|off   the toggle at PATH is on or off within 10 s

@@ -14,6 +14,7 @@
 #include "lobby/popup_tb_tuc_thoi.h"
 #include "lobby/popup_tb_xo_xuong.h"
 #include "lobby/popup_user_name.h"
+#include "lobby/social_layout.h"
 #include "net/server_connection.h"
 #include "platform/ui/input.h"
 #include "platform/ui/layout.h"
@@ -203,6 +204,8 @@ void BuildGameList(platform::engine::TemplateBuilder& b, Object& panel, const st
   b.Wire(&list.backgroundnoti, at + "/backgroundnoti");
   b.Wire(&list.lblNotify, at + "/Notify/lblNotify");
   BuildMiniGameStrip(b, panel, list, at);
+  BuildPanelTopNguoiChoi(b, Node(panel, "PanelTopNguoiChoi", {-558, 40, 0}),
+                         at + "/PanelTopNguoiChoi");
 }
 
 void BuildInvitation(platform::engine::TemplateBuilder& b, Object& panel, const std::string& at) {
@@ -258,6 +261,7 @@ void RegisterSceneMainTemplate(platform::engine::Resources& resources) {
         BuildTopBar(b, Node(camera, "PanelMenu", {0, 305, 0}), "Camera/PanelMenu");
         BuildBottomBar(b, Node(camera, "PanelMenuDuoi", {0, -315, 0}), "Camera/PanelMenuDuoi");
         BuildInvitation(b, Node(camera, "PanelFriendInvite"), "Camera/PanelFriendInvite");
+        BuildPanelDSMoiChoi(b, Node(camera, "Panel_DSMoiChoi"), "Camera/Panel_DSMoiChoi");
         BuildPopUpUserName(b, Node(camera, "PopUp_UserName"), "Camera/PopUp_UserName");
         BuildPopupSKGame(b, Node(camera, Popup_SKGame::kName), "Camera/Popup_SKGame");
         BuildPopupTBTucThoi(b, Node(camera, Popup_TBTucThoi::kName), "Camera/Popup_TBTucThoi");
@@ -278,6 +282,7 @@ void RegisterSceneMainTemplate(platform::engine::Resources& resources) {
         b.Wire(&controller.panelThanhMenu, "Camera/PanelMenu");
         b.Wire(&controller.panelThanhMenuDuoi, "Camera/PanelMenuDuoi");
         b.Wire(&controller.panelDuocMoiChoi, "Camera/PanelFriendInvite");
+        b.Wire(&controller.panelMoiChoi, "Camera/Panel_DSMoiChoi");
         b.Wire(&controller.panelDoiTen, "Camera/PopUp_UserName");
         b.Wire(&controller.panelThongBaoTuTrenXuong_, "Camera/PanelThongBao");
         b.Wire(&controller.panelSuKien_, "Camera/Popup_SKGame");

@@ -13,6 +13,7 @@
 #include "lobby/popup_luat_choi_game.h"
 #include "lobby/popup_sd_gift_code.h"
 #include "lobby/popup_sk_game.h"
+#include "lobby/social_layout.h"
 #include "net/dispatch_targets.h"
 #include "platform/services/app_sdk.h"
 #include "table/ban_choi_tong_quan.h"
@@ -37,6 +38,7 @@ void RegisterLobbyTemplates(platform::engine::Resources& resources) {
   RegisterEventTemplates(resources);
   RegisterGiftCodeTemplates(resources);
   RegisterRulesTemplates(resources);
+  RegisterSocialTemplates(resources);
   // The table popups the lobby opens, and the HUD for screens that embed none.
   table::RegisterTableTemplates(resources);
 }

@@ -11,6 +11,7 @@
 #include "lobby/list_rules.h"
 #include "lobby/lobby_util.h"
 #include "lobby/panel_controller.h"
+#include "lobby/panel_ds_xep_hang.h"
 #include "lobby/panel_menu.h"
 #include "net/lobby_replies.h"
 #include "net/send_data.h"
@@ -319,6 +320,10 @@ void Panel_DSGame::ThietLapNDThongBaoTuSV(const std::vector<std::string>& lines)
   move->duration = lists::TickerDuration(width);
   move->ResetToBeginning();
   move->PlayForward();
+}
+
+void Panel_DSGame::SetDSTop(const net::OperationResponse& r) {
+  if (auto* strip = object().GetComponentInChildren<PanelTopNguoiChoi>(true)) strip->SetDSTop(r);
 }
 
 }  // namespace lobby

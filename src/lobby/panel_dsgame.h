@@ -70,7 +70,8 @@ class Panel_DSGame : public platform::engine::Component, public net::IPanel_DSGa
   void ThietLapDSTroChoi() override;
   void ThietLapNDThongBaoTuSV(const std::vector<std::string>& lines) override;
   void CapNhatTrangThaiRuong(const net::OperationResponse&) override {}
-  void SetDSTop(const net::OperationResponse&) override {}
+  // Hands the top lists on to the strip of top players.
+  void SetDSTop(const net::OperationResponse& r) override;
   // One text scrolling upwards through the ticker.
   void SetNotify(const std::string& text);
 

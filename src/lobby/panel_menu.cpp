@@ -12,7 +12,9 @@
 #include "lobby/lobby_util.h"
 #include "lobby/panel_controller.h"
 #include "lobby/panel_dieu_khoan.h"
+#include "lobby/panel_ds_xep_hang.h"
 #include "lobby/popup_luat_choi_game.h"
+#include "lobby/social_util.h"
 #include "net/network_controller.h"
 #include "net/send_data.h"
 #include "net/server_connection.h"
@@ -116,16 +118,7 @@ void Panel_Menu::SetUsername(const std::string& text) {
 }
 
 void Panel_Menu::ThietLapAnh(const std::optional<core::AvatarPicture>& picture) {
-  if (!txtAva) return;
-  if (!picture) {
-    txtAva->ClearPicture();
-  } else if (picture->downloaded) {
-    txtAva->SetPicture(picture->downloaded);
-  } else if (picture->size) {
-    txtAva->SetPicture(picture->resource, *picture->size);
-  } else {
-    txtAva->SetPicture(picture->resource);
-  }
+  social::HienAnh(txtAva.get(), picture);
 }
 
 void Panel_Menu::ThietLapNutInMenu(bool in_menu) {
@@ -194,7 +187,7 @@ void Panel_Menu::ClickThongBao() {
 
 void Panel_Menu::ClickXepHang() {
   if (!Panel_Controller::MoDuoc(Panel_Controller::Entry::kRankings)) return;
-  if (Panel_Controller* lobby = Lobby()) lobby->SetBangDSXepHang();
+  if (Panel_Controller* lobby = Lobby()) OpenGoldRanking(*lobby);
   detail::AwaitReply(net::HanhDong::XemXepHang);
   if (const auto& visible = net::ConnectionHooks::Current().loading_status_visible) visible(true);
   if (const auto& text = net::ConnectionHooks::Current().loading_status_text) {

@@ -7,6 +7,7 @@
 #include "core/user_infor.h"
 #include "lobby/lobby_util.h"
 #include "lobby/panel_controller.h"
+#include "lobby/panel_ds_xep_hang.h"
 #include "lobby/panel_menu.h"
 #include "net/send_data.h"
 #include "platform/ui/localization.h"
@@ -118,7 +119,7 @@ void Panel_ThanhMenuDuoi::ClickBanBe() {
 void Panel_ThanhMenuDuoi::ClickXepHang() {
   if (!Panel_Controller::MoDuoc(Panel_Controller::Entry::kRankings)) return;
   detail::AwaitReply(net::HanhDong::XemXepHang);
-  if (Panel_Controller* lobby = Lobby()) lobby->SetBangDSXepHang();
+  if (Panel_Controller* lobby = Lobby()) OpenGoldRanking(*lobby);
   net::SendData::XemXepHang(1);
 }
 

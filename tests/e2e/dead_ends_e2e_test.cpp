@@ -47,7 +47,7 @@ const char kBoxFailed[] = "Đăng nhập không thành công, vui lòng thử l�
 INSTANTIATE_TEST_SUITE_P(
     Scenarios, DeadEndTest,
     ::testing::Values(
-        DeadEnd{"pushed_friends", {"trace toast Tính năng này sẽ có trong phiên bản sau."}, 1},
+        DeadEnd{"pushed_friends", {"trace popup Popup_DSBanBe"}, 1},
         DeadEnd{"play_now_unknown", {}, 1},
         DeadEnd{"join_not_offered", {"trace toast", "trace scene Scene_Main"}, 1},
         DeadEnd{"sign_in_wrong_type", {kBoxFailed, "trace scene Scene_Main"}, 2},

@@ -198,17 +198,14 @@ TEST_F(LobbyDeadEndTest, EntriesWithoutTheirScreenSayClearlyAndSendNothing) {
   using Top = void (Panel_Menu::*)();
   using Bottom = void (Panel_ThanhMenuDuoi::*)();
   const std::pair<const char*, Top> top[] = {
-      {"friends", &Panel_Menu::ClickBanBe},      {"mail", &Panel_Menu::ClickHopThu},
-      {"rankings", &Panel_Menu::ClickXepHang},   {"profile", &Panel_Menu::ClickXemThongTinCaNhan},
-      {"exchange", &Panel_Menu::ClickDoiThuong}, {"collect", &Panel_Menu::ClickNhanThuong},
+      {"profile", &Panel_Menu::ClickXemThongTinCaNhan},
+      {"exchange", &Panel_Menu::ClickDoiThuong},
+      {"collect", &Panel_Menu::ClickNhanThuong},
       {"top-up", &Panel_Menu::ClickNapThe},
   };
   const std::pair<const char*, Bottom> bottom[] = {
       {"profile", &Panel_ThanhMenuDuoi::ClickMoThongTinCaNhan},
       {"shop", &Panel_ThanhMenuDuoi::clickShop},
-      {"mail", &Panel_ThanhMenuDuoi::ClickHopThu},
-      {"friends", &Panel_ThanhMenuDuoi::ClickBanBe},
-      {"rankings", &Panel_ThanhMenuDuoi::ClickXepHang},
   };
   const size_t sent = Sent().size();
   auto check = [&](const char* name, auto&& tap) {
