@@ -210,6 +210,8 @@ void BanChoi_Phom::DungCacHieuUng() {
   StopRoutine(hieuungchiabai);
   StopRoutine(hieuungketthuc);
   StopRoutine(hieuungtoitrang);
+  StopRoutine(hieuunganbai);
+  StopRoutine(hieuungguibai);
 }
 
 // --- Table-level handlers ---
