@@ -199,5 +199,29 @@ TEST_F(PhomMeldTest, LayOffEventsReLayTheMeldAndSkipBadRecords) {
   EXPECT_TRUE(Shown(phom().btnBaoU));
 }
 
+TEST_F(PhomMeldTest, AJoinWithPendingChoicesMarksThem) {
+  struct Case {
+    std::string json;
+    bool marked;
+  };
+  const Case cases[] = {
+      {"[{\"CardValue\":1,\"IDBiGui\":300,\"MeldIndex\":0}]", true},
+      {"{broken", false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.json);
+    EnterPhom();
+    ParameterTable p = Restore(
+        Rows("[[],[],[],[]]"), Rows("[[],[],[],[]]"),
+        "[" + Rows("[]") + "," + Rows("[]") + "," + Rows("[[12,13,14]]") + "," + Rows("[]") + "]");
+    p.Set(33, std::vector<uint8_t>{3});
+    p.Set(36, k.json);
+    Respond(HanhDong::VaoBan, p);
+    tw.Step(0.5);
+    EXPECT_EQ(WidgetOf(1).vienbai->object().active_self(), k.marked);
+    EXPECT_EQ(mine().SubStatus == VongChoiPhom::GuiBai, true);
+  }
+}
+
 }  // namespace
 }  // namespace games::phom::testing
