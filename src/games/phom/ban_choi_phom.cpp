@@ -210,7 +210,8 @@ void BanChoi_Phom::DungCacHieuUng() {
   StopRoutine(hieuungchiabai);
   StopRoutine(hieuungketthuc);
   StopRoutine(hieuungtoitrang);
-  StopRoutine(hieuunganbai);
+  for (auto& eat : hieuunganbai) StopRoutine(eat);
+  hieuunganbai.clear();
   StopRoutine(hieuungguibai);
 }
 

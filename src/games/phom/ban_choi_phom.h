@@ -79,7 +79,8 @@ class BanChoi_Phom : public table::BanChoi_Chung {
   platform::engine::RoutineHandle hieuungchuyenluot;
   platform::engine::RoutineHandle hieuungketthuc;
   platform::engine::RoutineHandle hieuungtoitrang;
-  platform::engine::RoutineHandle hieuunganbai;
+  // Every eat still running: two eats close together both reach their balances.
+  std::vector<platform::engine::RoutineHandle> hieuunganbai;
   platform::engine::RoutineHandle hieuungguibai;
   // The action buttons shown when the user's show went out (a refusal gives them back).
   std::vector<Ref<Object>> NutKhiHaPhom;

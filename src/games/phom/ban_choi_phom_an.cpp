@@ -101,9 +101,9 @@ void BanChoi_Phom::AnBaiEvent(const table::EventData& e) {
   d.idtailuot = p.Get<int32_t>(13).value_or(-1);
   const Actions actions = DocHanhDong(p.GetIntegers(12));
   TurnPlayer = Ghe(d.idanbai);
-  // An older eat still flying is overtaken: its steps must not land on this one.
-  StopRoutine(hieuunganbai);
-  hieuunganbai = StartRoutine(HieuUngAnBai(d));
+  std::erase_if(hieuunganbai,
+                [](const platform::engine::RoutineHandle& h) { return !h.running(); });
+  hieuunganbai.push_back(StartRoutine(HieuUngAnBai(d)));
   HienCacNutHanhDong(d.idanbai, actions);
 }
 
