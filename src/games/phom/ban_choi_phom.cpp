@@ -210,6 +210,9 @@ void BanChoi_Phom::DungCacHieuUng() {
   StopRoutine(hieuungchiabai);
   StopRoutine(hieuungketthuc);
   StopRoutine(hieuungtoitrang);
+  for (auto& eat : hieuunganbai) StopRoutine(eat);
+  hieuunganbai.clear();
+  StopRoutine(hieuungguibai);
 }
 
 // --- Table-level handlers ---
@@ -405,6 +408,11 @@ void BanChoi_Phom::KhoiPhucVanDangChoi(const table::OperationResponse& r,
     const int32_t left =
         p.Get<int32_t>(key(ThamSoBanChoiPhom::ThoiGianConLaiCuaLuot)).value_or(total);
     hieuungchuyenluot = StartRoutine(Chuyenturndanhbai(turn, actions, total, left));
+    // The user's lay-off choices still pending: marked once the turn's buttons are up.
+    if (TurnPlayer == GheMinh()) {
+      auto choices = DocGuiBai(p, key(ThamSoBanChoiPhom::ClassGuiBai), kJoin);
+      if (!choices.empty()) hieuungguibai = StartRoutine(ChoHienBaiCoTheGui(std::move(choices)));
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 // short row, a JSON text that does not decode or a card number outside 0..51 skips that entry with
 // a log line; the join always opens the seating gate.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -78,6 +79,11 @@ class BanChoi_Phom : public table::BanChoi_Chung {
   platform::engine::RoutineHandle hieuungchuyenluot;
   platform::engine::RoutineHandle hieuungketthuc;
   platform::engine::RoutineHandle hieuungtoitrang;
+  // Every eat still running: two eats close together both reach their balances.
+  std::vector<platform::engine::RoutineHandle> hieuunganbai;
+  platform::engine::RoutineHandle hieuungguibai;
+  // The action buttons shown when the user's show went out (a refusal gives them back).
+  std::vector<Ref<Object>> NutKhiHaPhom;
   std::optional<table::Class_LaBai> CardVuaDanh;
   int32_t SoBaiNoc = 0;
   static constexpr Vec3 KhoangCachBaiDanh{0.12f, 0, 0};
@@ -85,6 +91,14 @@ class BanChoi_Phom : public table::BanChoi_Chung {
   static constexpr Vec3 KhoangCachBaiPhom{0.12f, 0, 0};
   static constexpr Vec3 KhoangCachHangPhom{0, 0.13f, 0};
   static constexpr Color kMauBaiCu = NguoiChoi_Phom::kMauBaiCu;
+  // The table's meld colours, by meld index (a later index wraps round).
+  static constexpr std::array<Color, 7> MauPhom{{{0.196f, 0.8f, 0, 1},
+                                                 {1, 0.392f, 0, 1},
+                                                 {0.608f, 0, 0.8f, 1},
+                                                 {0, 1, 0, 1},
+                                                 {1, 0, 0, 1},
+                                                 {1, 0.922f, 0.016f, 1},
+                                                 {1, 0, 1, 1}}};
   // Where the first-to-show marker goes for the user.
   static constexpr Vec3 kViTriHaDauCuaMinh{-1.05f, -0.3f, 0};
   // The buttons' row: the last at x 510, each earlier one 240 to the left, at y 45.
@@ -134,6 +148,43 @@ class BanChoi_Phom : public table::BanChoi_Chung {
   void HienBaiTrenTay(NguoiChoi_Phom& seat, const table::Class_LaBai& card, int32_t depth,
                       bool opened);
 
+  // --- Eating ---
+  // What an eat event carries (the payer pays the eater; -1 where a uid is absent).
+  struct DuLieuAnBai {
+    int32_t idanbai = -1;
+    int32_t idnguoibian = -1;
+    int64_t win_balance = 0;
+    int64_t lose_balance = 0;
+    bool killed_last_round_card = false;
+    int64_t tienngan = 0;
+    int64_t tienngbian = 0;
+    int32_t idhabai = -1;
+    int32_t idbichuyenbai = -1;
+    int32_t idchuyenbaitoi = -1;
+    int32_t idtailuot = -1;
+  };
+  void ChonBaiAnGoiY();
+  void onKillCardClick();
+  platform::engine::Routine HieuUngAnBai(DuLieuAnBai d);
+  void LoiAnBai(const table::OperationResponse& r) override;
+  void AnBaiEvent(const table::EventData& e) override;
+
+  // --- Showing melds and laying off ---
+  void onShowMeldsClick();
+  void onSendCardClick();
+  void HaPhom(const table::EventData& e) override;
+  void HaPhom(const table::OperationResponse& r) override;
+  void GuiBai(const table::EventData& e) override;
+  void GuiBai(const table::OperationResponse& r) override;
+  platform::engine::Routine ChoHienBaiCoTheGui(std::vector<table::DuLieuGuiBai> list);
+  void HienBaiCoTheGui(const std::vector<table::DuLieuGuiBai>& list);
+  void ThietLapPhomGuiCuaNCChinh(int32_t card, const std::vector<table::DuLieuGuiBai>& list,
+                                 Color colour) override;
+  // Moves one laid-off card onto meld `i` of the target seat and re-lays that meld in card order.
+  void GuiBaiVaoPhom(int32_t card, int32_t target_uid, int32_t i);
+  // Hides the meld buttons of every seat that shows melds.
+  void AnCacNutPhom();
+
   // --- Meld layout ---
   void HienPhomNguoiChoi(NguoiChoi_Phom& seat, const std::vector<std::vector<int32_t>>& melds,
                          bool live);
@@ -145,8 +196,6 @@ class BanChoi_Phom : public table::BanChoi_Chung {
   void ClickBaoU();
 
   // --- Server messages ---
-  using BanChoi_Chung::GuiBai;
-  using BanChoi_Chung::HaPhom;
   void JoinBoardResponse(const table::OperationResponse& r) override;
   void NguoiChoiSanSang(int32_t uid) override;
   void Event_ThayDoiChuBan(const table::EventData& e) override;

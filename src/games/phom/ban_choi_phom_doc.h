@@ -35,6 +35,10 @@ std::vector<std::vector<int32_t>> DocHangBai(const platform::messaging::Paramete
 std::vector<DsLaBaiNguoiChoi> DocCacBoPhom(const platform::messaging::ParameterTable& p,
                                            uint8_t key, net::HanhDong tag);
 
+// The lay-off records of a JSON text (a text that does not decode gives none, with a log line).
+std::vector<table::DuLieuGuiBai> DocGuiBai(const platform::messaging::ParameterTable& p,
+                                           uint8_t key, net::HanhDong tag);
+
 using Clip = core::Sounds_Manager::OptionalClip core::Sounds_Manager::*;
 inline void Phat(Clip clip) {
   if (auto* sounds = core::Sounds_Manager::Instance()) core::Sounds_Manager::Play(sounds->*clip);

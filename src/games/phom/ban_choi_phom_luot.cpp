@@ -103,8 +103,13 @@ void BanChoi_Phom::BatDauLuot(int32_t uid, const Actions& actions, int32_t total
   RungKhiDenLuot(uid);
   if (uid == -1) return;
   TurnPlayer = Ghe(uid);
-  if (TurnPlayer) ChuyenLuot(TurnPlayer, total, remaining);
-  // The eat step (pre-selection, AnBai tap mode) comes with eating.
+  if (TurnPlayer) {
+    ChuyenLuot(TurnPlayer, total, remaining);
+    if (LaMinh(uid) && Co(actions, HanhDongPhom::AnBai) && CardVuaDanh) {
+      ChonBaiAnGoiY();
+      TurnPlayer->SubStatus = VongChoiPhom::AnBai;
+    }
+  }
   HienCacNutHanhDong(uid, actions);
 }
 

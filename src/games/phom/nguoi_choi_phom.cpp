@@ -7,7 +7,10 @@
 #include "core/sounds_manager.h"
 #include "core/tool.h"
 #include "core/user_infor.h"
+#include "games/phom/ban_choi_phom.h"
 #include "games/phom/rules/luat_choi_phom.h"
+#include "net/command_codes.h"
+#include "net/network_controller.h"
 #include "platform/engine/log.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
@@ -362,6 +365,78 @@ void NguoiChoi_Phom::SetDanhQuay(bool flag) { Hien(icondanhquay, flag); }
 void NguoiChoi_Phom::ClickIconDanhQuay() {
   core::Tool::ShowToast("Những tài khoản đánh dấu có nghi vấn đánh quây, nên cân nhắc chơi tiếp.",
                         2);
+}
+
+}  // namespace games::phom
+
+namespace games::phom {
+
+void NguoiChoi_Phom::ThietLapPhomGuiDuoc(int32_t i, Color colour) {
+  if (i < 0 || i >= static_cast<int32_t>(listGoMeld.size()) || !listGoMeld[i]) return;
+  Object& button = *listGoMeld[static_cast<size_t>(i)];
+  button.SetActive(true);
+  if (static_cast<size_t>(i) >= DSPhomItems.size() || DSPhomItems[i].empty()) return;
+  const Items& meld = DSPhomItems[static_cast<size_t>(i)];
+  const size_t m = meld.size();
+  const auto& middle = meld[m / 2];
+  if (!middle) return;
+  Vec3 at = middle->object().position();
+  if (m % 2 == 0) at = at - Vec3{0.06f, 0, 0};
+  button.set_position(at);
+  if (auto* sprite = button.GetComponent<platform::ui::Sprite>()) {
+    sprite->set_enabled(true);
+    sprite->set_height(120);
+    sprite->set_width(65 * static_cast<int>(m));
+    sprite->set_color(colour);
+    sprite->set_depth(4 * i + static_cast<int>(m) + 14);
+  }
+}
+
+void NguoiChoi_Phom::ResetChoseMeld() {
+  for (const auto& meld : listGoMeld) {
+    if (!meld) continue;
+    if (auto* sprite = meld->GetComponent<platform::ui::Sprite>()) sprite->set_enabled(false);
+  }
+}
+
+void NguoiChoi_Phom::GuiBaiVaoPhomSo(int32_t i) {
+  const bool has_meld =
+      i >= 0 && static_cast<size_t>(i) < DSPhom.size() && !DSPhom[static_cast<size_t>(i)].empty();
+  if (!has_meld) {
+    if (i >= 0 && i < 3 && listGoMeld[static_cast<size_t>(i)]) {
+      if (auto* s = listGoMeld[static_cast<size_t>(i)]->GetComponent<platform::ui::Sprite>()) {
+        s->set_enabled(false);
+      }
+    }
+    return;
+  }
+  auto* table = dynamic_cast<BanChoi_Phom*>(banChoi.get());
+  if (!table) return;
+  NguoiChoi_Phom* mine = table->GheMinh();
+  if (!mine || table->TurnPlayer != mine) return;
+  std::vector<int32_t> chosen;
+  Cards meld;
+  for (const table::Class_LaBai& card : mine->ListCards) {
+    if (!card.Selected) continue;
+    chosen.push_back(card.Value);
+    meld.push_back(card);
+  }
+  std::vector<int32_t> target;
+  for (const table::Class_LaBai& card : DSPhom[static_cast<size_t>(i)]) {
+    target.push_back(card.Value);
+    meld.push_back(card);
+  }
+  if (chosen.empty() || !LuatChoiPhom::checkCardsIsMeld(meld)) {
+    core::Tool::ShowToast("Bài chọn để gửi không phù hợp", 1);
+    return;
+  }
+  platform::messaging::ParameterTable t;
+  t.Set(1, false);
+  t.Set(3, Uid);
+  t.Set(5, std::move(chosen));
+  t.Set(8, i);
+  t.Set(4, std::move(target));
+  net::NetworkController::SendMsg(static_cast<int32_t>(net::HanhDong::GuiBai), std::move(t));
 }
 
 }  // namespace games::phom

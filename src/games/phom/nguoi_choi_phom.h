@@ -93,6 +93,14 @@ class NguoiChoi_Phom : public table::NguoiChoi_Chinh {
   void ResetHieuUng();
   void SetDanhQuay(bool flag);
   void ClickIconDanhQuay();
+  // Lights meld button i over meld i in `colour`.
+  void ThietLapPhomGuiDuoc(int32_t i, Color colour);
+  void ClickMeld1() { GuiBaiVaoPhomSo(0); }
+  void ClickMeld2() { GuiBaiVaoPhomSo(1); }
+  void ClickMeld3() { GuiBaiVaoPhomSo(2); }
+  // Checks the user's selection against meld i of this seat and sends the targeted lay-off.
+  void GuiBaiVaoPhomSo(int32_t i);
+  void ResetChoseMeld();
 
   // The world step between hand cards for the application's screen shape.
   static Vec3 BuocBaiTrenTay();

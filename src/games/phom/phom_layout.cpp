@@ -87,9 +87,9 @@ void BuildBoard(platform::engine::TemplateBuilder& b) {
   const Nut nuts[] = {
       {"btnGambleCards", "Đánh", &BanChoi_Phom::onGambleCardsClick, &BanChoi_Phom::btnGambleCards},
       {"btnNewCard", "Bốc", &BanChoi_Phom::onNewCardClick, &BanChoi_Phom::btnNewCard},
-      {"btnKillCard", "Ăn", nullptr, &BanChoi_Phom::btnKillCard},
-      {"btnShowMelds", "Hạ", nullptr, &BanChoi_Phom::btnShowMelds},
-      {"btnSendCards", "Gửi", nullptr, &BanChoi_Phom::btnSendCards},
+      {"btnKillCard", "Ăn", &BanChoi_Phom::onKillCardClick, &BanChoi_Phom::btnKillCard},
+      {"btnShowMelds", "Hạ", &BanChoi_Phom::onShowMeldsClick, &BanChoi_Phom::btnShowMelds},
+      {"btnSendCards", "Gửi", &BanChoi_Phom::onSendCardClick, &BanChoi_Phom::btnSendCards},
       {"btnBaoU", "Ù", &BanChoi_Phom::ClickBaoU, &BanChoi_Phom::btnBaoU},
   };
   for (const Nut& nut : nuts) {
@@ -121,7 +121,9 @@ void BuildSeat(platform::engine::TemplateBuilder& b) {
   b.Wire(&seat.lblTongDiem, "lblTongDiem");
   for (int i = 0; i < 3; ++i) {
     const std::string name = "goMeld" + std::to_string(i);
-    auto& meld = AddButton(root, name, {0, 0, 0}, 120, 40, "", {});
+    void (NguoiChoi_Phom::*clicks[])() = {&NguoiChoi_Phom::ClickMeld1, &NguoiChoi_Phom::ClickMeld2,
+                                          &NguoiChoi_Phom::ClickMeld3};
+    auto& meld = AddButton(root, name, {0, 0, 0}, 120, 40, "", Call(seat, clicks[i]));
     meld.object().SetActive(false);
     b.Wire(&seat.listGoMeld[static_cast<size_t>(i)], name);
   }
