@@ -60,9 +60,10 @@ void Object::RefreshActive() {
   }
 }
 
-void Object::AttachComponent(std::unique_ptr<Component> component) {
+void Object::AttachComponent(std::unique_ptr<Component> component, const detail::TypeKey* type) {
   Component& c = *component;
   c.object_ = this;
+  c.type_ = type;
   if (destroyed()) {
     LogWarning("engine", "component added to destroyed object '" + name_ + "'");
     c.destroyed_ = true;
