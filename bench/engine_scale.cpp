@@ -1,8 +1,8 @@
 // How the frame and activation scale with the world.
 //
-// EngineFrameVsMinimalLoop/N: N objects in rows of 100, each with a component that updates and
-// one that does not (a label, say). One frame against a minimal loop that calls the same
-// updates on the same components through a pointer list; counter `vs_minimal` is the ratio, and
+// EngineFrameVsMinimalLoop/N: N objects in rows of 100, each with a component that updates (of
+// two kinds) and one that does not (a label, say). One frame against a minimal loop that makes
+// the same virtual calls on the same components through a pointer list; counter `vs_minimal` is the ratio, and
 // `growth` the frame time over the frame time at a tenth of the objects (from the same run).
 //
 // SubtreeToggle/N: hiding and showing a 1,000-widget panel (with a frame after each) in a world
@@ -31,6 +31,12 @@ class Ticker : public Component {
   void Update() override { Tick(); }
 };
 
+// A second kind, so that both loops make real virtual calls, as a scene of many kinds does.
+class Counter final : public Ticker {
+ public:
+  void Tick() override { ticks += 2; }
+};
+
 // State only, no per-frame hook.
 class Caption : public Component {
  public:
@@ -47,7 +53,11 @@ std::vector<Ticker*> BuildRows(TestWorld& tw, int64_t n) {
   for (int64_t i = 0; i < n; ++i) {
     if (i % 100 == 0) row = &tw->CreateObject("row");
     Object& cell = row->AddChild("cell");
-    tickers.push_back(&cell.AddComponent<Ticker>());
+    if (i % 2 == 0) {
+      tickers.push_back(&cell.AddComponent<Ticker>());
+    } else {
+      tickers.push_back(&cell.AddComponent<Counter>());
+    }
     cell.AddComponent<Caption>();
   }
   return tickers;

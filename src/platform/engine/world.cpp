@@ -12,6 +12,9 @@ namespace {
 // Clock values are sums of frame deltas; a wait is over once the clock is within this of its end.
 constexpr double kTimeEpsilon = 1e-6;
 
+// How many components ahead the update loops ask the memory for.
+constexpr size_t kPrefetchAhead = 8;
+
 // Live worlds, newest last; the newest is the current one, whatever order they die in.
 std::vector<World*>& LiveWorlds() {
   static std::vector<World*> worlds;
@@ -369,6 +372,14 @@ void World::RunUpdates(bool late) {
   // Components that join during the loop wait for the next frame.
   const size_t n = list.items.size();
   for (size_t i = 0; i < n; ++i) {
+    // Components are scattered on the heap: asking for the ones a few steps ahead lets their
+    // cache misses overlap with the calls in between.
+    if (i + kPrefetchAhead < n) {
+      if (const Component* ahead = list.items[i + kPrefetchAhead]) {
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+      }
+    }
     Component* c = list.items[i];
     if (!c || !c->started_) continue;
     if (late) {
