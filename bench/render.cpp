@@ -1,14 +1,19 @@
 // One offscreen frame of a lobby-like widget tree (about 300 widgets: a top bar with the avatar
 // and gold, a grid of game buttons, a clipped list of 40 tables with chips and lock icons, a chat
 // box, a fan of rotated cards and a bottom bar), drawn by the software renderer at 1280 x 720
-// once the sprite and text caches are warm. RENDER_BENCH_PNG=<file> writes the frame as a PNG.
+// once the sprite and text caches are warm: the whole frame, an unchanged frame, a frame where one
+// label changed, and the floor (clear and copy one full-screen texture). RENDER_BENCH_PNG=<file>
+// writes the frame as a PNG.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/test_world.h"
+#include "platform/render/scene_renderer.h"
 #include "platform/render/window.h"
 #include "platform/ui/button.h"
 #include "platform/ui/collider.h"
@@ -69,7 +74,7 @@ int BuildLobby(Object& root) {
   picture.SetDimensions(64, 64);
   picture.set_depth(2);
   AddLabel(top, "lblName", "Nguyễn Văn An", -530, 14, 20, 2, ui::Pivot::kLeft);
-  AddLabel(top, "lblGold", "[FFCC00]1.250.000[-] vàng", -530, -14, 18, 2, ui::Pivot::kLeft);
+  AddLabel(top, "lblGold", "[FFCC00]1250000[-] vàng", -530, -14, 18, 2, ui::Pivot::kLeft);
   AddSprite(top, "Level", "LevelTB5", -300, 0, 48, 48, 2);
   const char* tools[] = {"shop", "mail", "friends", "settings"};
   for (int i = 0; i < 4; ++i) AddButton(top, tools[i], tools[i], 200.0f + i * 120, 0, 110, 50, 2);
@@ -130,23 +135,138 @@ int BuildLobby(Object& root) {
   return static_cast<int>(root.GetComponentsInChildren<ui::Widget>().size());
 }
 
-void BM_LobbyFrame(benchmark::State& state) {
+// The lobby in an offscreen window, drawn once so the caches are warm.
+struct Lobby {
+  TestWorld tw;
+  std::unique_ptr<platform::render::Window> window;
+  ui::Label* gold = nullptr;
+  int widgets = 0;
+
+  explicit Lobby(benchmark::State& state, bool atlases = true) {
+    Object& root = tw->CreateObject("UI");
+    root.AddComponent<ui::UiRoot>();
+    widgets = BuildLobby(root);
+    for (ui::Label* label : root.GetComponentsInChildren<ui::Label>()) {
+      if (label->object().name() == "lblGold") gold = label;
+    }
+    tw.StepFrames(1);
+    window = platform::render::Window::Open(tw.world(), {.offscreen = true, .atlases = atlases});
+    if (!window) {
+      state.SkipWithError("no offscreen renderer");
+      return;
+    }
+    window->Draw(tw.world());
+    if (const char* png = std::getenv("RENDER_BENCH_PNG")) window->SaveScreenshot(tw.world(), png);
+  }
+  void Count(benchmark::State& state) {
+    state.counters["widgets"] = widgets;
+    state.counters["drawn"] = window->last_widget_count();
+    state.counters["commands"] = window->scene().stats().commands;
+  }
+};
+
+// The whole lobby drawn again every frame, with or without the atlas pages.
+void DrawWholeFrames(benchmark::State& state, bool atlases) {
+  Lobby lobby(state, atlases);
+  if (!lobby.window) return;
+  for (auto _ : state) {
+    lobby.window->Invalidate();
+    lobby.window->Draw(lobby.tw.world());
+  }
+  lobby.Count(state);
+}
+void BM_LobbyFrame(benchmark::State& state) { DrawWholeFrames(state, true); }
+BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMillisecond);
+void BM_LobbyFrameWithoutAtlases(benchmark::State& state) { DrawWholeFrames(state, false); }
+BENCHMARK(BM_LobbyFrameWithoutAtlases)->Unit(benchmark::kMillisecond);
+
+// Nothing changed: the frame is recorded and compared, and nothing is drawn.
+void BM_LobbyFrameUnchanged(benchmark::State& state) {
+  Lobby lobby(state);
+  if (!lobby.window) return;
+  for (auto _ : state) lobby.window->Draw(lobby.tw.world());
+  lobby.Count(state);
+}
+BENCHMARK(BM_LobbyFrameUnchanged)->Unit(benchmark::kMillisecond);
+
+// The gold label counts up every frame: its box is drawn again.
+void BM_LobbyFrameOneLabelChanged(benchmark::State& state) {
+  Lobby lobby(state);
+  if (!lobby.window || !lobby.gold) return;
+  int64_t gold = 1250000;
+  for (auto _ : state) {
+    lobby.gold->set_text("[FFCC00]" + std::to_string(++gold) + "[-] vàng");
+    lobby.window->Draw(lobby.tw.world());
+  }
+  lobby.Count(state);
+}
+BENCHMARK(BM_LobbyFrameOneLabelChanged)->Unit(benchmark::kMillisecond);
+
+// A card table mid-hand: the player's thirteen cards (one picked), a pair on the table and the
+// three other seats' backs, drawn whole every frame. RENDER_HAND_PNG=<file> writes it as a PNG
+// (the README's picture of a hand, with the installed deck's faces).
+void BM_HandFrame(benchmark::State& state) {
   TestWorld tw;
   Object& root = tw->CreateObject("UI");
   root.AddComponent<ui::UiRoot>();
-  int widgets = BuildLobby(root);
+  AddSprite(root, "Background", "bg-table", 0, 0, 1280, 720, 0);
+  const char* hand[] = {"3_bich", "4_co",   "5_chuon", "6_ro",    "7_bich", "8_co", "9_chuon",
+                        "10_ro",  "j_bich", "q_co",    "k_chuon", "1_ro",   "2_co"};
+  for (int i = 0; i < 13; ++i) {
+    AddSprite(root, "Card" + std::to_string(i), hand[i], (i - 6) * 62.0f,
+              i == 9 ? -210.0f : -240.0f, 110, 150, 10 + i);
+  }
+  AddSprite(root, "Board0", "9_bich", -40, 20, 100, 136, 5);
+  AddSprite(root, "Board1", "9_co", 40, 20, 100, 136, 6);
+  for (int seat = 0; seat < 3; ++seat) {
+    for (int i = 0; i < 5; ++i) {
+      float along = (i - 2) * 14.0f;
+      float x = seat == 0 ? -540 : seat == 1 ? along : 540;
+      float y = seat == 1 ? 250 : along;
+      ui::Sprite& back =
+          AddSprite(root, "Back" + std::to_string(seat * 5 + i), "Back", x, y, 66, 90, 3 + i);
+      back.object().set_local_euler_angles({0, 0, seat == 1 ? 0.0f : 90.0f});
+    }
+  }
   tw.StepFrames(1);
   auto window = platform::render::Window::Open(tw.world(), {.offscreen = true});
   if (!window) {
     state.SkipWithError("no offscreen renderer");
     return;
   }
-  window->Draw(tw.world());  // warms the caches
-  if (const char* png = std::getenv("RENDER_BENCH_PNG")) window->SaveScreenshot(tw.world(), png);
-  for (auto _ : state) window->Draw(tw.world());
-  state.counters["widgets"] = widgets;
-  state.counters["drawn"] = window->last_widget_count();
+  window->Draw(tw.world());
+  if (const char* png = std::getenv("RENDER_HAND_PNG")) window->SaveScreenshot(tw.world(), png);
+  for (auto _ : state) {
+    window->Invalidate();
+    window->Draw(tw.world());
+  }
 }
-BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandFrame)->Unit(benchmark::kMillisecond);
+
+// The renderer's floor: clear the frame and copy one full-screen texture, with the same
+// software renderer the offscreen window uses.
+void BM_ClearAndCopyOneScreen(benchmark::State& state) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+  SDL_Texture* screen = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                     SDL_TEXTUREACCESS_STATIC, 1280, 720)
+                                 : nullptr;
+  if (!screen) {
+    state.SkipWithError("no software renderer");
+  } else {
+    std::vector<uint32_t> pixels(1280 * 720, 0xff204030u);
+    SDL_UpdateTexture(screen, nullptr, pixels.data(), 1280 * 4);
+    for (auto _ : state) {
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+      SDL_RenderClear(renderer);
+      SDL_RenderCopy(renderer, screen, nullptr, nullptr);
+      SDL_RenderFlush(renderer);
+    }
+  }
+  if (screen) SDL_DestroyTexture(screen);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (target) SDL_FreeSurface(target);
+}
+BENCHMARK(BM_ClearAndCopyOneScreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,8 +29,10 @@
 #include "net/send_data.h"
 #include "net/server_settings.h"
 #include "platform/audio/audio.h"
+#include "platform/audio/device_audio.h"
 #include "platform/engine/log.h"
 #include "platform/messaging/client_peer.h"
+#include "platform/render/window.h"
 #include "platform/services/android_bridge.h"
 #include "platform/services/app_sdk.h"
 #include "platform/services/credential_store.h"
@@ -191,6 +193,13 @@ void ClientApp::InstallServices() {
   auto loader = std::make_shared<services::WebAssetLoader>(*queue_, std::move(web));
   app.picture_loader = std::make_shared<core::WebPictureLoader>(*loader);
   web_loader_ = loader;
+
+  // The window is heard; headless runs and tests keep the recording backend. Chosen before the
+  // templates, so that clips know their lengths.
+  platform::audio::DeviceAudioOptions audio;
+  audio.sounds_folder = AssetsFolder() / "sounds";
+  platform::audio::ChooseAudioBackend(
+      *world_, !options_.headless && platform::render::DisplayAvailable(), audio);
 }
 
 void ClientApp::InstallHooks() {
@@ -304,6 +313,7 @@ void ClientApp::Frame(double dt) {
     core::Trace::Write(core::TraceKind::kScene, traced_scene_);
     platform::LogInfo(kTag, "scene " + traced_scene_);
   }
+  popup_trace_.AfterFrame(*world_);
 }
 
 int ClientApp::Run() {

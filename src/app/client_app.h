@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/popup_trace.h"
 #include "core/client_settings.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/world.h"
@@ -62,7 +63,8 @@ class ClientApp {
   // Installs the services and hooks, registers the templates, makes the lasting objects and
   // starts the boot scene.
   void Boot();
-  // One frame: work posted from other threads, then the world's frame; a new scene is traced.
+  // One frame: work posted from other threads, then the world's frame; a new scene is traced,
+  // then each screen or popup that showed (PopupTrace).
   void Frame(double dt);
   // The loop, paced by the real clock: until the application quits or the asked frame time has
   // passed. Returns the process's exit code.
@@ -89,6 +91,7 @@ class ClientApp {
   std::unique_ptr<platform::engine::World> world_;
   std::shared_ptr<platform::services::WebAssetLoader> web_loader_;  // behind the pictures
   std::string traced_scene_;
+  PopupTrace popup_trace_;
   double frame_time_ = 0;
   bool quit_sent_ = false;
 };

@@ -429,10 +429,9 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
     if (step.verb == "expect-sprite") return true;
     const auto point = ReachablePoint(input, *sprite, *object);
     if (!point) {
-      return wait_or_fail("a tap on " + sprite->object().path() + " reaches " + [&] {
-        Object* hit = input.Raycast(input.ScreenPointOf(sprite->object()));
-        return hit ? hit->path() : std::string("nothing");
-      }());
+      Object* hit = input.Raycast(input.ScreenPointOf(sprite->object()));
+      return wait_or_fail("a tap on " + sprite->object().path() + " reaches " +
+                          (hit ? hit->path() : "nothing"));
     }
     input.Tap(*point);
     return true;

@@ -1,5 +1,6 @@
 // The client's frame loop in a desktop window (or offscreen, for a screenshot of a headless run).
 #include "app/client_app.h"
+#include "core/client_settings.h"
 #include "platform/engine/log.h"
 #include "platform/render/run_windowed.h"
 
@@ -15,6 +16,7 @@ bool ClientApp::RunInWindow(const std::function<bool()>& stop, int& exit_code) {
   render::WindowedRunOptions run;
   run.window.title = "Casino";
   run.window.offscreen = offscreen;
+  run.window.card_deck = core::ClientSettings::Instance().Get("card_deck");
   run.screenshot = options_.screenshot.string();
   run.frame = [this](double dt) { Frame(dt); };
   run.should_stop = [this, &stop] {

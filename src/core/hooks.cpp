@@ -2,6 +2,7 @@
 #include "core/app_context.h"
 #include "core/app_services.h"
 #include "core/avatar.h"
+#include "core/loading_waits.h"
 #include "core/session_hooks.h"
 #include "core/ui_hooks.h"
 #include "platform/engine/log.h"
@@ -10,13 +11,27 @@
 #include "platform/services/device.h"
 #include "platform/services/preferences.h"
 #include "platform/services/social_network.h"
+#include "platform/services/text.h"
 #include "platform/ui/localization.h"
 
 namespace core {
 
 UiHooks& UiHooks::Instance() { return AppContext::Current().Get<UiHooks>(); }
 
+std::string BoundedText(std::string_view text, std::size_t max_chars) {
+  // A byte count at or under the limit cannot hold more characters than that.
+  if (text.size() <= max_chars) return std::string(text);
+  const std::string_view kept = platform::services::Utf8Prefix(text, max_chars);
+  if (kept.size() == text.size()) return std::string(text);
+  platform::LogInfo("ui", "a text of " + std::to_string(text.size()) + " bytes was cut to " +
+                              std::to_string(max_chars) + " characters");
+  return std::string(kept) + "…";
+}
+
 void ShowMessageBox(std::string_view tag, MessageBoxRequest request) {
+  // A box is answered by a tap: nothing may stay under the loading indicator's backdrop.
+  LoadingWaits::Instance().EndAll("a box to answer");
+  request.text = BoundedText(request.text);
   auto& box = UiHooks::Instance().message_box;
   if (!box) {
     platform::LogWarning(

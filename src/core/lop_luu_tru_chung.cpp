@@ -5,6 +5,7 @@
 #include "core/app_context.h"
 #include "core/app_services.h"
 #include "core/call_hook.h"
+#include "core/loading_waits.h"
 #include "core/session_hooks.h"
 #include "core/tool.h"
 #include "core/ui_hooks.h"
@@ -19,6 +20,8 @@ namespace core {
 namespace {
 
 constexpr std::string_view kTag = "LopLuuTruChung";
+// The tag of the join reply (HanhDong::VaoBan), which ends the wait of a join by id.
+constexpr std::int32_t kJoinReplyTag = 9;
 using platform::ui::Localize;
 
 // An enumeration array with byte values; a key whose values do not fit is dropped (absent) with a
@@ -144,12 +147,12 @@ void LopLuuTruChung::CapNhatAnhDaiDien(const std::optional<AvatarPicture>& pictu
 void LopLuuTruChung::onFastJoinBoard(std::int32_t state, EnumGameId game, std::int32_t table_id) {
   auto& hooks = SessionHooks::Instance();
   switch (state) {
-    case 0:  // TimThayBan
-      CallHook(kTag, hooks.show_loading, "show_loading", true);
+    case 0:  // TimThayBan: the join's reply (VaoBan, 9) ends the wait
+      LoadingWaits::Instance().AwaitReply(WaitChannel::kGame, kJoinReplyTag);
       CallHook(kTag, hooks.send_join_by_id, "send_join_by_id", game, table_id, std::string());
       break;
     case 1:  // KhongTimThayBan
-      CallHook(kTag, hooks.show_loading, "show_loading", false);
+      LoadingWaits::Instance().EndAll("no table found");
       Tool::ShowToast(Localize("TXT_KHONG_TIM_THAY_BAN"), 1);
       break;
     default:
@@ -217,7 +220,6 @@ void LopLuuTruChung::KetNoiLaiThatBai() {
 }
 
 void LopLuuTruChung::SaiTenTKMK() {
-  CallHook(kTag, SessionHooks::Instance().show_loading, "show_loading", false);
   ShowMessageBox(
       kTag, MakeMessageBox(Localize("taikhoanhoacmkkdunglienhemes"), "thongbao", "quenmk",
                            "nhaplai", true, [] { LopLuuTruChung::getInst().LienHeQuenMatKhau(); }));

@@ -59,6 +59,7 @@ class LopLuuTruChung {
   bool ChuaDuocVaoBan = false;  // the seating gate
   bool ThoatBan = false;        // leaving returns to the table list (true) or the game list
   std::vector<std::string> NoiDungChat;
+  std::int32_t IDPlayerClicked = 0;  // the uid of the seat the user last touched
   std::array<std::string, 24> EMOTICON_SHORTCUT;  // ":VIP1:" .. ":VIP24:"
   bool DuocBocCai = false;
   std::any LaBaiTruoc;  // the Chan card widget's previous card object (its own type)

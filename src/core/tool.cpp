@@ -24,7 +24,7 @@ void Tool::ShowToast(std::string_view text, float seconds) {
                       "no toast panel; toasts are dropped");
     return;
   }
-  toast->Show(text, seconds);
+  toast->Show(BoundedText(text), seconds);
 }
 
 namespace {

@@ -46,6 +46,11 @@ struct UiHooks {
   static UiHooks& Instance();
 };
 
+// The most characters a message box or a toast lays out: a longer text (from the server) is cut
+// there, with an ellipsis, before it reaches the label.
+inline constexpr std::size_t kMaxShownTextChars = 4000;
+std::string BoundedText(std::string_view text, std::size_t max_chars = kMaxShownTextChars);
+
 // Shows `request` in the installed message box; without one, logs (under `tag`) and drops it.
 void ShowMessageBox(std::string_view tag, MessageBoxRequest request);
 

@@ -48,8 +48,4 @@ Panel_TaoBan* ListNavigation::CreateTablePanel() {
   return fn();
 }
 
-void ShowListLoading(bool on) {
-  Call(core::SessionHooks::Instance().show_loading, "show_loading", on);
-}
-
 }  // namespace lobby

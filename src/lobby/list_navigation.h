@@ -31,7 +31,4 @@ struct ListNavigation {
   static Panel_TaoBan* CreateTablePanel();
 };
 
-// Shows or hides the overlay's loading indicator (logged when no overlay is installed).
-void ShowListLoading(bool on);
-
 }  // namespace lobby

@@ -1,6 +1,6 @@
 // Layout of the lobby scene: under `Camera`, the top bar, the bottom bar, the game list, the
-// incoming invitation, the display-name popup and the drop-down banner; the lobby controller on
-// the scene's root.
+// incoming invitation, the display-name popup, the drop-down banner and the table HUD; the lobby
+// controller on the scene's root.
 #include "lobby/layout_kit.h"
 #include "lobby/panel_controller.h"
 #include "lobby/panel_ds_chon_ban_choi.h"
@@ -15,6 +15,7 @@
 #include "platform/ui/input.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/tweener.h"
+#include "table/ban_choi_tong_quan.h"
 
 namespace lobby {
 namespace {
@@ -246,6 +247,10 @@ void RegisterSceneMainTemplate(platform::engine::Resources& resources) {
         BuildInvitation(b, Node(camera, "PanelFriendInvite"), "Camera/PanelFriendInvite");
         BuildPopUpUserName(b, Node(camera, "PopUp_UserName"), "Camera/PopUp_UserName");
         BuildBanner(b, Node(camera, "PanelThongBao"), "Camera/PanelThongBao");
+        // The one table HUD, shown while a table is open.
+        Object& hud = Node(camera, std::string(table::BanChoi_TongQuan::kTemplate));
+        table::BuildBanChoiTongQuan(b, hud, "Camera/BanChoi_TongQuan");
+        hud.SetActive(false);
 
         // The controller comes last, so that its lobby start sees every panel in place.
         auto& controller = root.AddComponent<Panel_Controller>();
@@ -258,6 +263,7 @@ void RegisterSceneMainTemplate(platform::engine::Resources& resources) {
         b.Wire(&controller.panelDuocMoiChoi, "Camera/PanelFriendInvite");
         b.Wire(&controller.panelDoiTen, "Camera/PopUp_UserName");
         b.Wire(&controller.panelThongBaoTuTrenXuong_, "Camera/PanelThongBao");
+        b.Wire(&controller.banChoi_TongQuan_, "Camera/BanChoi_TongQuan");
       });
 }
 

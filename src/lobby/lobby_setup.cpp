@@ -12,6 +12,7 @@
 #include "lobby/popup_login.h"
 #include "net/dispatch_targets.h"
 #include "platform/services/app_sdk.h"
+#include "table/ban_choi_tong_quan.h"
 
 namespace lobby {
 
@@ -30,6 +31,8 @@ void RegisterLobbyTemplates(platform::engine::Resources& resources) {
   RegisterItemGameTemplate(resources);
   RegisterListTemplates(resources);
   RegisterTaoBanTemplates(resources);
+  // The table popups the lobby opens, and the HUD for screens that embed none.
+  table::RegisterTableTemplates(resources);
 }
 
 void InstallLobbyHooks() {

@@ -21,7 +21,15 @@ void Call(const Hook& hook, std::string_view name, Args&&... args) {
 
 }  // namespace
 
-void ShowLoading(bool on) { Call(core::SessionHooks::Instance().show_loading, "show_loading", on); }
+void AwaitReply(net::HanhDong tag) {
+  core::LoadingWaits::Instance().AwaitReply(core::WaitChannel::kGame, static_cast<int32_t>(tag));
+}
+
+void AwaitMasterReply(net::HanhDongMasterServer tag) {
+  core::LoadingWaits::Instance().AwaitReply(core::WaitChannel::kMaster, static_cast<int32_t>(tag));
+}
+
+void HideLoading() { core::LoadingWaits::Instance().EndAll("lowered by the lobby"); }
 
 void ChangeScene(const std::string& scene) {
   Call(core::SessionHooks::Instance().change_scene, "change_scene", scene);

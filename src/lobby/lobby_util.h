@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/loading_waits.h"
 #include "core/ui_hooks.h"
+#include "net/command_codes.h"
 
 namespace platform::services {
 class CredentialStore;
@@ -17,7 +19,12 @@ namespace lobby::detail {
 
 inline constexpr std::string_view kLogTag = "lobby";
 
-void ShowLoading(bool on);
+// Shows the loading indicator for the reply `tag` of the game-server request about to be sent;
+// the reply (or a send that fails, or a lost connection) lowers it.
+void AwaitReply(net::HanhDong tag);
+void AwaitMasterReply(net::HanhDongMasterServer tag);
+// Lowers the indicator: the caller ends every wait itself.
+void HideLoading();
 void ChangeScene(const std::string& scene);
 void StopMusic();
 void StartMusic();

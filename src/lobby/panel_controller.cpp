@@ -26,7 +26,9 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/localization.h"
 #include "table/ban_choi_chung.h"
+#include "table/ban_choi_tong_quan.h"
 #include "table/panel_info.h"
+#include "table/popup_mua_vao_ngoi_xuong.h"
 
 namespace lobby {
 namespace {
@@ -135,6 +137,7 @@ bool Panel_Controller::KiemTraDieuKien() {
 void Panel_Controller::Awake() {
   Slot().instance = this;
   net::DispatchTargets::Current().lobby = this;
+  table::RegisterSanh(this);
   BindListNavigation();
 
   AnHetCacBang();
@@ -148,7 +151,7 @@ void Panel_Controller::Awake() {
   if (session.GameIDCurrent != EnumGameId::Lobby) VaoGame(session.GameIDCurrent);
 
   if (session.GameIDDynamicLink != EnumGameId::Lobby) {
-    detail::ShowLoading(true);
+    detail::AwaitReply(net::HanhDong::VaoGame);
     net::SendData::VaoGame(session.GameIDDynamicLink);
     session.GameIDDynamicLink = EnumGameId::Lobby;
   }
@@ -180,6 +183,7 @@ void Panel_Controller::OnDestroy() {
   }
   net::DispatchTargets::Unregister(net::DispatchTargets::Current().lobby,
                                    static_cast<net::IPanel_Controller*>(this));
+  table::UnregisterSanh(this);
   ControllerSlot& slot = Slot();
   if (slot.instance.get() == nullptr || slot.instance.get() == this) slot.instance.reset();
 }
@@ -258,6 +262,62 @@ bool Panel_Controller::TableHudVisible() const {
   return hud && hud->active_in_hierarchy();
 }
 
+// --- Entries ---
+
+bool Panel_Controller::CoManHinh(Entry entry) {
+  auto has_template = [this](std::string_view name) {
+    return world().resources().HasTemplate(name);
+  };
+  bool built = false;
+  switch (entry) {
+    case Entry::kFriends:
+      built = has_template("Popup_DSBanBe");
+      break;
+    case Entry::kMail:
+      built = has_template("Popup_HopThu");
+      break;
+    case Entry::kRankings:
+      built = has_template("Popup_DSXepHang");
+      break;
+    case Entry::kOwnProfile:
+      built = has_template("Popup_TTNCCaNhan");
+      break;
+    case Entry::kEvents:
+      built = static_cast<bool>(panelSuKien_);
+      break;
+    case Entry::kExchange:
+      built = static_cast<bool>(panelDoiThuong_);
+      break;
+    case Entry::kTopUp:
+      built = static_cast<bool>(panelShop_);
+      break;
+    case Entry::kGiftCode:
+      built = has_template("Popup_SDGift");
+      break;
+    case Entry::kRules:
+      built = has_template("Popup_LuatChoi");
+      break;
+    case Entry::kGuide:
+      built = has_template("Popup_HDGame");
+      break;
+  }
+  if (!built) {
+    platform::LogInfo(kTag, "entry " + std::to_string(static_cast<int>(entry)) +
+                                " has no screen in this client yet");
+    detail::ToastText(Localize("chuacomanhinh"), 2);
+  }
+  return built;
+}
+
+bool Panel_Controller::MoDuoc(Entry entry) {
+  Panel_Controller* lobby = Instance();
+  if (!lobby) {
+    platform::LogWarning(kTag, "a lobby entry was tapped without a lobby");
+    return false;
+  }
+  return lobby->CoManHinh(entry);
+}
+
 // --- On-demand popups ---
 
 Panel_Controller::Object* Panel_Controller::BuildPopup(std::string_view template_name, bool show) {
@@ -312,8 +372,18 @@ Panel_Controller::Object* Panel_Controller::SetBangSDMaThuongWithParam(const std
   return popup;
 }
 
-Panel_Controller::Object* Panel_Controller::SetBangMuaVaoNgoiXuong() {
-  return Popup(panelMuaVaoNX, "Popup_MuaVaoNX", true);
+table::Popup_MuaVaoNgoiXuong* Panel_Controller::SetBangMuaVaoNgoiXuong() {
+  Object* popup = Popup(panelMuaVaoNX, table::Popup_MuaVaoNgoiXuong::kTemplate, true);
+  return popup ? popup->GetComponent<table::Popup_MuaVaoNgoiXuong>() : nullptr;
+}
+
+void Panel_Controller::HienThongBaoXoXuong(const std::string& text) {
+  if (panelThongBaoTuTrenXuong_) panelThongBaoTuTrenXuong_->SetContentShow(text);
+}
+
+void Panel_Controller::MoPanelNemDaoCu(int32_t uid, platform::engine::Vec3 position) {
+  activePanelNemDaoCu(true);
+  if (auto* items = Find<table::IPanel_DCGL>(panelNemDaoCu)) items->SetContent(uid, position);
 }
 
 net::IPopup_TTCNNguoiChoi* Panel_Controller::SetBangThongTinCaNhanNC() {
@@ -352,6 +422,8 @@ net::IBanChoi_Chung* Panel_Controller::CurrentBoard() {
   auto it = boards_by_id.find(LopLuuTruChung::getInst().GameIDCurrent);
   return it == boards_by_id.end() ? nullptr : it->second.get();
 }
+
+table::BanChoi_TongQuan* Panel_Controller::banChoi_TongQuan() { return banChoi_TongQuan_.get(); }
 
 net::IPopup_TBXoXuong* Panel_Controller::panelThongBaoTuTrenXuong() {
   return panelThongBaoTuTrenXuong_.get();
@@ -400,7 +472,7 @@ void Panel_Controller::VaoGame(EnumGameId game) {
 
 void Panel_Controller::KhongCoBanChoi(EnumGameId game) {
   platform::LogWarning(kTag, "no table for game " + std::to_string(static_cast<int>(game)));
-  detail::ShowLoading(false);
+  detail::HideLoading();
   detail::ToastText(
       platform::ui::LocalizeFormat("banchoichuaco", {net::lobby_replies::TenGame(game)}), 2);
   // The server seated the player: leave that seat again, then back to the game's bet levels
@@ -415,7 +487,7 @@ void Panel_Controller::VaoMiniGame(const net::OperationResponse& r) {
   const auto game = key ? core::EnumFromValue<EnumGameId>(*key) : std::nullopt;
   if (!game) {
     platform::LogWarning(kTag, "mini-game reply without a game id");
-    detail::ShowLoading(false);
+    detail::HideLoading();
     return;
   }
   LopLuuTruChung& session = LopLuuTruChung::getInst();
@@ -425,7 +497,7 @@ void Panel_Controller::VaoMiniGame(const net::OperationResponse& r) {
     if (!Camera || !world().resources().HasTemplate("VQMM_Game")) {
       // No wheel in this client yet: say so and stay in the lobby.
       session.GameIDCurrent = EnumGameId::Lobby;
-      detail::ShowLoading(false);
+      detail::HideLoading();
       detail::ToastText(platform::ui::LocalizeFormat("banchoichuaco", {"VQMM"}), 2);
       return;
     }
@@ -437,7 +509,7 @@ void Panel_Controller::VaoMiniGame(const net::OperationResponse& r) {
     wheel->MoVQMM(r);
   } else {
     platform::LogError(kTag, "VQMM_Game carries no lucky wheel");
-    detail::ShowLoading(false);
+    detail::HideLoading();
   }
 }
 
@@ -454,7 +526,7 @@ void Panel_Controller::RoiBanChoi() {
     activeListBoard(true);
     HienAnMenu(true);
     SetActive(ObjectOf(banChoi_TongQuan_), false);
-    detail::ShowLoading(true);
+    detail::AwaitReply(net::HanhDong::LayDSMucCuoc);
     net::SendData::LayDSMucCuoc(session.GameIDCurrent);
   }
   session.ThoatBan = false;
@@ -512,7 +584,7 @@ void Panel_Controller::VinhDanh(const net::OperationResponse&) {
 void Panel_Controller::ThongBaoNapThe(int32_t thong_bao, int64_t menh_gia, int32_t so_vong_quay,
                                       int32_t phan_tram_tru, bool wait_call_back) {
   if (thong_bao == 999) {
-    detail::ShowLoading(false);
+    detail::HideLoading();
     return;
   }
   core::MessageBoxRequest box;
@@ -584,7 +656,7 @@ void Panel_Controller::ThongBaoNapThe(int32_t thong_bao, int64_t menh_gia, int32
   detail::ShowBox(std::move(box));
   // A failure offers the support chat in place of Cancel.
   table::Panel_Info::SetMessenger(failed);
-  detail::ShowLoading(false);
+  detail::HideLoading();
 }
 
 // The floating dice button is not part of this lobby yet; its state stays in the session store.

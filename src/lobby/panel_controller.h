@@ -5,7 +5,8 @@
 // first time they are asked for (they destroy themselves when closed), enters a game by building a
 // fresh board from the game's template every time and making it the current board, enters the
 // lucky wheel, brings the player back from a table, and runs the start-up notice chain. It is the
-// lobby controller the game-server dispatcher reaches (net::IPanel_Controller).
+// lobby controller the game-server dispatcher reaches (net::IPanel_Controller) and the lobby the
+// tables reach (table::ISanh).
 
 #include <cstdint>
 #include <map>
@@ -19,6 +20,8 @@
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/resources.h"
+#include "table/ban_choi_tong_quan.h"
+#include "table/sanh.h"
 
 namespace table {
 class BanChoi_Chung;
@@ -41,7 +44,9 @@ class ILuckyWheel : public net::IGame_VQMM {
   virtual void MoVQMM(const net::OperationResponse& r) = 0;
 };
 
-class Panel_Controller : public platform::engine::Component, public net::IPanel_Controller {
+class Panel_Controller : public platform::engine::Component,
+                         public net::IPanel_Controller,
+                         public table::ISanh {
  public:
   using Object = platform::engine::Object;
   template <class T>
@@ -69,6 +74,26 @@ class Panel_Controller : public platform::engine::Component, public net::IPanel_
   // The live controller, or null outside the lobby scene.
   static Panel_Controller* Instance();
 
+  // The lobby's entries to screens of their own (both bars' buttons).
+  enum class Entry {
+    kFriends,
+    kMail,
+    kRankings,
+    kOwnProfile,
+    kEvents,
+    kExchange,
+    kTopUp,
+    kGiftCode,
+    kRules,
+    kGuide,
+  };
+  // Whether the screen behind `entry` is in this client: its popup template is registered, or its
+  // scene panel is in the lobby. When it is not, a short notice says so, and the caller sends
+  // nothing and raises no loading indicator. A screen that lands makes its entry open by itself.
+  bool CoManHinh(Entry entry);
+  // The same through the live controller (false, logged, without one).
+  static bool MoDuoc(Entry entry);
+
   // The board template of a game ("TLMN_Board" for 1 ...); empty for games without a board.
   static std::string_view BoardTemplate(EnumGameId game);
   // The 17 ids of the board dictionary, in its order.
@@ -94,7 +119,7 @@ class Panel_Controller : public platform::engine::Component, public net::IPanel_
   Ref<Object> panelSuKien_;
   Ref<Panel_FriendInvite> panelDuocMoiChoi;
   Ref<PopUp_UserName> panelDoiTen;
-  Ref<Object> banChoi_TongQuan_;  // the table HUD
+  Ref<table::BanChoi_TongQuan> banChoi_TongQuan_;  // the table HUD
   Ref<Object> panelNemDaoCu;
   Ref<Object> panelMoiChoi;
   Ref<Object> panelTaiXiu_;
@@ -131,9 +156,9 @@ class Panel_Controller : public platform::engine::Component, public net::IPanel_
   void activeListBoard(bool on);
   void HienAnBangSuKien(bool on);
   void activePanelNemDaoCu(bool on);
-  void HienAnMoiChoi(bool on);
+  void HienAnMoiChoi(bool on) override;
   void HienAnDuocMoiChoi(bool on);
-  void HienAnCuaHang(bool on);
+  void HienAnCuaHang(bool on) override;
   void activePanelThongTinCaNhan(bool on);
   void activePanelTaiXiu(bool on);
   void activeTaoBan(bool on);
@@ -145,7 +170,7 @@ class Panel_Controller : public platform::engine::Component, public net::IPanel_
   bool TableHudVisible() const;
 
   // --- On-demand popups ---
-  void HienAnBangThietLap(bool on);
+  void HienAnBangThietLap(bool on) override;
   void HienAnBangMoRuong(bool on);
   void HienAnBangThuongNgay(bool on);
   Object* SetBangThuongDangNhap();
@@ -153,12 +178,17 @@ class Panel_Controller : public platform::engine::Component, public net::IPanel_
   Object* SetBangLuatChoiTungGame();
   Object* SetBangSDMaThuong();
   Object* SetBangSDMaThuongWithParam(const std::string& code);
-  Object* SetBangMuaVaoNgoiXuong();
+  table::Popup_MuaVaoNgoiXuong* SetBangMuaVaoNgoiXuong() override;
 
   // --- Games ---
   void VaoGame(EnumGameId game) override;
   void VaoMiniGame(const net::OperationResponse& r) override;
-  void RoiBanChoi();
+  void RoiBanChoi() override;
+
+  // --- table::ISanh ---
+  void HienThongBaoXoXuong(const std::string& text) override;
+  void MoPanelNemDaoCu(int32_t uid, platform::engine::Vec3 position) override;
+  bool KiemTraDieuKienDoiThuong() override { return KiemTraDieuKien(); }
 
   // --- net::IPanel_Controller ---
   net::IBanChoi_Chung* CurrentBoard() override;
@@ -199,9 +229,8 @@ class Panel_Controller : public platform::engine::Component, public net::IPanel_
   net::IPanel_GameTaiXiu* panelTaiXiu() override {
     return Find<net::IPanel_GameTaiXiu>(panelTaiXiu_);
   }
-  net::IBanChoi_TongQuan* banChoi_TongQuan() override {
-    return Find<net::IBanChoi_TongQuan>(banChoi_TongQuan_);
-  }
+  // The HUD for the dispatcher (net::IBanChoi_TongQuan) and for the tables.
+  table::BanChoi_TongQuan* banChoi_TongQuan() override;
 
   net::IPopup_TTCNNguoiChoi* SetBangThongTinCaNhanNC() override;
   net::IPopup_ThongTinCaNhan* SetBangTTNCCungBan() override;

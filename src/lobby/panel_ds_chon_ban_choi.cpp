@@ -11,6 +11,7 @@
 #include "core/tool_format.h"
 #include "core/user_infor.h"
 #include "lobby/list_navigation.h"
+#include "lobby/lobby_util.h"
 #include "lobby/panel_tao_ban.h"
 #include "net/lobby_replies.h"
 #include "net/send_data.h"
@@ -156,7 +157,7 @@ void ItemMucCuoc::SetNoiDung(int64_t bet, float fill, int32_t /*index*/, int64_t
 }
 
 void ItemMucCuoc::ClickVaoBan() {
-  ShowListLoading(true);
+  detail::AwaitReply(net::HanhDong::VaoBan);
   net::SendData::MJoinBoard(core::LopLuuTruChung::getInst().GameIDCurrent, muccuoc);
 }
 
@@ -187,8 +188,8 @@ void Item_Board::SetNoiDung(int32_t /*index*/, int32_t table_id, int64_t bet, in
 }
 
 void Item_Board::ClickVaoBan() {
+  detail::AwaitReply(net::HanhDong::VaoBan);
   net::SendData::VaoBanTheoID(core::LopLuuTruChung::getInst().GameIDCurrent, idban, "");
-  ShowListLoading(true);
 }
 
 // ---- Panel_DSChonBanChoi ----
@@ -212,7 +213,7 @@ void Panel_DSChonBanChoi::TaoDSBanChoi(const net::OperationResponse& r) {
   DocDuLieuTaoBan(r);
   if (!kind) {
     Skip("key 3 (the form) missing or not a bool");
-    ShowListLoading(false);
+    detail::HideLoading();
     return;
   }
   if (*kind) {
@@ -226,11 +227,21 @@ void Panel_DSChonBanChoi::TaoDSBanChoi(const net::OperationResponse& r) {
     lblTenGame->set_text(
         net::lobby_replies::TenGame(core::LopLuuTruChung::getInst().GameIDCurrent));
   }
-  ShowListLoading(false);
+  detail::HideLoading();
   ListNavigation::ShowMenu(true);
   ListNavigation::ShowBetList(true);
   ListNavigation::ShowGameList(false);
 }
+
+namespace {
+
+void LogCut(std::string_view what, size_t left_out) {
+  platform::LogWarning("Panel_DSChonBanChoi", "the list of " + std::string(what) +
+                                                  " keeps its first rows; " +
+                                                  std::to_string(left_out) + " left out");
+}
+
+}  // namespace
 
 void Panel_DSChonBanChoi::TaoDSMucCuoc(const net::OperationResponse& r) {
   const ParameterTable& p = r.parameters;
@@ -245,7 +256,12 @@ void Panel_DSChonBanChoi::TaoDSMucCuoc(const net::OperationResponse& r) {
     SetActive(lblKCoBan, true);
   } else {
     SetActive(lblKCoBan, false);
+    size_t built = 0;
     for (size_t i = 0; i < bets.size(); ++i) {
+      if (built == kMaxBetLevelRows) {
+        LogCut("bet levels", bets.size() - i);
+        break;
+      }
       const auto fill = At(fills, i);
       const auto balance = At(balances, i);
       if (!fill || !balance) {
@@ -257,6 +273,7 @@ void Panel_DSChonBanChoi::TaoDSMucCuoc(const net::OperationResponse& r) {
       if (!item) continue;
       item->SetNoiDung(bets[i], *fill, static_cast<int32_t>(i), *balance,
                        At(played, i).value_or(false));
+      ++built;
     }
   }
   SetGridEnabled(gridMucCuoc.get(), true);
@@ -276,7 +293,7 @@ void Panel_DSChonBanChoi::TaoDSBan(const net::OperationResponse& r) {
   const std::vector<int64_t> bets = Longs(p, K::DanhSachMucCuoc);
   const std::vector<bool> playing = Bools(p, K::DSTrangThaiBan);
   const std::vector<bool> locked = Bools(p, K::DSKhoaBan);
-  viTriItemBan.assign(ids.size(), {});
+  viTriItemBan.assign(std::min(ids.size(), kMaxTableRows), {});
   DatLaiMuiTenSapXep();
   if (ids.empty()) {
     SetActive(lblKCoBan, true);
@@ -285,6 +302,10 @@ void Panel_DSChonBanChoi::TaoDSBan(const net::OperationResponse& r) {
   SetActive(lblKCoBan, false);
   float y = 0;
   for (size_t i = 0; i < ids.size(); ++i) {
+    if (listItemBan.size() == kMaxTableRows) {
+      LogCut("tables", ids.size() - i);
+      break;
+    }
     const auto id = At(ids, i);
     const auto bet = At(bets, i);
     const auto need = At(required, i);
@@ -364,12 +385,12 @@ void Panel_DSChonBanChoi::SapXep(lists::CotSapXep column, int32_t& counter) {
 }
 
 void Panel_DSChonBanChoi::RefreshBoard() {
-  ShowListLoading(true);
+  detail::AwaitReply(net::HanhDong::LayDSMucCuoc);
   net::SendData::LayDSMucCuoc(core::LopLuuTruChung::getInst().GameIDCurrent);
 }
 
 void Panel_DSChonBanChoi::ClickChoiNgay() {
-  ShowListLoading(true);
+  detail::AwaitReply(net::HanhDong::ChoiNgay);
   net::SendData::ChoiNgay(core::LopLuuTruChung::getInst().GameIDCurrent);
 }
 

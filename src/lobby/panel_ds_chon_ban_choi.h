@@ -89,6 +89,10 @@ class Panel_DSChonBanChoi : public platform::engine::Component, public net::IPan
   using Object = platform::engine::Object;
 
   static constexpr float kRowStep = 60;  // table rows stand 60 units apart
+  // The most rows a list shows: a longer list from the server keeps its first rows (and logs how
+  // many it left out), so building and leaving it stays quick whatever the server sends.
+  static constexpr size_t kMaxTableRows = 500;
+  static constexpr size_t kMaxBetLevelRows = 100;
 
   Ref<Object> goDSMucCuoc;
   Ref<Object> goDSBan;

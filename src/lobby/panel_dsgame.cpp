@@ -73,7 +73,7 @@ void ItemGame::ClickItem() {
     core::AppServices::OpenUrl(link);
     return;
   }
-  detail::ShowLoading(true);
+  detail::AwaitReply(net::HanhDong::VaoGame);
   net::SendData::VaoGame(idgame);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/app_context.h"
 #include "core/app_services.h"
+#include "core/loading_waits.h"
 #include "core/lop_luu_tru_chung.h"
 #include "core/main_appilication.h"
 #include "core/session_hooks.h"
@@ -216,6 +217,7 @@ void PanelGlobal_Controller::NhanThuongQuangCao(LoaiQuangCao kind, std::int64_t 
     }
   });
   table::Panel_Info::ThietLapNutCancel(nullptr);
+  core::LoadingWaits::Instance().EndAll("a box to answer");
   if (panelPopup) panelPopup->Open();
   const std::string amount_text = core::Tool_Format::Format_TienPhay(amount);
   const std::string text = spins ? "Bạn nhận được thêm" + amount_text + " lượt VQMM"

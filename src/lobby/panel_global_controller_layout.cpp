@@ -1,6 +1,6 @@
 // Layout of the cross-scene overlay, drawn above every scene: the scene-change screen (a full
 // backdrop with the progress bar and its percent label), the website labels at the bottom edge,
-// the coin animation in the middle, then the message box, the loading indicator and the toast,
+// the coin animation in the middle, then the loading indicator, the message box and the toast,
 // each above the one before.
 #include "core/loading_screen_layout.h"
 #include "core/panel_loading.h"
@@ -45,6 +45,8 @@ void RegisterPanelGlobalTemplate(platform::engine::Resources& resources) {
 
     auto& popup = root.AddChild("panelPopup");
     table::BuildPanelInfo(b, popup, "panelPopup");
+    // A box is answered by a tap: it draws and takes taps above the loading indicator (900).
+    if (auto* box_panel = popup.GetComponent<platform::ui::Panel>()) box_panel->depth = 950;
     popup.SetActive(false);
 
     auto& loading = root.AddChild("panelLoading");

@@ -140,16 +140,18 @@ void Panel_Menu::ThietLapNutInMenu(bool in_menu) {
 
 void Panel_Menu::MoVqmm() {
   LopLuuTruChung::getInst().showVqmm = true;
-  detail::ShowLoading(true);
+  detail::AwaitReply(net::HanhDong::VaoMiniGame);
   core::Tool::LogEventWithParame("VQMM_1", "SoXu", std::to_string(UserInfor::getInst().SoTien));
   net::SendData::VaoGame(core::EnumGameId::GVQMM);
 }
 
 void Panel_Menu::ClickNapThe() {
+  if (!Panel_Controller::MoDuoc(Panel_Controller::Entry::kTopUp)) return;
   if (Panel_Controller* lobby = Lobby()) lobby->HienAnCuaHang(true);
 }
 
 void Panel_Menu::ClickGiftCodeWithParam(const std::string& code) {
+  if (!Panel_Controller::MoDuoc(Panel_Controller::Entry::kGiftCode)) return;
   if (Panel_Controller* lobby = Lobby()) lobby->SetBangSDMaThuongWithParam(code);
 }
 
@@ -168,12 +170,14 @@ void Panel_Menu::ClickThietLap() {
 }
 
 void Panel_Menu::ClickBanBe() {
-  detail::ShowLoading(true);
+  if (!Panel_Controller::MoDuoc(Panel_Controller::Entry::kFriends)) return;
+  detail::AwaitReply(net::HanhDong::LayDSBanBe);
   net::SendData::LayDSBanBe();
 }
 
 void Panel_Menu::ClickHopThu() {
-  detail::ShowLoading(true);
+  if (!Panel_Controller::MoDuoc(Panel_Controller::Entry::kMail)) return;
+  detail::AwaitReply(net::HanhDong::XemHopThu);
   net::SendData::XemHopThu(0);
 }
 
@@ -183,17 +187,20 @@ void Panel_Menu::ClickNapTheCallBack() {
 }
 
 void Panel_Menu::ClickGiftCode() {
+  if (!Panel_Controller::MoDuoc(Panel_Controller::Entry::kGiftCode)) return;
   if (Panel_Controller* lobby = Lobby()) lobby->SetBangSDMaThuong();
 }
 
 void Panel_Menu::ClickThongBao() {
-  detail::ShowLoading(true);
+  if (!Panel_Controller::MoDuoc(Panel_Controller::Entry::kEvents)) return;
+  detail::AwaitReply(net::HanhDong::SuKienGame);
   net::SendData::XemSuKien(net::KieuXemThongBaoSK::All);
 }
 
 void Panel_Menu::ClickXepHang() {
+  if (!Panel_Controller::MoDuoc(Panel_Controller::Entry::kRankings)) return;
   if (Panel_Controller* lobby = Lobby()) lobby->SetBangDSXepHang();
-  detail::ShowLoading(true);
+  detail::AwaitReply(net::HanhDong::XemXepHang);
   if (const auto& visible = net::ConnectionHooks::Current().loading_status_visible) visible(true);
   if (const auto& text = net::ConnectionHooks::Current().loading_status_text) {
     text(Localize("dangtaidulieu"));
@@ -202,15 +209,18 @@ void Panel_Menu::ClickXepHang() {
 }
 
 void Panel_Menu::ClickXemThongTinCaNhan() {
-  detail::ShowLoading(true);
+  if (!Panel_Controller::MoDuoc(Panel_Controller::Entry::kOwnProfile)) return;
+  detail::AwaitReply(net::HanhDong::XemThongTinCaNhan);
   net::SendData::XemThongTinCaNhan();
 }
 
 void Panel_Menu::ClickHuongDan() {
+  if (!Panel_Controller::MoDuoc(Panel_Controller::Entry::kGuide)) return;
   if (Panel_Controller* lobby = Lobby()) lobby->SetBangHuongDan();
 }
 
 void Panel_Menu::ClickLuatChoi() {
+  if (!Panel_Controller::MoDuoc(Panel_Controller::Entry::kRules)) return;
   if (Panel_Controller* lobby = Lobby()) lobby->SetBangLuatChoiTungGame();
 }
 
@@ -222,16 +232,18 @@ void Panel_Menu::ClickDieuKhoan() {
 }
 
 void Panel_Menu::ClickDoiThuong() {
+  if (!Panel_Controller::MoDuoc(Panel_Controller::Entry::kExchange)) return;
   if (LopLuuTruChung::getInst().kieuDangNhap == core::KieuDangNhap::Facebook) {
     if (auto* social = core::AppServices::Instance().social_network.get()) {
       social->LogAppEvent("VaoDoiThuong", std::nullopt, {});
     }
   }
-  detail::ShowLoading(true);
+  // The shop raises the indicator for the lists it asks for when it opens.
   if (Panel_Controller* lobby = Lobby()) lobby->activePanelDoiThuong(true);
 }
 
 void Panel_Menu::ClickNhanThuong() {
+  if (!Panel_Controller::MoDuoc(Panel_Controller::Entry::kExchange)) return;
   if (LopLuuTruChung::getInst().kieuDangNhap == core::KieuDangNhap::Facebook) {
     if (auto* social = core::AppServices::Instance().social_network.get()) {
       social->LogAppEvent("VaoDoiThuong", std::nullopt, {});
@@ -268,7 +280,7 @@ void Panel_Menu::TraLoiXacNhan() {
   const bool number = inPutXacThuc && platform::services::ParseInt32(inPutXacThuc->value(), answer);
   if (number && answer == soNho + soLon) {
     SetActive(xacThucPanel, false);
-    detail::ShowLoading(true);
+    detail::AwaitReply(net::HanhDong::VaoMiniGame);
     core::Tool::LogEventWithParame("VQMM_1", "SoXu", std::to_string(UserInfor::getInst().SoTien));
     net::SendData::VaoGame(core::EnumGameId::GVQMM);
     return;

@@ -8,6 +8,7 @@
 #include "core/tool_format.h"
 #include "lobby/list_navigation.h"
 #include "lobby/list_rules.h"
+#include "lobby/lobby_util.h"
 #include "net/lobby_replies.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
@@ -167,9 +168,9 @@ void Panel_TaoBan::ClickCong() {
 }
 
 void Panel_TaoBan::ClickDongY() {
+  detail::AwaitReply(net::HanhDong::TaoBanChoi);
   net::SendData::TaoBanChoi(core::LopLuuTruChung::getInst().GameIDCurrent, mucCuocChon,
                             soNguoiChon);
-  ShowListLoading(true);
 }
 
 void Panel_TaoBan::ClickDong() { ListNavigation::ShowCreateTable(false); }

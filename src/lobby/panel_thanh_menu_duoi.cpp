@@ -78,36 +78,46 @@ void Panel_ThanhMenuDuoi::ShowSLGiftcodeMoi(int32_t count) {
 void Panel_ThanhMenuDuoi::HienThongBaoQua(bool on) { SetActive(goTBGift, on); }
 
 void Panel_ThanhMenuDuoi::ClickMoThongTinCaNhan() {
+  if (!Panel_Controller::MoDuoc(Panel_Controller::Entry::kOwnProfile)) return;
+  detail::AwaitReply(net::HanhDong::XemThongTinCaNhan);
   net::SendData::XemThongTinCaNhan();
-  detail::ShowLoading(true);
 }
 
 void Panel_ThanhMenuDuoi::clickShop() {
+  if (!Panel_Controller::MoDuoc(Panel_Controller::Entry::kTopUp)) return;
   if (Panel_Controller* lobby = Lobby()) lobby->HienAnCuaHang(true);
 }
 
 void Panel_ThanhMenuDuoi::ClickSuKien() {
+  if (!Panel_Controller::MoDuoc(Panel_Controller::Entry::kEvents)) return;
+  detail::AwaitReply(net::HanhDong::SuKienGame);
   net::SendData::XemSuKien(net::KieuXemThongBaoSK::All);
-  detail::ShowLoading(true);
 }
 
-void Panel_ThanhMenuDuoi::ClickHopThu() { net::SendData::XemHopThu(0); }
+void Panel_ThanhMenuDuoi::ClickHopThu() {
+  if (!Panel_Controller::MoDuoc(Panel_Controller::Entry::kMail)) return;
+  net::SendData::XemHopThu(0);
+}
 
 void Panel_ThanhMenuDuoi::ClickGiftCode() {
+  if (!Panel_Controller::MoDuoc(Panel_Controller::Entry::kGiftCode)) return;
   if (Panel_Controller* lobby = Lobby()) lobby->SetBangSDMaThuong();
 }
 
 void Panel_ThanhMenuDuoi::ClickHuongDan() {
+  if (!Panel_Controller::MoDuoc(Panel_Controller::Entry::kGuide)) return;
   if (Panel_Controller* lobby = Lobby()) lobby->SetBangHuongDan();
 }
 
 void Panel_ThanhMenuDuoi::ClickBanBe() {
+  if (!Panel_Controller::MoDuoc(Panel_Controller::Entry::kFriends)) return;
+  detail::AwaitReply(net::HanhDong::LayDSBanBe);
   net::SendData::LayDSBanBe();
-  detail::ShowLoading(true);
 }
 
 void Panel_ThanhMenuDuoi::ClickXepHang() {
-  detail::ShowLoading(true);
+  if (!Panel_Controller::MoDuoc(Panel_Controller::Entry::kRankings)) return;
+  detail::AwaitReply(net::HanhDong::XemXepHang);
   if (Panel_Controller* lobby = Lobby()) lobby->SetBangDSXepHang();
   net::SendData::XemXepHang(1);
 }

@@ -5,6 +5,8 @@
 
 #include "core/app_context.h"
 #include "core/app_services.h"
+#include "core/client_settings.h"
+#include "core/loading_waits.h"
 #include "core/lop_luu_tru_chung.h"
 #include "core/main_appilication.h"
 #include "core/session_hooks.h"
@@ -196,6 +198,7 @@ void PopUp_Login::OnDisable() {
 }
 
 void PopUp_Login::OnDestroy() {
+  core::LoadingWaits::Instance().Release(core::kSignInWait);
   Statics& s = statics();
   if (s.Instant.get() == nullptr || s.Instant.get() == this) s.Instant.reset();
 }
@@ -228,7 +231,7 @@ void PopUp_Login::KiemTraMang(void (PopUp_Login::*road)()) {
     (this->*road)();
     return;
   }
-  detail::ShowLoading(false);
+  detail::HideLoading();
   core::MessageBoxRequest box;
   box.title = Localize("nhacnho");
   box.show_close = true;
@@ -262,7 +265,7 @@ void PopUp_Login::KetNoiMaster(void (PopUp_Login::*send)()) {
   auto* master = net::NetworkControllerMaster::Instance();
   if (!master) {
     platform::LogWarning(kTag, "no master connection; nothing sent");
-    detail::ShowLoading(false);
+    detail::HideLoading();
     return;
   }
   if (master->IsConnected()) {
@@ -276,7 +279,7 @@ void PopUp_Login::KetNoiMaster(void (PopUp_Login::*send)()) {
 }
 
 void PopUp_Login::KetNoiThatBai() {
-  detail::ShowLoading(false);
+  detail::HideLoading();
   core::MessageBoxRequest box;
   box.text = Localize("khongketnoiduoc");
   box.title = Localize("nhacnho");
@@ -289,10 +292,50 @@ void PopUp_Login::KetNoiThatBai() {
 }
 
 void PopUp_Login::ThuKetNoiLai() {
-  detail::ShowLoading(true);
-  // Try the master again: its on-connected call is still waiting for a success.
+  // Try the master again while its on-connected call still waits for a success; otherwise the
+  // sign-in screen is back as it was, and the player signs in again from it.
   auto* master = net::NetworkControllerMaster::Instance();
-  if (master && !master->IsConnected()) master->KetNoiMaster();
+  if (!master || master->IsConnected() || !master->onConnectCallBack) return;
+  if (PopUp_Login* popup = Instant()) popup->BatDauDangNhap();
+  master->KetNoiMaster();
+}
+
+double PopUp_Login::SignInTimeoutSeconds() {
+  const std::string text = core::ClientSettings::Instance().Get("sign_in_timeout_seconds");
+  int64_t seconds = 0;
+  if (!text.empty() && platform::services::ParseInt64(text, seconds) && seconds > 0) {
+    return static_cast<double>(seconds);
+  }
+  return kSignInTimeoutSeconds;
+}
+
+void PopUp_Login::BatDauDangNhap() {
+  core::LoadingWaits::Instance().Hold(core::kSignInWait);
+  sign_in_timer_.Stop();
+  sign_in_timer_ = StartRoutine(ChoDangNhap());
+}
+
+platform::engine::Routine PopUp_Login::ChoDangNhap() {
+  // Frame time, unscaled: a hidden game (time scale 0) still ends a stuck attempt.
+  const double until = world().clock().unscaled_time() + SignInTimeoutSeconds();
+  co_await platform::engine::WaitUntil(
+      [this, until] { return world().clock().unscaled_time() >= until - 1e-6; });
+  // Any box, a failed reply or the scene change ended the attempt before.
+  if (core::LoadingWaits::Instance().holds(core::kSignInWait)) HetGioDangNhap();
+}
+
+void PopUp_Login::HetGioDangNhap() {
+  platform::LogWarning(kTag, "sign-in attempt timed out");
+  if (auto* game = net::NetworkController::Instance(); game && !game->IsConnected()) {
+    game->SetForceDisconnect(true);
+    game->Disconnect();
+  }
+  if (auto* master = net::NetworkControllerMaster::Instance(); master && !master->IsConnected()) {
+    master->onConnectCallBack = nullptr;
+    master->Disconnect();
+  }
+  detail::ShowBox(
+      core::MakeMessageBox(Localize("dangnhapquathoigian"), "thongbao", "Donglai", "xacnhan"));
 }
 
 void PopUp_Login::ThoatUngDung() {
@@ -312,7 +355,7 @@ void PopUp_Login::doLogin() {
     detail::ToastText("Tài khoản và mật khẩu không được để trống!", 1);
     return;
   }
-  detail::ShowLoading(true);
+  BatDauDangNhap();
   KetNoiMaster(&PopUp_Login::GuiDangNhapTaiKhoan);
 }
 
@@ -330,9 +373,9 @@ void PopUp_Login::GuiDangNhapTaiKhoan() {
     SetPrefString("StatusCheckPass", "false");
   }
   SetPrefString("Username", user);
+  detail::AwaitMasterReply(net::HanhDongMasterServer::DangNhap);
   net::SendData::MLoginTaiKhoanMaster(user, password, core::UserInfor::getInst().NgonNgu,
                                       versionConfig, statics()._deviceId);
-  detail::ShowLoading(true);
 }
 
 // --- Social sign-in ---
@@ -344,19 +387,23 @@ void PopUp_Login::DangNhapFacebook() {
   auto* social = Social();
   if (!social) {
     platform::LogWarning(kTag, "no social network");
+    detail::ToastText(Localize("dangnhapmxhkhongco"), 2);
     return;
   }
   if (!social->IsLoggedIn()) {
     Ref<PopUp_Login> self(this);
-    social->LogInWithReadPermissions({"public_profile", "email"},
-                                     [self](const platform::services::SocialLoginResult&) {
-                                       if (PopUp_Login* popup = self.get()) {
-                                         popup->KetQuaDangNhapFacebook();
-                                       }
-                                     });
+    social->LogInWithReadPermissions(
+        {"public_profile", "email"}, [self](const platform::services::SocialLoginResult& result) {
+          // A sign-in the platform cannot give (the desktop has none) says so; a cancel does not.
+          if (!result.cancelled && !result.error.empty()) {
+            platform::LogWarning(kTag, "social sign-in failed: " + result.error);
+            detail::ToastText(Localize("dangnhapmxhkhongco"), 2);
+          }
+          if (PopUp_Login* popup = self.get()) popup->KetQuaDangNhapFacebook();
+        });
     return;
   }
-  detail::ShowLoading(true);
+  BatDauDangNhap();
   KetNoiMaster(&PopUp_Login::GuiTokenFacebook);
 }
 
@@ -366,19 +413,20 @@ void PopUp_Login::KetQuaDangNhapFacebook() {
   LopLuuTruChung& session = LopLuuTruChung::getInst();
   session.LoginToken.clear();
   session.kieuDangNhap = core::KieuDangNhap::Facebook;
-  detail::ShowLoading(true);
+  BatDauDangNhap();
   KetNoiMaster(&PopUp_Login::GuiTokenFacebook);
 }
 
 void PopUp_Login::GuiTokenFacebook() {
-  detail::ShowLoading(true);
   auto* social = Social();
   auto token = social ? social->CurrentAccessToken() : std::nullopt;
   if (!token) {
     platform::LogWarning(kTag, "no access token; social sign-in not sent");
-    detail::ShowLoading(false);
+    detail::ShowBox(
+        core::MakeMessageBox(Localize("dangnhapthatbai"), "thongbao", "Donglai", "xacnhan"));
     return;
   }
+  detail::AwaitMasterReply(net::HanhDongMasterServer::DangNhap);
   net::SendData::MLoginFacebookMaster(token->user_id, token->token, versionConfig,
                                       statics()._deviceId);
 }
@@ -422,11 +470,12 @@ void PopUp_Login::DangNhapKhach() {
   LopLuuTruChung& session = LopLuuTruChung::getInst();
   session.kieuDangNhap = core::KieuDangNhap::Guest;
   session.LoginToken.clear();
-  detail::ShowLoading(true);
+  BatDauDangNhap();
   KetNoiMaster(&PopUp_Login::GuiDangNhapKhach);
 }
 
 void PopUp_Login::GuiDangNhapKhach() {
+  detail::AwaitMasterReply(net::HanhDongMasterServer::DangNhap);
   net::SendData::MLoginGuestMaster(versionConfig, statics()._deviceId);
 }
 
@@ -458,6 +507,7 @@ void PopUp_Login::onDangKiClick() {
   }
   if (!KiemTraFormDangKy()) return;
   LopLuuTruChung::getInst().kieuDangNhap = core::KieuDangNhap::TaiKhoan;
+  BatDauDangNhap();
   KetNoiMaster(&PopUp_Login::GuiDangKy);
 }
 
@@ -479,7 +529,6 @@ bool PopUp_Login::KiemTraFormDangKy() {
 
 void PopUp_Login::GuiDangKy() {
   using K = net::ThamSoDangKy;
-  detail::ShowLoading(true);
   Statics& s = statics();
   s.ten = Value(sUserNameDK);
   s.pass = Value(sPasswordDK);
@@ -501,6 +550,7 @@ void PopUp_Login::GuiDangKy() {
   put(K::OSInfo, device.os_info);
   put(K::AppID, Localize("AppID"));
   put(K::Email, std::string());
+  detail::AwaitMasterReply(net::HanhDongMasterServer::DangKy);
   net::SendData::MRegister(std::move(table));
 }
 
@@ -512,9 +562,9 @@ void PopUp_Login::GuiDangNhapGameServer() {
   PopUp_Login* popup = Instant();
   const std::string version =
       popup ? popup->versionConfig : PrefString(LopLuuTruChung::kVersionConfigKey, "");
+  detail::AwaitReply(net::HanhDong::DangNhap);
   net::SendData::MLoginTaiKhoan(session.LoginToken, session.kieuDangNhap,
                                 core::UserInfor::getInst().NgonNgu, version, statics()._deviceId);
-  detail::ShowLoading(true);
 }
 
 // --- Views ---

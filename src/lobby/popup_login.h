@@ -15,6 +15,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/routine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
@@ -122,6 +123,11 @@ class PopUp_Login : public platform::engine::Component {
   static void ThoatUngDung();
   bool KiemTraFormDangKy();
 
+  // Seconds a sign-in attempt may take, from its master connect to the token sign-in's reply,
+  // before it ends with the time-out box (a setting, "sign_in_timeout_seconds").
+  static constexpr double kSignInTimeoutSeconds = 15;
+  static double SignInTimeoutSeconds();
+
  protected:
   void Awake() override;
   void Start() override;
@@ -137,6 +143,12 @@ class PopUp_Login : public platform::engine::Component {
   void VeTongGuest(bool small_first);
   void VeTongDangKy(bool small_first);
   static void ApplyButtonRule(const core::ClientConfig* config);
+  // A sign-in attempt starts: the indicator is held for it, and its time-out runs again.
+  void BatDauDangNhap();
+  platform::engine::Routine ChoDangNhap();
+  // The attempt took too long: both connections stop trying, the time-out box comes up.
+  void HetGioDangNhap();
+  platform::engine::RoutineHandle sign_in_timer_;
   std::function<void()> Self(void (PopUp_Login::*method)());
 };
 

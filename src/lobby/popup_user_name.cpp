@@ -57,7 +57,7 @@ void PopUp_UserName::ClickXacNhan() {
 }
 
 void PopUp_UserName::GuiDoiTen() {
-  detail::ShowLoading(true);
+  detail::AwaitReply(net::HanhDong::DoiTenHienThi);
   net::SendData::DoiTenHienThi(inputTen ? inputTen->value() : std::string());
 }
 

@@ -206,10 +206,13 @@ void AvatarChanged(const OperationResponse& r, int32_t tag) {
 void DangNhap(const OperationResponse& r) {
   constexpr int32_t kTag = Tag(HanhDong::DangNhap);
   const auto result = ReadNumberInt(r.parameters, 1, kTag);
-  detail::ShowLoading(false);
+  detail::HideLoading();
   LopLuuTruChung& session = LopLuuTruChung::getInst();
   session.ChuaDuocVaoBan = true;  // no table is joined yet
-  if (!result) return;
+  if (!result) {
+    detail::SignInFailed({});
+    return;
+  }
   switch (static_cast<PhanHoiDangNhap>(*result)) {
     case PhanHoiDangNhap::Ok:
       SignedIn(r.parameters, false);
@@ -222,8 +225,7 @@ void DangNhap(const OperationResponse& r) {
       detail::Toast("TXT_NCDANGONLINE");
       break;
     case PhanHoiDangNhap::TaiKhoanBiKhoa:
-      detail::ShowBox(core::MakeMessageBox(ReadText(r.parameters, 30, kTag).value_or(""),
-                                           "thongbao", "Donglai", "xacnhan"));
+      detail::SignInFailed(ReadText(r.parameters, 30, kTag).value_or(""));
       break;
     case PhanHoiDangNhap::ServerBaoTri:
       detail::ShowBox(
@@ -233,6 +235,8 @@ void DangNhap(const OperationResponse& r) {
       SignedIn(r.parameters, true);
       break;
     default:
+      detail::Skipped(kTag, "unknown sign-in result " + std::to_string(*result));
+      detail::SignInFailed({});
       break;
   }
 }
@@ -301,7 +305,7 @@ void CapNhatThongTin(const OperationResponse& r) {
 
 void DoiTenHienThi(const OperationResponse& r) {
   constexpr int32_t kTag = Tag(HanhDong::DoiTenHienThi);
-  detail::ShowLoading(false);
+  detail::HideLoading();
   switch (detail::ResultByte(r)) {
     case 0: {
       detail::Toast("Dattenthanhcong");
@@ -356,7 +360,7 @@ void ThoatRoom(const OperationResponse& r) {
 }
 
 void DongBoTaiKhoan(const OperationResponse& r) {
-  detail::ShowLoading(false);
+  detail::HideLoading();
   switch (static_cast<PhanHoiDongBoTaiKhoan>(detail::ResultByte(r))) {
     case PhanHoiDongBoTaiKhoan::Loi:
       detail::ToastText("Đồng bộ tài khoản gặp lỗi!");

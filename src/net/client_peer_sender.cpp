@@ -20,6 +20,7 @@ void ClientPeerSender::SendOperation(uint8_t operation_code,
                                                                     : "too large";
   platform::LogWarning("net", "request " + (command ? std::to_string(*command) : std::string("?")) +
                                   " dropped: " + why);
+  if (command) core::LoadingWaits::Instance().EndReply(channel_, *command, "request not sent");
 }
 
 }  // namespace net

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "core/loading_waits.h"
 #include "net/operation_sender.h"
 #include "platform/messaging/client_peer_interface.h"
 
@@ -12,11 +13,13 @@ namespace net {
 
 class ClientPeerSender final : public OperationSender {
  public:
-  explicit ClientPeerSender(std::shared_ptr<platform::messaging::ClientPeerInterface> client)
-      : client_(std::move(client)) {}
+  explicit ClientPeerSender(std::shared_ptr<platform::messaging::ClientPeerInterface> client,
+                            core::WaitChannel channel = core::WaitChannel::kGame)
+      : client_(std::move(client)), channel_(channel) {}
 
   // Hands the request to the client peer. One it does not queue (the connection is down, or an
-  // encrypted request before the handshake) is dropped with a log line; the caller is not told.
+  // encrypted request before the handshake) is dropped with a log line, and the wait for its
+  // reply ends: no reply will come.
   void SendOperation(uint8_t operation_code, platform::messaging::ParameterTable parameters,
                      bool reliable, uint8_t channel, bool encrypt) override;
 
@@ -24,6 +27,7 @@ class ClientPeerSender final : public OperationSender {
 
  private:
   std::shared_ptr<platform::messaging::ClientPeerInterface> client_;
+  core::WaitChannel channel_;
 };
 
 }  // namespace net

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "core/app_context.h"
+#include "core/loading_waits.h"
 #include "net/peer.h"
 #include "platform/engine/log.h"
 #include "platform/messaging/value.h"
@@ -53,6 +54,7 @@ class ConnectionSend {
   static PeerSlot& Slot() { return core::AppContext::Current().Get<PeerSlot>(); }
   static void Dropped(int32_t code) {
     platform::LogWarning("net", "request " + std::to_string(code) + " dropped: no peer");
+    core::LoadingWaits::Instance().EndReply(Connection::kWaitChannel, code, "request not sent");
   }
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/loading_waits.h"
 #include "core/lop_luu_tru_chung.h"
 #include "net/command_codes.h"
 #include "net/reply_util.h"
@@ -118,7 +119,7 @@ std::string TenGame(EnumGameId game) {
 void TaoBanChoi(const OperationResponse& r) {
   if (detail::ResultByte(r) == 1) {
     detail::Toast("khongdutientaoban");
-    detail::ShowLoading(false);  // refused: no table will follow to end the wait
+    detail::HideLoading();  // refused: no table will follow to end the wait
   }
 }
 
@@ -144,16 +145,16 @@ void VaoBan(const OperationResponse& r) {
         }
       };
       detail::ShowBox(std::move(box));
-      detail::ShowLoading(false);
+      detail::HideLoading();
       return;
     }
     case KetQuaVaoBan::BanDangKhoa:
       detail::Toast("Bandangkhoa");
-      detail::ShowLoading(false);
+      detail::HideLoading();
       return;
     case KetQuaVaoBan::BanKhongTonTai:
       detail::Toast("Bankhongtontai");
-      detail::ShowLoading(false);
+      detail::HideLoading();
       return;
     default:
       break;
@@ -166,7 +167,10 @@ void VaoBan(const OperationResponse& r) {
   if (IBanChoi_Chung* board = lobby ? lobby->CurrentBoard() : nullptr) {
     board->JoinBoardResponse(r);
   } else if (lobby) {
+    // A join to a game without a table here: entering it says so and leaves the seat again.
     Skipped(kTag, "no current board");
+    lobby->VaoGame(session.GameIDCurrent);
+    if (IBanChoi_Chung* fresh = lobby->CurrentBoard()) fresh->JoinBoardResponse(r);
   }
   lobby = DispatchTargets::Current().lobby;
   IPanel_GameTaiXiu* dice = lobby ? lobby->panelTaiXiu() : nullptr;
@@ -186,7 +190,7 @@ void SuKienGame(const OperationResponse& r) {
     Skipped(Tag(HanhDong::SuKienGame), "no events popup");
   }
   // Shown later by the lobby, when nothing waits before it.
-  detail::ShowLoading(false);
+  detail::HideLoading();
 }
 
 void VaoGame(const OperationResponse& r) {
@@ -195,18 +199,21 @@ void VaoGame(const OperationResponse& r) {
     case 0:
       if (auto game = ReadGame(r.parameters, 1, kTag)) {
         LopLuuTruChung::getInst().GameIDCurrent = *game;
-        SendData::LayDSMucCuoc(*game);  // its reply ends the wait
+        // The wait goes on until the list comes.
+        core::LoadingWaits::Instance().AwaitReply(core::WaitChannel::kGame,
+                                                  static_cast<int32_t>(HanhDong::LayDSMucCuoc));
+        SendData::LayDSMucCuoc(*game);
         return;
       }
-      detail::ShowLoading(false);
+      detail::HideLoading();
       return;
     case 1:
-      detail::ShowLoading(false);
+      detail::HideLoading();
       detail::Toast("Gamebaotri");
       return;
     default:
       // No answer will follow: end the wait.
-      detail::ShowLoading(false);
+      detail::HideLoading();
       return;
   }
 }
@@ -241,14 +248,14 @@ void ChoiNgay(const OperationResponse& r) {
   constexpr int32_t kTag = Tag(HanhDong::ChoiNgay);
   const auto state = Read<int32_t>(r.parameters, 1, kTag);
   if (!state) {
-    detail::ShowLoading(false);
+    detail::HideLoading();
     return;
   }
   auto game = ReadGame(r.parameters, 3, kTag);
   auto table = Read<int32_t>(r.parameters, 2, kTag);
   if (static_cast<TrangThaiVaoBanNhanh>(*state) == TrangThaiVaoBanNhanh::TimThayBan &&
       (!game || !table)) {
-    detail::ShowLoading(false);  // no table to join
+    detail::HideLoading();  // no table to join
     return;
   }
   LopLuuTruChung::getInst().onFastJoinBoard(*state, game.value_or(EnumGameId::Lobby),
@@ -336,7 +343,7 @@ void NhapGiftCode(const OperationResponse& r) {
       Skipped(kTag, "no gift-code rewards panel");
     }
   }
-  detail::ShowLoading(false);
+  detail::HideLoading();
 }
 
 void CoKhuyenMai(const OperationResponse&) { LopLuuTruChung::getInst().KhuyenMai = true; }
@@ -370,7 +377,7 @@ void XemKhuyenMai(const OperationResponse& r) {
   std::vector<std::string> card_values = p.GetArray<std::string>(5);
   PairUp(card_percents, card_values, kTag);
   if (shop) shop->SetKhuyenMai(card_percents, card_values, first_top_up);
-  detail::ShowLoading(false);
+  detail::HideLoading();
 }
 
 void ThongBaoTuSerVer(const OperationResponse& r) {
@@ -455,6 +462,6 @@ void CapNhatLevelVinhDanh(const OperationResponse& r) {
   if (IPanel_Controller* lobby = DispatchTargets::Current().lobby) lobby->VinhDanh(r);
 }
 
-void KetThucCho(const OperationResponse&) { detail::ShowLoading(false); }
+void KetThucCho(const OperationResponse&) { detail::HideLoading(); }
 
 }  // namespace net::lobby_replies

@@ -69,10 +69,22 @@ void NetworkController::OnStatusChanged(platform::messaging::StatusCode status) 
       shared_->connected = true;
       onConnected();
       break;
-    default:
+    default: {
+      // Lost during a sign-in attempt: the attempt ends with the sign-in screen's failure box
+      // (the next attempt connects again), not with the lobby's reconnect road.
+      const bool signing_in = core::LoadingWaits::Instance().holds(core::kSignInWait) &&
+                              !InSceneMain() && onConnectFailCallBack;
       MarkLost();
+      if (signing_in) {
+        HideLoadingIndicator();
+        onConnectFailCallBack();
+        break;
+      }
+      // Told to stay down, no road follows: the attempt's indicator goes now.
+      if (ForceDisconnected()) HideLoadingIndicator();
       AutoConnect();
       break;
+    }
   }
 }
 

@@ -25,6 +25,7 @@ class NetworkController : public ServerConnection, public ConnectionSend<Network
   static constexpr int64_t kAckIntervalMs = 200;
   // The longest stay in the background that keeps the connection, in ms.
   static constexpr int64_t kBackgroundLimitMs = 500 * 1000;
+  static constexpr core::WaitChannel kWaitChannel = core::WaitChannel::kGame;
 
   NetworkController();
   ~NetworkController() override;
@@ -55,6 +56,7 @@ class NetworkController : public ServerConnection, public ConnectionSend<Network
   void OnStatusChanged(platform::messaging::StatusCode status) override;
 
  protected:
+  core::WaitChannel wait_channel() const override { return kWaitChannel; }
   void Awake() override;
   void Update() override { ServicePump(); }
   void OnApplicationPause(bool paused) override;

@@ -70,9 +70,12 @@ void NetworkControllerMaster::OnStatusChanged(platform::messaging::StatusCode st
       onConnected();
       break;
     default: {
+      // Lost before it answered a request that waits (a sign-in): the attempt failed as well.
+      const bool awaited = core::LoadingWaits::Instance().awaits_any(kWaitChannel);
       MarkLost();
+      HideLoadingIndicator();
       // Not reconnected: the next sign-in attempt connects again.
-      if (std::exchange(attempt_pending_, false) && onConnectFailCallBack) {
+      if ((std::exchange(attempt_pending_, false) || awaited) && onConnectFailCallBack) {
         onConnectFailCallBack();
       }
       break;

@@ -19,6 +19,7 @@ class NetworkControllerMaster : public ServerConnection,
                                 public ConnectionSend<NetworkControllerMaster> {
  public:
   static constexpr int kRenewedPeerTimeoutMs = 30000;
+  static constexpr core::WaitChannel kWaitChannel = core::WaitChannel::kMaster;
 
   NetworkControllerMaster();
   ~NetworkControllerMaster() override;
@@ -44,6 +45,7 @@ class NetworkControllerMaster : public ServerConnection,
   void OnStatusChanged(platform::messaging::StatusCode status) override;
 
  protected:
+  core::WaitChannel wait_channel() const override { return kWaitChannel; }
   void Awake() override;
   void Start() override;
   void Update() override { ServicePump(); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/app_services.h"
+#include "core/loading_waits.h"
 #include "core/lop_luu_tru_chung.h"
 #include "core/tool.h"
 #include "core/user_infor.h"
@@ -51,14 +52,18 @@ void DangNhap(const OperationResponse& r) {
   LopLuuTruChung& session = LopLuuTruChung::getInst();
   switch (detail::ResultByte(r)) {
     case 0: {
-      detail::ShowLoading(false);
+      // The wait goes on: the game server's connection and the token sign-in follow.
       const auto host = Read<std::string>(p, static_cast<uint8_t>(K::ServerAddress), kTag);
       const auto port = Read<int32_t>(p, static_cast<uint8_t>(K::ServerPort), kTag);
       const auto app = Read<std::string>(p, static_cast<uint8_t>(K::ServerAppId), kTag);
       const auto token = Read<std::string>(p, static_cast<uint8_t>(K::Token), kTag);
-      if (!host || !port || !app || !token) return;  // nothing to connect to
+      if (!host || !port || !app || !token) {
+        detail::SignInFailed({});  // nothing to connect to
+        return;
+      }
       if (host->empty() || *port < 1 || *port > 65535) {
         Skipped(kTag, "invalid game-server address");
+        detail::SignInFailed({});
         return;
       }
       session.GameServerAddress = *host + ":" + std::to_string(*port);
@@ -69,6 +74,7 @@ void DangNhap(const OperationResponse& r) {
         game->KetNoiGameServer();  // its connection leads to the token sign-in
       } else {
         Skipped(kTag, "no game-server connection");
+        detail::SignInFailed({});
       }
       return;
     }
@@ -77,14 +83,13 @@ void DangNhap(const OperationResponse& r) {
       session.SaiTenTKMK();  // hides the loading indicator too
       return;
     case 4:
-      detail::ShowLoading(false);
-      detail::ShowBox(core::MakeMessageBox(
-          Read<std::string>(p, static_cast<uint8_t>(K::ThongBaoKhoaNick), kTag).value_or(""),
-          "thongbao", "Donglai", "xacnhan"));
+      detail::SignInFailed(
+          Read<std::string>(p, static_cast<uint8_t>(K::ThongBaoKhoaNick), kTag).value_or(""));
       return;
     default:
-      // No other answer follows: end the wait.
-      detail::ShowLoading(false);
+      // No other answer follows: the attempt ends with our own text.
+      Skipped(kTag, "unknown sign-in result " + std::to_string(detail::ResultByte(r)));
+      detail::SignInFailed({});
       return;
   }
 }
@@ -92,12 +97,15 @@ void DangNhap(const OperationResponse& r) {
 // Registration, by the result byte: a new account signs in at once.
 void DangKy(const OperationResponse& r) {
   constexpr int32_t kTag = Tag(HanhDongMasterServer::DangKy);
-  detail::ShowLoading(false);
-  switch (static_cast<PhanHoiDangKy>(detail::ResultByte(r))) {
+  const auto result = static_cast<PhanHoiDangKy>(detail::ResultByte(r));
+  // A new account signs in at once, under the same attempt; every other answer ends it.
+  if (result != PhanHoiDangKy::Ok) detail::HideLoading();
+  switch (result) {
     case PhanHoiDangKy::Ok: {
       const auto& hook = DispatchTargets::Current().login_form;
       if (!hook) {
         Skipped(kTag, "no sign-in form");
+        detail::SignInFailed({});
         return;
       }
       const LoginForm form = hook();
@@ -108,6 +116,8 @@ void DangKy(const OperationResponse& r) {
       const std::string version = services.preferences ? services.preferences->GetString(
                                                              LopLuuTruChung::kVersionConfigKey, "")
                                                        : std::string();
+      core::LoadingWaits::Instance().AwaitReply(
+          core::WaitChannel::kMaster, static_cast<int32_t>(HanhDongMasterServer::DangNhap));
       SendData::MLoginTaiKhoanMaster(form.user, form.password, core::UserInfor::getInst().NgonNgu,
                                      version, form.device_id);
       if (services.preferences) {

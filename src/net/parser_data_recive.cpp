@@ -250,7 +250,7 @@ void XemMaThuongTheCao(const OperationResponse& r) {
     }
   }
   // The request showed the loading indicator; this reply is its only end.
-  detail::ShowLoading(false);
+  detail::HideLoading();
 }
 
 void MoHomQua(const OperationResponse& r) {

@@ -4,6 +4,7 @@
 
 #include "core/app_services.h"
 #include "core/call_hook.h"
+#include "core/loading_waits.h"
 #include "core/session_hooks.h"
 #include "core/tool.h"
 #include "platform/engine/log.h"
@@ -39,6 +40,13 @@ std::optional<int64_t> ReadNumberLong(const ParameterTable& p, uint8_t key, int3
   return value;
 }
 
+std::optional<std::vector<int64_t>> ReadIntegers(const ParameterTable& p, uint8_t key,
+                                                 int32_t tag) {
+  auto values = p.GetIntegers(key);
+  if (!values) Skipped(tag, BadKey(key));
+  return values;
+}
+
 std::optional<std::string> ReadText(const ParameterTable& p, uint8_t key, int32_t tag) {
   if (auto text = p.Get<std::string>(key)) return text;
   if (auto number = p.Get<int64_t>(key)) return std::to_string(*number);
@@ -59,9 +67,13 @@ IPanel_Controller* LobbyInScene() {
   return InLobbyScene() ? DispatchTargets::Current().lobby : nullptr;
 }
 
-void ShowLoading(bool on) {
-  core::CallHook(kLogTag, core::SessionHooks::Instance().show_loading, "show_loading", on);
+void SignInFailed(std::string_view server_text) {
+  const std::string text =
+      server_text.empty() ? platform::ui::Localize("dangnhapthatbai") : std::string(server_text);
+  ShowBox(core::MakeMessageBox(text, "thongbao", "Donglai", "xacnhan"));
 }
+
+void HideLoading() { core::LoadingWaits::Instance().EndAll("lowered by a reply"); }
 
 void ChangeScene(const std::string& scene) {
   core::CallHook(kLogTag, core::SessionHooks::Instance().change_scene, "change_scene", scene);

@@ -43,6 +43,8 @@ std::optional<int32_t> ReadNumberInt(const ParameterTable& p, uint8_t key, int32
 std::optional<int64_t> ReadNumberLong(const ParameterTable& p, uint8_t key, int32_t tag);
 // "Text": a string as it is, an integer in decimal, a bool as "True" / "False".
 std::optional<std::string> ReadText(const ParameterTable& p, uint8_t key, int32_t tag);
+// An integer array of any element width, widened to 64 bits.
+std::optional<std::vector<int64_t>> ReadIntegers(const ParameterTable& p, uint8_t key, int32_t tag);
 
 // The lobby controller when it is registered (logs once per tag when it is not).
 IPanel_Controller* Lobby(int32_t tag);
@@ -52,7 +54,8 @@ bool InLobbyScene();
 IPanel_Controller* LobbyInScene();
 
 // Overlay, sound and message calls; each logs and does nothing when its target is missing.
-void ShowLoading(bool on);
+// Lowers the loading indicator: the handler ends its request's wait (and any other) itself.
+void HideLoading();
 void ChangeScene(const std::string& scene);
 void StopMusic();
 void StartMusic();
@@ -61,6 +64,9 @@ void Banner(int32_t tag, std::string_view key);  // the localized text of `key`
 void Toast(std::string_view key, float seconds = 1);
 void ToastText(std::string_view text, float seconds = 1);
 void ShowBox(core::MessageBoxRequest request);
+// A sign-in attempt ends without signing in: a box with the server's text, or with our own when
+// it gave none, over the sign-in screen (the box lowers the indicator, so the screen is usable).
+void SignInFailed(std::string_view server_text);
 
 template <class T>
 std::optional<T> Read(const ParameterTable& p, uint8_t key, int32_t tag) {

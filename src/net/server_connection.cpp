@@ -99,7 +99,8 @@ void ServerConnection::NewPeer(int timeout_ms) {
     old->Disconnect();
   }
   // The old Peer (and its share of the old client) goes with this.
-  InstallPeer(std::make_unique<Peer>(std::make_unique<ClientPeerSender>(std::move(client))));
+  InstallPeer(std::make_unique<Peer>(
+      std::make_unique<ClientPeerSender>(std::move(client), wait_channel())));
 }
 
 void ServerConnection::ReleasePeer(bool disconnect) {
@@ -161,6 +162,7 @@ void ServerConnection::ServicePump() {
 
 void ServerConnection::MarkLost() {
   shared_->connected = false;
+  core::LoadingWaits::Instance().EndChannel(wait_channel(), "connection lost");
   if (InSceneMain()) core::LopLuuTruChung::getInst().DoManhMang = -1;
 }
 
@@ -169,8 +171,8 @@ void ServerConnection::onConnected() {
   failed_attempts_ = 0;
   switch_server_ = false;
   reconnect_.Stop();
-  // 2. Nothing waits any more.
-  CallHook(tag_, core::SessionHooks::Instance().show_loading, "show_loading", false);
+  // 2. The attempt's wait is over.
+  HideLoadingIndicator();
   CallHook(tag_, ConnectionHooks::Current().hide_message_box, "hide_message_box");
   // 3. The master's device report.
   OnConnectedFirstStep();
@@ -191,14 +193,12 @@ void ServerConnection::onConnected() {
 
 void ServerConnection::ShowConnectingIndicator() {
   auto& hooks = ConnectionHooks::Current();
-  CallHook(tag_, core::SessionHooks::Instance().show_loading, "show_loading", true);
+  core::LoadingWaits::Instance().Hold(tag_);
   CallHook(tag_, hooks.loading_status_visible, "loading_status_visible", true);
   SetLoadingStatusText(Localize("dangketnoi"));
 }
 
-void ServerConnection::HideLoadingIndicator() {
-  CallHook(tag_, core::SessionHooks::Instance().show_loading, "show_loading", false);
-}
+void ServerConnection::HideLoadingIndicator() { core::LoadingWaits::Instance().Release(tag_); }
 
 void ServerConnection::SetLoadingStatusText(const std::string& text) {
   CallHook(tag_, ConnectionHooks::Current().loading_status_text, "loading_status_text", text);
@@ -220,6 +220,8 @@ void ServerConnection::AutoConnect() {
 
 Routine ServerConnection::KetNoiLai() {
   co_await platform::engine::Wait(kReconnectDelaySeconds);
+  // Told to stay down meanwhile (a sign-in that gave up): no further attempt.
+  if (ForceDisconnected()) co_return;
   if (switch_server_) {
     if (failed_attempts_ > 1) {
       ThuServerTiepTheo();
@@ -261,7 +263,7 @@ void ServerConnection::ThuServerTiepTheo() {
 
 void ServerConnection::HienLoiHetServer() {
   reconnect_.Stop();
-  CallHook(tag_, core::SessionHooks::Instance().show_loading, "show_loading", false);
+  HideLoadingIndicator();
   const std::string phone = SupportPhone();
   core::MessageBoxRequest box;
   box.text = LocalizeFormat("goihotrolayip", {phone});
@@ -295,7 +297,7 @@ void ServerConnection::KiemTraKetNoi() {
     BatDauKetNoi();
     return;
   }
-  CallHook(tag_, core::SessionHooks::Instance().show_loading, "show_loading", false);
+  HideLoadingIndicator();
   const std::string phone = SupportPhone();
   core::MessageBoxRequest box;
   box.title = Localize("nhacnho");
@@ -318,7 +320,7 @@ void ServerConnection::KiemTraKetNoi() {
 }
 
 void ServerConnection::BatDauKetNoi() {
-  CallHook(tag_, core::SessionHooks::Instance().show_loading, "show_loading", true);
+  core::LoadingWaits::Instance().Hold(tag_);
   switch_server_ = true;
   server_index_ = 0;
   OnServerIndexMoved();
@@ -350,7 +352,15 @@ bool ServerConnection::AcceptsMessage(std::string_view kind, int code) const {
 
 void ServerConnection::OnOperationResponse(const platform::messaging::OperationResponse& response) {
   if (!AcceptsMessage("response", response.operation_code)) return;
+  // The reply ends the wait of its request whatever its handler made of it (an unknown result, a
+  // screen this client cannot build, a handler that is missing): waits opened while it ran are
+  // the handler's next requests and stay.
+  auto& waits = core::LoadingWaits::Instance();
+  const std::uint64_t before = waits.next_serial();
   CallHook(tag_, Dispatch().response, "dispatch_response", response);
+  if (const auto tag = response.parameters.Get<int32_t>(0)) {
+    waits.EndReply(wait_channel(), *tag, "reply handled", before);
+  }
 }
 
 void ServerConnection::OnEvent(const platform::messaging::EventData& event) {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/loading_waits.h"
 #include "net/connection_hooks.h"
 #include "net/peer.h"
 #include "net/stopwatch.h"
@@ -91,6 +92,8 @@ class ServerConnection : public platform::engine::Component,
   ServerConnection(std::string_view tag, std::vector<std::string> server_list);
   ~ServerConnection() override;
 
+  // The connection the waits of this connection's requests belong to.
+  virtual core::WaitChannel wait_channel() const = 0;
   // The connect call of this connection: KetNoiGameServer or KetNoiMaster.
   virtual void Connect() = 0;
   virtual platform::engine::Routine KetNoiSau3Giay() = 0;
@@ -115,7 +118,8 @@ class ServerConnection : public platform::engine::Component,
   void ServicePump();
   // The connected steps, in order.
   void onConnected();
-  // bConnected off and, in "Scene_Main", the round-trip time -1.
+  // bConnected off and, in "Scene_Main", the round-trip time -1; the waits for replies on this
+  // connection end (none will come).
   void MarkLost();
   void ShowConnectingIndicator();
   void HideLoadingIndicator();

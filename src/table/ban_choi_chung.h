@@ -1,46 +1,133 @@
 #pragma once
 
 // The base of every game table: a component on the root object of the game's board template. The
-// game-server dispatcher hands it every table message through net::IBanChoi_Chung; the base gives
-// each handler an empty body and every game overrides the ones its messages need. This file holds
-// the message interface; the table's state, seats and entry come with the table framework.
+// game-server dispatcher hands it every table message through net::IBanChoi_Chung. The base holds
+// what every table knows about itself (game, table and match ids, bet, turn length, status, seat
+// count, the uids at the table), builds and reuses the seats from the game's seat template, turns
+// the server's seat numbers into places on the screen, and gives the shared slots their bodies
+// (entry, joins, ready, start, turns, owner, money, leaving and standing up, small updates); every
+// other slot has an empty body that a game overrides.
 //
 // The handlers are declared in slot order (4 to 119), each noting the message that reaches it.
 // Several names are overloaded for the event and the response of one tag: a table that overrides
 // one of them adds `using BanChoi_Chung::Name;` so that the other stays visible.
+//
+// Server input is never trusted: a missing key or a wrong type skips that step, a short parallel
+// array places only the players whose entries every array holds, and a seat index or a uid that
+// names no seat skips that entry, each with one log line; the join always opens the seating gate
+// and hides the loading indicator.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/enums.h"
 #include "net/table_handler.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/ref.h"
 
 namespace table {
 
 using net::EventData;
 using net::OperationResponse;
 
+class BanChoi_TongQuan;
 class Class_LaBai;    // the shared card value
 struct DuLieuGuiBai;  // a Phom lay-off choice
+class NguoiChoi_Chinh;
+
+// A table's status.
+enum class TrangThaiBanChoi : uint8_t { DangChoi = 0, ChuaChoi = 1 };
 
 class BanChoi_Chung : public platform::engine::Component, public net::IBanChoi_Chung {
  public:
+  using Object = platform::engine::Object;
+  template <class T>
+  using Ref = platform::engine::Ref<T>;
+  using EnumGameId = core::EnumGameId;
+  using TrangThaiNguoiChoi = core::TrangThaiNguoiChoi;
+
   ~BanChoi_Chung() override;
 
+  // --- Parts of the board template ---
+  Ref<Object> ListPlayerArea;  // parent of the seat views
+  Ref<Object> ListCardsArea;   // parent of the card widgets the game tables create
+  Ref<Object> ListCardChia;    // may be absent: the objects of a deal, cleared at every seat build
+  // The seats; entry i was laid out at client seat index i. Empty before the first build.
+  std::vector<Ref<NguoiChoi_Chinh>> listPlayer;
+  Ref<BanChoi_TongQuan> banChoiTongQuan;  // the one HUD of the lobby scene
+
+  // --- The table's values ---
+  EnumGameId GameId = EnumGameId::Lobby;
+  int32_t Id = 0;
+  int64_t IdVan = 0;
+  int64_t Bet = 0;
+  int32_t TurnTime = 0;
+  TrangThaiBanChoi Status = TrangThaiBanChoi::ChuaChoi;
+  int32_t MaxPlayer = 0;
+  std::vector<int32_t> ListUid;
+  bool daTaoViTriNguoiChoi = false;
+
+  // --- Seats ---
+  const std::vector<Ref<NguoiChoi_Chinh>>& GetListPlayer() const { return listPlayer; }
+  // The first seat whose uid is `uid` (uid -1 finds the first empty seat); nullptr for none.
+  NguoiChoi_Chinh* TimNguoiChoiTheoID(int32_t uid) const;
+  NguoiChoi_Chinh* GetMinePlayer() const;
+  // Server seat to client seat: the user's server seat lands on client index 0.
+  int32_t ViTriClientTuServer(int32_t server_seat) const;
+  // Puts a player into the seat that `server_seat` maps to (skipped, with a log line, when that
+  // seat does not exist).
+  void ThietLapThuocTinhNguoiChoi(int32_t server_seat, int32_t uid, const std::string& name,
+                                  int64_t gold, int64_t bet, TrangThaiNguoiChoi state,
+                                  const std::string& avatar, int32_t item_id);
+
+  // --- Hand lifecycle, for the game tables ---
+  // The waiting state between games (after a join, and when a game's results are over).
+  void ChuanBiVanMoi();
+  // The turn passes to `seat` (nullptr: nobody): every seat's timer stops; the seat's starts when
+  // `remaining` is not 0.
+  void ChuyenLuot(NguoiChoi_Chinh* seat, int32_t total, int32_t remaining);
+  // The money of the players listed (entry i of each array together).
+  void CapNhatTienNguoiChoi(const std::vector<int64_t>& money, const std::vector<int32_t>& uids);
+  // Moves the user's seat to its playing place and scale (a game started with the user in it).
+  void DatGheMinhKhiDangChoi(NguoiChoi_Chinh& seat);
+  // Every seat with uid -1 gets `state`.
+  void DatTrangThaiGheTrong(TrangThaiNguoiChoi state);
+  // The HUD, or nullptr.
+  BanChoi_TongQuan* HUD() const;
+  // The drop-down banner with the localized text of `key`.
+  void ThongBao(std::string_view key) const;
+
   // 4: event 17
-  virtual void NguoiChoiSanSang(int32_t /*uid*/) override {}
+  virtual void NguoiChoiSanSang(int32_t uid) override;
 
  protected:
-  // 5: the base JoinBoardResponse: builds the seats
-  virtual void TaoViTriNguoiChoi(int32_t /*seat_count*/) {}
+  // Takes the game id and the lobby's HUD; a game table passes its id.
+  explicit BanChoi_Chung(EnumGameId game = EnumGameId::Lobby);
+  void Awake() override;
+
+  // 5: the base JoinBoardResponse: builds the seats once (as many as the game's layout row has,
+  // at most), then resets them.
+  virtual void TaoViTriNguoiChoi(int32_t seat_count);
+
+  // --- Hooks where games differ (defaults by game id, as the shared bodies need) ---
+  // The seat template ("TLMN_Player" ...).
+  virtual std::string MauGhe() const;
+  // Entry result 0 seats the user as NgoiCho whatever the lists said.
+  virtual bool NgoiChoKhiVaoBan() const;
+  // A join at a table without a game running, with the user seated, starts the waiting state.
+  virtual bool ChoVanMoiKhiVaoBan() const;
+  // The table shows its own ready notice (the base's 5-second notice is for the others).
+  virtual bool ThongBaoSanSangRieng() const;
 
  public:
   // 6: event 27
   virtual void Event_ThayDoiChuBan(const EventData&) override {}
   // 7: response 9, also before seating
-  virtual void JoinBoardResponse(const OperationResponse&) override {}
+  virtual void JoinBoardResponse(const OperationResponse& r) override;
   // 8: nothing calls it
   virtual void CapNhatSoTienPotXoSoChung(int64_t /*amount*/) {}
   // 9: event 117
@@ -52,25 +139,25 @@ class BanChoi_Chung : public platform::engine::Component, public net::IBanChoi_C
   // 12: response 118
   virtual void LatBaiResponse(const OperationResponse&) override {}
   // 13: event 107
-  virtual void ThayAvaTrongBan(int32_t /*uid*/, const std::string& /*avatar*/) override {}
+  virtual void ThayAvaTrongBan(int32_t uid, const std::string& avatar) override;
   // 14: event 102
   virtual void ThayDoiLuatChoi(bool /*rule_switch*/, bool /*locked*/) override {}
   // 15: event 100
-  virtual void ThayDoiThongTinBanChoi(const EventData&) override {}
+  virtual void ThayDoiThongTinBanChoi(const EventData& e) override;
   // 16: event 97
-  virtual void ThayDoiGoldTrongBan(int32_t /*uid*/, int64_t /*gold*/) override {}
+  virtual void ThayDoiGoldTrongBan(int32_t uid, int64_t gold) override;
   // 17: event 86
-  virtual void DoiVatPhamTrongBan(const EventData&) override {}
+  virtual void DoiVatPhamTrongBan(const EventData& e) override;
   // 18: event 90
-  virtual void DoiAnhDDTrongBan(int32_t /*uid*/, const std::string& /*avatar*/) override {}
+  virtual void DoiAnhDDTrongBan(int32_t uid, const std::string& avatar) override;
   // 19: the join and owner-change handlers
-  virtual void ChuyenChuBan(int32_t /*owner_uid*/, bool /*flag*/) {}
+  virtual void ChuyenChuBan(int32_t owner_uid, bool flag);
   // 20: event 9
-  virtual void Event_OtherPlayerJoin(const EventData&) override {}
+  virtual void Event_OtherPlayerJoin(const EventData& e) override;
   // 21: event 155
   virtual void Event_CapNhatDanhQuay(const EventData&) override {}
   // 22: event 18
-  virtual void Event_StartGame(const EventData&) override {}
+  virtual void Event_StartGame(const EventData& e) override;
   // 23: response 26
   virtual void Response_ChiaBai(const OperationResponse&) override {}
   // 24: event 20
@@ -94,9 +181,9 @@ class BanChoi_Chung : public platform::engine::Component, public net::IBanChoi_C
   // 33: response 48
   virtual void DatCuocResponse(const OperationResponse&) override {}
   // 34: event 28
-  virtual void NguoiChoiThoatBanEvent(const EventData&) override {}
+  virtual void NguoiChoiThoatBanEvent(const EventData& e) override;
   // 35: response 28, also before seating
-  virtual void DangKyThoatBanResponse(const OperationResponse&) override {}
+  virtual void DangKyThoatBanResponse(const OperationResponse& r) override;
   // 36: event 29
   virtual void Event_TinhKetQuaVanChoi(const EventData&) override {}
   // 37: response 29
@@ -104,7 +191,7 @@ class BanChoi_Chung : public platform::engine::Component, public net::IBanChoi_C
   // 38: event 13
   virtual void ChatGame(const EventData&) override {}
   // 39: event 37
-  virtual void NguoiChoiDungDay(const EventData&) override {}
+  virtual void NguoiChoiDungDay(const EventData& e) override;
   // 40: event 34
   virtual void SuDungDaoCuGiaoLuu(const EventData&) override {}
   // 41: event 48
@@ -224,7 +311,7 @@ class BanChoi_Chung : public platform::engine::Component, public net::IBanChoi_C
   // 98: event 135
   virtual void VaoGaLang(const EventData&) override {}
   // 99: response 21, also before seating
-  virtual void LoiDanhBai(const OperationResponse&) override {}
+  virtual void LoiDanhBai(const OperationResponse& r) override;
   // 100: response 25
   virtual void LoiAnBai(const OperationResponse&) override {}
   // 101: nothing calls it
@@ -270,7 +357,7 @@ class BanChoi_Chung : public platform::engine::Component, public net::IBanChoi_C
 
   // Event 106, after the server corrected a player's name or avatar. An ordinary operation of the
   // base: no table overrides it.
-  void ThayDoiThongTinTaiKhoanViPham(const EventData&) final {}
+  void ThayDoiThongTinTaiKhoanViPham(const EventData& e) final;
 };
 
 }  // namespace table

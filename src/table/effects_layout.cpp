@@ -48,8 +48,10 @@ platform::ui::SkeletalAnimation& AddBadSkeleton(Object& parent) {
                       "Tai luot", "sap lang", "Bao sam that bai"});
 }
 
+// The amount labels hold colour-glyph text: their font says so to the window.
 platform::ui::Label& AddAmountLabel(Object& parent, const char* name, int depth) {
   auto& label = parent.AddChild(name).AddComponent<platform::ui::Label>();
+  label.font = std::string(platform::ui::kColourGlyphFont);
   label.set_font_size(40);
   label.set_depth(depth);
   return label;

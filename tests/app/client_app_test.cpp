@@ -89,8 +89,11 @@ class ClientAppTest : public ::testing::Test {
 TEST_F(ClientAppTest, BootsThroughTheBootSceneToTheSignInScene) {
   Step(1);
   EXPECT_EQ(client->world().active_scene(), "Scene_Login");
+  // Each scene, and each screen as it shows (the overlay's, the boot screen, the sign-in popup).
   EXPECT_EQ(traced,
-            (std::vector<std::string>{"trace scene Scene_KhoiDong", "trace scene Scene_Login"}));
+            (std::vector<std::string>{"trace popup PanelGlobal", "trace scene Scene_KhoiDong",
+                                      "trace popup Panel_KhoiDong", "trace scene Scene_Login",
+                                      "trace popup PopUp_Login"}));
   // The lasting objects came through the scene loads and are installed.
   ASSERT_NE(core::Main_Appilication::getInst(), nullptr);
   ASSERT_NE(lobby::PanelGlobal_Controller::Instance(), nullptr);

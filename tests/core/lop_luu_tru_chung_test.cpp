@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/session_fixture.h"
 #include "core/user_infor.h"
 #include "platform/ui/localization.h"
@@ -121,7 +123,13 @@ TEST_F(SessionStoreTest, DialogsShowTheirTextsAndRunTheirButtons) {
     box->shown.clear();
     calls.clear();
     Run([&] { c.open(store); });
-    EXPECT_EQ(calls, c.before);
+    // Every box lowers the loading indicator first: nothing to answer stays under it.
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), "loading off");
+    calls.erase(std::remove(calls.begin(), calls.end(), "loading off"), calls.end());
+    std::vector<std::string> before = c.before;
+    before.erase(std::remove(before.begin(), before.end(), "loading off"), before.end());
+    EXPECT_EQ(calls, before);
     ASSERT_EQ(box->shown.size(), 1u);
     const MessageBoxRequest& shown = box->shown[0];
     EXPECT_EQ(shown.text, c.text);

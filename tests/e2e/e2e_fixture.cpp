@@ -77,10 +77,15 @@ void EndToEndTest::SetUp() {
   data_ = dir_ / "data";
 
   TestServerListeners listeners;
-  ASSERT_TRUE(server_.Start(
-      {"--scenario", "tools/testserver/scenarios/demo.json", "--master-port", "0", "--game-port",
-       "0", "--cert-dir", (dir_ / "cert").string(), "--record", (dir_ / "record.jsonl").string()},
-      listeners));
+  std::vector<std::string> args = {"--master-port", "0",
+                                   "--game-port",   "0",
+                                   "--cert-dir",    (dir_ / "cert").string(),
+                                   "--record",      (dir_ / "record.jsonl").string()};
+  for (const std::string& scenario : Scenarios()) {
+    args.push_back("--scenario");
+    args.push_back(scenario);
+  }
+  ASSERT_TRUE(server_.Start(args, listeners));
   master_ = "127.0.0.1:" + std::to_string(listeners.master_port);
   pin_ = listeners.fingerprint;
 }
@@ -97,7 +102,9 @@ ClientRun EndToEndTest::RunClient(const std::string& steps, const std::filesyste
   const auto err_file = dir_ / ("client" + tag + ".err");
   const int out = open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   const int err = open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  const std::string script = (std::filesystem::path("tests/e2e/steps") / steps).string();
+  const std::string script = steps.find('/') != std::string::npos
+                                 ? steps
+                                 : (std::filesystem::path("tests/e2e/steps") / steps).string();
   const pid_t pid =
       Spawn(CLIENT_PATH,
             {"--headless", "--trace", "--seconds", kClientSeconds, "--master", master_, "--pin",

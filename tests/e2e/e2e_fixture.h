@@ -37,9 +37,14 @@ class EndToEndTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Plays tests/e2e/steps/<steps> in a client with the data folder `data` (default: this test's).
+  // The scenario files the server plays, earlier ones matching first (default: the demo).
+  virtual std::vector<std::string> Scenarios() const {
+    return {"tools/testserver/scenarios/demo.json"};
+  }
+  // Plays tests/e2e/steps/<steps> (or <steps> itself when it names a folder) in a client with the
+  // data folder `data` (default: this test's).
   ClientRun RunClient(const std::string& steps, const std::filesystem::path& data = {});
-  // The requests the server recorded so far.
+  // The requests the server recorded so far (without what it sent).
   std::vector<Recorded> Requests() const;
   int CountRequests(const std::string& listener, int command) const;
   std::string ReadFile(const std::filesystem::path& file) const;

@@ -1,5 +1,6 @@
 // The demo in a real window: the client program on a private X display against the test server,
-// playing the demo steps (a guest sign-in into the lobby), then the screenshot of the lobby.
+// playing the demo steps (a guest sign-in into the lobby), then the screenshot of the lobby; then
+// every demo-<subject>.steps beside them.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -7,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +43,7 @@ int RunClient(const std::vector<std::string>& args, const std::string& display, 
     ::close(pipe_fds[1]);
     ::setenv("DISPLAY", display.c_str(), 1);
     ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // the window test stays silent
     std::string path = CLIENT_PATH;
     std::vector<std::string> copy = args;
     std::vector<char*> argv{path.data()};
@@ -112,6 +115,33 @@ TEST(WindowDemoEndToEndTest, AGuestReachesTheLobbyInAWindow) {
     colours.insert(picture->rgba[i] | picture->rgba[i + 1] << 8 | picture->rgba[i + 2] << 16);
   }
   EXPECT_GT(colours.size(), 50u) << "the lobby looks blank";
+
+  // Every later screen's and table's demo: scenarios/demo-<subject>.steps against the shared demo
+  // scenario, each from a fresh data folder.
+  std::vector<fs::path> demos;
+  for (const auto& entry : fs::directory_iterator(kRoot / "tools/testserver/scenarios")) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("demo-", 0) == 0 && entry.path().extension() == ".steps") {
+      demos.push_back(entry.path());
+    }
+  }
+  std::sort(demos.begin(), demos.end());
+  for (const fs::path& demo : demos) {
+    e2e::TestServerProcess demo_server;
+    e2e::TestServerListeners demo_listeners;
+    const std::vector<std::string> server_args = {
+        "--scenario", scenario.string(), "--cert-dir", (dir / "cert").string(), "--master-port",
+        "0",          "--game-port",     "0"};
+    ASSERT_TRUE(demo_server.Start(server_args, demo_listeners)) << demo;
+    std::string demo_out;
+    const fs::path data = dir / ("data-" + demo.stem().string());
+    const int demo_code =
+        RunClient({"--master", "127.0.0.1:" + std::to_string(demo_listeners.master_port), "--pin",
+                   demo_listeners.fingerprint, "--data-dir", data.string(), "--trace", "--script",
+                   demo.string()},
+                  display.display(), demo_out, 120s);
+    EXPECT_EQ(demo_code, 0) << demo << "\n" << demo_out;
+  }
   fs::remove_all(dir);
 }
 

@@ -228,6 +228,28 @@ TEST_F(ListPanelTest, SortingWithoutATableListDoesNothing) {
   EXPECT_EQ(List().demSapXepTienCuoc, 0);
 }
 
+// A server list longer than the panel shows keeps its first rows: 20,000 tables give 500 rows,
+// and a second list of them replaces the first without piling up.
+TEST_F(ListPanelTest, ALongListKeepsItsFirstRows) {
+  std::vector<Table> many;
+  for (int32_t i = 0; i < 20'000; ++i) many.push_back({i + 1, 100, 1000, false, 4, i % 4});
+  for (int round = 0; round < 2; ++round) {
+    List().TaoDSBanChoi(Reply(Tables(many)));
+    ASSERT_EQ(List().listItemBan.size(), Panel_DSChonBanChoi::kMaxTableRows);
+    EXPECT_EQ(List().gridListBan->child_count(),
+              static_cast<int>(Panel_DSChonBanChoi::kMaxTableRows));
+    EXPECT_EQ(List().listItemBan.back()->idban,
+              static_cast<int32_t>(Panel_DSChonBanChoi::kMaxTableRows));
+  }
+  std::vector<int64_t> bets(1'000, 100);
+  std::vector<float> fills(1'000, 0.5f);
+  std::vector<int64_t> minimums(1'000, 0);
+  std::vector<bool> played(1'000, false);
+  List().TaoDSBanChoi(Reply(BetLevels(bets, fills, minimums, played)));
+  EXPECT_EQ(BetRows().size(), Panel_DSChonBanChoi::kMaxBetLevelRows);
+  tw.StepFrames(1);
+}
+
 TEST_F(ListPanelTest, LeavingThePanelDestroysTheRowsOfBothForms) {
   List().TaoDSBanChoi(Reply(BetLevels({100}, {0.1f}, {0}, {false})));
   List().TaoDSBanChoi(Reply(Tables({{1, 500, 10, true, 4, 3}})));

@@ -148,10 +148,10 @@ TEST_F(AccountRepliesTest, SignInWithoutMusicStartsNoneAndVolumeFollowsTheSoundS
   EXPECT_EQ(volume, 0.0f);
 }
 
-TEST_F(AccountRepliesTest, SignInResultSevenOnlyHidesTheLoadingAndShutsTheGate) {
+TEST_F(AccountRepliesTest, SignInResultSevenEndsTheAttemptWithABoxAndShutsTheGate) {
   user().Uid = 99;
   Respond(HanhDong::DangNhap, SignIn("7"));
-  EXPECT_EQ(calls, Calls{"loading off"});
+  EXPECT_EQ(calls, (Calls{"loading off", "loading off", "box " + Localize("dangnhapthatbai")}));
   EXPECT_TRUE(session().ChuaDuocVaoBan);
   EXPECT_FALSE(session().Logged);
   EXPECT_EQ(user().Uid, 99);

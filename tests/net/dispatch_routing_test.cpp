@@ -384,10 +384,11 @@ std::vector<Row> Rows() {
        "exchange"},
 
       // ---- Inline handlings ----
+      // An unknown result ends the attempt with a box (which lowers the indicator once more).
       {kRs,
        H::DangNhap,
        G::kAlways,
-       {"loading off"},
+       {"loading off", "loading off", "box " + Localize("dangnhapthatbai")},
        Params({{1, "7"}}),
        0,
        {},
@@ -428,7 +429,7 @@ std::vector<Row> Rows() {
       {kRs,
        H::VaoGame,
        G::kAlways,
-       {"send:6", "analytics VaoSanhGame"},
+       {"loading on", "send:6", "analytics VaoSanhGame"},
        Params({{1, uint8_t{20}}})},
       {kRs,
        H::ChuyenVaoBan,
@@ -441,7 +442,7 @@ std::vector<Row> Rows() {
        G::kAlways,
        {"loading off", Toast("TXT_KHONG_TIM_THAY_BAN")},
        Params({{1, int32_t{1}}, {2, int32_t{0}}, {3, uint8_t{0}}})},
-      {kRs, H::KetNoiLai, G::kAlways, {"box " + Localize("ketnoilaithatbai")}},
+      {kRs, H::KetNoiLai, G::kAlways, {"loading off", "box " + Localize("ketnoilaithatbai")}},
       {kRs, H::ChonChoNgoi, G::kAlways, {"lobby.HideMuaVaoNX"}, Params({{2, int32_t{5}}})},
       {kRs, H::LayDSGame, G::kAlways, {"Panel_DSGame.ThietLapDSTroChoi"}},
       {kRs,
@@ -583,6 +584,19 @@ std::vector<Row> Rows() {
       {kRs, H::HienMaThe, G::kAlways, {"loading off"}},
       {kRs, H::NapTheVaoGameTheoMaDoiThuong, G::kAlways, {"loading off"}},
   };
+  // Every box first lowers the loading indicator: nothing to answer stays under it.
+  for (Row& row : rows) {
+    for (Calls* calls : {&row.expected, &row.absent_expected}) {
+      Calls with;
+      for (const std::string& line : *calls) {
+        if (line.starts_with("box ") && (with.empty() || with.back() != "loading off")) {
+          with.push_back("loading off");
+        }
+        with.push_back(line);
+      }
+      *calls = std::move(with);
+    }
+  }
   return rows;
 }
 
@@ -661,7 +675,10 @@ TEST(DispatchRoutingTest, EveryRouteUnderEveryCondition) {
 
     // The board: none, or a table that is not the Chan table.
     if (ReachesBoard(row)) {
-      EXPECT_EQ(RunRow(row, {.board = BoardKind::kNone}).calls, Calls{});
+      // A join without a board enters the game, which says there is no table for it.
+      const Calls none =
+          row.kind == kRs && row.tag == H::VaoBan ? Calls{"lobby.VaoGame 0"} : Calls{};
+      EXPECT_EQ(RunRow(row, {.board = BoardKind::kNone}).calls, none);
       if (row.board == BoardKind::kChan) {
         EXPECT_EQ(RunRow(row, {.board = BoardKind::kTable}).calls, Calls{});
       }

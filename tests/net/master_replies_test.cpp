@@ -46,7 +46,8 @@ TEST_F(MasterRepliesTest, SignInStoresTheGameServer) {
   EXPECT_EQ(session().GameServerAddress, "game.example.vn:4530");
   EXPECT_EQ(session().GameServerAppId, "QUIB");
   EXPECT_EQ(session().LoginToken, "token-abc");
-  EXPECT_EQ(calls, Calls{"loading off"});  // no game connection in this fixture
+  // No game connection in this fixture: the attempt cannot go on, and says so.
+  EXPECT_EQ(calls, (Calls{"loading off", "box " + Localize("dangnhapthatbai")}));
 }
 
 TEST_F(MasterRepliesTest, SignInWithoutAUsableAddressDoesNotConnect) {
@@ -57,7 +58,7 @@ TEST_F(MasterRepliesTest, SignInWithoutAUsableAddressDoesNotConnect) {
                                   }()}) {
     calls.clear();
     Respond(HanhDongMasterServer::DangNhap, p);
-    EXPECT_EQ(calls, Calls{"loading off"});
+    EXPECT_EQ(calls, (Calls{"loading off", "box " + Localize("dangnhapthatbai")}));
     EXPECT_EQ(session().GameServerAddress, "");
   }
 }
@@ -83,10 +84,10 @@ TEST_F(MasterRepliesTest, SignInRefusals) {
   EXPECT_EQ(calls.front(), "loading off");
   EXPECT_EQ(session().GameServerAddress, "");
 
-  // Any other result ends the wait too.
+  // Any other result ends the attempt too, with our own text.
   calls.clear();
   Respond(HanhDongMasterServer::DangNhap, {}, 3);
-  EXPECT_EQ(calls, Calls{"loading off"});
+  EXPECT_EQ(calls, (Calls{"loading off", "box " + Localize("dangnhapthatbai")}));
 }
 
 TEST_F(MasterRepliesTest, RegistrationSignsTheNewAccountIn) {
@@ -94,8 +95,9 @@ TEST_F(MasterRepliesTest, RegistrationSignsTheNewAccountIn) {
   user().NgonNgu = 1;
   Respond(HanhDongMasterServer::DangKy, {}, 0);
 
-  EXPECT_EQ(calls.front(), "loading off");
-  EXPECT_EQ(calls[1], "toast " + Localize("TXT_DKTC") + "anhtuan 1.0");
+  // The attempt goes on: the new account's sign-in waits for its reply.
+  EXPECT_EQ(calls[0], "toast " + Localize("TXT_DKTC") + "anhtuan 1.0");
+  EXPECT_EQ(calls[1], "loading on");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].connection, testing::Connection::kMaster);
   EXPECT_TRUE(sent[0].encrypt);

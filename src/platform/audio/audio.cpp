@@ -18,7 +18,22 @@ std::vector<std::string> RecordingAudioBackend::played_clips() const {
   return out;
 }
 
-Audio::Audio(engine::World&) : backend_(std::make_unique<RecordingAudioBackend>()) {}
+Audio::Audio(engine::World& world)
+    : world_(world), backend_(std::make_unique<RecordingAudioBackend>()) {
+  hook_ = world_.AddFrameHook(engine::FramePhase::kInput, [this] { FollowPause(); });
+}
+
+Audio::~Audio() { world_.RemoveFrameHook(hook_); }
+
+void Audio::FollowPause() {
+  const bool paused = world_.application().paused();
+  if (paused == paused_) return;
+  paused_ = paused;
+  SoundEvent e;
+  e.kind = paused ? SoundEvent::Kind::kPause : SoundEvent::Kind::kResume;
+  e.listener_volume = listener_volume_;
+  backend_->Submit(e);
+}
 
 Audio& Audio::Of(engine::World& world) { return world.Service<Audio>(); }
 
@@ -28,7 +43,8 @@ void Audio::AddClip(std::string name, double length) {
 
 AudioClip Audio::Clip(std::string_view name) const {
   auto it = clips_.find(name);
-  return {std::string(name), it == clips_.end() ? 0.0 : it->second};
+  if (it != clips_.end()) return {std::string(name), it->second};
+  return {std::string(name), std::max(backend_->ClipLength(name), 0.0)};
 }
 
 bool Audio::HasClip(std::string_view name) const { return clips_.contains(name); }
@@ -42,7 +58,16 @@ void Audio::set_listener_volume(float volume) {
 }
 
 void Audio::set_backend(std::unique_ptr<AudioBackend> backend) {
-  if (backend) backend_ = std::move(backend);
+  if (!backend) return;
+  backend_ = std::move(backend);
+  SoundEvent e;
+  e.kind = SoundEvent::Kind::kVolume;
+  e.listener_volume = listener_volume_;
+  backend_->Submit(e);
+  if (paused_) {
+    e.kind = SoundEvent::Kind::kPause;
+    backend_->Submit(e);
+  }
 }
 
 RecordingAudioBackend* Audio::recording() {
@@ -50,7 +75,16 @@ RecordingAudioBackend* Audio::recording() {
 }
 
 void AudioSource::set_volume(float volume) {
-  volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+  const float v = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+  if (v == volume_) return;
+  volume_ = v;
+  if (playing_) Audio::Of(world()).backend().Submit(Event(SoundEvent::Kind::kChange, ClipName()));
+}
+
+void AudioSource::set_pitch(float pitch) {
+  if (pitch == pitch_) return;
+  pitch_ = pitch;
+  if (playing_) Audio::Of(world()).backend().Submit(Event(SoundEvent::Kind::kChange, ClipName()));
 }
 
 SoundEvent AudioSource::Event(SoundEvent::Kind kind, const std::string& clip_name) const {
@@ -79,7 +113,7 @@ void AudioSource::Play() {
 void AudioSource::Stop() {
   if (!playing_) return;
   playing_ = false;
-  Audio::Of(world()).backend().Submit(Event(SoundEvent::Kind::kStop, clip ? clip->name : ""));
+  Audio::Of(world()).backend().Submit(Event(SoundEvent::Kind::kStop, ClipName()));
 }
 
 void AudioSource::PlayOneShot(const AudioClip& one_shot, float volume_scale) {

@@ -24,9 +24,11 @@ struct AudioClip {
   bool operator==(const AudioClip&) const = default;
 };
 
-// What a backend is asked to do; kept as records by the recording backend.
+// What a backend is asked to do; kept as records by the recording backend. kChange: a playing
+// source's volume or pitch changed (a fade); kPause / kResume: the application went to the
+// background and came back.
 struct SoundEvent {
-  enum class Kind { kPlay, kPlayOneShot, kStop, kVolume };
+  enum class Kind { kPlay, kPlayOneShot, kStop, kVolume, kChange, kPause, kResume };
   Kind kind = Kind::kPlay;
   std::string clip;
   std::string source;  // the path of the source's object
@@ -42,6 +44,8 @@ class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
   virtual void Submit(const SoundEvent& event) = 0;
+  // The length in seconds of a clip the backend can play (0: unknown, plays until stopped).
+  virtual double ClipLength(std::string_view /*clip*/) { return 0; }
 };
 
 // Keeps every event; nothing is heard.
@@ -58,13 +62,18 @@ class RecordingAudioBackend final : public AudioBackend {
 };
 
 // The audio of a world: the clips by name, the global listener volume and the backend (a
-// recording one until another is set).
+// recording one until another is set). It tells the backend when the application pauses and
+// resumes.
 class Audio {
  public:
   explicit Audio(engine::World& world);
+  ~Audio();
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
   static Audio& Of(engine::World& world);
 
-  // Describes a clip (its length); Clip(name) of a name never described gives length 0.
+  // Describes a clip (its length); Clip(name) of a name never described gives the backend's
+  // length for it (0 with the recording backend).
   void AddClip(std::string name, double length);
   AudioClip Clip(std::string_view name) const;
   bool HasClip(std::string_view name) const;
@@ -74,13 +83,19 @@ class Audio {
   void set_listener_volume(float volume);
 
   AudioBackend& backend() { return *backend_; }
+  // A new backend is told the listener volume (and the pause, when paused) at once.
   void set_backend(std::unique_ptr<AudioBackend> backend);
   // The recording backend, when it is the one in use (nullptr otherwise).
   RecordingAudioBackend* recording();
 
  private:
+  void FollowPause();
+
+  engine::World& world_;
+  int hook_ = 0;
   std::map<std::string, double, std::less<>> clips_;
   float listener_volume_ = 1;
+  bool paused_ = false;
   std::unique_ptr<AudioBackend> backend_;
 };
 
@@ -94,10 +109,11 @@ class AudioSource : public Component {
   bool play_on_awake = false;
   bool mute = false;
 
+  // Changing either while the source plays reaches the backend at once (fades).
   float volume() const { return volume_; }
   void set_volume(float volume);
   float pitch() const { return pitch_; }
-  void set_pitch(float pitch) { pitch_ = pitch; }
+  void set_pitch(float pitch);
 
   void Play();
   void Stop();
@@ -114,6 +130,7 @@ class AudioSource : public Component {
 
  private:
   SoundEvent Event(SoundEvent::Kind kind, const std::string& clip_name) const;
+  std::string ClipName() const { return clip ? clip->name : std::string(); }
   float volume_ = 1;
   float pitch_ = 1;
   bool playing_ = false;

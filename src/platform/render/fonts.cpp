@@ -47,7 +47,9 @@ std::string FindFontFile(bool bold) {
 }
 
 Fonts::Fonts() {
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+  // TTF_Init and TTF_Quit are counted: each instance takes one start and gives back its own, so
+  // closing one set of fonts never shuts the library under another that still has fonts open.
+  if (TTF_Init() != 0) {
     LogError(kTag, std::string("TTF_Init failed: ") + TTF_GetError());
     return;
   }
@@ -60,6 +62,16 @@ Fonts::Fonts() {
     return;
   }
   ok_ = Get(20, kTextRegular) != nullptr;
+}
+
+std::shared_ptr<Fonts> Fonts::Shared() {
+  static std::weak_ptr<Fonts> shared;
+  std::shared_ptr<Fonts> fonts = shared.lock();
+  if (!fonts) {
+    fonts = std::make_shared<Fonts>();
+    shared = fonts;
+  }
+  return fonts;
 }
 
 Fonts::~Fonts() {

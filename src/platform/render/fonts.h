@@ -41,6 +41,9 @@ class Fonts {
  public:
   Fonts();
   ~Fonts();
+  // The instance the windows of the process share, made when none is alive; every holder keeps
+  // it open, so the fonts outlive every renderer that draws with them.
+  static std::shared_ptr<Fonts> Shared();
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
 

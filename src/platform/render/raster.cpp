@@ -78,6 +78,41 @@ void FillRoundedRect(SDL_Surface* s, float x, float y, float w, float h, float r
   });
 }
 
+void FillRoundedRectVertical(SDL_Surface* s, float x, float y, float w, float h, float radius,
+                             Rgba top, Rgba bottom) {
+  ForBox(s, x, y, w, h, [&](uint32_t& pixel, float px, float py) {
+    float d = RoundedBoxDistance(px, py, x, y, w, h, radius);
+    float t = std::clamp((py - y) / h, 0.0f, 1.0f);
+    auto mix = [t](uint8_t a, uint8_t b) {
+      return static_cast<uint8_t>(
+          std::lround(static_cast<float>(a) * (1 - t) + static_cast<float>(b) * t));
+    };
+    Rgba c{mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), mix(top.a, bottom.a)};
+    Blend(pixel, c, std::clamp(0.5f - d, 0.0f, 1.0f));
+  });
+}
+
+void FillRadial(SDL_Surface* s, Rgba centre, Rgba edge) {
+  if (!s) return;
+  const float cx = static_cast<float>(s->w) / 2;
+  const float cy = static_cast<float>(s->h) / 2;
+  const float reach = std::hypot(cx, cy);
+  for (int y = 0; y < s->h; ++y) {
+    uint32_t* row = Row(s, y);
+    for (int x = 0; x < s->w; ++x) {
+      float t =
+          std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy) / reach;
+      t = t * t;
+      auto mix = [t](uint8_t a, uint8_t b) {
+        return static_cast<uint32_t>(
+            std::lround(static_cast<float>(a) * (1 - t) + static_cast<float>(b) * t));
+      };
+      row[x] = 0xff000000u | (mix(centre.r, edge.r) << 16) | (mix(centre.g, edge.g) << 8) |
+               mix(centre.b, edge.b);
+    }
+  }
+}
+
 void StrokeRoundedRect(SDL_Surface* s, float x, float y, float w, float h, float radius,
                        float thickness, Rgba color) {
   ForBox(s, x, y, w, h, [&](uint32_t& pixel, float px, float py) {

@@ -29,6 +29,11 @@ Rgba PixelAt(const SDL_Surface* surface, int x, int y);
 
 // A rectangle with rounded corners (radius 0: square), blended over what is there.
 void FillRoundedRect(SDL_Surface* s, float x, float y, float w, float h, float radius, Rgba color);
+// The same with a vertical gradient from `top` to `bottom`.
+void FillRoundedRectVertical(SDL_Surface* s, float x, float y, float w, float h, float radius,
+                             Rgba top, Rgba bottom);
+// The whole surface from `centre` at its middle to `edge` at its corners (opaque, replaces).
+void FillRadial(SDL_Surface* s, Rgba centre, Rgba edge);
 // Its outline, `thickness` pixels wide, inside the edge.
 void StrokeRoundedRect(SDL_Surface* s, float x, float y, float w, float h, float radius,
                        float thickness, Rgba color);

@@ -1,9 +1,12 @@
 #include "platform/render/scene_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <utility>
 
+#include "platform/engine/log.h"
 #include "platform/render/sprite_painter.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input.h"
@@ -19,10 +22,13 @@ using engine::Object;
 
 namespace {
 
+constexpr std::string_view kTag = "render";
 constexpr uint64_t kEvictAfterFrames = 180;
 constexpr int kMaxArtSide = 4096;
-
-enum class ItemKind { kSprite, kTexture, kLabel };
+// Atlas pages: their side, the largest picture put on one (with its clear border), and how many.
+constexpr int kAtlasPageSide = 1024;
+constexpr int kAtlasMaxItem = 384;
+constexpr size_t kAtlasMaxPages = 8;
 
 SDL_Color ToSdl(ui::Color c) {
   auto f = [](float v) { return static_cast<uint8_t>(std::clamp(v * 255 + 0.5f, 0.0f, 255.0f)); };
@@ -85,8 +91,20 @@ std::vector<ui::Vec2> RadialFan(ui::FillDirection direction, float amount, bool 
   return out;
 }
 
+// The first letter of a text (markup removed), upper-cased when it is ASCII.
+std::string FirstLetter(const std::string& marked_up) {
+  std::string text = ui::StripMarkup(marked_up);
+  size_t start = text.find_first_not_of(" \t\n");
+  if (start == std::string::npos) return {};
+  unsigned char first = static_cast<unsigned char>(text[start]);
+  size_t length = first < 0x80 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+  std::string initial = text.substr(start, length);
+  if (length == 1) initial[0] = static_cast<char>(std::toupper(first));
+  return initial;
+}
+
 // The initial shown on an avatar: the first letter of a name label beside it (a label whose
-// object is called "...name..." or "...ten..." under the avatar's parent), upper-cased.
+// object is called "...name..." or "...ten..." under the avatar's parent).
 std::string AvatarInitial(const Object& avatar) {
   const Object* parent = avatar.parent();
   if (!parent) return {};
@@ -95,142 +113,278 @@ std::string AvatarInitial(const Object& avatar) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (name.find("name") == std::string::npos && name.find("ten") == std::string::npos) continue;
-    std::string text = ui::StripMarkup(label->text());
-    size_t start = text.find_first_not_of(" \t\n");
-    if (start == std::string::npos) continue;
-    unsigned char first = static_cast<unsigned char>(text[start]);
-    size_t length = first < 0x80 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
-    std::string initial = text.substr(start, length);
-    if (length == 1) initial[0] = static_cast<char>(std::toupper(first));
-    return initial;
+    std::string initial = FirstLetter(label->text());
+    if (!initial.empty()) return initial;
   }
   return {};
 }
 
-// A button's caption when it has no label of its own: its object's name.
-std::string ButtonCaption(const Object& object) {
-  if (object.GetComponentInChildren<ui::Label>()) return {};
-  return object.name();
+// The text of the first label under a game tile: its initial is painted on the tile and the
+// whole name picks the tile's colour.
+std::string TileTitle(const Object& tile) {
+  for (const ui::Label* label : tile.GetComponentsInChildren<ui::Label>()) {
+    std::string text = ui::StripMarkup(label->text());
+    if (text.find_first_not_of(" \t\n") != std::string::npos) return text;
+  }
+  return {};
+}
+
+bool Overlaps(const SDL_Rect& a, const SDL_Rect& b) { return SDL_HasIntersection(&a, &b); }
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  if (a.w <= 0 || a.h <= 0) return b;
+  if (b.w <= 0 || b.h <= 0) return a;
+  SDL_Rect out;
+  SDL_UnionRect(&a, &b, &out);
+  return out;
+}
+
+SDL_Rect BoundsOf(const SDL_FPoint* points, size_t count) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (size_t i = 0; i < count; ++i) {
+    x0 = std::min(x0, points[i].x);
+    y0 = std::min(y0, points[i].y);
+    x1 = std::max(x1, points[i].x);
+    y1 = std::max(y1, points[i].y);
+  }
+  if (x1 < x0) return {0, 0, 0, 0};
+  // A pixel of margin for the smoothing of scaled copies.
+  SDL_Rect r{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1, 0, 0};
+  r.w = static_cast<int>(std::ceil(x1)) + 1 - r.x;
+  r.h = static_cast<int>(std::ceil(y1)) + 1 - r.y;
+  return r;
+}
+
+// Decoded colour-glyph text: runs of characters of one colour.
+struct GlyphRun {
+  std::string text;
+  Rgba color;
+  bool dark = false;  // black glyphs get a light outline to read on the felt
+};
+
+std::vector<GlyphRun> DecodeGlyphText(std::string_view text, Rgba plain) {
+  struct Word {
+    std::string_view word;
+    Rgba color;
+    bool dark;
+  };
+  static constexpr std::array<Word, 3> kWords = {{
+      {"vang", {255, 208, 40, 255}, false},
+      {"den", {24, 24, 28, 255}, true},
+      {"xanh", {70, 210, 100, 255}, false},
+  }};
+  std::vector<GlyphRun> runs;
+  auto add = [&runs](std::string_view ch, Rgba color, bool dark) {
+    if (runs.empty() || !(runs.back().color == color) || runs.back().dark != dark) {
+      runs.push_back({{}, color, dark});
+    }
+    runs.back().text += ch;
+  };
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text.substr(i, 5) == "gopga") {  // the kitty symbol
+      add("\u25c9", {255, 208, 40, 255}, false);
+      i += 5;
+      continue;
+    }
+    unsigned char first = static_cast<unsigned char>(text[i]);
+    size_t length = first < 0x80 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+    length = std::min(length, text.size() - i);
+    std::string_view ch = text.substr(i, length);
+    i += length;
+    const Word* word = nullptr;
+    for (const Word& w : kWords) {
+      if (text.substr(i, w.word.size()) == w.word) {
+        word = &w;
+        break;
+      }
+    }
+    if (word) {
+      add(ch, word->color, word->dark);
+      i += word->word.size();
+    } else {
+      add(ch, plain, false);
+    }
+  }
+  return runs;
 }
 
 }  // namespace
 
-struct SceneRenderer::Item {
-  const ui::Widget* widget;
-  ItemKind kind;
-  int sorting_order;
-  int panel_depth;
-  int depth;
-  int order;
-};
-
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts)
-    : renderer_(renderer), fonts_(fonts) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, std::string card_deck)
+    : renderer_(renderer), fonts_(fonts), deck_setting_(std::move(card_deck)) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::Collect(engine::World& world, std::vector<Item>& items) {
+SceneRenderer::Role SceneRenderer::RoleOfComponent(const engine::Component& component) {
+  const std::type_info* type = &typeid(component);
+  for (const auto& [known, role] : roles_) {
+    if (known == type) return role;
+  }
+  Role role = Role::kOther;
+  if (dynamic_cast<const ui::Label*>(&component)) {
+    role = Role::kLabel;
+  } else if (dynamic_cast<const ui::Sprite*>(&component)) {
+    role = Role::kSprite;
+  } else if (dynamic_cast<const ui::Texture*>(&component)) {
+    role = Role::kTexture;
+  } else if (dynamic_cast<const ui::Panel*>(&component)) {
+    role = Role::kPanel;
+  } else if (dynamic_cast<const ui::Button*>(&component)) {
+    role = Role::kButton;
+  }
+  roles_.emplace_back(type, role);
+  return role;
+}
+
+const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& world) {
+  collected_.clear();
+  clip_links_.clear();
   int order = 0;
-  std::function<void(Object&)> walk = [&](Object& o) {
+  std::function<void(Object&, int)> walk = [&](Object& o, int clip) {
     if (!o.active_in_hierarchy()) return;
+    bool button = false;
     for (const auto& component : o.components()) {
-      auto* widget = dynamic_cast<const ui::Widget*>(component.get());
-      if (!widget || !widget->is_visible()) continue;
+      Role role = RoleOfComponent(*component);
+      if (role == Role::kButton) button = true;
+      if (role != Role::kPanel) continue;
+      const auto* panel = static_cast<const ui::Panel*>(component.get());
+      if (!panel->enabled() || !panel->clips()) continue;
+      clip_links_.push_back({panel, &o, clip});
+      clip = static_cast<int>(clip_links_.size()) - 1;
+    }
+    for (const auto& component : o.components()) {
       ItemKind kind;
-      if (dynamic_cast<const ui::Label*>(widget)) {
-        kind = ItemKind::kLabel;
-      } else if (dynamic_cast<const ui::Sprite*>(widget)) {
-        kind = ItemKind::kSprite;
-      } else if (dynamic_cast<const ui::Texture*>(widget)) {
-        kind = ItemKind::kTexture;
-      } else {
-        continue;  // containers draw nothing of their own
+      switch (RoleOfComponent(*component)) {
+        case Role::kLabel:
+          kind = ItemKind::kLabel;
+          break;
+        case Role::kSprite:
+          kind = ItemKind::kSprite;
+          break;
+        case Role::kTexture:
+          kind = ItemKind::kTexture;
+          break;
+        default:
+          continue;  // containers draw nothing of their own
       }
-      Item item{widget, kind, 0, 0, widget->depth(), order++};
+      const auto* widget = static_cast<const ui::Widget*>(component.get());
+      if (!widget->is_visible()) continue;
+      Item item{widget, kind, 0, 0, widget->depth(), order++, clip, button};
       if (const ui::Panel* panel = widget->panel()) {
         item.sorting_order = panel->sorting_order;
         item.panel_depth = panel->depth;
       }
-      items.push_back(item);
+      collected_.push_back(item);
     }
-    for (Object* child : o.children()) walk(*child);
+    for (Object* child : o.children()) walk(*child, clip);
   };
-  for (Object* top : world.top_level()) walk(*top);
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.sorting_order != b.sorting_order) return a.sorting_order < b.sorting_order;
-    if (a.panel_depth != b.panel_depth) return a.panel_depth < b.panel_depth;
-    if (a.depth != b.depth) return a.depth < b.depth;
-    return a.order < b.order;
-  });
+  for (Object* top : world.top_level()) walk(*top, -1);
+  // The same widgets with the same keys as last frame: the order found then still holds.
+  if (collected_ != last_collected_ || sorted_order_.size() != collected_.size()) {
+    sorted_order_.resize(collected_.size());
+    for (size_t i = 0; i < sorted_order_.size(); ++i) sorted_order_[i] = i;
+    std::stable_sort(sorted_order_.begin(), sorted_order_.end(), [this](size_t x, size_t y) {
+      const Item& a = collected_[x];
+      const Item& b = collected_[y];
+      if (a.sorting_order != b.sorting_order) return a.sorting_order < b.sorting_order;
+      if (a.panel_depth != b.panel_depth) return a.panel_depth < b.panel_depth;
+      if (a.depth != b.depth) return a.depth < b.depth;
+      return a.order < b.order;
+    });
+    last_collected_ = collected_;
+  }
+  sorted_.clear();
+  for (size_t i : sorted_order_) sorted_.push_back(collected_[i]);
+  return sorted_;
 }
 
-std::optional<SDL_Rect> SceneRenderer::ClipOf(const Object& object, engine::World& world) {
+std::optional<SDL_Rect> SceneRenderer::ClipOf(int link, engine::World& world) {
+  if (link < 0) return std::nullopt;
+  auto& memo = clip_rects_[static_cast<size_t>(link)];
+  if (memo) return *memo;
+  const ClipLink& at = clip_links_[static_cast<size_t>(link)];
   const ui::Input& input = ui::Input::Of(world);
-  std::optional<SDL_Rect> clip;
-  for (const Object* at = &object; at; at = at->parent()) {
-    const ui::Panel* panel = at->GetComponent<ui::Panel>();
-    if (!panel || !panel->enabled() || !panel->clips()) continue;
-    auto [it, fresh] = panel_clips_.try_emplace(panel);
-    if (fresh) {
-      ui::Rect r = panel->local_clip_rect();
-      float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-      for (auto [lx, ly] : {std::pair{r.x_min, r.y_min}, std::pair{r.x_min, r.y_max},
-                            std::pair{r.x_max, r.y_min}, std::pair{r.x_max, r.y_max}}) {
-        ui::Vec2 s = input.WorldToScreen(at->TransformPoint({lx, ly, 0}));
-        x0 = std::min(x0, s.x);
-        y0 = std::min(y0, s.y);
-        x1 = std::max(x1, s.x);
-        y1 = std::max(y1, s.y);
-      }
-      SDL_Rect rect{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
-      rect.w = static_cast<int>(std::ceil(x1)) - rect.x;
-      rect.h = static_cast<int>(std::ceil(y1)) - rect.y;
-      it->second = rect;
-    }
-    const SDL_Rect& rect = *it->second;
-    if (!clip) {
-      clip = rect;
-    } else {
-      SDL_Rect both;
-      if (!SDL_IntersectRect(&*clip, &rect, &both)) both = {0, 0, 0, 0};
-      clip = both;
-    }
+  ui::Rect r = at.panel->local_clip_rect();
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (auto [lx, ly] : {std::pair{r.x_min, r.y_min}, std::pair{r.x_min, r.y_max},
+                        std::pair{r.x_max, r.y_min}, std::pair{r.x_max, r.y_max}}) {
+    ui::Vec2 s = input.WorldToScreen(at.object->TransformPoint({lx, ly, 0}));
+    x0 = std::min(x0, s.x);
+    y0 = std::min(y0, s.y);
+    x1 = std::max(x1, s.x);
+    y1 = std::max(y1, s.y);
   }
-  return clip;
+  SDL_Rect rect{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+  rect.w = static_cast<int>(std::ceil(x1)) - rect.x;
+  rect.h = static_cast<int>(std::ceil(y1)) - rect.y;
+  if (std::optional<SDL_Rect> outer = ClipOf(at.parent, world)) {
+    SDL_Rect both;
+    if (!SDL_IntersectRect(&*outer, &rect, &both)) both = {0, 0, 0, 0};
+    rect = both;
+  }
+  memo = std::optional<SDL_Rect>(rect);
+  return rect;
 }
 
-void SceneRenderer::SetClip(const std::optional<SDL_Rect>& clip) {
-  if (clip_set_ && current_clip_.has_value() == clip.has_value() &&
-      (!clip || SDL_RectEquals(&*clip, &*current_clip_))) {
-    return;
+void SceneRenderer::SetClip(const std::optional<SDL_Rect>& clip) { current_clip_ = clip; }
+
+bool SceneRenderer::Command::SameAs(const Command& o) const {
+  auto same_color = [](SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+  };
+  if (geometry != o.geometry || texture_id != o.texture_id || blend != o.blend ||
+      !same_color(color, o.color) || clip.has_value() != o.clip.has_value() ||
+      (clip && !SDL_RectEquals(&*clip, &*o.clip)) || !SDL_RectEquals(&bounds, &o.bounds)) {
+    return false;
   }
-  SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
-  current_clip_ = clip;
-  clip_set_ = true;
+  if (!geometry) {
+    return SDL_RectEquals(&src, &o.src) && dst.x == o.dst.x && dst.y == o.dst.y &&
+           dst.w == o.dst.w && dst.h == o.dst.h;
+  }
+  if (vertices.size() != o.vertices.size() || indices != o.indices) return false;
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const SDL_Vertex& a = vertices[i];
+    const SDL_Vertex& b = o.vertices[i];
+    if (a.position.x != b.position.x || a.position.y != b.position.y ||
+        a.tex_coord.x != b.tex_coord.x || a.tex_coord.y != b.tex_coord.y ||
+        !same_color(a.color, b.color)) {
+      return false;
+    }
+  }
+  return true;
 }
 
-void SceneRenderer::Draw(engine::World& world) {
+void SceneRenderer::Record(Command command) {
+  if (!command.texture) return;
+  command.clip = current_clip_;
+  if (command.clip) {
+    SDL_Rect both;
+    if (!SDL_IntersectRect(&command.bounds, &*command.clip, &both)) return;
+    command.bounds = both;
+  }
+  commands_.push_back(std::move(command));
+}
+
+bool SceneRenderer::Draw(engine::World& world) {
   ++frame_;
   stats_ = {};
-  panel_clips_.clear();
-  clip_set_ = false;
-  SetClip(std::nullopt);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-  SDL_RenderFillRect(renderer_, nullptr);
+  current_clip_.reset();
+  commands_.clear();
+  drawn_texts_.clear();
 
-  std::vector<Item> items;
-  Collect(world, items);
+  const std::vector<Item>& items = Collect(world);
+  clip_rects_.assign(clip_links_.size(), std::nullopt);
   for (const Item& item : items) {
-    std::optional<SDL_Rect> clip = ClipOf(item.widget->object(), world);
+    std::optional<SDL_Rect> clip = ClipOf(item.clip, world);
     if (clip && (clip->w <= 0 || clip->h <= 0)) continue;
     SetClip(clip);
     switch (item.kind) {
-      case ItemKind::kSprite:
-        DrawSprite(static_cast<const ui::Sprite&>(*item.widget), world);
+      case ItemKind::kSprite: {
+        const auto& sprite = static_cast<const ui::Sprite&>(*item.widget);
+        DrawArt(sprite, world, sprite.sprite_name(), item.button, &sprite);
         break;
+      }
       case ItemKind::kTexture:
         DrawTexture(static_cast<const ui::Texture&>(*item.widget), world);
         break;
@@ -240,16 +394,85 @@ void SceneRenderer::Draw(engine::World& world) {
     }
     ++stats_.widgets;
   }
-  SetClip(std::nullopt);
+  current_clip_.reset();
+  stats_.commands = static_cast<int>(commands_.size());
+
+  int out_w = 0;
+  int out_h = 0;
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+    SDL_QueryTexture(target, nullptr, nullptr, &out_w, &out_h);
+  } else {
+    SDL_RenderGetLogicalSize(renderer_, &out_w, &out_h);
+    if (out_w <= 0 || out_h <= 0) SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  }
+  const SDL_Rect screen{0, 0, out_w, out_h};
+  // Where this frame's list differs from the last: the boxes of the commands that differ, old
+  // and new (the common head and tail of the two lists are left alone).
+  SDL_Rect damage{0, 0, 0, 0};
+  if (invalidated_) {
+    damage = screen;
+  } else {
+    size_t head = 0;
+    const size_t n_new = commands_.size();
+    const size_t n_old = last_commands_.size();
+    while (head < n_new && head < n_old && commands_[head].SameAs(last_commands_[head])) ++head;
+    size_t tail = 0;
+    while (tail < n_new - head && tail < n_old - head &&
+           commands_[n_new - 1 - tail].SameAs(last_commands_[n_old - 1 - tail])) {
+      ++tail;
+    }
+    if (n_new == n_old) {
+      // Same length: only the pairs that differ count.
+      for (size_t i = head; i < n_new - tail; ++i) {
+        if (commands_[i].SameAs(last_commands_[i])) continue;
+        damage = Union(damage, commands_[i].bounds);
+        damage = Union(damage, last_commands_[i].bounds);
+      }
+    } else {
+      for (size_t i = head; i < n_new - tail; ++i) damage = Union(damage, commands_[i].bounds);
+      for (size_t i = head; i < n_old - tail; ++i) damage = Union(damage, last_commands_[i].bounds);
+    }
+    SDL_Rect on_screen;
+    if (!SDL_IntersectRect(&damage, &screen, &on_screen)) on_screen = {0, 0, 0, 0};
+    damage = on_screen;
+  }
+  invalidated_ = false;
+  stats_.damage = damage;
+  stats_.changed = damage.w > 0 && damage.h > 0;
+  if (stats_.changed) {
+    SDL_RenderSetClipRect(renderer_, &damage);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    SDL_RenderFillRect(renderer_, &damage);
+    for (const Command& command : commands_) {
+      if (!Overlaps(command.bounds, damage)) continue;
+      Execute(command, damage);
+      ++stats_.drawn;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+  std::swap(commands_, last_commands_);
   if (frame_ % 60 == 0) Evict();
   stats_.cached_textures = art_.size() + text_.size() + pictures_.size() + turned_.size();
+  return stats_.changed;
 }
 
-void SceneRenderer::DrawSprite(const ui::Sprite& sprite, engine::World& world) {
-  const Object& o = sprite.object();
-  bool button = o.GetComponent<ui::Button>() != nullptr;
-  DrawArt(sprite, world, sprite.sprite_name(), button, button ? ButtonCaption(o) : std::string(),
-          &sprite);
+void SceneRenderer::Execute(const Command& c, const SDL_Rect& damage) {
+  SDL_Rect clip = damage;
+  if (c.clip && !SDL_IntersectRect(&damage, &*c.clip, &clip)) return;
+  SDL_RenderSetClipRect(renderer_, &clip);
+  if (c.geometry) {
+    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(c.texture, 255);
+    SDL_RenderGeometry(renderer_, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()),
+                       c.indices.data(), static_cast<int>(c.indices.size()));
+    return;
+  }
+  SDL_SetTextureBlendMode(c.texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+  SDL_SetTextureAlphaMod(c.texture, c.color.a);
+  SDL_RenderCopyF(renderer_, c.texture, &c.src, &c.dst);
 }
 
 void SceneRenderer::DrawTexture(const ui::Texture& texture, engine::World& world) {
@@ -292,11 +515,11 @@ void SceneRenderer::DrawTexture(const ui::Texture& texture, engine::World& world
     return;
   }
   if (texture.picture_name().empty()) return;
-  DrawArt(texture, world, texture.picture_name(), false, AvatarInitial(texture.object()), nullptr);
+  DrawArt(texture, world, texture.picture_name(), false, nullptr);
 }
 
 void SceneRenderer::DrawArt(const ui::Widget& widget, engine::World& world, const std::string& name,
-                            bool button, const std::string& caption, const ui::Sprite* fill) {
+                            bool button, const ui::Sprite* fill) {
   const ui::Input& input = ui::Input::Of(world);
   const Object& o = widget.object();
   ui::Rect r = widget.local_rect();
@@ -304,26 +527,39 @@ void SceneRenderer::DrawArt(const ui::Widget& widget, engine::World& world, cons
     ui::Vec2 p = input.WorldToScreen(o.TransformPoint({x, y, 0}));
     return SDL_FPoint{p.x, p.y};
   };
-  Corners quad{s(r.x_min, r.y_max), s(r.x_max, r.y_max), s(r.x_max, r.y_min), s(r.x_min, r.y_min)};
+  // Three corners place the fourth: the widget's transform and the UI camera are affine.
+  const SDL_FPoint top_left = s(r.x_min, r.y_max);
+  const SDL_FPoint top_right = s(r.x_max, r.y_max);
+  const SDL_FPoint bottom_left = s(r.x_min, r.y_min);
+  Corners quad{top_left,
+               top_right,
+               {top_right.x + bottom_left.x - top_left.x, top_right.y + bottom_left.y - top_left.y},
+               bottom_left};
   int w = static_cast<int>(std::lround(Distance(quad[0], quad[1])));
   int h = static_cast<int>(std::lround(Distance(quad[0], quad[3])));
   if (w < 1 || h < 1) return;
   w = std::min(w, kMaxArtSide);
   h = std::min(h, kMaxArtSide);
-  std::string shown_caption = caption;
-  if (ClassifySprite(name, button).kind == SpriteFace::Kind::kAvatar && caption.empty()) {
-    shown_caption = AvatarInitial(o);
+  SpriteArt spec{name, button, {}, w, h, {}};
+  if (IsGameTileSprite(name, button)) {
+    spec.seed = TileTitle(o);
+    spec.caption = FirstLetter(spec.seed);
+  } else if (!button && IsAvatarSprite(name)) {
+    spec.caption = AvatarInitial(o);
   }
   std::string key = name;
   key += '\x1f';
   key += button ? 'b' : 's';
-  key += shown_caption;
+  key += spec.caption;
+  key += '\x1f';
+  key += spec.seed;
   key += '\x1f';
   key += std::to_string(w);
   key += 'x';
   key += std::to_string(h);
-  Cached* art = ArtTexture(key, name, button, shown_caption, w, h);
-  if (!art || !art->texture) return;
+  Cached* art = ArtTexture(key, spec);
+  if (!art || !art->tex()) return;
+  if (!art->text.empty()) drawn_texts_.push_back(art->text);
 
   ui::Color c = widget.color();
   c.a = widget.final_alpha();
@@ -345,13 +581,25 @@ void SceneRenderer::DrawArt(const ui::Widget& widget, engine::World& world, cons
         return;
       }
       default:
-        DrawFan(art->texture.get(), quad, RadialFan(fill->fill_direction, a, fill->invert_fill),
-                color);
+        DrawFan(*art, quad, RadialFan(fill->fill_direction, a, fill->invert_fill), color);
         return;
     }
   }
   DrawQuad(*art, quad, {0, 0, 1, 1}, {color, color, color, color});
 }
+
+// A label's local space, from its top-left corner with y downwards, as an affine map to the
+// screen.
+struct SceneRenderer::LabelSpace {
+  SDL_FPoint origin;
+  SDL_FPoint ux;
+  SDL_FPoint uy;
+  float scale_x;
+  float scale_y;
+  SDL_FPoint Map(float x, float y) const {
+    return SDL_FPoint{origin.x + ux.x * x + uy.x * y, origin.y + ux.y * x + uy.y * y};
+  }
+};
 
 void SceneRenderer::DrawLabel(const ui::Label& label, engine::World& world) {
   const auto& lines = label.printed_lines();
@@ -363,18 +611,25 @@ void SceneRenderer::DrawLabel(const ui::Label& label, engine::World& world) {
     ui::Vec2 p = input.WorldToScreen(o.TransformPoint({x, y, 0}));
     return SDL_FPoint{p.x, p.y};
   };
-  // The label's local space, from its top-left corner with y downwards, as an affine map.
-  const SDL_FPoint origin = s(r.x_min, r.y_max);
+  LabelSpace space;
+  space.origin = s(r.x_min, r.y_max);
   const SDL_FPoint ex = s(r.x_min + 1, r.y_max);
   const SDL_FPoint ey = s(r.x_min, r.y_max - 1);
-  const SDL_FPoint ux{ex.x - origin.x, ex.y - origin.y};
-  const SDL_FPoint uy{ey.x - origin.x, ey.y - origin.y};
-  const float scale_x = std::hypot(ux.x, ux.y);
-  const float scale_y = std::hypot(uy.x, uy.y);
-  if (scale_x <= 1e-4f || scale_y <= 1e-4f) return;
-  auto map = [&](float x, float y) {
-    return SDL_FPoint{origin.x + ux.x * x + uy.x * y, origin.y + ux.y * x + uy.y * y};
-  };
+  space.ux = {ex.x - space.origin.x, ex.y - space.origin.y};
+  space.uy = {ey.x - space.origin.x, ey.y - space.origin.y};
+  space.scale_x = std::hypot(space.ux.x, space.ux.y);
+  space.scale_y = std::hypot(space.uy.x, space.uy.y);
+  if (space.scale_x <= 1e-4f || space.scale_y <= 1e-4f) return;
+  if (label.font == ui::kColourGlyphFont) {
+    DrawGlyphLabel(label, space);
+    return;
+  }
+  for (const std::string& line : lines) {
+    if (!line.empty()) drawn_texts_.push_back(line);
+  }
+  const float scale_x = space.scale_x;
+  const float scale_y = space.scale_y;
+  auto map = [&space](float x, float y) { return space.Map(x, y); };
 
   const int font_size = label.final_font_size();
   const int line_px = std::max(1, static_cast<int>(std::lround(font_size * scale_y)));
@@ -484,9 +739,64 @@ void SceneRenderer::DrawLabel(const ui::Label& label, engine::World& world) {
   }
 }
 
+// A colour-glyph label as its plain characters in their colours, on one line laid out by the
+// label's pivot and alignment; dark glyphs get a light outline and bright ones a dark one, as the
+// glyph art has.
+void SceneRenderer::DrawGlyphLabel(const ui::Label& label, const LabelSpace& space) {
+  ui::Color base = label.color();
+  std::vector<GlyphRun> runs =
+      DecodeGlyphText(label.text(), {static_cast<uint8_t>(std::lround(base.r * 255)),
+                                     static_cast<uint8_t>(std::lround(base.g * 255)),
+                                     static_cast<uint8_t>(std::lround(base.b * 255)), 255});
+  std::string plain;
+  for (const GlyphRun& run : runs) plain += run.text;
+  if (plain.empty()) return;
+  drawn_texts_.push_back(plain);
+  const int font_size = label.final_font_size();
+  const int line_px = std::max(1, static_cast<int>(std::lround(font_size * space.scale_y)));
+  std::vector<Cached*> textures;
+  float natural = 0;
+  for (const GlyphRun& run : runs) {
+    Cached* t = TextTexture(run.text, line_px, kTextBold);
+    textures.push_back(t);
+    if (t) natural += static_cast<float>(t->width) / space.scale_x;
+  }
+  const ui::Rect r = label.local_rect();
+  const float width = r.width();
+  const float height = r.height();
+  const float pivot_y = label.pivot_offset().y;
+  const float line_h = static_cast<float>(font_size);
+  const float top = pivot_y > 0.75f ? 0 : pivot_y < 0.25f ? height - line_h : (height - line_h) / 2;
+  float x = 0;
+  const ui::Alignment align = label.effective_alignment();
+  if (align == ui::Alignment::kCenter) x = (width - natural) / 2;
+  if (align == ui::Alignment::kRight) x = width - natural;
+  const float alpha = label.final_alpha();
+  for (size_t i = 0; i < runs.size(); ++i) {
+    Cached* t = textures[i];
+    if (!t) continue;
+    const float w = static_cast<float>(t->width) / space.scale_x;
+    const float h = static_cast<float>(t->height) / space.scale_y;
+    const float y = top + (line_h - h) / 2;
+    auto quad_at = [&](float dx, float dy) {
+      return Corners{space.Map(x + dx, y + dy), space.Map(x + w + dx, y + dy),
+                     space.Map(x + w + dx, y + h + dy), space.Map(x + dx, y + h + dy)};
+    };
+    const Rgba c = runs[i].color;
+    const uint8_t a = static_cast<uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
+    SDL_Color edge = runs[i].dark ? SDL_Color{235, 235, 235, a} : SDL_Color{40, 24, 0, a};
+    for (auto [dx, dy] : {std::pair{1.0f, 1.0f}, {-1.0f, 1.0f}, {1.0f, -1.0f}, {-1.0f, -1.0f}}) {
+      DrawQuad(*t, quad_at(dx, dy), {0, 0, 1, 1}, {edge, edge, edge, edge});
+    }
+    SDL_Color fill{c.r, c.g, c.b, a};
+    DrawQuad(*t, quad_at(0, 0), {0, 0, 1, 1}, {fill, fill, fill, fill});
+    x += w;
+  }
+}
+
 void SceneRenderer::DrawQuad(const Cached& source, const Corners& q, SDL_FRect uv,
                              const std::array<SDL_Color, 4>& colors) {
-  SDL_Texture* texture = source.texture.get();
+  SDL_Texture* texture = source.tex();
   if (!texture) return;
   auto same = [](SDL_Color a, SDL_Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -508,6 +818,10 @@ void SceneRenderer::DrawQuad(const Cached& source, const Corners& q, SDL_FRect u
         std::max(1, static_cast<int>(std::lround((uv.x + uv.w) * static_cast<float>(tw))) - src.x);
     src.h =
         std::max(1, static_cast<int>(std::lround((uv.y + uv.h) * static_cast<float>(th))) - src.y);
+    if (source.page) {
+      src.x += source.rect.x;
+      src.y += source.rect.y;
+    }
     SDL_FRect dst{q[0].x, q[0].y, q[1].x - q[0].x, q[3].y - q[0].y};
     // At (almost) the texture's own size: snap to whole pixels so the copy is not rescaled.
     if (std::fabs(dst.w - static_cast<float>(src.w)) < 0.5f &&
@@ -515,27 +829,32 @@ void SceneRenderer::DrawQuad(const Cached& source, const Corners& q, SDL_FRect u
       dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(src.w),
              static_cast<float>(src.h)};
     }
-    SDL_SetTextureBlendMode(
-        texture, source.opaque && colors[0].a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, colors[0].r, colors[0].g, colors[0].b);
-    SDL_SetTextureAlphaMod(texture, colors[0].a);
-    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    Command c;
+    c.texture = texture;
+    c.texture_id = source.id;
+    c.src = src;
+    c.dst = dst;
+    c.color = colors[0];
+    c.blend = !(source.opaque && colors[0].a == 255);
+    const SDL_FPoint corners[2] = {{dst.x, dst.y}, {dst.x + dst.w, dst.y + dst.h}};
+    c.bounds = BoundsOf(corners, 2);
+    Record(std::move(c));
     return;
   }
   if (uniform) {
     DrawTurned(source, q, uv, colors[0]);
     return;
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  const SDL_FPoint tex[4] = {
-      {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
-  SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i)
-    v[i] = {q[static_cast<size_t>(i)], colors[static_cast<size_t>(i)], tex[i]};
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+  const SDL_FPoint tex[4] = {source.Uv(uv.x, uv.y), source.Uv(uv.x + uv.w, uv.y),
+                             source.Uv(uv.x + uv.w, uv.y + uv.h), source.Uv(uv.x, uv.y + uv.h)};
+  Command c;
+  c.geometry = true;
+  c.texture = texture;
+  c.texture_id = source.id;
+  for (size_t i = 0; i < 4; ++i) c.vertices.push_back({q[i], colors[i], tex[i]});
+  c.indices = {0, 1, 2, 0, 2, 3};
+  c.bounds = BoundsOf(q.data(), 4);
+  Record(std::move(c));
 }
 
 void SceneRenderer::DrawTurned(const Cached& source, const Corners& q, SDL_FRect uv,
@@ -580,12 +899,12 @@ void SceneRenderer::DrawTurned(const Cached& source, const Corners& q, SDL_FRect
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
       SDL_RenderClear(renderer_);
       // Copied, not blended, so the edges keep their own colour with their alpha.
-      SDL_Texture* texture = source.texture.get();
+      SDL_Texture* texture = source.tex();
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
       SDL_SetTextureColorMod(texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(texture, 255);
-      const SDL_FPoint tex[4] = {
-          {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
+      const SDL_FPoint tex[4] = {source.Uv(uv.x, uv.y), source.Uv(uv.x + uv.w, uv.y),
+                                 source.Uv(uv.x + uv.w, uv.y + uv.h), source.Uv(uv.x, uv.y + uv.h)};
       SDL_Vertex v[4];
       for (size_t i = 0; i < 4; ++i) {
         v[i] = {{q[i].x - static_cast<float>(left), q[i].y - static_cast<float>(top)},
@@ -600,41 +919,75 @@ void SceneRenderer::DrawTurned(const Cached& source, const Corners& q, SDL_FRect
   }
   baked.last_used = frame_;
   if (!baked.texture) return;
-  SDL_SetTextureColorMod(baked.texture.get(), color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(baked.texture.get(), color.a);
-  SDL_Rect dst{left, top, w, h};
-  SDL_RenderCopy(renderer_, baked.texture.get(), nullptr, &dst);
+  Command c;
+  c.texture = baked.texture.get();
+  c.texture_id = baked.id;
+  c.src = {0, 0, w, h};
+  c.dst = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(w),
+           static_cast<float>(h)};
+  c.color = color;
+  c.bounds = {left, top, w, h};
+  Record(std::move(c));
 }
 
-void SceneRenderer::DrawFan(SDL_Texture* texture, const Corners& quad,
+void SceneRenderer::DrawFan(const Cached& source, const Corners& quad,
                             const std::vector<ui::Vec2>& uv_points, SDL_Color color) {
   if (uv_points.size() < 3) return;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  std::vector<SDL_Vertex> v;
-  v.reserve(uv_points.size());
-  for (const ui::Vec2& p : uv_points) v.push_back({At(quad, p.x, p.y), color, {p.x, p.y}});
-  std::vector<int> indices;
-  for (size_t i = 1; i + 1 < v.size(); ++i) {
-    indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+  Command c;
+  c.geometry = true;
+  c.texture = source.tex();
+  c.texture_id = source.id;
+  c.vertices.reserve(uv_points.size());
+  for (const ui::Vec2& p : uv_points) {
+    c.vertices.push_back({At(quad, p.x, p.y), color, source.Uv(p.x, p.y)});
   }
-  SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  for (size_t i = 1; i + 1 < c.vertices.size(); ++i) {
+    c.indices.insert(c.indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+  }
+  c.bounds = BoundsOf(quad.data(), 4);
+  Record(std::move(c));
 }
 
-SceneRenderer::Cached* SceneRenderer::ArtTexture(const std::string& key, const std::string& name,
-                                                 bool button, const std::string& caption, int width,
-                                                 int height) {
+SceneRenderer::Cached* SceneRenderer::ArtTexture(const std::string& key, const SpriteArt& spec) {
   auto [it, fresh] = art_.try_emplace(key);
   Cached& entry = it->second;
   if (fresh) {
     ++stats_.art_painted;
-    SpriteArt art{name, button, caption, width, height};
-    Fill(entry, PaintSprite(art, fonts_), true);
+    SurfacePtr surface = DeckArt(spec.name, spec.width, spec.height);
+    if (surface) {
+      entry.text.clear();
+    } else {
+      surface = PaintSprite(spec, fonts_);
+      entry.text = ArtText(spec);
+    }
+    Fill(entry, std::move(surface), true, &art_, key);
   }
   entry.last_used = frame_;
   return &entry;
+}
+
+SurfacePtr SceneRenderer::DeckArt(const std::string& name, int width, int height) {
+  std::optional<std::string> element = DeckElementOf(name);
+  if (!element) return nullptr;
+  if (!deck_tried_) {
+    deck_tried_ = true;
+    if (deck_setting_ == "none") return nullptr;
+    std::string shown = deck_setting_.empty() ? std::string(kDefaultCardDeck) : deck_setting_;
+    std::optional<std::filesystem::path> file = FindCardDeck(deck_setting_);
+    std::string error;
+    if (!file) {
+      LogWarning(kTag, "card deck \"" + shown +
+                           "\" is not installed: cards use the stand-in drawing (the Debian "
+                           "package kdegames-card-data-kf5 has the decks)");
+    } else if (!(deck_ = CardDeck::Open(*file, &error))) {
+      LogWarning(kTag, "cannot read the card deck " + file->string() + " (" + error +
+                           "): cards use the stand-in drawing");
+    } else {
+      LogInfo(kTag, "card faces from " + file->string());
+    }
+  }
+  if (!deck_) return nullptr;
+  return deck_->Render(*element, width, height);
 }
 
 SceneRenderer::Cached* SceneRenderer::TextTexture(const std::string& text, int line_height,
@@ -644,21 +997,26 @@ SceneRenderer::Cached* SceneRenderer::TextTexture(const std::string& text, int l
   key += std::to_string(line_height);
   key += '\x1f';
   key += static_cast<char>('0' + style);
-  auto [it, fresh] = text_.try_emplace(std::move(key));
+  auto [it, fresh] = text_.try_emplace(key);
   Cached& entry = it->second;
   if (fresh) {
     ++stats_.text_rendered;
-    Fill(entry, fonts_.RenderWhite(text, line_height, style), false);
+    Fill(entry, fonts_.RenderWhite(text, line_height, style), false, &text_, key);
   }
   entry.last_used = frame_;
-  return entry.texture ? &entry : nullptr;
+  return entry.tex() ? &entry : nullptr;
 }
 
-void SceneRenderer::Fill(Cached& entry, SurfacePtr surface, bool check_opaque) {
+SDL_FPoint SceneRenderer::Cached::Uv(float u, float v) const {
+  if (!page) return {u, v};
+  return {(static_cast<float>(rect.x) + u * static_cast<float>(rect.w)) / kAtlasPageSide,
+          (static_cast<float>(rect.y) + v * static_cast<float>(rect.h)) / kAtlasPageSide};
+}
+
+void SceneRenderer::Fill(Cached& entry, SurfacePtr surface, bool check_opaque, CacheMap* map,
+                         const std::string& key) {
   entry.id = next_id_++;
   if (!surface) return;
-  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-  if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
   entry.width = surface->w;
   entry.height = surface->h;
   entry.opaque = check_opaque;
@@ -670,16 +1028,111 @@ void SceneRenderer::Fill(Cached& entry, SurfacePtr surface, bool check_opaque) {
       }
     }
   }
+  if (map && use_atlases && PlaceOnPage(entry, *surface, map, key)) return;
+  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+}
+
+bool SceneRenderer::PlaceOnPage(Cached& entry, const SDL_Surface& surface, CacheMap* map,
+                                const std::string& key) {
+  // A pixel of clear space around every picture, so that smoothing never reads a neighbour.
+  const int w = surface.w + 2;
+  const int h = surface.h + 2;
+  if (w > kAtlasMaxItem || h > kAtlasMaxItem) return false;
+  auto fits = [&](AtlasPage& page) -> std::optional<SDL_Point> {
+    if (page.shelf_x + w > kAtlasPageSide) {  // a new shelf below
+      page.shelf_y += page.shelf_h;
+      page.shelf_x = 0;
+      page.shelf_h = 0;
+    }
+    if (page.shelf_y + h > kAtlasPageSide) return std::nullopt;
+    SDL_Point at{page.shelf_x, page.shelf_y};
+    page.shelf_x += w;
+    page.shelf_h = std::max(page.shelf_h, h);
+    return at;
+  };
+  std::optional<SDL_Point> at;
+  size_t index = 0;
+  for (; index < pages_.size() && !at; ++index) at = fits(pages_[index]);
+  if (at) {
+    --index;
+  } else {
+    // No room: empty a page nothing on screen uses, else open a new one.
+    for (index = 0; index < pages_.size(); ++index) {
+      bool in_use = false;
+      for (const auto& [owner, name] : pages_[index].keys) {
+        auto it = owner->find(name);
+        if (it != owner->end() && it->second.page_index == static_cast<int>(index) &&
+            it->second.last_used + 1 >= frame_) {
+          in_use = true;
+          break;
+        }
+      }
+      if (!in_use) break;
+    }
+    if (index == pages_.size() && pages_.size() >= kAtlasMaxPages) return false;
+    if (index == pages_.size()) {
+      AtlasPage page;
+      page.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, kAtlasPageSide,
+                                           kAtlasPageSide));
+      if (!page.texture) return false;
+      std::vector<uint32_t> clear(static_cast<size_t>(kAtlasPageSide) * kAtlasPageSide, 0);
+      SDL_UpdateTexture(page.texture.get(), nullptr, clear.data(), kAtlasPageSide * 4);
+      SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_BLEND);
+      pages_.push_back(std::move(page));
+    } else {
+      ResetPage(index);
+    }
+    at = fits(pages_[index]);
+    if (!at) return false;
+  }
+  AtlasPage& page = pages_[index];
+  SurfacePtr padded = NewArgbSurface(w, h);
+  if (!padded) return false;
+  SDL_Rect inner{1, 1, surface.w, surface.h};
+  SDL_SetSurfaceBlendMode(const_cast<SDL_Surface*>(&surface), SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(const_cast<SDL_Surface*>(&surface), nullptr, padded.get(), &inner);
+  SDL_Rect slot{at->x, at->y, w, h};
+  SDL_UpdateTexture(page.texture.get(), &slot, padded->pixels, padded->pitch);
+  entry.page = page.texture.get();
+  entry.page_index = static_cast<int>(index);
+  entry.rect = {at->x + 1, at->y + 1, surface.w, surface.h};
+  ++page.live;
+  page.keys.emplace_back(map, key);
+  return true;
+}
+
+void SceneRenderer::ResetPage(size_t index) {
+  AtlasPage& page = pages_[index];
+  for (const auto& [owner, name] : page.keys) {
+    auto it = owner->find(name);
+    if (it != owner->end() && it->second.page_index == static_cast<int>(index)) owner->erase(it);
+  }
+  page.keys.clear();
+  page.live = 0;
+  page.shelf_x = page.shelf_y = page.shelf_h = 0;
 }
 
 void SceneRenderer::Evict() {
   auto stale = [this](const Cached& c) { return c.last_used + kEvictAfterFrames < frame_; };
-  std::erase_if(art_, [&](const auto& kv) { return stale(kv.second); });
-  std::erase_if(text_, [&](const auto& kv) { return stale(kv.second); });
+  auto drop = [&](CacheMap& map) {
+    std::erase_if(map, [&](const auto& kv) {
+      if (!stale(kv.second)) return false;
+      if (kv.second.page_index >= 0) --pages_[static_cast<size_t>(kv.second.page_index)].live;
+      return true;
+    });
+  };
+  drop(art_);
+  drop(text_);
   std::erase_if(turned_, [&](const auto& kv) { return stale(kv.second); });
   std::erase_if(pictures_, [&](const auto& kv) {
     return stale(kv.second.cached) || kv.second.source.expired();
   });
+  // A page with nothing left on it is filled again from the top.
+  for (size_t i = 0; i < pages_.size(); ++i) {
+    if (pages_[i].live <= 0) ResetPage(i);
+  }
 }
 
 }  // namespace platform::render

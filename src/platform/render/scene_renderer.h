@@ -5,13 +5,17 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/engine/world.h"
+#include "platform/render/card_deck.h"
 #include "platform/render/fonts.h"
 #include "platform/render/raster.h"
+#include "platform/render/sprite_painter.h"
 #include "platform/services/picture.h"
 #include "platform/ui/geometry.h"
 
@@ -32,37 +36,96 @@ namespace platform::render {
 // hit-tests in reverse: panel sorting order, panel depth, widget depth, then tree order. A widget
 // takes the alpha of everything above it (final_alpha) and is clipped by every clipping panel
 // above it. Sprites and named pictures are painted once per name and on-screen size by the sprite
-// painter and cached as textures; text is cached per run, size and style. Entries not drawn for a
-// while are dropped.
+// painter (card faces and the back by the card deck when one is installed) and cached as
+// textures; text is cached per run, size and style. Entries not drawn for a while are dropped.
+//
+// A frame is first recorded as a list of draw commands and compared with the last one: an
+// unchanged frame draws nothing (the target keeps its picture), a changed one redraws only the
+// box where the two differ. The target must therefore keep its pixels between frames (an
+// offscreen surface, or a target texture the window copies to the screen).
 class SceneRenderer {
  public:
   struct Stats {
-    int widgets = 0;        // drawn this frame
-    int art_painted = 0;    // sprite pictures painted this frame (cache misses)
-    int text_rendered = 0;  // text runs rendered this frame (cache misses)
+    int widgets = 0;              // in this frame's picture
+    int art_painted = 0;          // sprite pictures painted this frame (cache misses)
+    int text_rendered = 0;        // text runs rendered this frame (cache misses)
+    int commands = 0;             // draw commands of the picture
+    int drawn = 0;                // of them, drawn this frame (0 when nothing changed)
+    bool changed = false;         // the picture differs from the last frame's
+    SDL_Rect damage{0, 0, 0, 0};  // the box redrawn
     size_t cached_textures = 0;
   };
 
-  SceneRenderer(SDL_Renderer* renderer, Fonts& fonts);
+  // `card_deck`: the deck setting (see FindCardDeck); "none" keeps the stand-in card faces.
+  SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, std::string card_deck = {});
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Clears to the background colour and draws the world.
-  void Draw(engine::World& world);
+  // Draws what changed since the last frame into the renderer's current target (all of it on
+  // the first frame and after Invalidate). True when anything was drawn.
+  bool Draw(engine::World& world);
+  // The next frame is drawn whole (the target lost its picture).
+  void Invalidate() { invalidated_ = true; }
   const Stats& stats() const { return stats_; }
+  // The texts of the picture: every label's printed lines and the texts painted on art (an
+  // avatar's initial, a chip's value), in drawing order. Object names never appear here unless a
+  // label shows one.
+  const std::vector<std::string>& drawn_texts() const { return drawn_texts_; }
+  // The open card deck, once a card was drawn with one (nullptr without).
+  const CardDeck* card_deck() const { return deck_.get(); }
 
-  Rgba background{16, 40, 34, 255};
+  Rgba background = kFeltColor;
+  // Small art and text runs go on shared atlas pages (off: a texture each, for comparison).
+  bool use_atlases = true;
 
  private:
-  struct Item;
+  enum class ItemKind { kSprite, kTexture, kLabel };
+  struct Item {
+    const ui::Widget* widget;
+    ItemKind kind;
+    int sorting_order;
+    int panel_depth;
+    int depth;
+    int order;
+    int clip = -1;        // the innermost clipping panel above it (index in clip_links_)
+    bool button = false;  // its object is a button
+    bool operator==(const Item&) const = default;
+  };
+  // A clipping panel of the tree and the one above it.
+  struct ClipLink {
+    const ui::Panel* panel;
+    const engine::Object* object;
+    int parent;
+  };
+  // What a component is to the renderer, found once per concrete type.
+  enum class Role { kLabel, kSprite, kTexture, kPanel, kButton, kOther };
+  Role RoleOfComponent(const engine::Component& component);
   struct Cached {
-    TexturePtr texture;
+    TexturePtr texture;           // its own texture, when it is not on an atlas page
+    SDL_Texture* page = nullptr;  // else the atlas page it is on
+    int page_index = -1;
+    SDL_Rect rect{0, 0, 0, 0};  // where on the page
     int width = 0;
     int height = 0;
     bool opaque = false;  // every pixel fully opaque: drawn without blending at full alpha
     uint64_t id = 0;      // unique among the cached textures, for the turned copies
     uint64_t last_used = 0;
+    std::string text;  // the text painted on it (art only)
+    SDL_Texture* tex() const { return page ? page : texture.get(); }
+    // A point of the picture (0..1, v downwards) in the coordinates of tex().
+    SDL_FPoint Uv(float u, float v) const;
+  };
+  using CacheMap = std::unordered_map<std::string, Cached>;
+  // A page of the atlas the small art and the text runs share, so that draws batch: filled by
+  // shelves, emptied whole once nothing on it is in use.
+  struct AtlasPage {
+    TexturePtr texture;
+    int shelf_x = 0;
+    int shelf_y = 0;
+    int shelf_h = 0;
+    int live = 0;
+    std::vector<std::pair<CacheMap*, std::string>> keys;
   };
   struct PictureEntry {
     std::weak_ptr<const services::Picture> source;
@@ -70,14 +133,33 @@ class SceneRenderer {
   };
   // Screen corners of a quad: top-left, top-right, bottom-right, bottom-left.
   using Corners = std::array<SDL_FPoint, 4>;
+  // One SDL call of the picture: a copy of a texture's rectangle, or triangles.
+  struct Command {
+    bool geometry = false;
+    SDL_Texture* texture = nullptr;
+    uint64_t texture_id = 0;
+    SDL_Rect src{0, 0, 0, 0};
+    SDL_FRect dst{0, 0, 0, 0};
+    SDL_Color color{255, 255, 255, 255};
+    bool blend = true;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::optional<SDL_Rect> clip;
+    SDL_Rect bounds{0, 0, 0, 0};  // the pixels it can touch, clip applied
+    bool SameAs(const Command& other) const;
+  };
+  struct LabelSpace;
 
-  void Collect(engine::World& world, std::vector<Item>& items);
-  std::optional<SDL_Rect> ClipOf(const engine::Object& object, engine::World& world);
-  void DrawSprite(const ui::Sprite& sprite, engine::World& world);
+  // The visible widgets in drawing order.
+  const std::vector<Item>& Collect(engine::World& world);
+  std::optional<SDL_Rect> ClipOf(int link, engine::World& world);
   void DrawTexture(const ui::Texture& texture, engine::World& world);
   void DrawLabel(const ui::Label& label, engine::World& world);
+  void DrawGlyphLabel(const ui::Label& label, const LabelSpace& space);
   void DrawArt(const ui::Widget& widget, engine::World& world, const std::string& name, bool button,
-               const std::string& caption, const ui::Sprite* fill);
+               const ui::Sprite* fill);
+  void Record(Command command);
+  void Execute(const Command& command, const SDL_Rect& damage);
   // Draws the cached texture (its sub-rectangle `uv`, 0..1 with v downwards) onto the quad, with
   // a colour per corner.
   void DrawQuad(const Cached& source, const Corners& quad, SDL_FRect uv,
@@ -85,28 +167,51 @@ class SceneRenderer {
   // A turned (rotated or sheared) quad of one colour, from a copy baked once per shape: the
   // software renderer fills triangles far slower than it copies pixels.
   void DrawTurned(const Cached& source, const Corners& quad, SDL_FRect uv, SDL_Color color);
-  void Fill(Cached& entry, SurfacePtr surface, bool check_opaque);
+  // Makes the entry's texture from the surface: on an atlas page when it is small enough, else
+  // a texture of its own. `map` and `key` name the entry for when its page is emptied.
+  void Fill(Cached& entry, SurfacePtr surface, bool check_opaque, CacheMap* map = nullptr,
+            const std::string& key = {});
+  bool PlaceOnPage(Cached& entry, const SDL_Surface& surface, CacheMap* map,
+                   const std::string& key);
+  void ResetPage(size_t index);
   // A fan of triangles from points[0], in the quad's uv space.
-  void DrawFan(SDL_Texture* texture, const Corners& quad, const std::vector<ui::Vec2>& uv_points,
+  void DrawFan(const Cached& source, const Corners& quad, const std::vector<ui::Vec2>& uv_points,
                SDL_Color color);
-  Cached* ArtTexture(const std::string& key, const std::string& name, bool button,
-                     const std::string& caption, int width, int height);
+  Cached* ArtTexture(const std::string& key, const SpriteArt& art);
+  // The deck's rendering of a card sprite; nullptr when the name is no card of a deck or no
+  // deck is installed (said once in the log).
+  SurfacePtr DeckArt(const std::string& name, int width, int height);
   Cached* TextTexture(const std::string& text, int line_height, uint8_t style);
   void SetClip(const std::optional<SDL_Rect>& clip);
   void Evict();
 
   SDL_Renderer* renderer_;
   Fonts& fonts_;
+  std::string deck_setting_;
+  std::unique_ptr<CardDeck> deck_;
+  bool deck_tried_ = false;
   Stats stats_;
+  std::vector<Command> commands_;
+  std::vector<Command> last_commands_;
+  std::vector<std::string> drawn_texts_;
+  bool invalidated_ = true;
+  // The draw list as collected in tree order, and its sorted order, kept while the tree's
+  // widgets and their sort keys stay the same.
+  std::vector<Item> last_collected_;
+  std::vector<size_t> sorted_order_;
+  std::vector<Item> collected_;
+  std::vector<Item> sorted_;
   uint64_t frame_ = 0;
-  std::unordered_map<std::string, Cached> art_;
-  std::unordered_map<std::string, Cached> text_;
-  std::unordered_map<std::string, Cached> turned_;
+  CacheMap art_;
+  CacheMap text_;
+  CacheMap turned_;
+  std::vector<AtlasPage> pages_;
   uint64_t next_id_ = 1;
   std::unordered_map<const services::Picture*, PictureEntry> pictures_;
-  std::unordered_map<const ui::Panel*, std::optional<SDL_Rect>> panel_clips_;
+  std::vector<ClipLink> clip_links_;
+  std::vector<std::optional<std::optional<SDL_Rect>>> clip_rects_;  // this frame's, once found
+  std::vector<std::pair<const std::type_info*, Role>> roles_;
   std::optional<SDL_Rect> current_clip_;
-  bool clip_set_ = false;
 };
 
 }  // namespace platform::render

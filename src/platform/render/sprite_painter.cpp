@@ -66,12 +66,31 @@ Rgba Shade(Rgba c, float k) {
   return {f(c.r), f(c.g), f(c.b), c.a};
 }
 
+bool Contains(std::string_view haystack, std::string_view needle) {
+  return haystack.find(needle) != std::string_view::npos;
+}
+
+bool StartsWith(std::string_view s, std::string_view prefix) {
+  return s.substr(0, prefix.size()) == prefix;
+}
+
+float Radius(float w, float h, float share, float cap) {
+  return std::min(std::min(w, h) * share, cap);
+}
+
+// A card's paper with its outline, filling the surface.
+void PaintPaper(SDL_Surface* s, float radius, Rgba paper, float edge, Rgba edge_color) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  FillRoundedRect(s, 0, 0, w, h, radius, paper);
+  StrokeRoundedRect(s, 0, 0, w, h, radius, edge, edge_color);
+}
+
 void PaintCardFace(SDL_Surface* s, Fonts& fonts, const SpriteFace& face) {
   float w = static_cast<float>(s->w);
   float h = static_cast<float>(s->h);
-  float radius = std::min(w, h) * 0.08f;
-  FillRoundedRect(s, 0, 0, w, h, radius, {250, 250, 247, 255});
-  StrokeRoundedRect(s, 0, 0, w, h, radius, std::max(1.0f, w / 60), {120, 120, 120, 255});
+  PaintPaper(s, std::min(w, h) * 0.08f, {250, 250, 247, 255}, std::max(1.0f, w / 60),
+             {120, 120, 120, 255});
   Rgba ink = face.red ? Rgba{200, 30, 40, 255} : Rgba{25, 25, 30, 255};
   int corner = std::max(6, static_cast<int>(h * 0.2f));
   float cx = w * 0.17f + (face.rank == "10" ? w * 0.03f : 0);
@@ -98,13 +117,75 @@ void PaintCardBack(SDL_Surface* s) {
   float radius = std::min(w, h) * 0.08f;
   FillRoundedRect(s, 0, 0, w, h, radius, {245, 245, 245, 255});
   float inset = std::max(2.0f, w * 0.07f);
-  FillRoundedRect(s, inset, inset, w - 2 * inset, h - 2 * inset, radius * 0.6f, {30, 60, 140, 255});
+  FillRoundedRect(s, inset, inset, w - 2 * inset, h - 2 * inset, radius * 0.6f, {150, 30, 40, 255});
   HatchRoundedRect(s, inset, inset, w - 2 * inset, h - 2 * inset, radius * 0.6f,
-                   std::max(4.0f, w / 10), {85, 120, 200, 255});
+                   std::max(4.0f, w / 10), {200, 80, 80, 255});
   StrokeRoundedRect(s, 0, 0, w, h, radius, std::max(1.0f, w / 60), {120, 120, 120, 255});
 }
 
-void PaintChip(SDL_Surface* s, int number) {
+// A long Chan card: cream paper, the rank large at the top, the suit mark under it, and the
+// rank again upside down at the foot.
+void PaintChanCard(SDL_Surface* s, Fonts& fonts, const SpriteFace& face) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  float radius = std::min(w, h) * 0.12f;
+  PaintPaper(s, radius, {244, 236, 208, 255}, std::max(1.0f, w / 30), {120, 100, 70, 255});
+  Rgba ink = face.red ? Rgba{190, 30, 30, 255} : Rgba{30, 30, 35, 255};
+  float inset = std::max(2.0f, w * 0.1f);
+  StrokeRoundedRect(s, inset, inset, w - 2 * inset, h - 2 * inset, radius * 0.6f,
+                    std::max(1.0f, w / 40), Rgba{ink.r, ink.g, ink.b, 120});
+  int rank_px = std::max(6, static_cast<int>(std::min(w * 0.6f, h * 0.2f)));
+  DrawTextCentered(s, fonts, face.rank, rank_px, kTextBold, ink, w / 2, h * 0.17f, w * 0.8f);
+  int suit_px = std::max(6, static_cast<int>(std::min(w * 0.42f, h * 0.14f)));
+  DrawTextCentered(s, fonts, face.suit_symbol, suit_px, kTextBold, ink, w / 2, h * 0.42f, w * 0.8f);
+  FillDisc(s, w / 2, h * 0.64f, std::min(w * 0.18f, h * 0.05f), ink);
+  DrawTextCentered(s, fonts, face.rank, rank_px * 3 / 4, kTextBold, ink, w / 2, h * 0.86f,
+                   w * 0.8f);
+}
+
+// A white die with rounded corners and its pips (the one and the four in red).
+// A die's body: a white rounded square centred in the surface; returns its left, top and side.
+std::array<float, 3> PaintDieBody(SDL_Surface* s) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  float side = std::min(w, h);
+  float x0 = (w - side) / 2;
+  float y0 = (h - side) / 2;
+  float radius = side * 0.18f;
+  FillRoundedRectVertical(s, x0, y0, side, side, radius, {255, 255, 252, 255},
+                          {220, 220, 214, 255});
+  StrokeRoundedRect(s, x0, y0, side, side, radius, std::max(1.0f, side / 40), {90, 90, 90, 255});
+  return {x0, y0, side};
+}
+
+void PaintDie(SDL_Surface* s, int number) {
+  auto [x0, y0, side] = PaintDieBody(s);
+  Rgba pip = (number == 1 || number == 4) ? Rgba{200, 25, 35, 255} : Rgba{25, 25, 30, 255};
+  float r = side * (number == 1 ? 0.13f : 0.085f);
+  // The pips of each face on a 3 x 3 grid, row by row from the top left (bit 0).
+  static constexpr std::array<uint16_t, 6> kPips = {0x010, 0x101, 0x111, 0x145, 0x155, 0x16d};
+  const uint16_t pips = kPips[static_cast<size_t>(std::clamp(number, 1, 6) - 1)];
+  for (int cell = 0; cell < 9; ++cell) {
+    if (!(pips & (1u << cell))) continue;
+    float u = 0.27f + 0.23f * static_cast<float>(cell % 3);
+    float v = 0.27f + 0.23f * static_cast<float>(cell / 3);
+    FillDisc(s, x0 + side * u, y0 + side * v, r, pip);
+  }
+}
+
+// A face of the fish-prawn-crab dice: a die-like tile with a disc in the face's colour and its
+// name.
+void PaintDiceFace(SDL_Surface* s, Fonts& fonts, const SpriteFace& face) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  float side = PaintDieBody(s)[2];
+  Rgba disc = NameColor(face.rank, 0.65f, 0.8f);
+  FillDisc(s, w / 2, h / 2, side * 0.36f, disc);
+  DrawTextCentered(s, fonts, face.suit_symbol, std::max(6, static_cast<int>(side * 0.26f)),
+                   kTextBold, {255, 255, 255, 255}, w / 2, h / 2, side * 0.7f);
+}
+
+void PaintChip(SDL_Surface* s, Fonts& fonts, int number) {
   float w = static_cast<float>(s->w);
   float h = static_cast<float>(s->h);
   float r = std::min(w, h) / 2;
@@ -122,6 +203,12 @@ void PaintChip(SDL_Surface* s, int number) {
   FillDisc(s, cx, cy, r * 0.58f, Shade(base, 1.15f));
   StrokeCircle(s, cx, cy, r * 0.58f, std::max(1.0f, r * 0.06f), {245, 245, 245, 230});
   StrokeCircle(s, cx, cy, r, std::max(1.0f, r * 0.04f), Shade(base, 0.6f));
+  if (r >= 8) {
+    bool light = base.r + base.g + base.b > 480;
+    DrawTextCentered(s, fonts, ChipValue(number), std::max(6, static_cast<int>(r * 0.42f)),
+                     kTextBold, light ? Rgba{30, 30, 30, 255} : Rgba{255, 255, 255, 255}, cx, cy,
+                     r * 1.05f);
+  }
 }
 
 void PaintAvatar(SDL_Surface* s, Fonts& fonts, const SpriteArt& art, int number) {
@@ -142,20 +229,71 @@ void PaintAvatar(SDL_Surface* s, Fonts& fonts, const SpriteArt& art, int number)
   }
 }
 
-void PaintButton(SDL_Surface* s, Fonts& fonts, const SpriteArt& art) {
+// A glossy rounded button: a lighter top, a darker foot, a darker frame.
+void PaintGlossy(SDL_Surface* s, Rgba base, float radius) {
   float w = static_cast<float>(s->w);
   float h = static_cast<float>(s->h);
-  float radius = std::min(w, h) * 0.3f;
-  Rgba base = NameColor(art.name, 0.55f, 0.8f);
-  FillRoundedRect(s, 0, 0, w, h, radius, Shade(base, 0.75f));
-  FillRoundedRect(s, 1, 1, w - 2, h * 0.55f, radius, Shade(base, 1.1f));
-  FillRoundedRect(s, 1, h * 0.3f, w - 2, h * 0.7f - 2, radius, base);
-  StrokeRoundedRect(s, 0, 0, w, h, radius, std::max(1.0f, h / 30), Shade(base, 0.5f));
+  FillRoundedRect(s, 0, 0, w, h, radius, Shade(base, 0.55f));
+  float b = std::max(1.5f, h / 28);
+  FillRoundedRectVertical(s, b, b, w - 2 * b, h - 2 * b, std::max(0.0f, radius - b),
+                          Shade(base, 1.25f), Shade(base, 0.85f));
+  FillRoundedRect(s, b * 2, b * 1.5f, w - 4 * b, std::max(1.0f, h * 0.08f),
+                  std::max(0.0f, radius - 2 * b), {255, 255, 255, 60});
+}
+
+void PaintButton(SDL_Surface* s, const SpriteFace& face) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  PaintGlossy(s, RoleColor(face.role), Radius(w, h, 0.3f, 18));
+}
+
+void PaintGameTile(SDL_Surface* s, Fonts& fonts, const SpriteArt& art) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  static constexpr std::array<Rgba, 12> kTiles = {{
+      {196, 58, 58, 255},   // red
+      {40, 128, 196, 255},  // blue
+      {46, 150, 90, 255},   // green
+      {214, 140, 30, 255},  // amber
+      {140, 70, 180, 255},  // violet
+      {26, 150, 150, 255},  // teal
+      {200, 80, 140, 255},  // rose
+      {110, 120, 40, 255},  // olive
+      {70, 80, 190, 255},   // indigo
+      {226, 100, 40, 255},  // orange
+      {150, 60, 70, 255},   // wine
+      {60, 140, 200, 255},  // sky
+  }};
+  Rgba base = kTiles[Fnv1a(art.seed.empty() ? art.name : art.seed) % kTiles.size()];
+  float radius = Radius(w, h, 0.14f, 28);
+  PaintGlossy(s, base, radius);
+  StrokeRoundedRect(s, 0, 0, w, h, radius, std::max(1.5f, w / 90), {226, 190, 100, 255});
   if (!art.caption.empty()) {
-    DrawTextCentered(s, fonts, art.caption,
-                     std::max(6, static_cast<int>(std::min(h * 0.45f, 28.0f))), kTextBold,
-                     {255, 255, 255, 255}, w / 2, h / 2, w * 0.9f);
+    DrawTextCentered(s, fonts, art.caption, std::max(6, static_cast<int>(h * 0.42f)), kTextBold,
+                     {255, 255, 255, 235}, w / 2, h * 0.42f, w * 0.8f);
   }
+}
+
+// Full-screen backgrounds are the felt, bar-shaped ones a dark bar with a gold edge, the rest
+// rounded panels with a gold frame.
+void PaintBackground(SDL_Surface* s) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  if (w >= 900 && h >= 500) {
+    FillRadial(s, {26, 104, 66, 255}, {8, 40, 26, 255});
+    return;
+  }
+  Rgba gold{206, 168, 84, 255};
+  if (w >= h * 5) {
+    FillRoundedRectVertical(s, 0, 0, w, h, 0, {24, 34, 46, 240}, {12, 18, 26, 240});
+    float line = std::max(1.0f, h / 40);
+    FillRoundedRect(s, 0, 0, w, line, 0, gold);
+    FillRoundedRect(s, 0, h - line, w, line, 0, gold);
+    return;
+  }
+  float radius = Radius(w, h, 0.08f, 18);
+  FillRoundedRectVertical(s, 0, 0, w, h, radius, {30, 42, 56, 242}, {16, 24, 34, 242});
+  StrokeRoundedRect(s, 0, 0, w, h, radius, std::max(1.5f, std::min(w, h) / 120), gold);
 }
 
 void PaintPlain(SDL_Surface* s, std::string_view name) {
@@ -165,20 +303,149 @@ void PaintPlain(SDL_Surface* s, std::string_view name) {
     FillRoundedRect(s, 0, 0, w, h, 0, {255, 255, 255, 255});
     return;
   }
-  Rgba fill = NameColor(name, 0.35f, 0.42f);
-  FillRoundedRect(s, 0, 0, w, h, 0, fill);
+  Rgba fill = NameColor(name, 0.3f, 0.45f);
+  float radius = Radius(w, h, 0.2f, 10);
+  FillRoundedRect(s, 0, 0, w, h, radius, fill);
   if (w >= 6 && h >= 6) {
-    StrokeRoundedRect(s, 0, 0, w, h, 0, std::clamp(std::min(w, h) / 100, 1.0f, 3.0f),
-                      Shade(fill, 1.5f));
+    StrokeRoundedRect(s, 0, 0, w, h, radius, std::clamp(std::min(w, h) / 60, 1.0f, 3.0f),
+                      Shade(fill, 1.6f));
   }
+}
+
+void PaintSmall(SDL_Surface* s, Fonts& fonts, SpriteFace::Kind kind) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  float r = std::min(w, h) / 2;
+  switch (kind) {
+    case SpriteFace::Kind::kDim:
+      FillRoundedRect(s, 0, 0, w, h, 0, {0, 0, 0, 255});
+      break;
+    case SpriteFace::Kind::kInput:
+      FillRoundedRect(s, 0, 0, w, h, Radius(w, h, 0.25f, 12), {8, 12, 18, 235});
+      StrokeRoundedRect(s, 0, 0, w, h, Radius(w, h, 0.25f, 12), std::max(1.0f, h / 30),
+                        {130, 150, 170, 255});
+      break;
+    case SpriteFace::Kind::kCheckBox:
+      FillRoundedRect(s, 0, 0, w, h, Radius(w, h, 0.2f, 8), {8, 12, 18, 235});
+      StrokeRoundedRect(s, 0, 0, w, h, Radius(w, h, 0.2f, 8), std::max(1.5f, h / 16),
+                        {206, 168, 84, 255});
+      break;
+    case SpriteFace::Kind::kCheckMark:
+      DrawTextCentered(s, fonts, "\u2714", static_cast<int>(h * 0.9f), kTextBold,
+                       {90, 220, 120, 255}, w / 2, h / 2);
+      break;
+    case SpriteFace::Kind::kBadge:
+      FillDisc(s, w / 2, h / 2, r, {215, 40, 40, 255});
+      StrokeCircle(s, w / 2, h / 2, r, std::max(1.0f, r * 0.12f), {255, 255, 255, 255});
+      break;
+    case SpriteFace::Kind::kTrack:
+      FillRoundedRect(s, 0, 0, w, h, std::min(w, h) / 2, {6, 10, 14, 220});
+      break;
+    case SpriteFace::Kind::kFill:
+      FillRoundedRectVertical(s, 0, 0, w, h, std::min(w, h) / 2, {120, 230, 120, 255},
+                              {40, 150, 60, 255});
+      break;
+    default:
+      break;
+  }
+}
+
+// The rank and the mark of a Chan card name ("Bat-Sach", "ChiChi-VanVuong", "9-Sach").
+bool ParseChanCard(std::string_view name, SpriteFace& face) {
+  size_t dash = name.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 >= name.size()) return false;
+  std::string_view rank = name.substr(0, dash);
+  std::string_view suit = name.substr(dash + 1);
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kRanks = {{
+      {"ChiChi", "Chi"},
+      {"Nhi", "2"},
+      {"Tam", "3"},
+      {"Tu", "4"},
+      {"Ngu", "5"},
+      {"Luc", "6"},
+      {"That", "7"},
+      {"Bat", "8"},
+      {"Cuu", "9"},
+  }};
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kMarks = {{
+      {"VanVuong", "V\u1ea1n"},
+      {"VanCheo", "V\u0103n"},
+      {"Sach", "S\u00e1ch"},
+      {"Khong", "Kh\u00f4ng"},
+  }};
+  auto rank_it =
+      std::find_if(kRanks.begin(), kRanks.end(), [&](const auto& e) { return e.first == rank; });
+  auto mark_it =
+      std::find_if(kMarks.begin(), kMarks.end(), [&](const auto& e) { return e.first == suit; });
+  if (rank_it == kRanks.end() || mark_it == kMarks.end()) return false;
+  face.kind = SpriteFace::Kind::kChanCard;
+  face.rank = std::string(rank_it->second);
+  face.suit_symbol = std::string(mark_it->second);
+  face.red = suit == "VanVuong";
+  return true;
+}
+
+// The fish-prawn-crab face names and the words shown.
+bool ParseDiceFace(std::string_view face_name, SpriteFace& face) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kFaces = {{
+      {"Bau", "B\u1ea7u"},
+      {"Cua", "Cua"},
+      {"Tom", "T\u00f4m"},
+      {"Ca", "C\u00e1"},
+      {"Ga", "G\u00e0"},
+      {"Huou", "H\u01b0\u01a1u"},
+  }};
+  auto it = std::find_if(kFaces.begin(), kFaces.end(),
+                         [&](const auto& e) { return e.first == face_name; });
+  if (it == kFaces.end()) return false;
+  face.kind = SpriteFace::Kind::kDiceFace;
+  face.rank = std::string(it->first);
+  face.suit_symbol = std::string(it->second);
+  return true;
 }
 
 }  // namespace
 
+ButtonRole RoleOf(std::string_view name) {
+  std::string n = Lower(name);
+  // Checked in this order: "dongy" (agree) is a confirmation though it starts like "dong".
+  for (std::string_view word : {"xacnhan", "dongy", "dangnhap", "dangky", "dangki", "choingay",
+                                "taoban", "login", "register", "confirm", "btn-xanh", "ok"}) {
+    if (Contains(n, word)) return ButtonRole::kConfirm;
+  }
+  for (std::string_view word : {"nap", "shop", "cuahang", "doithuong", "nhanthuong", "giftcode",
+                                "qua", "tiencuoc", "muccuoc", "vang", "gold", "coin", "money"}) {
+    if (Contains(n, word)) return ButtonRole::kMoney;
+  }
+  if (n == "btnx" || n == "btn-x" || n.ends_with("close")) return ButtonRole::kCancel;
+  for (std::string_view word :
+       {"dong", "huy", "thoat", "boqua", "dangxuat", "cancel", "btn-do", "exit", "quit"}) {
+    if (Contains(n, word)) return ButtonRole::kCancel;
+  }
+  return ButtonRole::kNavigation;
+}
+
+bool IsAvatarSprite(std::string_view name) { return StartsWith(name, "Avatar/"); }
+
+bool IsGameTileSprite(std::string_view name, bool on_button) {
+  if (!on_button) return false;
+  constexpr std::string_view kWord = "game";
+  for (size_t i = 0; i + kWord.size() <= name.size(); ++i) {
+    size_t k = 0;
+    while (k < kWord.size() && std::tolower(static_cast<unsigned char>(name[i + k])) == kWord[k]) {
+      ++k;
+    }
+    if (k == kWord.size()) return true;
+  }
+  return false;
+}
+
 SpriteFace ClassifySprite(std::string_view name, bool on_button) {
   SpriteFace face;
   if (on_button) {
-    face.kind = SpriteFace::Kind::kButton;
+    face.kind =
+        IsGameTileSprite(name, true) ? SpriteFace::Kind::kGameTile : SpriteFace::Kind::kButton;
+    face.role = RoleOf(name);
     return face;
   }
   if (name == "Back") {
@@ -190,16 +457,24 @@ SpriteFace ClassifySprite(std::string_view name, bool on_button) {
     face.number = *n;
     return face;
   }
+  if (auto n = NumberAfter(name, "xucxac"); n && *n >= 1 && *n <= 6) {
+    face.kind = SpriteFace::Kind::kDie;
+    face.number = *n;
+    return face;
+  }
+  if (StartsWith(name, "icon_xx") && ParseDiceFace(name.substr(7), face)) return face;
+  if (StartsWith(name, "bg_") && ParseDiceFace(name.substr(3), face)) return face;
   if (auto n = NumberAfter(name, "Avatar/ava")) {
     face.kind = SpriteFace::Kind::kAvatar;
     face.number = *n;
     return face;
   }
-  if (name.substr(0, 7) == "Avatar/") {
+  if (IsAvatarSprite(name)) {
     face.kind = SpriteFace::Kind::kAvatar;
     face.number = static_cast<int>(Fnv1a(name) % 97);
     return face;
   }
+  if (ParseChanCard(name, face)) return face;
   if (auto underscore = name.find('_'); underscore != std::string_view::npos) {
     std::string rank = Lower(name.substr(0, underscore));
     std::string suit = Lower(name.substr(underscore + 1));
@@ -224,7 +499,27 @@ SpriteFace ClassifySprite(std::string_view name, bool on_button) {
       face.rank = shown;
       face.suit_symbol = std::string(suit_it->second);
       face.red = suit == "ro" || suit == "co";
+      return face;
     }
+  }
+  std::string lower = Lower(name);
+  if (lower == "bg-black") {
+    face.kind = SpriteFace::Kind::kDim;
+  } else if (lower == "bg-input") {
+    face.kind = SpriteFace::Kind::kInput;
+  } else if (lower == "bg-checkbox") {
+    face.kind = SpriteFace::Kind::kCheckBox;
+  } else if (lower == "icon-check") {
+    face.kind = SpriteFace::Kind::kCheckMark;
+  } else if (lower == "icon-badge") {
+    face.kind = SpriteFace::Kind::kBadge;
+  } else if (StartsWith(lower, "bg-progress")) {
+    face.kind = SpriteFace::Kind::kTrack;
+  } else if (StartsWith(lower, "progress")) {
+    face.kind = SpriteFace::Kind::kFill;
+  } else if (StartsWith(lower, "bg-") || StartsWith(lower, "bg_") || StartsWith(lower, "nen") ||
+             lower == "khung") {
+    face.kind = SpriteFace::Kind::kBackground;
   }
   return face;
 }
@@ -233,27 +528,75 @@ SurfacePtr PaintSprite(const SpriteArt& art, Fonts& fonts) {
   SurfacePtr s = NewArgbSurface(std::clamp(art.width, 1, 4096), std::clamp(art.height, 1, 4096));
   if (!s) return nullptr;
   SpriteFace face = ClassifySprite(art.name, art.button);
+  using Kind = SpriteFace::Kind;
   switch (face.kind) {
-    case SpriteFace::Kind::kCardFace:
+    case Kind::kCardFace:
       PaintCardFace(s.get(), fonts, face);
       break;
-    case SpriteFace::Kind::kCardBack:
+    case Kind::kCardBack:
       PaintCardBack(s.get());
       break;
-    case SpriteFace::Kind::kChip:
-      PaintChip(s.get(), face.number);
+    case Kind::kChanCard:
+      PaintChanCard(s.get(), fonts, face);
       break;
-    case SpriteFace::Kind::kAvatar:
+    case Kind::kDie:
+      PaintDie(s.get(), face.number);
+      break;
+    case Kind::kDiceFace:
+      PaintDiceFace(s.get(), fonts, face);
+      break;
+    case Kind::kChip:
+      PaintChip(s.get(), fonts, face.number);
+      break;
+    case Kind::kAvatar:
       PaintAvatar(s.get(), fonts, art, face.number);
       break;
-    case SpriteFace::Kind::kButton:
-      PaintButton(s.get(), fonts, art);
+    case Kind::kButton:
+      PaintButton(s.get(), face);
       break;
-    case SpriteFace::Kind::kPlain:
+    case Kind::kGameTile:
+      PaintGameTile(s.get(), fonts, art);
+      break;
+    case Kind::kBackground:
+      PaintBackground(s.get());
+      break;
+    case Kind::kPlain:
       PaintPlain(s.get(), art.name);
+      break;
+    default:
+      PaintSmall(s.get(), fonts, face.kind);
       break;
   }
   return s;
+}
+
+std::string ArtText(const SpriteArt& art) {
+  SpriteFace face = ClassifySprite(art.name, art.button);
+  if (face.kind == SpriteFace::Kind::kChip && std::min(art.width, art.height) >= 16) {
+    return ChipValue(face.number);
+  }
+  return art.caption;
+}
+
+std::string ChipValue(int number) {
+  static constexpr std::array<std::string_view, 13> kValues = {
+      "500M", "200M", "100M", "50M", "20M", "10M", "5M", "2M", "1M", "500K", "200K", "100K", "50K"};
+  int index = ((number - 1) % 13 + 13) % 13;
+  return std::string(kValues[static_cast<size_t>(index)]);
+}
+
+Rgba RoleColor(ButtonRole role) {
+  switch (role) {
+    case ButtonRole::kConfirm:
+      return {40, 150, 84, 255};
+    case ButtonRole::kCancel:
+      return {186, 56, 50, 255};
+    case ButtonRole::kMoney:
+      return {206, 138, 22, 255};
+    case ButtonRole::kNavigation:
+      break;
+  }
+  return {50, 90, 146, 255};
 }
 
 Rgba ChipColor(int number) {

@@ -8,46 +8,93 @@
 
 namespace platform::render {
 
-// No art ships with the client, so every sprite is painted from its name. This file is the one
-// place that maps names to pictures; real art replaces PaintSprite (or the atlas lookup in front
-// of it) and nothing else changes.
+// No art ships with the client, so every sprite is painted from its name, in one look: a table
+// felt behind everything, dark rounded panels with a gold frame, buttons coloured by their role.
+// This file is the one place that maps names to stand-in pictures (the card deck, when one is
+// installed, replaces the card faces and the back in front of it). No object name is ever
+// printed: a button without a caption of its own shows its face only.
 //
-//   "1_bich" .. "k_co"   card faces: rank and suit, red hearts and diamonds, black spades and clubs
-//   "Back"               the card back
-//   "Chip1" .. "Chip13"  chips in their value colour
-//   "Avatar/ava3"        the player's avatar: a coloured disc with the player's initial
-//   a button's sprite    a rounded rectangle with its caption
-//   anything else        a rectangle of the sprite's size in a colour of its own (white for a
-//                        sprite without a name, so that the widget's colour shows as it is)
+//   "1_bich" .. "k_co"     card faces: rank and suit, red hearts and diamonds, black spades and
+//   clubs "Back"                 the card back "Bat-Sach" ...         Chan cards: a tall narrow
+//   card with its rank and suit mark "xucxac1" .. "xucxac6" a die with its pips "icon_xxCua",
+//   "bg_Ga"  a face of the fish-prawn-crab dice: a tile with the face's name "Chip1" .. "Chip13"
+//   chips: a disc in the value colour with the value "Avatar/ava3"          the player's avatar: a
+//   coloured disc with the player's initial a button's sprite      a rounded button in its role's
+//   colour (confirm, cancel, navigation,
+//                          money); a game tile ("...game..." on a button) in a colour of its own
+//                          with the game's initial
+//   "bg-..." backgrounds   full-screen: the felt; bar-shaped: a dark bar; else a rounded panel
+//   "bg-black"             the black of a dimming backdrop
+//   anything else          a rounded rectangle in a muted colour of its name (white for a sprite
+//                          without a name, so that the widget's colour shows as it is)
+
+enum class ButtonRole { kConfirm, kCancel, kNavigation, kMoney };
 
 struct SpriteFace {
-  enum class Kind { kPlain, kCardFace, kCardBack, kChip, kAvatar, kButton };
+  enum class Kind {
+    kPlain,
+    kCardFace,
+    kCardBack,
+    kChanCard,
+    kDie,
+    kDiceFace,
+    kChip,
+    kAvatar,
+    kButton,
+    kGameTile,
+    kBackground,
+    kDim,
+    kInput,
+    kCheckBox,
+    kCheckMark,
+    kBadge,
+    kTrack,
+    kFill,
+  };
   Kind kind = Kind::kPlain;
-  std::string rank;         // card faces: "A", "2" .. "10", "J", "Q", "K"
-  std::string suit_symbol;  // card faces: the suit's symbol (U+2660 and the like)
-  bool red = false;         // card faces: hearts and diamonds
-  int number = 0;           // chips and avatars: the number in the name
+  std::string rank;         // cards: "A", "2" .. "10", "J", "Q", "K"; Chan cards: "2" .. "9", "Chi"
+  std::string suit_symbol;  // cards: the suit's symbol; Chan cards: the suit's mark
+  bool red = false;         // cards: hearts and diamonds; Chan cards: the red suit
+  int number = 0;           // chips, dice and avatars: the number in the name
+  ButtonRole role = ButtonRole::kNavigation;  // buttons
 };
 
-// What a sprite name stands for; `on_button` makes any name a button face.
+// What a sprite name stands for; `on_button` makes any name a button face (or a game tile).
 SpriteFace ClassifySprite(std::string_view name, bool on_button = false);
+// Quick tests of ClassifySprite's avatar and game-tile kinds, for every frame.
+bool IsAvatarSprite(std::string_view name);
+bool IsGameTileSprite(std::string_view name, bool on_button);
+// The role of a button, read from its sprite's name.
+ButtonRole RoleOf(std::string_view name);
 
-// What to paint: the sprite's name, whether it is the face of a button, a caption (a button's
-// text when it has no label of its own, an avatar's initial) and the size in pixels.
+// What to paint: the sprite's name, whether it is the face of a button, a caption (an avatar's
+// or a game tile's initial: never an object name), a seed that picks a game tile's colour, and
+// the size in pixels.
 struct SpriteArt {
   std::string name;
   bool button = false;
   std::string caption;
   int width = 0;
   int height = 0;
+  std::string seed = {};
 };
 
 // The art at its size, in its natural colours (the widget's colour tints it when drawn).
 SurfacePtr PaintSprite(const SpriteArt& art, Fonts& fonts);
 
+// The text painted on a sprite of this name (a chip's value), empty when none.
+std::string ArtText(const SpriteArt& art);
+
 // The value colour of chip n (1..13; others wrap round).
 Rgba ChipColor(int number);
-// A stable colour of its own for a name (avatars, buttons and plain sprites pick from it).
+// The value a chip picture stands for ("500M" for chip 1 .. "50K" for chip 13).
+std::string ChipValue(int number);
+// The colour of a button role.
+Rgba RoleColor(ButtonRole role);
+// A stable colour of its own for a name (avatars, tiles and plain sprites pick from it).
 Rgba NameColor(std::string_view name, float saturation, float value);
+
+// The felt colour behind everything.
+inline constexpr Rgba kFeltColor{14, 62, 40, 255};
 
 }  // namespace platform::render

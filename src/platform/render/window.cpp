@@ -42,13 +42,19 @@ LogicalSize LogicalSizeOf(engine::World& world) {
 }
 
 struct Window::Impl {
+  WindowOptions options;
   bool offscreen = false;
   LogicalSize logical;
   SurfacePtr surface;  // offscreen target
   std::unique_ptr<SDL_Window, WindowDeleter> window;
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
-  std::unique_ptr<Fonts> fonts;
+  std::shared_ptr<Fonts> fonts;
   std::unique_ptr<SceneRenderer> scene;
+  // A window is drawn in software into its own surface, which keeps its pixels between frames:
+  // a frame draws only what changed and sends only that box to the display. (Presenting whole
+  // frames through a GL renderer costs a core or more where GL itself runs in software.)
+  bool reattach = false;   // the window's size changed: its surface is a new one
+  bool show_again = true;  // the whole window must be sent again (first frame, exposed)
   bool mouse_down = false;
 
   ~Impl() {
@@ -58,9 +64,87 @@ struct Window::Impl {
     fonts.reset();
   }
 
-  void Render(engine::World& world) {
+  // A renderer and a scene renderer for the target: the offscreen surface, or the window's
+  // surface as it is now. False with SDL's reason when it cannot be made.
+  bool Attach(std::string* why) {
+    scene.reset();
+    renderer.reset();
+    SDL_Surface* target = surface.get();
+    if (window) {
+      target = SDL_GetWindowSurface(window.get());
+      if (!target) {
+        *why = std::string("no surface for the window: ") + SDL_GetError();
+        return false;
+      }
+      SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));  // the bars
+    }
+    renderer.reset(SDL_CreateSoftwareRenderer(target));
+    if (!renderer) {
+      *why = std::string("no software renderer: ") + SDL_GetError();
+      return false;
+    }
+    // Letterboxing, and mouse positions in logical pixels.
+    SDL_RenderSetLogicalSize(renderer.get(), logical.width, logical.height);
+    scene = std::make_unique<SceneRenderer>(renderer.get(), *fonts, options.card_deck);
+    scene->use_atlases = options.atlases;
+    show_again = true;
+    return true;
+  }
+
+  // Draws what changed; true when anything did.
+  bool Render(engine::World& world) {
     ui::Input::Of(world).SetScreenSize(logical.width, logical.height);
-    scene->Draw(world);
+    if (reattach) {
+      reattach = false;
+      std::string why;
+      if (!Attach(&why)) {
+        LogOnce(LogLevel::kError, kTag, "attach", why);
+        return false;
+      }
+    }
+    if (!scene) return false;
+    return scene->Draw(world) || (window && show_again);
+  }
+
+  // A point in window pixels in logical pixels (the inverse of the letterboxing).
+  ui::Vec2 ToLogical(int x, int y) const {
+    if (!window || !renderer) return {static_cast<float>(x), static_cast<float>(y)};
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer.get(), &viewport);
+    float sx = 1;
+    float sy = 1;
+    SDL_RenderGetScale(renderer.get(), &sx, &sy);
+    return {static_cast<float>(x) / sx - static_cast<float>(viewport.x),
+            static_cast<float>(y) / sy - static_cast<float>(viewport.y)};
+  }
+
+  // Sends the window's changed pixels to the display.
+  void Show() {
+    if (!window || !scene) return;
+    if (show_again) {
+      show_again = false;
+      SDL_UpdateWindowSurface(window.get());
+      return;
+    }
+    const SDL_Rect& d = scene->stats().damage;
+    if (d.w <= 0 || d.h <= 0) return;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer.get(), &viewport);
+    float sx = 1;
+    float sy = 1;
+    SDL_RenderGetScale(renderer.get(), &sx, &sy);
+    SDL_Rect box{static_cast<int>(std::floor((static_cast<float>(d.x + viewport.x)) * sx)) - 1,
+                 static_cast<int>(std::floor((static_cast<float>(d.y + viewport.y)) * sy)) - 1, 0,
+                 0};
+    box.w =
+        static_cast<int>(std::ceil(static_cast<float>(d.x + d.w + viewport.x) * sx)) + 1 - box.x;
+    box.h =
+        static_cast<int>(std::ceil(static_cast<float>(d.y + d.h + viewport.y) * sy)) + 1 - box.y;
+    SDL_Surface* target = SDL_GetWindowSurface(window.get());
+    SDL_Rect all{0, 0, target ? target->w : 0, target ? target->h : 0};
+    SDL_Rect shown;
+    if (SDL_IntersectRect(&box, &all, &shown))
+      SDL_UpdateWindowSurfaceRects(window.get(), &shown, 1);
   }
 };
 
@@ -75,6 +159,7 @@ std::unique_ptr<Window> Window::Open(engine::World& world, const WindowOptions& 
     return nullptr;
   };
   auto impl = std::make_unique<Impl>();
+  impl->options = options;
   impl->offscreen = options.offscreen;
   impl->logical = LogicalSizeOf(world);
   const int lw = impl->logical.width;
@@ -82,12 +167,13 @@ std::unique_ptr<Window> Window::Open(engine::World& world, const WindowOptions& 
   // The program handles its own signals; scaled drawing is smoothed.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // The window's surface is the display's own (shared memory on X11), not a GL texture that
+  // would be uploaded and presented whole.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (options.offscreen) {
     impl->surface = NewArgbSurface(lw, lh);
     if (!impl->surface)
       return fail(std::string("cannot make the offscreen surface: ") + SDL_GetError());
-    impl->renderer.reset(SDL_CreateSoftwareRenderer(impl->surface.get()));
-    if (!impl->renderer) return fail(std::string("no software renderer: ") + SDL_GetError());
   } else {
     if (!DisplayAvailable()) return fail("no display to open a window on (DISPLAY is not set)");
     // Video stays up for the rest of the process once started: quitting it unloads the X
@@ -101,22 +187,20 @@ std::unique_ptr<Window> Window::Open(engine::World& world, const WindowOptions& 
                                         SDL_WINDOWPOS_CENTERED, ww, wh,
                                         SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE));
     if (!impl->window) return fail(std::string("cannot open the window: ") + SDL_GetError());
-    impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    if (!impl->renderer) impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, 0));
-    if (!impl->renderer) return fail(std::string("no renderer for the window: ") + SDL_GetError());
     SDL_StartTextInput();
   }
-  // Letterboxing, and mouse positions in logical pixels.
-  SDL_RenderSetLogicalSize(impl->renderer.get(), lw, lh);
-  impl->fonts = std::make_unique<Fonts>();
-  impl->scene = std::make_unique<SceneRenderer>(impl->renderer.get(), *impl->fonts);
+  impl->fonts = Fonts::Shared();
+  std::string why;
+  if (!impl->Attach(&why)) return fail(why);
   ui::Input::Of(world).SetScreenSize(lw, lh);
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
 bool Window::offscreen() const { return impl_->offscreen; }
 LogicalSize Window::logical_size() const { return impl_->logical; }
-int Window::last_widget_count() const { return impl_->scene->stats().widgets; }
+int Window::last_widget_count() const { return impl_->scene ? impl_->scene->stats().widgets : 0; }
+const SceneRenderer& Window::scene() const { return *impl_->scene; }
+const std::vector<std::string>& Window::drawn_texts() const { return impl_->scene->drawn_texts(); }
 unsigned Window::window_id() const {
   return impl_->window ? SDL_GetWindowID(impl_->window.get()) : 0;
 }
@@ -138,32 +222,34 @@ bool Window::PumpEvents(engine::World& world) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) impl_->reattach = true;
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED) {
+          impl_->show_again = true;
+        }
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.SendApplicationFocus(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.SendApplicationFocus(false);
         break;
       case SDL_MOUSEBUTTONDOWN: {
         if (e.button.button != SDL_BUTTON_LEFT) break;
-        float x = static_cast<float>(e.button.x);
-        float y = static_cast<float>(e.button.y);
+        ui::Vec2 at = impl_->ToLogical(e.button.x, e.button.y);
         // A press on the bars reaches nothing.
-        if (!inside(x, y)) break;
+        if (!inside(at.x, at.y)) break;
         impl_->mouse_down = true;
-        input.Post({ui::InputEvent::Kind::kPointerDown, {x, y}, {}});
+        input.Post({ui::InputEvent::Kind::kPointerDown, at, {}});
         break;
       }
       case SDL_MOUSEMOTION:
         if (impl_->mouse_down) {
-          input.Post({ui::InputEvent::Kind::kPointerMove,
-                      {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)},
-                      {}});
+          input.Post(
+              {ui::InputEvent::Kind::kPointerMove, impl_->ToLogical(e.motion.x, e.motion.y), {}});
         }
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button != SDL_BUTTON_LEFT || !impl_->mouse_down) break;
         impl_->mouse_down = false;
-        input.Post({ui::InputEvent::Kind::kPointerUp,
-                    {static_cast<float>(e.button.x), static_cast<float>(e.button.y)},
-                    {}});
+        input.Post(
+            {ui::InputEvent::Kind::kPointerUp, impl_->ToLogical(e.button.x, e.button.y), {}});
         break;
       case SDL_KEYDOWN:
         switch (e.key.keysym.sym) {
@@ -192,14 +278,22 @@ bool Window::PumpEvents(engine::World& world) {
   return open;
 }
 
-void Window::Draw(engine::World& world) {
-  impl_->Render(world);
-  SDL_RenderPresent(impl_->renderer.get());
+bool Window::Draw(engine::World& world) {
+  if (!impl_->Render(world)) return false;
+  impl_->Show();
+  return true;
+}
+
+void Window::Invalidate() {
+  if (impl_->scene) impl_->scene->Invalidate();
+  impl_->show_again = true;
 }
 
 std::optional<services::Picture> Window::Capture(engine::World& world) {
   impl_->Render(world);
+  impl_->Show();
   SDL_Renderer* r = impl_->renderer.get();
+  if (!r) return std::nullopt;
   // Read the whole output, bars included: without the logical size the viewport is all of it.
   SDL_RenderSetLogicalSize(r, 0, 0);
   SDL_RenderSetViewport(r, nullptr);
@@ -214,7 +308,6 @@ std::optional<services::Picture> Window::Capture(engine::World& world) {
     if (!ok) LogError(kTag, std::string("cannot read the frame back: ") + SDL_GetError());
   }
   SDL_RenderSetLogicalSize(r, impl_->logical.width, impl_->logical.height);
-  SDL_RenderPresent(r);
   if (!ok) return std::nullopt;
   return picture;
 }

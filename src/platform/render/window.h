@@ -3,12 +3,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/world.h"
 #include "platform/services/picture.h"
 #include "platform/ui/geometry.h"
 
 namespace platform::render {
+
+class SceneRenderer;
 
 // The size of the picture the widget tree is drawn at: the UI root's widget units, 16:9 (the
 // root's manual height, 720 by default, by that height * 16 / 9).
@@ -26,6 +29,11 @@ struct WindowOptions {
   // Draw onto a surface in memory (SDL's software renderer): no display needed. Tests,
   // benchmarks and screenshots of headless runs use it.
   bool offscreen = false;
+  // The card deck the faces are drawn from (see FindCardDeck): empty for the standard deck,
+  // "none" for the stand-in drawing.
+  std::string card_deck = {};
+  // Small art and text runs share atlas pages (off only to measure what they save).
+  bool atlases = true;
 };
 
 // A desktop window showing a world's widget tree, or the same drawing offscreen.
@@ -50,8 +58,11 @@ class Window {
   // Reads the window's events into the input module's queue (handled in the world's next
   // frame). False once the window was closed.
   bool PumpEvents(engine::World& world);
-  // Draws the world and shows the frame.
-  void Draw(engine::World& world);
+  // Draws what changed in the world and shows the frame; false (nothing drawn or shown) when
+  // the picture is the same as the last frame's.
+  bool Draw(engine::World& world);
+  // The next Draw draws the whole picture again, changed or not.
+  void Invalidate();
   // Draws the world and reads the frame back (the logical picture as shown in the window,
   // without the bars), RGBA rows top to bottom.
   std::optional<services::Picture> Capture(engine::World& world);
@@ -65,6 +76,9 @@ class Window {
 
   // What the last frame drew.
   int last_widget_count() const;
+  // The texts in the picture (SceneRenderer::drawn_texts).
+  const std::vector<std::string>& drawn_texts() const;
+  const SceneRenderer& scene() const;
 
  private:
   struct Impl;

@@ -64,7 +64,10 @@ bool CreateKey(const std::filesystem::path& file, Key& key) {
 }  // namespace
 
 FileCredentialStore::FileCredentialStore(std::filesystem::path folder)
-    : folder_(std::move(folder)) {}
+    : folder_(std::move(folder)) {
+  RemoveStaleTemporaries(sealed_file());
+  RemoveStaleTemporaries(key_file());
+}
 
 bool FileCredentialStore::Load(Secrets& out) {
   out.clear();

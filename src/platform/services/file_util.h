@@ -35,6 +35,10 @@ struct AtomicWriteOptions {
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view data,
                          const AtomicWriteOptions& options = {});
 
+// Removes the temporary files that writes of `file` killed half-way left beside it
+// ("<name>.tmp-<pid>" of a process that no longer runs); returns how many went.
+int RemoveStaleTemporaries(const std::filesystem::path& file);
+
 // Renames a damaged file to "<name>.damaged-<UTC time>[-n]" beside it and returns the new path.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
 

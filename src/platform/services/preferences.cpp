@@ -33,6 +33,7 @@ Preferences::Preferences(std::filesystem::path file, Options options)
 }
 
 void Preferences::Load() {
+  RemoveStaleTemporaries(file_);
   auto text = ReadWholeFile(file_);
   if (!text) {
     load_state_ = LoadState::kNew;

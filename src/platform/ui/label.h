@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/markup.h"
@@ -18,6 +19,10 @@ enum class Overflow {
   kResizeFreely,   // no wrapping; the size becomes the printed size (the default)
   kResizeHeight,   // wraps at the width; the height becomes the printed height
 };
+
+// The font of money labels drawn in coloured glyphs: their text has every character followed by
+// "vang" (yellow), "den" (black) or "xanh" (green); "gopga" is the kitty symbol.
+inline constexpr std::string_view kColourGlyphFont = "ColourGlyphs";
 
 // Text on screen: UTF-8 text with inline markup (see ParseMarkup), a font size, alignment, an
 // effect (shadow or outline) with its colour, an optional vertical gradient, and the size the
@@ -49,6 +54,10 @@ class Label : public Widget {
   // Markup is read when on (the default); off shows the text as it stands.
   bool support_encoding() const { return support_encoding_; }
   void set_support_encoding(bool on);
+
+  // The font the text is drawn in; empty: the window's typeface. kColourGlyphFont marks text
+  // encoded for a colour-glyph font: every character followed by its colour word.
+  std::string font;
 
   EffectStyle effect_style = EffectStyle::kNone;
   Color effect_color{0, 0, 0, 1};

@@ -26,6 +26,9 @@ class RenderTest : public ::testing::Test {
     root_->AddComponent<ui::UiRoot>();
   }
 
+  // The card deck of the window opened next: the stand-in drawing unless a test asks for one.
+  void UseCardDeck(std::string deck) { card_deck_ = std::move(deck); }
+
   engine::World& world() { return tw_.world(); }
   engine::TestWorld& test_world() { return tw_; }
   engine::Object& root() { return *root_; }
@@ -33,7 +36,7 @@ class RenderTest : public ::testing::Test {
   Window& window() {
     if (!window_) {
       std::string error;
-      window_ = Window::Open(world(), {.offscreen = true}, &error);
+      window_ = Window::Open(world(), {.offscreen = true, .card_deck = card_deck_}, &error);
       EXPECT_TRUE(window_) << error;
     }
     return *window_;
@@ -84,6 +87,7 @@ class RenderTest : public ::testing::Test {
  private:
   engine::TestWorld tw_;
   engine::Object* root_ = nullptr;
+  std::string card_deck_ = "none";
   std::unique_ptr<Window> window_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "platform/render/fonts.h"
 #include "platform/render/run_windowed.h"
+#include "platform/render/scene_renderer.h"
 #include "platform/render/sprite_painter.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -18,7 +19,7 @@ namespace {
 
 using testing::RenderTest;
 
-constexpr Rgba kBackground{16, 40, 34, 255};
+constexpr Rgba kBackground = kFeltColor;
 constexpr ui::Color kRed{1, 0, 0, 1};
 constexpr ui::Color kBlue{0, 0, 1, 1};
 
@@ -42,6 +43,15 @@ TEST(SpritePainterTest, NamesMapToTheirPictures) {
       {"Chip7", false, Kind::kChip, "", false, 7},
       {"Avatar/ava3", false, Kind::kAvatar, "", false, 3},
       {"Chip7", true, Kind::kButton, "", false, 0},  // a button's face whatever its name
+      {"bg-item-game", true, Kind::kGameTile, "", false, 0},
+      {"Bat-Sach", false, Kind::kChanCard, "8", false, 0},
+      {"ChiChi-VanVuong", false, Kind::kChanCard, "Chi", true, 0},
+      {"xucxac3", false, Kind::kDie, "", false, 3},
+      {"icon_xxCua", false, Kind::kDiceFace, "Cua", false, 0},
+      {"bg_Huou", false, Kind::kDiceFace, "Huou", false, 0},
+      {"bg-black", false, Kind::kDim, "", false, 0},
+      {"Bat-Pic", false, Kind::kPlain, "", false, 0},
+      {"xucxac7", false, Kind::kPlain, "", false, 0},
       // Near misses stay plain rectangles.
       {"11_bich", false, Kind::kPlain, "", false, 0},
       {"0_co", false, Kind::kPlain, "", false, 0},
@@ -49,7 +59,8 @@ TEST(SpritePainterTest, NamesMapToTheirPictures) {
       {"Chip", false, Kind::kPlain, "", false, 0},
       {"Chip7b", false, Kind::kPlain, "", false, 0},
       {"back", false, Kind::kPlain, "", false, 0},
-      {"bg_lobby", false, Kind::kPlain, "", false, 0},
+      {"bg_lobby", false, Kind::kBackground, "", false, 0},
+      {"row_odd", false, Kind::kPlain, "", false, 0},
       {"", false, Kind::kPlain, "", false, 0},
   };
   for (const Case& c : cases) {
@@ -62,6 +73,38 @@ TEST(SpritePainterTest, NamesMapToTheirPictures) {
   }
   EXPECT_EQ(ClassifySprite("1_co").suit_symbol, "\u2665");
   EXPECT_EQ(ClassifySprite("j_chuon").suit_symbol, "\u2663");
+}
+
+TEST(SpritePainterTest, ButtonsTakeTheColourOfTheirRole) {
+  struct Case {
+    const char* name;
+    ButtonRole role;
+  };
+  const Case cases[] = {
+      {"btn-btnXacNhan", ButtonRole::kConfirm},
+      {"btn-btnDongY", ButtonRole::kConfirm},
+      {"btn-btnDangNhap", ButtonRole::kConfirm},
+      {"btn-btnDong", ButtonRole::kCancel},
+      {"btn-btnDongLai", ButtonRole::kCancel},
+      {"btn-btnThoat", ButtonRole::kCancel},
+      {"btnX", ButtonRole::kCancel},
+      {"btn-btnNapThe", ButtonRole::kMoney},
+      {"btn-btnShop", ButtonRole::kMoney},
+      {"btn-btnGiftCode", ButtonRole::kMoney},
+      {"btn-btnBack", ButtonRole::kNavigation},
+      {"btn-btnBanBe", ButtonRole::kNavigation},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RoleOf(c.name), c.role);
+  }
+  std::set<uint32_t> colours;
+  for (ButtonRole role :
+       {ButtonRole::kConfirm, ButtonRole::kCancel, ButtonRole::kNavigation, ButtonRole::kMoney}) {
+    Rgba c = RoleColor(role);
+    colours.insert(c.r << 16 | c.g << 8 | c.b);
+  }
+  EXPECT_EQ(colours.size(), 4u);
 }
 
 // Counts pixels of a painted picture that are mostly red, and mostly dark.
@@ -105,10 +148,31 @@ TEST(SpritePainterTest, ChipsTakeTheirValueColourAndAvatarsAreDiscs) {
   EXPECT_EQ(PixelAt(chip.get(), 52, 39), ChipColor(9));  // between the spots and the inlay
   EXPECT_NE(ChipColor(1), ChipColor(2));
   EXPECT_EQ(ChipColor(14), ChipColor(1));  // wraps round
+  // Dice show their pips: the one's red centre; the six has none in the middle.
+  SurfacePtr one = PaintSprite({"xucxac1", false, "", 60, 60}, fonts);
+  SurfacePtr six = PaintSprite({"xucxac6", false, "", 60, 60}, fonts);
+  ASSERT_TRUE(one && six);
+  EXPECT_GT(PixelAt(one.get(), 30, 30).r, 150);
+  EXPECT_LT(PixelAt(one.get(), 30, 30).g, 80);
+  EXPECT_GT(PixelAt(six.get(), 30, 30).g, 180);
+  EXPECT_LT(PixelAt(six.get(), 16, 16).g, 80);
   SurfacePtr avatar = PaintSprite({"Avatar/ava2", false, "A", 64, 64}, fonts);
   ASSERT_TRUE(avatar);
   EXPECT_LT(PixelAt(avatar.get(), 1, 1).a, 50);     // outside the disc
   EXPECT_EQ(PixelAt(avatar.get(), 32, 32).a, 255);  // inside
+}
+
+TEST(FontsTest, OneSetClosedLeavesAnotherWorking) {
+  auto first = std::make_unique<Fonts>();
+  ASSERT_TRUE(first->ok());
+  {
+    Fonts second;
+    EXPECT_TRUE(second.RenderWhite("Một", 20, kTextRegular));
+  }
+  // The library is still up for the first set (closing the second once shut it under it).
+  EXPECT_TRUE(first->RenderWhite("Hai", 24, kTextBold));
+  first.reset();
+  EXPECT_EQ(Fonts::Shared().get(), Fonts::Shared().get());
 }
 
 TEST_F(RenderTest, DrawsByPanelOrderThenDepthThenTreeOrder) {
@@ -161,7 +225,7 @@ TEST_F(RenderTest, AlphaReachesTheSubtreeAndHiddenWidgetsDrawNothing) {
   ui::Sprite& s = AddSprite("S", "", {0, 0}, 100, 100, 0, {1, 1, 1, 1}, &group);
   Rgba half = At(Frame(), {0, 0});
   // White at half over the background.
-  EXPECT_TRUE(Near(half, {136, 148, 145, 255}, 8)) << half;
+  EXPECT_TRUE(Near(half, {134, 158, 147, 255}, 8)) << half;
 
   s.object().SetActive(false);
   EXPECT_TRUE(Near(At(Frame(), {0, 0}), kBackground));
@@ -331,6 +395,98 @@ TEST_F(RenderTest, RunWindowedEndsAsToldAndWritesTheScreenshot) {
   run.screenshot.clear();
   run.frame = [&](double) { world().application().Quit(); };
   EXPECT_EQ(RunWindowed(world(), run).end, RunEnd::kQuit);
+}
+
+}  // namespace
+}  // namespace platform::render
+
+namespace platform::render {
+namespace {
+
+using testing::RenderTest;
+
+// Pixels of a rectangle of the frame by colour: yellow, and any ink off the background.
+std::pair<int, int> YellowAndInk(const services::Picture& p, int x0, int y0, int x1, int y1) {
+  int yellow = 0;
+  int ink = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const uint8_t* c = &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4];
+      Rgba px{c[0], c[1], c[2], 255};
+      if (!RenderTest::NearColor(px, kFeltColor, 10)) ++ink;
+      if (px.r > 200 && px.g > 160 && px.b < 90) ++yellow;
+    }
+  }
+  return {yellow, ink};
+}
+
+TEST_F(RenderTest, ColourGlyphLabelsShowTheirCharactersInTheirColours) {
+  auto& label = root().AddChild("lblValue").AddComponent<ui::Label>();
+  label.font = std::string(ui::kColourGlyphFont);
+  label.set_font_size(40);
+  const std::string encoded = "+vang1vang0vangKvang";
+  label.set_text(encoded);
+  services::Picture p = Frame();
+  EXPECT_EQ(label.text(), encoded);  // what tests of the tables read
+  auto [yellow, ink] = YellowAndInk(p, 540, 330, 740, 390);
+  EXPECT_GT(yellow, 100);
+  EXPECT_EQ(window().drawn_texts(), std::vector<std::string>{"+10K"});
+  // The colour words are not drawn: the text is as narrow as "+10K".
+  auto [far_yellow, far_ink] = YellowAndInk(p, 0, 300, 520, 420);
+  EXPECT_EQ(far_ink, 0);
+
+  // Black glyphs, and text without colour words, keep their characters.
+  label.set_text("-den5den");
+  Frame();
+  EXPECT_EQ(window().drawn_texts(), std::vector<std::string>{"-5"});
+}
+
+TEST_F(RenderTest, NoObjectNameIsDrawnAndTheDrawnTextsAreReported) {
+  // Buttons without a caption of their own, named as the layouts name them.
+  for (const char* name : {"btnX", "ButtonMessenger", "btnTru"}) {
+    ui::Sprite& face = AddSprite(name, std::string("btn-") + name, {0, 0}, 120, 60);
+    face.object().AddComponent<ui::Button>();
+  }
+  ui::Sprite& ok = AddSprite("btnDongY", "btn-btnDongY", {0, -200}, 200, 60);
+  ok.object().AddComponent<ui::Button>();
+  auto& caption = ok.object().AddChild("lbl").AddComponent<ui::Label>();
+  caption.set_depth(1);
+  caption.set_text("Đồng ý");
+  AddSprite("Chip", "Chip9", {300, 0}, 60, 60);
+  Frame();
+  EXPECT_EQ(window().drawn_texts(), (std::vector<std::string>{"1M", "Đồng ý"}));
+}
+
+TEST_F(RenderTest, UnchangedFramesDrawNothingAndATextChangeRedrawsItsBox) {
+  AddSprite("Card", "q_co", {-300, 0}, 100, 140);
+  auto& label = root().AddChild("lblGold").AddComponent<ui::Label>();
+  label.set_font_size(30);
+  label.set_text("100.000");
+  services::Picture first = Frame();
+  const SceneRenderer::Stats& stats = window().scene().stats();
+  EXPECT_TRUE(stats.changed);
+
+  services::Picture same = Frame();
+  EXPECT_FALSE(window().scene().stats().changed);
+  EXPECT_EQ(window().scene().stats().drawn, 0);
+  EXPECT_EQ(same.rgba, first.rgba);
+
+  label.set_text("250.000");
+  services::Picture changed = Frame();
+  EXPECT_TRUE(stats.changed);
+  EXPECT_EQ(window().drawn_texts(), std::vector<std::string>{"250.000"});
+  // Only the label's box was drawn again; the card is as it was.
+  EXPECT_LT(stats.damage.w, 400);
+  EXPECT_GT(stats.damage.x, 500);
+  EXPECT_NE(changed.rgba, first.rgba);
+  EXPECT_EQ(At(changed, {-300, 40}), At(first, {-300, 40}));
+
+  // A whole new frame is the same picture as the partly redrawn one.
+  auto fresh = Window::Open(world(), {.offscreen = true, .card_deck = "none"});
+  ASSERT_TRUE(fresh);
+  std::optional<services::Picture> whole = fresh->Capture(world());
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->rgba, changed.rgba);
 }
 
 }  // namespace

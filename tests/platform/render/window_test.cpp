@@ -7,7 +7,10 @@
 #include <set>
 #include <string>
 
+#include "card_hand.h"
+#include "platform/render/card_deck.h"
 #include "platform/render/private_display.h"
+#include "platform/render/scene_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "render_fixture.h"
@@ -17,10 +20,16 @@ namespace {
 
 class WindowTest : public testing::RenderTest {
  protected:
-  void SetUp() override {
+  // One display for the whole suite: SDL's video, once started, keeps its connection to it for
+  // the rest of the process.
+  static void SetUpTestSuite() {
     std::string xvfb = testing::FindOnPath("Xvfb");
-    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
-    display_ = std::make_unique<testing::PrivateDisplay>(xvfb);
+    if (!xvfb.empty()) display_ = std::make_unique<testing::PrivateDisplay>(xvfb);
+  }
+  static void TearDownTestSuite() { display_.reset(); }
+
+  void SetUp() override {
+    if (!display_) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
     ASSERT_FALSE(display_->display().empty()) << "Xvfb did not start";
     const char* old = std::getenv("DISPLAY");
     if (old) old_display_ = old;
@@ -63,7 +72,7 @@ class WindowTest : public testing::RenderTest {
     window_->Draw(world());
   }
 
-  std::unique_ptr<testing::PrivateDisplay> display_;
+  static inline std::unique_ptr<testing::PrivateDisplay> display_;
   std::optional<std::string> old_display_;
   std::unique_ptr<Window> window_;
 };
@@ -155,6 +164,71 @@ TEST_F(WindowTest, ShowsTheTreeAndTakesClicksDragsAndTheBackKey) {
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   EXPECT_FALSE(window_->PumpEvents(world()));
+}
+
+TEST_F(WindowTest, AHandShowsTheDecksOwnFacesInARealWindow) {
+  std::optional<std::filesystem::path> deck = FindCardDeck("");
+  if (!deck || !CardDecksSupported()) {
+    GTEST_SKIP() << "no standard card deck (Debian package kdegames-card-data-kf5) or no librsvg";
+  }
+  for (const testing::HandCard& card : testing::kHand) {
+    AddSprite(card.sprite, card.sprite, {card.x, 0}, testing::kCardWidth, testing::kCardHeight);
+  }
+  std::string error;
+  window_ = Window::Open(world(), {.title = "cards"}, &error);
+  ASSERT_TRUE(window_) << error;
+  Frame();
+  std::optional<services::Picture> shot = window_->Capture(world());
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->width, 1280);
+  testing::ExpectHandMatchesDeck(*shot, *deck, kFeltColor);
+}
+
+TEST_F(WindowTest, AnOffscreenAndARealWindowCloseInEitherOrder) {
+  auto& label = root().AddChild("Title").AddComponent<ui::Label>();
+  label.set_text("Xin chào");
+  for (bool real_first : {true, false}) {
+    SCOPED_TRACE(real_first);
+    std::string error;
+    auto offscreen = Window::Open(world(), {.offscreen = true}, &error);
+    auto real = Window::Open(world(), {.title = "fonts"}, &error);
+    ASSERT_TRUE(offscreen && real) << error;
+    real->Draw(world());
+    offscreen->Draw(world());
+    if (real_first) real.reset();
+    // The other window still draws text with the fonts they shared.
+    label.set_text(real_first ? "Một" : "Hai");
+    offscreen->Draw(world());
+    EXPECT_FALSE(offscreen->drawn_texts().empty());
+    offscreen.reset();
+    if (real) {
+      real->Draw(world());
+      real.reset();
+    }
+  }
+}
+
+TEST_F(WindowTest, AResizedWindowDrawsItsPictureAtTheNewSize) {
+  AddSprite("Chip", "Chip3", {0, 0}, 200, 200);
+  std::string error;
+  window_ =
+      Window::Open(world(), {.title = "resize", .window_width = 640, .window_height = 360}, &error);
+  ASSERT_TRUE(window_) << error;
+  Frame();
+  SDL_SetWindowSize(SDL_GetWindowFromID(window_->window_id()), 1280, 720);
+  std::optional<services::Picture> shot;
+  for (int i = 0; i < 40; ++i) {  // the X server reports the new size a little later
+    Frame();
+    shot = window_->Capture(world());
+    if (shot && shot->width == 1280) break;
+    SDL_Delay(25);
+  }
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->width, 1280);
+  const uint8_t* centre = &shot->rgba[(static_cast<size_t>(360) * shot->width + 640) * 4];
+  EXPECT_NE((Rgba{centre[0], centre[1], centre[2], 255}), kFeltColor);  // the chip, drawn again
+  const uint8_t* corner = &shot->rgba[(static_cast<size_t>(20) * shot->width + 20) * 4];
+  EXPECT_TRUE(NearColor({corner[0], corner[1], corner[2], 255}, kFeltColor, 40));
 }
 
 TEST(WindowOpenTest, RefusesWithoutADisplay) {

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 #include "platform/engine/log.h"
+#include "platform/services/credential_store.h"
 #include "platform/services/file_util.h"
 #include "platform/services/temp_folder.h"
 
@@ -158,6 +163,49 @@ TEST(UserDataFolderTest, SettingsThenXdgThenHome) {
   }
   ScopedEnv xdg("XDG_DATA_HOME", nullptr);
   EXPECT_EQ(UserDataFolder("app"), "/home/tester/.local/share/app");
+}
+
+}  // namespace
+}  // namespace platform::services
+
+namespace platform::services {
+namespace {
+
+// The id of a process that has ended (and been reaped).
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+void Touch(const std::filesystem::path& file) { std::ofstream(file) << "half"; }
+
+// A write killed half-way leaves "<file>.tmp-<pid>"; opening the store again removes those of
+// ended processes, and only those.
+TEST(StaleTemporariesTest, OpeningTheStoresRemovesWhatKilledWritesLeft) {
+  testing::TempFolder folder;
+  const auto prefs_file = folder.path() / "preferences.json";
+  const std::string dead = std::to_string(EndedProcess());
+  const std::string alive = std::to_string(::getppid());
+  for (const std::string& name :
+       std::vector<std::string>{"preferences.json.tmp-" + dead, "preferences.json.tmp-" + alive,
+                                "preferences.json.tmp-x", "credentials.sealed.tmp-" + dead,
+                                "credentials.key.tmp-" + dead, "other.tmp-" + dead}) {
+    Touch(folder.path() / name);
+  }
+  Preferences prefs(prefs_file);
+  FileCredentialStore credentials(folder.path());
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    left.push_back(entry.path().filename().string());
+  }
+  std::sort(left.begin(), left.end());
+  std::vector<std::string> expected = {"other.tmp-" + dead, "preferences.json.tmp-" + alive,
+                                       "preferences.json.tmp-x"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected);
 }
 
 }  // namespace

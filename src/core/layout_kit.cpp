@@ -1,8 +1,8 @@
-#include "lobby/layout_kit.h"
+#include "core/layout_kit.h"
 
 #include "platform/ui/collider.h"
 
-namespace lobby::layout {
+namespace core::layout {
 
 using platform::ui::BoxCollider;
 
@@ -85,4 +85,4 @@ Object& AddBackdrop(Object& parent, float alpha) {
   return backdrop;
 }
 
-}  // namespace lobby::layout
+}  // namespace core::layout

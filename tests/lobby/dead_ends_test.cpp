@@ -1,0 +1,288 @@
+// No dead ends: whatever the servers answer or fail to answer, the loading indicator comes down,
+// the player is told where it matters, and the next tap works.
+#include <gtest/gtest.h>
+
+#include "core/app_services.h"
+#include "lobby/lobby_fixture.h"
+#include "lobby/panel_controller.h"
+#include "lobby/panel_ds_chon_ban_choi.h"
+#include "lobby/panel_menu.h"
+#include "lobby/panel_thanh_menu_duoi.h"
+#include "lobby/popup_login.h"
+#include "net/command_codes.h"
+#include "net/dispatch_targets.h"
+#include "net/network_controller_master.h"
+#include "net/send_data.h"
+#include "platform/services/main_thread_queue.h"
+#include "platform/services/social_network.h"
+#include "platform/ui/button.h"
+#include "platform/ui/localization.h"
+
+namespace lobby::testing {
+namespace {
+
+using net::HanhDong;
+using net::HanhDongMasterServer;
+using platform::messaging::OperationResponse;
+using platform::messaging::ParameterTable;
+using platform::ui::Localize;
+
+constexpr int32_t kMasterSignIn = static_cast<int32_t>(HanhDongMasterServer::DangNhap);
+constexpr int32_t kTokenSignIn = static_cast<int32_t>(HanhDong::DangNhap);
+constexpr int32_t Cmd(HanhDong h) { return static_cast<int32_t>(h); }
+
+net::testing::FakeClientPeer* PeerOf(net::ServerConnection* connection) {
+  return connection ? static_cast<net::testing::FakeClientPeer*>(connection->client()) : nullptr;
+}
+
+OperationResponse Reply(int32_t tag, ParameterTable p, int16_t result = 0) {
+  p.Set(0, tag);
+  OperationResponse r;
+  r.operation_code = 200;
+  r.return_code = result;
+  r.parameters = std::move(p);
+  return r;
+}
+
+// The sign-in screen with a device that passed the guest check: one tap signs in as a guest.
+class SignInDeadEndTest : public LobbyTest {
+ protected:
+  SignInDeadEndTest() {
+    net::InstallDispatchers();
+    Game();
+    LoadScene("Scene_Login");
+    preferences->SetString("stardev", kDevice);
+  }
+  void TapGuest() {
+    Get<platform::ui::Button>("Scene_Login/PopUp_Login/SanhOb/BtnDangNhapGuest")->Click();
+    Pump();
+  }
+  net::testing::FakeClientPeer* Master() {
+    return PeerOf(net::NetworkControllerMaster::Instance());
+  }
+  // The box that came last, its text, and that nothing waits under it.
+  std::string LastBox() {
+    EXPECT_FALSE(loading) << "the indicator is still up";
+    return box->shown.empty() ? std::string() : box->shown.back().text;
+  }
+};
+
+TEST_F(SignInDeadEndTest, ASilentMasterEndsTheAttemptAfterFifteenSeconds) {
+  TapGuest();
+  ASSERT_EQ(CountSent(kMasterSignIn), 1);
+  EXPECT_TRUE(loading);
+  tw.Step(PopUp_Login::kSignInTimeoutSeconds - 1);
+  EXPECT_TRUE(box->shown.empty());
+  EXPECT_TRUE(loading);
+  tw.Step(1.5);
+  EXPECT_EQ(LastBox(), Localize("dangnhapquathoigian"));
+  // The screen is usable: the next tap tries again.
+  TapGuest();
+  EXPECT_EQ(CountSent(kMasterSignIn), 2);
+}
+
+TEST_F(SignInDeadEndTest, AMasterThatClosesAfterTheRequestEndsTheAttempt) {
+  TapGuest();
+  ASSERT_TRUE(Master());
+  Master()->Drop();
+  Pump();
+  EXPECT_EQ(LastBox(), Localize("khongketnoiduoc"));
+  tw.Step(PopUp_Login::kSignInTimeoutSeconds);
+  EXPECT_EQ(box->shown.size(), 1u);  // the time-out has nothing left to end
+}
+
+// Master replies the client cannot use: each ends with a box (the server's text when it gave one).
+TEST_F(SignInDeadEndTest, AnUnusableMasterReplyEndsInABox) {
+  struct Case {
+    const char* name;
+    ParameterTable params;
+    int16_t result;
+    std::string text;
+  };
+  ParameterTable wrong_type;  // the address as a number
+  wrong_type.Set(1, int32_t{5});
+  wrong_type.Set(2, int32_t{4530});
+  wrong_type.Set(3, std::string("QUIB"));
+  wrong_type.Set(4, std::string("t"));
+  ParameterTable bad_port = wrong_type;
+  bad_port.Set(1, std::string("game.test"));
+  bad_port.Set(2, int32_t{0});
+  ParameterTable locked;
+  locked.Set(5, std::string("Tài khoản bị khóa"));
+  const Case cases[] = {
+      {"WrongType", wrong_type, 0, Localize("dangnhapthatbai")},
+      {"BadPort", bad_port, 0, Localize("dangnhapthatbai")},
+      {"UnknownResult", {}, 9, Localize("dangnhapthatbai")},
+      {"Locked", locked, 4, "Tài khoản bị khóa"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TapGuest();
+    ASSERT_TRUE(Master());
+    Master()->PushResponse(Reply(kMasterSignIn, c.params, c.result));
+    Pump();
+    EXPECT_EQ(LastBox(), c.text);
+  }
+  EXPECT_EQ(CountSent(kMasterSignIn), 4);
+}
+
+TEST_F(SignInDeadEndTest, ATokenSignInReplyWithAKeyOfTheWrongTypeEndsInABox) {
+  TapGuest();
+  ParameterTable address;
+  address.Set(1, std::string("game.test"));
+  address.Set(2, int32_t{4530});
+  address.Set(3, std::string("QUIB"));
+  address.Set(4, std::string("token-1"));
+  Master()->PushResponse(Reply(kMasterSignIn, address));
+  Pump();
+  ASSERT_EQ(CountSent(kTokenSignIn), 1);
+  EXPECT_TRUE(loading);
+  ParameterTable bad;
+  bad.Set(1, true);  // the result, as a flag
+  PeerOf(&Game())->PushResponse(Reply(kTokenSignIn, bad));
+  Pump();
+  EXPECT_EQ(LastBox(), Localize("dangnhapthatbai"));
+  EXPECT_TRUE(scenes.empty());
+}
+
+TEST_F(SignInDeadEndTest, AGameServerLostDuringTheSignInEndsTheAttempt) {
+  TapGuest();
+  ParameterTable address;
+  address.Set(1, std::string("game.test"));
+  address.Set(2, int32_t{4530});
+  address.Set(3, std::string("QUIB"));
+  address.Set(4, std::string("token-1"));
+  Master()->PushResponse(Reply(kMasterSignIn, address));
+  Pump();
+  ASSERT_EQ(CountSent(kTokenSignIn), 1);
+  PeerOf(&Game())->Drop();
+  Pump();
+  EXPECT_EQ(LastBox(), Localize("khongketnoiduoc"));
+  EXPECT_FALSE(Game().reconnect_running());
+}
+
+// A control whose service the desktop lacks says so when tapped.
+TEST_F(SignInDeadEndTest, TheSocialSignInSaysItIsNotAvailableOnTheDesktop) {
+  platform::services::MainThreadQueue queue;
+  core::AppServices::Instance().social_network =
+      std::make_shared<platform::services::DesktopSocialNetwork>(queue);
+  PopUp_Login::Instant()->KiemTraMangDangNhapFacebook();
+  queue.Drain();
+  ASSERT_EQ(toasts->shown.size(), 1u);
+  EXPECT_EQ(toasts->shown[0], Localize("dangnhapmxhkhongco"));
+  EXPECT_FALSE(loading);
+  EXPECT_EQ(CountSent(kMasterSignIn), 0);
+}
+
+// The lobby, connected to the game server.
+class LobbyDeadEndTest : public LobbyTest {
+ protected:
+  LobbyDeadEndTest() {
+    net::InstallDispatchers();
+    core::SessionHooks::Instance().send_join_by_id = [](core::EnumGameId game, int32_t id,
+                                                        const std::string& password) {
+      net::SendData::VaoBanTheoID(game, id, password);
+    };
+    Game();
+    Game().KetNoiGameServer();
+    Pump();
+    LoadScene("Scene_Main");
+  }
+  Panel_Controller& lobby() { return *Panel_Controller::Instance(); }
+  net::testing::FakeClientPeer& GamePeer() { return *PeerOf(&Game()); }
+};
+
+// Every entry whose screen this client has not built: a short notice, no request, no indicator.
+TEST_F(LobbyDeadEndTest, EntriesWithoutTheirScreenSayClearlyAndSendNothing) {
+  using Top = void (Panel_Menu::*)();
+  using Bottom = void (Panel_ThanhMenuDuoi::*)();
+  const std::pair<const char*, Top> top[] = {
+      {"friends", &Panel_Menu::ClickBanBe},      {"mail", &Panel_Menu::ClickHopThu},
+      {"rankings", &Panel_Menu::ClickXepHang},   {"profile", &Panel_Menu::ClickXemThongTinCaNhan},
+      {"events", &Panel_Menu::ClickThongBao},    {"exchange", &Panel_Menu::ClickDoiThuong},
+      {"collect", &Panel_Menu::ClickNhanThuong}, {"top-up", &Panel_Menu::ClickNapThe},
+      {"gift code", &Panel_Menu::ClickGiftCode}, {"rules", &Panel_Menu::ClickLuatChoi},
+      {"guide", &Panel_Menu::ClickHuongDan},
+  };
+  const std::pair<const char*, Bottom> bottom[] = {
+      {"profile", &Panel_ThanhMenuDuoi::ClickMoThongTinCaNhan},
+      {"shop", &Panel_ThanhMenuDuoi::clickShop},
+      {"events", &Panel_ThanhMenuDuoi::ClickSuKien},
+      {"mail", &Panel_ThanhMenuDuoi::ClickHopThu},
+      {"gift code", &Panel_ThanhMenuDuoi::ClickGiftCode},
+      {"guide", &Panel_ThanhMenuDuoi::ClickHuongDan},
+      {"friends", &Panel_ThanhMenuDuoi::ClickBanBe},
+      {"rankings", &Panel_ThanhMenuDuoi::ClickXepHang},
+  };
+  const size_t sent = Sent().size();
+  auto check = [&](const char* name, auto&& tap) {
+    SCOPED_TRACE(name);
+    toasts->shown.clear();
+    tap();
+    tw.StepFrames(1);
+    EXPECT_FALSE(loading);
+    ASSERT_EQ(toasts->shown.size(), 1u);
+    EXPECT_EQ(toasts->shown[0], Localize("chuacomanhinh"));
+    EXPECT_EQ(Sent().size(), sent);
+  };
+  for (const auto& [name, method] : top)
+    check(name, [&] { (lobby().panelThanhMenu.get()->*method)(); });
+  for (const auto& [name, method] : bottom) {
+    check(name, [&] { (lobby().panelThanhMenuDuoi.get()->*method)(); });
+  }
+}
+
+// A reply the lobby cannot use ends its request's wait all the same.
+TEST_F(LobbyDeadEndTest, PlayNowWithAnUnknownStateAndAJoinToAGameNotOfferedEndTheWait) {
+  auto* list = lobby().panelListMucCuoc_->GetComponent<Panel_DSChonBanChoi>();
+  list->ClickChoiNgay();
+  EXPECT_TRUE(loading);
+  ParameterTable unknown;
+  unknown.Set(1, int32_t{7});
+  GamePeer().PushResponse(Reply(Cmd(HanhDong::ChoiNgay), unknown));
+  Pump();
+  EXPECT_FALSE(loading);
+
+  // Play now finds a table of a game this client has no table for; the join is answered.
+  ParameterTable found;
+  found.Set(1, int32_t{0});
+  found.Set(2, int32_t{104});
+  found.Set(3, uint8_t{39});  // Baccarat
+  list->ClickChoiNgay();
+  GamePeer().PushResponse(Reply(Cmd(HanhDong::ChoiNgay), found));
+  Pump();
+  ASSERT_EQ(CountSent(Cmd(HanhDong::VaoBan)), 1);
+  EXPECT_TRUE(loading);
+  core::LopLuuTruChung::getInst().GameIDCurrent = core::EnumGameId::GBaccarat;
+  GamePeer().PushResponse(Reply(Cmd(HanhDong::VaoBan), {}));
+  Pump();
+  EXPECT_FALSE(loading);
+  ASSERT_FALSE(toasts->shown.empty());
+  EXPECT_NE(toasts->shown.back().find("Baccarat"), std::string::npos) << toasts->shown.back();
+  EXPECT_EQ(CountSent(Cmd(HanhDong::ThoatBanChoi)), 1);  // the seat is left again
+}
+
+// A request whose reply can no longer come: the connection is lost.
+TEST_F(LobbyDeadEndTest, ALostConnectionEndsTheWaitAndThreeFailedReconnectsAskAboveIt) {
+  auto* list = lobby().panelListMucCuoc_->GetComponent<Panel_DSChonBanChoi>();
+  list->RefreshBoard();
+  EXPECT_TRUE(loading);
+  factory.server->up = false;
+  GamePeer().Drop();
+  Pump();
+  EXPECT_FALSE(loading);
+  // Three attempts, 3 s apart, then the connection-error box with nothing over it.
+  for (int i = 0; i < 4 && box->shown.empty(); ++i) tw.Step(3.5);
+  ASSERT_EQ(box->shown.size(), 1u);
+  EXPECT_EQ(box->shown[0].text, Localize("loiketnoi"));
+  EXPECT_FALSE(loading);
+  // Its OK starts a fresh series of attempts.
+  factory.server->up = true;
+  box->shown[0].on_ok();
+  Pump();
+  EXPECT_TRUE(Game().IsConnected());
+  EXPECT_FALSE(loading);
+}
+
+}  // namespace
+}  // namespace lobby::testing

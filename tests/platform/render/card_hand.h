@@ -1,0 +1,114 @@
+#pragma once
+
+// A hand of five known cards, and the check that each shows on screen as the card deck itself
+// renders that element.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/render/raster.h"
+#include "platform/services/picture.h"
+
+#if CASINO_HAVE_RSVG
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+#endif
+
+namespace platform::render::testing {
+
+struct HandCard {
+  const char* sprite;
+  const char* element;
+  float x;  // widget position of the card's centre (y is 0)
+};
+inline constexpr HandCard kHand[] = {
+    {"1_bich", "1_spade", -400},  {"10_co", "10_heart", -250}, {"q_ro", "queen_diamond", -100},
+    {"k_chuon", "king_club", 50}, {"Back", "back", 200},
+};
+inline constexpr int kCardWidth = 100;
+inline constexpr int kCardHeight = 136;
+
+// The deck's own picture of an element at w x h: the whole document drawn so that the element's
+// box (with the sliver kept for its outline) fills the picture. Premultiplied ARGB words.
+inline std::optional<std::vector<uint32_t>> DeckRendering(const std::filesystem::path& file,
+                                                          const std::string& element, int w,
+                                                          int h) {
+#if CASINO_HAVE_RSVG
+  RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), nullptr);
+  if (!handle) return std::nullopt;
+  gdouble dw = 0, dh = 0;
+  rsvg_handle_get_intrinsic_size_in_pixels(handle, &dw, &dh);
+  RsvgRectangle viewport{0, 0, dw, dh};
+  RsvgRectangle ink, box;
+  std::string id = "#" + element;
+  std::optional<std::vector<uint32_t>> out;
+  if (rsvg_handle_get_geometry_for_layer(handle, id.c_str(), &viewport, &ink, &box, nullptr)) {
+    double pad = std::max(0.5, box.width * 0.01);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    cairo_scale(cr, w / (box.width + 2 * pad), h / (box.height + 2 * pad));
+    cairo_translate(cr, -(box.x - pad), -(box.y - pad));
+    rsvg_handle_render_document(handle, cr, &viewport, nullptr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    std::vector<uint32_t> words(static_cast<size_t>(w) * h);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < h; ++y) {
+      const auto* row =
+          reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+      std::copy(row, row + w, words.begin() + static_cast<ptrdiff_t>(y) * w);
+    }
+    cairo_surface_destroy(s);
+    out = std::move(words);
+  }
+  g_object_unref(handle);
+  return out;
+#else
+  (void)file, (void)element, (void)w, (void)h;
+  return std::nullopt;
+#endif
+}
+
+// Every card of the hand, drawn on `background` in `frame` (a 1280 x 720 picture with the widget
+// origin at its centre), matches the deck's picture of its element inside its edge.
+inline void ExpectHandMatchesDeck(const services::Picture& frame, const std::filesystem::path& deck,
+                                  Rgba background) {
+  for (const HandCard& card : kHand) {
+    SCOPED_TRACE(card.sprite);
+    std::optional<std::vector<uint32_t>> want =
+        DeckRendering(deck, card.element, kCardWidth, kCardHeight);
+    ASSERT_TRUE(want) << "the deck has no " << card.element;
+    const int left = 640 + static_cast<int>(card.x) - kCardWidth / 2;
+    const int top = 360 - kCardHeight / 2;
+    int compared = 0;
+    int off = 0;
+    double total = 0;
+    for (int y = 3; y < kCardHeight - 3; ++y) {
+      for (int x = 3; x < kCardWidth - 3; ++x) {
+        uint32_t p = (*want)[static_cast<size_t>(y) * kCardWidth + x];
+        double a = static_cast<double>(p >> 24) / 255;
+        auto over = [&](int shift, uint8_t bg) {
+          return static_cast<double>((p >> shift) & 0xff) + bg * (1 - a);
+        };
+        const uint8_t* got =
+            &frame.rgba[(static_cast<size_t>(top + y) * frame.width + left + x) * 4];
+        double d = std::max({std::fabs(got[0] - over(16, background.r)),
+                             std::fabs(got[1] - over(8, background.g)),
+                             std::fabs(got[2] - over(0, background.b))});
+        total += d;
+        if (d > 24) ++off;
+        ++compared;
+      }
+    }
+    EXPECT_LT(total / compared, 3.0);
+    EXPECT_LT(off, compared / 100);
+  }
+}
+
+}  // namespace platform::render::testing
