@@ -2,8 +2,9 @@
 //
 // EngineFrameVsMinimalLoop/N: N objects in rows of 100, each with a component that updates (of
 // two kinds) and one that does not (a label, say). One frame against a minimal loop that makes
-// the same virtual calls on the same components through a pointer list; counter `vs_minimal` is the ratio, and
-// `growth` the frame time over the frame time at a tenth of the objects (from the same run).
+// the same virtual calls on the same components through a pointer list; counter `vs_minimal` is the
+// ratio, and `growth` the frame time over the frame time at a tenth of the objects (from the same
+// run).
 //
 // SubtreeToggle/N: hiding and showing a 1,000-widget panel (with a frame after each) in a world
 // of N objects; counter `vs_small_world` is the time over the time in the 2,000-object world.
@@ -76,13 +77,12 @@ void BM_EngineFrameVsMinimalLoop(benchmark::State& state) {
   for (auto _ : state) tw.StepFrames(1);
 
   const int calls = static_cast<int>(std::max<int64_t>(1, 2'000'000 / n));
-  const bench::PairTiming t = bench::TimeSideBySide(
-      [&] { tw.StepFrames(1); },
-      [&] {
-        for (Ticker* ticker : tickers) ticker->Tick();
-        benchmark::ClobberMemory();
-      },
-      calls);
+  const bench::PairTiming t = bench::TimeSideBySide([&] { tw.StepFrames(1); },
+                                                    [&] {
+                                                      for (Ticker* ticker : tickers) ticker->Tick();
+                                                      benchmark::ClobberMemory();
+                                                    },
+                                                    calls);
   FrameTimes()[n] = t.a_ns;
   state.counters["frame_us"] = t.a_ns / 1e3;
   state.counters["minimal_us"] = t.b_ns / 1e3;
@@ -126,7 +126,8 @@ void BM_SubtreeToggle(benchmark::State& state) {
   for (auto _ : state) toggle();
 
   // The median of rounds, as the frame benchmark does.
-  const bench::PairTiming t = bench::TimeSideBySide(toggle, [] {}, 200);
+  const bench::PairTiming t = bench::TimeSideBySide(
+      toggle, [] {}, 200);
   ToggleTimes()[world_size] = t.a_ns;
   state.counters["toggle_us"] = t.a_ns / 1e3;
   if (auto it = ToggleTimes().find(2'000); it != ToggleTimes().end() && it->second > 0) {

@@ -313,6 +313,8 @@ void World::SlotList::Remove(Component& c) {
   const int slot = c.*slot_;
   if (slot < 0) return;
   items[static_cast<size_t>(slot)] = nullptr;
+  if (holes_ == 0 || static_cast<size_t>(slot) < first_hole_)
+    first_hole_ = static_cast<size_t>(slot);
   ++holes_;
   c.*slot_ = -1;
   MaybeCompact();
@@ -322,14 +324,16 @@ void World::SlotList::MaybeCompact() {
   // Closing up costs the whole list, so it waits until holes are half of it: a toggle or a
   // destroy of n components costs O(n), not O(n * live).
   if (iterating > 0 || holes_ == 0 || holes_ * 2 < items.size()) return;
-  size_t out = 0;
-  for (Component* c : items) {
+  size_t out = first_hole_;
+  for (size_t i = first_hole_; i < items.size(); ++i) {
+    Component* c = items[i];
     if (!c) continue;
     c->*slot_ = static_cast<int>(out);
     items[out++] = c;
   }
   items.resize(out);
   holes_ = 0;
+  first_hole_ = 0;
 }
 
 void World::AddLive(Component& c) {

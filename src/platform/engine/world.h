@@ -166,6 +166,7 @@ class World {
    private:
     int Component::*slot_;
     size_t holes_ = 0;
+    size_t first_hole_ = 0;  // slots before it are full: closing up starts here
   };
 
   // Live components (application events); those of them with an Update and a LateUpdate.

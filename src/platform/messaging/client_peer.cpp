@@ -82,7 +82,7 @@ struct ClientPeer::Impl : ConnectionHandler, std::enable_shared_from_this<Impl> 
   std::atomic<bool> stats_enabled{true};
   std::atomic<uint64_t> bytes_in{0}, bytes_out{0}, ops_sent{0}, responses{0}, events{0}, pings{0};
   std::mutex incoming_mutex;
-  std::vector<Incoming> incoming;      // under incoming_mutex
+  std::vector<Incoming> incoming;         // under incoming_mutex
   std::atomic<bool> has_incoming{false};  // set after a push: an idle Service() takes no lock
   std::vector<Incoming> batch;            // (main) being delivered; kept for its capacity
   std::mutex settings_mutex;

@@ -281,36 +281,35 @@ void Connection::StartAsyncWriteLocked() {
     write_in_progress_ = false;
     return;
   }
-  asio::async_write(
-      socket_, asio::buffer(writing_),
-      [self = shared_from_this()](const std::error_code& ec, std::size_t n) {
-        bool ok = true;
-        CloseReason failure = CloseReason::kWriteError;
-        std::string detail;
-        std::size_t sent = 0;
-        std::shared_ptr<ConnectionHandler> h;
-        {
-          std::lock_guard lock(self->mutex_);
-          self->write_in_progress_ = false;
-          if (self->closed_) return;
-          if (ec) {
-            ok = false;
-            detail = "write failed: " + ec.message();
-          } else {
-            self->sent_unreported_ += n;
-            self->writing_.clear();
-            if (!self->FlushLocked()) {
-              ok = false;
-              failure = self->failure_;
-              detail = self->failure_detail_;
-            }
-          }
-          sent = std::exchange(self->sent_unreported_, 0);
-          h = self->handler_.lock();
-        }
-        if (h && sent > 0) h->OnBytes(0, sent);
-        if (!ok) self->Fail(failure, detail);
-      });
+  asio::async_write(socket_, asio::buffer(writing_),
+                    [self = shared_from_this()](const std::error_code& ec, std::size_t n) {
+                      bool ok = true;
+                      CloseReason failure = CloseReason::kWriteError;
+                      std::string detail;
+                      std::size_t sent = 0;
+                      std::shared_ptr<ConnectionHandler> h;
+                      {
+                        std::lock_guard lock(self->mutex_);
+                        self->write_in_progress_ = false;
+                        if (self->closed_) return;
+                        if (ec) {
+                          ok = false;
+                          detail = "write failed: " + ec.message();
+                        } else {
+                          self->sent_unreported_ += n;
+                          self->writing_.clear();
+                          if (!self->FlushLocked()) {
+                            ok = false;
+                            failure = self->failure_;
+                            detail = self->failure_detail_;
+                          }
+                        }
+                        sent = std::exchange(self->sent_unreported_, 0);
+                        h = self->handler_.lock();
+                      }
+                      if (h && sent > 0) h->OnBytes(0, sent);
+                      if (!ok) self->Fail(failure, detail);
+                    });
 }
 
 void Connection::RequestTls() {

@@ -116,16 +116,16 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool draining_ = false;
 
   std::mutex mutex_;
-  std::weak_ptr<ConnectionHandler> handler_;  // (locked)
-  std::unique_ptr<TlsSession> tls_;           // (locked)
-  bool holding_ = false;                      // (locked) frames wait in held_ until TLS is up
-  std::vector<uint8_t> held_;                 // (locked) plaintext frames waiting for TLS
-  std::vector<uint8_t> queued_;               // (locked) bytes waiting for the socket
-  std::vector<uint8_t> writing_;              // (locked) bytes of the asynchronous write
-  bool write_in_progress_ = false;            // (locked)
-  bool close_after_flush_ = false;            // (locked)
-  bool refusing_ = false;                     // (locked) a failure is on its way to the I/O thread
-  std::size_t sent_unreported_ = 0;           // (locked) bytes written, for OnBytes
+  std::weak_ptr<ConnectionHandler> handler_;   // (locked)
+  std::unique_ptr<TlsSession> tls_;            // (locked)
+  bool holding_ = false;                       // (locked) frames wait in held_ until TLS is up
+  std::vector<uint8_t> held_;                  // (locked) plaintext frames waiting for TLS
+  std::vector<uint8_t> queued_;                // (locked) bytes waiting for the socket
+  std::vector<uint8_t> writing_;               // (locked) bytes of the asynchronous write
+  bool write_in_progress_ = false;             // (locked)
+  bool close_after_flush_ = false;             // (locked)
+  bool refusing_ = false;                      // (locked) a failure is on its way to the I/O thread
+  std::size_t sent_unreported_ = 0;            // (locked) bytes written, for OnBytes
   CloseReason failure_ = CloseReason::kLocal;  // (locked) why a Locked function returned false
   std::string failure_detail_;                 // (locked)
 };

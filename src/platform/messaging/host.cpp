@@ -78,7 +78,7 @@ struct Host::Impl : std::enable_shared_from_this<Impl> {
   std::atomic<bool> has_incoming{false};  // set after a push: an idle Service() takes no lock
   std::vector<HostIncoming> batch;        // (Service) being delivered; kept for its capacity
   bool in_service = false;                // (Service)
-  std::mutex applications_mutex;  // guards settings.applications
+  std::mutex applications_mutex;          // guards settings.applications
 
   // Changed on the I/O thread only, under peers_mutex; other threads look peers up under it.
   std::mutex peers_mutex;
