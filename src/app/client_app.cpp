@@ -4,12 +4,14 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <iostream>
 #include <thread>
 
 #include "app/trace_peer.h"
 #include "core/app_services.h"
+#include "core/config_cache.h"
 #include "core/lop_luu_tru_chung.h"
 #include "core/main_appilication.h"
 #include "core/panel_khoi_dong.h"
@@ -19,6 +21,7 @@
 #include "core/sounds_manager.h"
 #include "core/trace.h"
 #include "core/web_picture_loader.h"
+#include "games/phom/ban_choi_phom.h"
 #include "lobby/lobby_setup.h"
 #include "lobby/panel_global_controller.h"
 #include "net/connection_hooks.h"
@@ -42,8 +45,6 @@
 #include "platform/services/social_network.h"
 #include "platform/services/web_asset_loader.h"
 #include "platform/ui/input.h"
-#include "platform/ui/localization.h"
-#include "table/card/class_thiet_lap_game.h"
 #include "platform/ui/sprite.h"
 #include "table/item_la_bai_layout.h"
 #include "table/panel_info.h"
@@ -54,7 +55,12 @@ namespace {
 constexpr const char* kTag = "client";
 
 volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) { g_stop = 1; }
+// The first SIGINT or SIGTERM ends the run at the next frame (saving what quitting saves); a
+// second one, while a frame is still stuck, ends the process at once.
+void OnSignal(int signal) {
+  if (g_stop) std::_Exit(128 + signal);
+  g_stop = 1;
+}
 
 // The value of `--flag value` or `--flag=value` at `i`; moves `i` past it.
 std::optional<std::string> FlagValue(std::span<const std::string> args, size_t& i,
@@ -177,6 +183,11 @@ void ClientApp::InstallServices() {
 
   auto& app = core::AppServices::Instance();
   app.preferences = std::make_shared<services::Preferences>(data / "preferences.json");
+  app.config_cache = std::make_shared<core::ConfigCache>(data / "client_config.json");
+  // The configuration text lived in the preferences before it had its own file.
+  if (app.preferences->HasKey(core::LopLuuTruChung::kClientConfigKey)) {
+    app.preferences->DeleteKey(core::LopLuuTruChung::kClientConfigKey);
+  }
   app.credentials = std::make_shared<services::FileCredentialStore>(data);
   app.url_opener = std::make_shared<services::DesktopUrlOpener>();
   app.analytics = std::make_shared<services::DesktopAnalytics>();
@@ -278,11 +289,9 @@ void ClientApp::RegisterTemplates() {
   core::RegisterSoundsManagerTemplate(resources);
   table::RegisterPanelInfoTemplate(resources);
   table::RegisterCardItemTemplate(resources);
-  // Game and chop names in the layout tables come from the localization table.
-  table::Class_ThietLapGame::SetTextLookup(
-      [](std::string_view key) { return platform::ui::Localize(key); });
   lobby::RegisterPanelGlobalTemplate(resources);
   lobby::RegisterLobbyTemplates(resources);
+  games::phom::RegisterPhomTemplates(resources);
   platform::ui::LoadSpriteSizeFile(resources, (AssetsFolder() / "sprites").string());
   if (!resources.HasTemplate(core::Panel_KhoiDong::kNextScene)) {
     resources.RegisterTemplate(core::Panel_KhoiDong::kNextScene,

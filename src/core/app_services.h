@@ -17,6 +17,7 @@ class UrlOpener;
 
 namespace core {
 
+class ConfigCache;
 class IPictureLoader;
 class IPackageSignatures;
 
@@ -38,6 +39,8 @@ struct AppServices {
   std::shared_ptr<platform::services::PushMessaging> push;
   std::shared_ptr<platform::services::RemoteConfig> remote_config;
   std::shared_ptr<platform::services::DeviceInfo> device_info;
+  // The client configuration's own cache file (none: kept in memory).
+  std::shared_ptr<ConfigCache> config_cache;
 
   static AppServices& Instance();
 

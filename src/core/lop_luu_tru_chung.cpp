@@ -5,6 +5,7 @@
 #include "core/app_context.h"
 #include "core/app_services.h"
 #include "core/call_hook.h"
+#include "core/config_cache.h"
 #include "core/loading_waits.h"
 #include "core/session_hooks.h"
 #include "core/tool.h"
@@ -102,12 +103,12 @@ void LopLuuTruChung::ThayDoiTienNc(std::int64_t gold) { UserInfor::getInst().SoT
 
 void LopLuuTruChung::ConfigGameClient(std::string_view version, std::string_view text, bool) {
   if (text.empty()) return;
+  ConfigCache::Current().Store(version, text);
   const auto& preferences = AppServices::Instance().preferences;
   if (preferences) {
     preferences->SetString(kVersionConfigKey, version);
-    preferences->SetString(kClientConfigKey, text);
   } else {
-    platform::LogWarning(kTag, "no preferences; the client configuration is not cached");
+    platform::LogWarning(kTag, "no preferences; the configuration version is not kept");
   }
   clientConfig = ClientConfig{};
   auto parsed = platform::services::ReadJson<ClientConfig>(text);

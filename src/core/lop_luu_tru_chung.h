@@ -33,6 +33,8 @@ class LopLuuTruChung {
 
   // Preference keys of the configuration cache.
   static constexpr std::string_view kVersionConfigKey = "VersionConfigMoi";
+  // The preference that held the configuration text before it moved to its own file
+  // (ConfigCache); removed at start.
   static constexpr std::string_view kClientConfigKey = "ClientConfigMoi";
 
   // ---- Session-wide values ----

@@ -328,6 +328,8 @@ Panel_Controller::Object* Panel_Controller::BuildPopup(std::string_view template
   }
   Object* popup = core::Tool::TaoDoiTuong(template_name, Camera.get(), {}, {});
   if (!popup) return nullptr;
+  // A popup the player must answer never sits under the overlay's loading indicator.
+  if (show) detail::HideLoading();
   if (!show) popup->SetActive(false);
   if (!popup->GetComponent<DestroyWhenHidden>()) popup->AddComponent<DestroyWhenHidden>();
   return popup;

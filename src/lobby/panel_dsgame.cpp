@@ -5,12 +5,14 @@
 #include "core/app_services.h"
 #include "core/lop_luu_tru_chung.h"
 #include "core/tool.h"
+#include "core/ui_hooks.h"
 #include "lobby/layout_kit.h"
 #include "lobby/list_rules.h"
 #include "lobby/lobby_util.h"
 #include "lobby/panel_controller.h"
 #include "lobby/panel_menu.h"
 #include "net/send_data.h"
+#include "platform/engine/log.h"
 #include "platform/engine/world.h"
 
 namespace lobby {
@@ -143,10 +145,19 @@ void Panel_DSGame::ThietLapNDThongBaoTuSV(const std::vector<std::string>& lines)
     if (backgroundnoti) backgroundnoti->SetActive(false);
     return;
   }
-  // Server text shows as it stands: its brackets are not colours.
+  // Server text shows as it stands: its brackets are not colours. The ticker keeps its first
+  // lines and the whole text is cut to what a label lays out quickly.
   std::vector<std::string> escaped;
-  for (const auto& line : lines) escaped.push_back(platform::ui::EscapeMarkup(line));
-  const std::string text = lists::TickerText(escaped);
+  for (const auto& line : lines) {
+    if (escaped.size() == kMaxTickerLines) {
+      platform::LogWarning("Panel_DSGame", "the notice ticker keeps its first " +
+                                               std::to_string(kMaxTickerLines) + " of " +
+                                               std::to_string(lines.size()) + " lines");
+      break;
+    }
+    escaped.push_back(platform::ui::EscapeMarkup(core::BoundedText(line)));
+  }
+  const std::string text = core::BoundedText(lists::TickerText(escaped));
   if (Notify) Notify->SetActive(true);
   if (backgroundnoti) backgroundnoti->SetActive(true);
   if (!lblNotify) return;

@@ -39,6 +39,8 @@ class ItemGame : public platform::engine::Component {
 
 class Panel_DSGame : public platform::engine::Component, public net::IPanel_DSGame {
  public:
+  // The most server notice lines the ticker runs (the rest is left out, logged).
+  static constexpr size_t kMaxTickerLines = 20;
   platform::engine::Ref<platform::engine::Object> ListGame;  // the tiles' parent, with the grid
   platform::engine::Ref<platform::engine::Object> Notify;
   platform::engine::Ref<platform::engine::Object> backgroundnoti;

@@ -4,6 +4,7 @@
 
 #include "core/app_context.h"
 #include "core/app_services.h"
+#include "core/config_cache.h"
 #include "core/loading_waits.h"
 #include "core/lop_luu_tru_chung.h"
 #include "core/main_appilication.h"
@@ -107,9 +108,7 @@ void PanelGlobal_Controller::OnDestroy() {
 }
 
 void PanelGlobal_Controller::OnEnable() {
-  if (auto& preferences = core::AppServices::Instance().preferences) {
-    preferences->SetString(core::LopLuuTruChung::kClientConfigKey, "");
-  }
+  core::ConfigCache::Current().Clear();
   SetWebsite(lblwebsitemankhoidong, false, {});
   SetWebsite(lblwebsite, false, {});
 }

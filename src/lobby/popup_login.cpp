@@ -6,6 +6,7 @@
 #include "core/app_context.h"
 #include "core/app_services.h"
 #include "core/client_settings.h"
+#include "core/config_cache.h"
 #include "core/loading_waits.h"
 #include "core/lop_luu_tru_chung.h"
 #include "core/main_appilication.h"
@@ -130,7 +131,7 @@ void PopUp_Login::Awake() {
   s.btnChatFB = nutChatFB;
   SetValue(inputSDT, "");
 
-  const std::string cached = PrefString(LopLuuTruChung::kClientConfigKey, "");
+  const std::string cached = core::ConfigCache::Current().text();
   if (cached.empty()) {
     SetActive(nutChatFB, false);
   } else {

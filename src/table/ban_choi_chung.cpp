@@ -165,6 +165,10 @@ NguoiChoi_Chinh* BanChoi_Chung::GetMinePlayer() const {
   return TimNguoiChoiTheoID(UserInfor::getInst().Uid);
 }
 
+std::span<const int32_t> BanChoi_Chung::GetClientPositions() const {
+  return Class_ThietLapGame::ClientPositions(GameId);
+}
+
 int32_t BanChoi_Chung::ViTriClientTuServer(int32_t server_seat) const {
   const int64_t u = UserInfor::getInst().ViTriServer;
   const int64_t m = MaxPlayer;
@@ -242,7 +246,7 @@ void BanChoi_Chung::DatTrangThaiGheTrong(TrangThaiNguoiChoi state) {
 void BanChoi_Chung::NguoiChoiSanSang(int32_t uid) {
   if (NguoiChoi_Chinh* seat = TimNguoiChoiTheoID(uid)) {
     seat->onReady(true);
-    seat->HienHieuUng(false);
+    seat->AnHieuUngKetQua();
   }
   const UserInfor& user = UserInfor::getInst();
   BanChoi_TongQuan* hud = HUD();

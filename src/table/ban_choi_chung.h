@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,8 @@ class BanChoi_Chung : public platform::engine::Component, public net::IBanChoi_C
   // The first seat whose uid is `uid` (uid -1 finds the first empty seat); nullptr for none.
   NguoiChoi_Chinh* TimNguoiChoiTheoID(int32_t uid) const;
   NguoiChoi_Chinh* GetMinePlayer() const;
+  // The game's permutation of client seat indexes from the layout tables.
+  std::span<const int32_t> GetClientPositions() const;
   // Server seat to client seat: the user's server seat lands on client index 0.
   int32_t ViTriClientTuServer(int32_t server_seat) const;
   // Puts a player into the seat that `server_seat` maps to (skipped, with a log line, when that

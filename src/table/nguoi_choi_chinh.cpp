@@ -166,12 +166,13 @@ void NguoiChoi_Chinh::SetGold(int64_t gold) {
 
 void NguoiChoi_Chinh::ChayTienHienThi(int64_t target) {
   platform::engine::Ref<NguoiChoi_Chinh> self(this);
-  money_tween_ = platform::tween::Tweens::Of(object()).Value(object(), TienHienThi, target, 1.0,
-                                                             [self](int64_t value) {
-                                                               if (!self) return;
-                                                               self->TienHienThi = value;
-                                                               self->CapNhatNhanTien();
-                                                             });
+  // A tween still running goes on; the later one ends on its own target.
+  platform::tween::Tweens::Of(object()).Value(object(), TienHienThi, target, 1.0,
+                                              [self](int64_t value) {
+                                                if (!self) return;
+                                                self->TienHienThi = value;
+                                                self->CapNhatNhanTien();
+                                              });
 }
 
 void NguoiChoi_Chinh::CapNhatNhanTien() {

@@ -20,6 +20,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/resources.h"
 #include "platform/tween/tweens.h"
+#include "table/card/class_la_bai.h"
 
 namespace platform::ui {
 class Label;
@@ -70,6 +71,7 @@ class NguoiChoi_Chinh : public platform::engine::Component {
   std::array<Ref<platform::ui::Label>, 2> lblChat;
   Ref<platform::ui::Sprite> chatdong;
   std::vector<Ref<ItemLaBai>> ListCardItems;  // created by the game tables and seats
+  std::vector<Class_LaBai> ListCards;         // the seat's card values, kept by the game seats
 
   // --- State ---
   core::EnumGameId GameId = core::EnumGameId::Lobby;
@@ -142,6 +144,8 @@ class NguoiChoi_Chinh : public platform::engine::Component {
 
   // Hides (or shows) the objects of the seat's effect players and of its turn timer.
   void HienHieuUng(bool on);
+  // Hides the seat's result banner player only.
+  void AnHieuUngKetQua();
 
  protected:
   void Update() override;
@@ -152,7 +156,6 @@ class NguoiChoi_Chinh : public platform::engine::Component {
   void DatLaiHieuUng();
 
   core::AvatarLoader avatar_;
-  platform::tween::TweenId money_tween_;
 };
 
 // Builds the base seat's parts on `root` for `seat` (already on root) and wires them; `path` is

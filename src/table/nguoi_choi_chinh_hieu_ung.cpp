@@ -1,15 +1,35 @@
 // The seat's turn timer and effect players.
 #include "table/fill_timer.h"
+#include "table/hieu_ung_tra_tien.h"
 #include "table/nguoi_choi_chinh.h"
+#include "table/quan_ly_hieu_ung.h"
 
 namespace table {
 
-// TEMPORARY until the effect components are merged: the effect players are not built yet.
-void NguoiChoi_Chinh::DatLaiHieuUng() {}
-void NguoiChoi_Chinh::CapNhatXOffsetTraTien() {}
+void NguoiChoi_Chinh::DatLaiHieuUng() {
+  if (quanlyHieuUng) {
+    quanlyHieuUng->object().set_local_position({0, 0, 0});
+    quanlyHieuUng->object().SetActive(false);
+  }
+  if (hieuUngTraTien) {
+    hieuUngTraTien->object().set_local_position({0, 0, 0});
+    hieuUngTraTien->object().SetActive(false);
+  }
+  CapNhatXOffsetTraTien();
+}
+
+void NguoiChoi_Chinh::CapNhatXOffsetTraTien() {
+  if (hieuUngTraTien) hieuUngTraTien->xoffset = XOffsetTheoX(object().local_position().x);
+}
+
+void NguoiChoi_Chinh::AnHieuUngKetQua() {
+  if (quanlyHieuUng) quanlyHieuUng->object().SetActive(false);
+}
 
 void NguoiChoi_Chinh::HienHieuUng(bool on) {
+  if (quanlyHieuUng) quanlyHieuUng->object().SetActive(on);
   if (FillTimer) FillTimer->object().SetActive(on);
+  if (hieuUngTraTien) hieuUngTraTien->object().SetActive(on);
 }
 
 void NguoiChoi_Chinh::startTimer(int32_t total_seconds, int32_t remaining_seconds) {

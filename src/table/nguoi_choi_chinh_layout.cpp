@@ -1,11 +1,12 @@
 // Layout of the base seat, 180 by 200 around its origin: the information group (frame, name
 // above, balance below) with the avatar in its middle and the level badge at its corner; the
-// owner and ready marks; the invite and sit-down signs of an empty seat; the turn timer ring; the
-// two chat bubbles (0 to the right, 1 to the left) and the emoticon; and the anchors where the
-// game seats put their cards and the cards-left count.
+// owner and ready marks; the invite and sit-down signs of an empty seat; the turn timer ring, the
+// result banner and the money change; the two chat bubbles (0 to the right, 1 to the left) and
+// the emoticon; and the anchors where the game seats put their cards and the cards-left count.
 #include "core/layout_kit.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/collider.h"
+#include "table/effects_layout.h"
 #include "table/nguoi_choi_chinh.h"
 #include "table/timers_layout.h"
 
@@ -68,6 +69,10 @@ void BuildNguoiChoiChinh(platform::engine::TemplateBuilder& b, Object& root, Ngu
 
   BuildFillTimer(b, Node(root, "FillTimer"), Under(path, "FillTimer"));
   wire(&seat.FillTimer, "FillTimer");
+  BuildQuanLyHieuUng(b, Node(root, "quanlyHieuUng"), Under(path, "quanlyHieuUng"));
+  wire(&seat.quanlyHieuUng, "quanlyHieuUng");
+  BuildHieuUngTraTien(b, Node(root, "hieuUngTraTien"), Under(path, "hieuUngTraTien"));
+  wire(&seat.hieuUngTraTien, "hieuUngTraTien");
 
   Node(root, "CardsArea");
   Node(root, "ViTriBaiDanh");

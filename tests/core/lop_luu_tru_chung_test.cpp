@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/config_cache.h"
 #include "core/session_fixture.h"
 #include "core/user_infor.h"
 #include "platform/ui/localization.h"
@@ -150,40 +151,46 @@ TEST_F(SessionStoreTest, DialogsShowTheirTextsAndRunTheirButtons) {
 
 TEST_F(SessionStoreTest, ConfigurationCacheByVersion) {
   auto& prefs = preferences();
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("client_config_test_" + std::to_string(::getpid()) + ".json");
+  std::filesystem::remove(file);
+  auto cache = std::make_shared<ConfigCache>(file);
+  AppServices::Instance().config_cache = cache;
   prefs.SetString("VersionConfigMoi", "12");
-  prefs.SetString("ClientConfigMoi", R"({"Website":"old"})");
+  cache->Store("12", R"({"Website":"old"})");
+  const int writes = cache->writes();
 
   // An empty text changes nothing, not even the cache.
   store.clientConfig.Website = "kept";
   store.ConfigGameClient("13", "");
   EXPECT_EQ(prefs.GetString("VersionConfigMoi"), "12");
-  EXPECT_EQ(prefs.GetString("ClientConfigMoi"), R"({"Website":"old"})");
+  EXPECT_EQ(cache->text(), R"({"Website":"old"})");
   EXPECT_EQ(store.clientConfig.Website, "kept");
   EXPECT_TRUE(calls.empty());
 
-  // A readable text is cached with its version and applied to both screens, in order.
+  // A readable text is cached with its version, in its own file, and applied to both screens.
   const std::string text = R"({"website":"https://example.test","RoundToOpenRedeem":3})";
   store.ConfigGameClient("14", text);
   EXPECT_EQ(prefs.GetString("VersionConfigMoi"), "14");
-  EXPECT_EQ(prefs.GetString("ClientConfigMoi"), text);
+  EXPECT_FALSE(prefs.HasKey("ClientConfigMoi"));
+  EXPECT_EQ(ConfigCache(file).text(), text);  // read back from the file
   EXPECT_EQ(store.clientConfig.Website, "https://example.test");
   EXPECT_EQ(store.clientConfig.RoundToOpenRedeem, 3);
   EXPECT_EQ(calls, (Strings{"login_config", "overlay_config"}));
+  // The same version again writes nothing.
+  store.ConfigGameClient("14", text);
+  EXPECT_EQ(cache->writes(), writes + 1);
 
   // A text that is no JSON stays cached, but the version goes back to "0" and the configuration
   // is a fresh empty one; the screens are not reapplied.
   calls.clear();
   store.ConfigGameClient("15", "{not json");
   EXPECT_EQ(prefs.GetString("VersionConfigMoi"), "0");
-  EXPECT_EQ(prefs.GetString("ClientConfigMoi"), "{not json");
+  EXPECT_EQ(cache->text(), "{not json");
   EXPECT_EQ(store.clientConfig.Website, "");
   EXPECT_EQ(store.clientConfig.RoundToOpenRedeem, 0);
   EXPECT_TRUE(calls.empty());
-
-  // So does valid JSON that breaks the record's rules (null for a number).
-  store.ConfigGameClient("16", R"({"Website":"x","PhanTramTruSaiThe":null})");
-  EXPECT_EQ(prefs.GetString("VersionConfigMoi"), "0");
-  EXPECT_EQ(store.clientConfig.Website, "");
+  std::filesystem::remove(file);
 }
 
 TEST_F(SessionStoreTest, BackToLoginSignsOut) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app_services.h"
+#include "core/loading_waits.h"
 #include "lobby/lobby_fixture.h"
 #include "lobby/panel_controller.h"
 #include "lobby/panel_ds_chon_ban_choi.h"
@@ -230,6 +231,15 @@ TEST_F(LobbyDeadEndTest, EntriesWithoutTheirScreenSayClearlyAndSendNothing) {
   for (const auto& [name, method] : bottom) {
     check(name, [&] { (lobby().panelThanhMenuDuoi.get()->*method)(); });
   }
+}
+
+// A popup the player must answer comes up above nothing: showing it lowers the indicator.
+TEST_F(LobbyDeadEndTest, APopupShownLowersTheIndicator) {
+  core::LoadingWaits::Instance().AwaitReply(core::WaitChannel::kGame, Cmd(HanhDong::LayDSBanBe));
+  EXPECT_TRUE(loading);
+  lobby().HienAnBangThietLap(true);
+  ASSERT_TRUE(lobby().panelThietLap);
+  EXPECT_FALSE(loading);
 }
 
 // A reply the lobby cannot use ends its request's wait all the same.

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "core/tool.h"
+#include "core/ui_hooks.h"
 #include "lobby/lobby_fixture.h"
 #include "lobby/panel_controller.h"
 #include "net/command_codes.h"
+#include "platform/services/text.h"
 #include "platform/ui/tweener.h"
 
 namespace lobby::testing {
@@ -112,6 +114,10 @@ TEST_F(GameListTest, TheTickerScrollsTheLinesAndHidesWithoutThem) {
   EXPECT_TRUE(List().Notify->active_self());
   EXPECT_TRUE(List().backgroundnoti->active_self());
   EXPECT_EQ(label.printed_text(), "a        [ff0000]b        ");  // server brackets stay text
+
+  // A flood of notices keeps the first lines, and the whole text is cut before layout.
+  List().ThietLapNDThongBaoTuSV(std::vector<std::string>(5'000, std::string(1'000, 'x')));
+  EXPECT_LE(platform::services::Utf8Length(label.text()), core::kMaxShownTextChars + 1);
 }
 
 }  // namespace

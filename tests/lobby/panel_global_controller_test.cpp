@@ -9,6 +9,7 @@
 
 #include "core/app_context.h"
 #include "core/app_services.h"
+#include "core/config_cache.h"
 #include "core/lop_luu_tru_chung.h"
 #include "core/main_appilication.h"
 #include "core/session_hooks.h"
@@ -32,7 +33,7 @@ class OverlayTest : public ::testing::Test {
   OverlayTest() {
     std::filesystem::create_directories(folder_);
     prefs = std::make_shared<platform::services::Preferences>(folder_ / "preferences.json");
-    prefs->SetString(core::LopLuuTruChung::kClientConfigKey, "{\"Website\":\"x\"}");
+    core::ConfigCache::Current().Store("3", "{\"Website\":\"x\"}");
     core::AppServices::Instance().preferences = prefs;
     auto& resources = tw->resources();
     RegisterPanelGlobalTemplate(resources);
@@ -67,7 +68,7 @@ TEST_F(OverlayTest, WakesAsTheAppsOverlayAndEmptiesTheCachedConfiguration) {
   EXPECT_TRUE(overlay->object().survives_scene_load());
   EXPECT_EQ(net::DispatchTargets::Current().overlay, overlay);
   EXPECT_EQ(table::Panel_Info::Instance(), overlay->panelPopup.get());
-  EXPECT_EQ(prefs->GetString(core::LopLuuTruChung::kClientConfigKey, "?"), "");
+  EXPECT_EQ(core::ConfigCache::Current().text(), "");
   EXPECT_FALSE(overlay->lblwebsite->object().active_self());
 
   // Core's seams now reach the overlay's widgets.

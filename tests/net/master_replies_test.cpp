@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/config_cache.h"
 #include "net/command_codes.h"
 #include "net/dispatch_fakes.h"
 #include "net/parser_data_receive_master.h"
@@ -151,11 +152,12 @@ TEST_F(MasterRepliesTest, DeviceReportReplyCachesTheConfiguration) {
   p.Set(2, "");
   Respond(HanhDongMasterServer::GuiThongTinThietBi, p);
   EXPECT_FALSE(preferences->HasKey("VersionConfigMoi"));
-  EXPECT_FALSE(preferences->HasKey("ClientConfigMoi"));
+  EXPECT_EQ(core::ConfigCache::Current().text(), "");
   p.Set(2, "{\"LinkFanpage\":\"x\"}");
   Respond(HanhDongMasterServer::GuiThongTinThietBi, p);
   EXPECT_EQ(preferences->GetString("VersionConfigMoi"), "v2");
-  EXPECT_EQ(preferences->GetString("ClientConfigMoi"), "{\"LinkFanpage\":\"x\"}");
+  EXPECT_EQ(core::ConfigCache::Current().text(), "{\"LinkFanpage\":\"x\"}");
+  EXPECT_FALSE(preferences->HasKey("ClientConfigMoi"));
 }
 
 TEST_F(MasterRepliesTest, OtherCodesTagsAndEventsChangeNothing) {

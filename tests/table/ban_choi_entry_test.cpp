@@ -123,6 +123,13 @@ TEST_F(BanChoiEntryTest, AnyJoinReplyOpensTheGateAndEndsTheWait) {
     EXPECT_FALSE(core::LopLuuTruChung::getInst().ChuaDuocVaoBan);
     EXPECT_FALSE(loading);
   }
+  // A game without a board here: the reply says so and goes back to the bet levels, whose
+  // request now holds the wait.
+  Enter(EnumGameId::GPoker);
+  ASSERT_EQ(lobby().CurrentBoard(), nullptr);
+  const int bet_lists = CountSent(Cmd(HanhDong::LayDSMucCuoc));
+  Respond(HanhDong::VaoBan, JoinReply({{kUser, 0}}));
+  EXPECT_EQ(CountSent(Cmd(HanhDong::LayDSMucCuoc)), bet_lists + 1);
 }
 
 TEST_F(BanChoiEntryTest, AJoinWithoutKey4HasNoGameRunning) {

@@ -4,6 +4,8 @@
 
 #include "platform/ui/animation.h"
 #include "table/fill_timer.h"
+#include "table/hieu_ung_tra_tien.h"
+#include "table/quan_ly_hieu_ung.h"
 #include "table/sanh.h"
 #include "table/table_fixture.h"
 
@@ -68,11 +70,24 @@ TEST_F(NguoiChoiChinhTest, AvatarsByKindAndANewerOneCancelsTheOlderDownload) {
 }
 
 TEST_F(NguoiChoiChinhTest, TheMoneyEffectOffsetFollowsTheSeatsSide) {
-  EXPECT_EQ(NguoiChoi_Chinh::XOffsetTheoX(-540), 35);
+  Enter(EnumGameId::GChan);
+  Join({{kUser, 0}});
+  // The Chan seats stand at x 0, 540, 0 and -540.
+  const float offsets[] = {0, -35, 0, 35};
+  for (size_t i = 0; i < 4; ++i) {
+    ASSERT_TRUE(seat(i).hieuUngTraTien);
+    EXPECT_EQ(seat(i).hieuUngTraTien->xoffset, offsets[i]) << i;
+    EXPECT_FALSE(Shown(seat(i).hieuUngTraTien->object()));
+  }
   EXPECT_EQ(NguoiChoi_Chinh::XOffsetTheoX(-600), 35);
-  EXPECT_EQ(NguoiChoi_Chinh::XOffsetTheoX(540), -35);
-  EXPECT_EQ(NguoiChoi_Chinh::XOffsetTheoX(0), 0);
   EXPECT_EQ(NguoiChoi_Chinh::XOffsetTheoX(539), 0);
+
+  // Ready hides the seat's result banner, not its turn timer.
+  board().ChuyenLuot(&seat(0), 15, 15);
+  seat(0).quanlyHieuUng->object().SetActive(true);
+  Event(HanhDong::SanSang, Keys({{1, kUser}}));
+  EXPECT_FALSE(Shown(seat(0).quanlyHieuUng->object()));
+  EXPECT_TRUE(Shown(seat(0).FillTimer->object()));
 }
 
 TEST_F(NguoiChoiChinhTest, AFilledSeatWithAnEmptyStateStaysEmpty) {

@@ -1,0 +1,231 @@
+// fuzz_table_dispatch: random parameter tables for every table tag through the game-server
+// dispatcher to a real board, in a headless world with the lobby scene (its controller and the
+// table HUD), with frames stepped between messages. Each input is a fresh session: its first byte
+// picks the board and the user's uid and seat. Keys are typed as the tables read them or random.
+// Checks that nothing crashes and that after every accepted join response that a table took the
+// seating gate is open and the loading indicator hidden.
+//
+// Each game family adds its board to kBoards.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/app_context.h"
+#include "core/lop_luu_tru_chung.h"
+#include "core/session_hooks.h"
+#include "core/user_infor.h"
+#include "lobby/lobby_setup.h"
+#include "lobby/panel_controller.h"
+#include "net/dispatch_targets.h"
+#include "net/parser_data_recive.h"
+#include "net/server_connection.h"
+#include "platform/engine/log.h"
+#include "platform/engine/test_world.h"
+#include "random_tables.h"
+#include "table/ban_choi_chung.h"
+#include "table/nguoi_choi_chinh.h"
+#include "table/timers_layout.h"
+
+namespace {
+
+using core::EnumGameId;
+using fuzz::Bytes;
+using fuzz::RandomValue;
+using platform::messaging::EventData;
+using platform::messaging::OperationResponse;
+using platform::messaging::ParameterTable;
+using platform::messaging::Value;
+
+// The base table under a game's id, for the families that have no table of their own yet.
+template <EnumGameId kGame>
+class BanChoi_Co_So : public table::BanChoi_Chung {
+ public:
+  BanChoi_Co_So() : BanChoi_Chung(kGame) {}
+};
+
+template <class Board>
+void RegisterBaseBoard(platform::engine::Resources& resources, const std::string& board,
+                       const std::string& seat) {
+  resources.RegisterTemplate(board, [](platform::engine::TemplateBuilder& b) {
+    auto& table = b.root().AddComponent<Board>();
+    b.root().AddChild("ListPlayerArea");
+    b.root().AddChild("ListCardsArea");
+    b.root().AddChild("ListCardChia");
+    b.Wire(&table.ListPlayerArea, "ListPlayerArea");
+    b.Wire(&table.ListCardsArea, "ListCardsArea");
+    b.Wire(&table.ListCardChia, "ListCardChia");
+  });
+  resources.RegisterTemplate(seat, [](platform::engine::TemplateBuilder& b) {
+    auto& view = b.root().AddComponent<table::NguoiChoi_Chinh>();
+    table::BuildNguoiChoiChinh(b, b.root(), view, "");
+  });
+}
+
+struct Board {
+  EnumGameId game;
+  void (*add)(platform::engine::Resources&);
+};
+
+const Board kBoards[] = {
+    {EnumGameId::GTLMN,
+     [](platform::engine::Resources& r) {
+       RegisterBaseBoard<BanChoi_Co_So<EnumGameId::GTLMN>>(r, "TLMN_Board", "TLMN_Player");
+     }},
+    {EnumGameId::GChan,
+     [](platform::engine::Resources& r) {
+       RegisterBaseBoard<BanChoi_Co_So<EnumGameId::GChan>>(r, "Chan_Board", "Chan_Player");
+     }},
+};
+
+// Every tag that reaches a table or the table's HUD and popups.
+constexpr int32_t kTableTags[] = {
+    9,   13,  15,  17,  18,  20,  21,  22,  23,  24,  25,  26,  27,  28,  29,  32,  34,  37,
+    41,  43,  45,  46,  47,  48,  49,  50,  51,  52,  53,  54,  55,  56,  57,  58,  59,  60,
+    61,  62,  63,  64,  67,  68,  71,  73,  86,  90,  97,  99,  100, 102, 105, 106, 107, 117,
+    118, 119, 120, 121, 122, 123, 124, 125, 127, 128, 129, 130, 131, 132, 133, 134, 135, 137,
+    138, 141, 150, 151, 152, 153, 154, 155, 158, 165, 166, 167, 168, 172, 173};
+
+// A value of the kind a table reads under some key, drawn near the values that matter (uids
+// near the user's, seats around the table's size, known states), or any random value.
+Value TableValue(Bytes& in, int32_t user) {
+  auto uid = [&]() -> int32_t {
+    const uint8_t b = in.Byte();
+    return b < 64 ? user : static_cast<int32_t>(b % 12) - 1;
+  };
+  auto small = [&] { return static_cast<int32_t>(in.Byte() % 12) - 2; };
+  switch (in.Byte() % 12) {
+    case 0:
+      return Value(uid());
+    case 1:
+      return Value(small());
+    case 2:
+      return Value(static_cast<uint8_t>(in.Byte() % 8));
+    case 3:
+      return Value(in.Int<int64_t>() % 100000);
+    case 4:
+      return Value((in.Byte() & 1) != 0);
+    case 5:
+      return Value(in.Text());
+    case 6:
+      return Value(in.Array<int32_t>(uid));
+    case 7:
+      return Value(in.Array<int32_t>(small));
+    case 8:
+      return Value(in.Array<std::string>([&] { return in.Text(); }));
+    case 9:
+      return Value(in.Array<uint8_t>([&] { return static_cast<uint8_t>(in.Byte() % 8); }));
+    case 10:
+      return Value(in.Array<int64_t>([&] { return in.Int<int64_t>() % 100000; }));
+    default:
+      return RandomValue(in, 0);
+  }
+}
+
+ParameterTable TableMessage(Bytes& in, int32_t tag, int32_t user) {
+  ParameterTable table;
+  table.Set(0, tag);
+  for (uint8_t n = in.Byte() % 16; n > 0 && !in.empty(); --n) {
+    table.Set(1 + in.Byte() % 28, TableValue(in, user));
+  }
+  return table;
+}
+
+// A well-formed join reply with random content, so that seats are placed often.
+ParameterTable JoinReply(Bytes& in, int32_t user) {
+  ParameterTable p;
+  p.Set(0, int32_t{9});
+  p.Set(4, static_cast<uint8_t>(in.Byte() % 3));
+  p.Set(6, static_cast<int32_t>(in.Byte() % 12) - 1);
+  p.Set(7, in.Int<int64_t>() % 100000);
+  p.Set(15, static_cast<int32_t>(in.Byte() % 2 ? user : in.Byte() % 10));
+  p.Set(22, static_cast<uint8_t>(in.Byte() % 6));
+  p.Set(2, (in.Byte() & 1) != 0);
+  const size_t n = in.Byte() % 10;
+  std::vector<int32_t> uids, seats, items;
+  std::vector<std::string> names, avatars;
+  std::vector<int64_t> golds;
+  std::vector<uint8_t> states;
+  for (size_t i = 0; i < n && !in.empty(); ++i) {
+    uids.push_back(in.Byte() % 4 == 0 ? user : static_cast<int32_t>(in.Byte() % 10));
+    seats.push_back(static_cast<int32_t>(in.Byte() % 12) - 2);
+    items.push_back(in.Byte() % 5);
+    names.push_back(in.Text());
+    avatars.push_back(in.Byte() % 3 ? std::to_string(in.Byte() % 9) : "http://a.test/x.png");
+    golds.push_back(in.Int<int32_t>());
+    states.push_back(in.Byte() % 7);
+  }
+  p.Set(8, uids);
+  p.Set(9, names);
+  p.Set(10, avatars);
+  p.Set(11, golds);
+  p.Set(12, states);
+  p.Set(13, seats);
+  // Sometimes one array falls short.
+  if (!items.empty() && (in.Byte() & 3) == 0) items.pop_back();
+  p.Set(14, items);
+  return p;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool quiet = [] {
+    platform::SetLogSink([](const platform::LogLine&) {});
+    return true;
+  }();
+  (void)quiet;
+
+  Bytes in(data, size);
+  core::ScopedAppContext context;
+  platform::engine::TestWorld world;
+  bool loading = false;
+  core::SessionHooks::Instance().show_loading = [&loading](bool on) { loading = on; };
+  net::DispatchTargets::Current().loaded_scene = [] { return std::string(net::kSceneMain); };
+
+  const uint8_t setup = in.Byte();
+  const Board& board = kBoards[setup % std::size(kBoards)];
+  auto& resources = world->resources();
+  lobby::RegisterLobbyTemplates(resources);
+  table::RegisterTimerTemplates(resources);
+  for (const Board& b : kBoards) b.add(resources);
+  world->set_scene_load_frames(1);
+  world->LoadSceneAsync(std::string(net::kSceneMain));
+  world.StepFrames(3);
+  lobby::Panel_Controller* controller = lobby::Panel_Controller::Instance();
+  if (!controller) std::abort();
+
+  auto& user = core::UserInfor::getInst();
+  user.Uid = 5;
+  user.ViTriServer = static_cast<int32_t>((setup >> 2) % 6) - 1;
+  user.TuDongSanSang = (setup & 0x80) != 0;
+  auto& session = core::LopLuuTruChung::getInst();
+  session.ChuaDuocVaoBan = true;
+  controller->VaoGame(board.game);
+
+  while (!in.empty()) {
+    const uint8_t kind = in.Byte();
+    const int32_t tag = kTableTags[in.Byte() % std::size(kTableTags)];
+    if ((kind & 3) == 0) {
+      net::Parser_DataRecive::parse(EventData{200, TableMessage(in, tag, user.Uid)});
+    } else {
+      const bool join_form = (kind & 3) == 1;
+      ParameterTable table = join_form ? JoinReply(in, user.Uid) : TableMessage(in, tag, user.Uid);
+      const int16_t return_code = static_cast<int16_t>(in.Byte() % 6);
+      const bool join =
+          table.Get<int32_t>(0) == 9 && return_code != 1 && return_code != 2 && return_code != 4;
+      if (join) loading = true;
+      net::Parser_DataRecive::parse(OperationResponse{200, return_code, "", std::move(table)});
+      // A join a table took never leaves the gate shut or the wait showing. (Without a table the
+      // lobby goes back to the game's bet levels, whose request then holds the wait.)
+      if (join && controller->CurrentBoard() && (session.ChuaDuocVaoBan || loading)) {
+        std::abort();
+      }
+    }
+    world.StepFrames(1 + (kind >> 5));
+  }
+  return 0;
+}
