@@ -293,6 +293,8 @@ void ClientApp::RegisterTemplates() {
   lobby::RegisterLobbyTemplates(resources);
   games::phom::RegisterPhomTemplates(resources);
   platform::ui::LoadSpriteSizeFile(resources, (AssetsFolder() / "sprites").string());
+  // The rules of each game, read again each time the rules popup opens.
+  resources.LoadTextFile("LuatChoi", AssetsFolder() / "rules.json");
   if (!resources.HasTemplate(core::Panel_KhoiDong::kNextScene)) {
     resources.RegisterTemplate(core::Panel_KhoiDong::kNextScene,
                                [](platform::engine::TemplateBuilder& b) {
