@@ -1,6 +1,7 @@
 // The messaging library's costs: encoding plus decoding a typical table, and a request/response
 // round trip over TLS on loopback, against a bare TLS echo of the same number of bytes measured
-// in the same run.
+// in the same run. RoundTripVsRawTls alternates rounds of both and prints `vs_raw_tls`, the ratio
+// of their medians.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <thread>
 
+#include "bench_ratio.h"
 #include "platform/messaging/certificate.h"
 #include "platform/messaging/client_peer.h"
 #include "platform/messaging/frame.h"
@@ -221,5 +223,75 @@ void BM_RawTlsEchoRoundTrip(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RawTlsEchoRoundTrip)->UseRealTime();
+
+// A library round trip and a raw one, side by side in rounds (see bench_ratio.h).
+void BM_RoundTripVsRawTls(benchmark::State& state) {
+  EchoHost echo;
+  msg::HostSettings hs;
+  hs.certificate_pem = Cert().certificate_pem;
+  hs.private_key_pem = Cert().private_key_pem;
+  msg::Host host(hs, &echo);
+  echo.host = &host;
+  std::string error;
+  if (!host.Start(error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  CountingListener listener;
+  msg::PeerSettings ps;
+  ps.trust.mode = msg::TrustSettings::Mode::kPinnedFingerprint;
+  ps.trust.pinned_sha256 = *msg::CertificateFingerprint(Cert().certificate_pem);
+  msg::ClientPeer peer(&listener, ps);
+  peer.Connect("127.0.0.1:" + std::to_string(host.port()), "QUIB");
+  auto pump_until = [&](auto done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      peer.Service();
+      host.Service();
+      // A poller that gives its core back while nothing came, as a frame loop would.
+      if (!done()) std::this_thread::yield();
+    }
+    return done();
+  };
+  if (!pump_until([&] { return listener.status_count >= 1; }) || !peer.EstablishEncryption() ||
+      !pump_until([&] { return peer.IsEncryptionAvailable() && listener.status_count >= 2; })) {
+    state.SkipWithError("could not connect");
+    return;
+  }
+  RawTlsEcho raw;
+  if (!raw.ok) {
+    state.SkipWithError("raw TLS echo did not start");
+    return;
+  }
+  const msg::ParameterTable table = TypicalTable();
+  std::vector<uint8_t> message;
+  msg::EncodeFrame(msg::OperationRequest{200, false, table}, message);
+  std::vector<uint8_t> reply(message.size());
+  bool failed = false;
+  auto library = [&] {
+    const int before = listener.responses;
+    peer.SendOperation(200, table, true, 0, false);
+    failed |= !pump_until([&] { return listener.responses > before; });
+  };
+  auto bare = [&] {
+    SSL_write(raw.client, message.data(), static_cast<int>(message.size()));
+    for (std::size_t got = 0; got < reply.size();) {
+      const int n = SSL_read(raw.client, reply.data() + got, static_cast<int>(reply.size() - got));
+      if (n <= 0) {
+        failed = true;
+        return;
+      }
+      got += static_cast<std::size_t>(n);
+    }
+  };
+  bench::PairTiming t;
+  for (auto _ : state) t = bench::TimeSideBySide(library, bare, 100, 11);
+  if (failed) state.SkipWithError("a round trip failed");
+  state.counters["library_us"] = t.a_ns / 1e3;
+  state.counters["raw_tls_us"] = t.b_ns / 1e3;
+  state.counters["vs_raw_tls"] = t.ratio();
+  peer.Disconnect();
+}
+BENCHMARK(BM_RoundTripVsRawTls)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -82,7 +82,13 @@ void Panel_Menu::OnEnable() {
 }
 
 void Panel_Menu::UpdateUserinfo() {
-  if (lblSoGold) lblSoGold->set_text(Gold(UserInfor::getInst().SoTien));
+  if (!lblSoGold) return;
+  const int64_t gold = UserInfor::getInst().SoTien;
+  // Unchanged gold and a label still showing it: nothing to do this frame.
+  if (shown_gold_ == gold && lblSoGold->text() == shown_gold_text_) return;
+  shown_gold_ = gold;
+  shown_gold_text_ = Gold(gold);
+  lblSoGold->set_text(shown_gold_text_);
 }
 
 void Panel_Menu::CapNhatVqmm() {

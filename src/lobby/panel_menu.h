@@ -102,6 +102,11 @@ class Panel_Menu : public platform::engine::Component, public net::IPanel_Menu {
  protected:
   void OnEnable() override;
   void Update() override { UpdateUserinfo(); }
+
+ private:
+  // What the gold label was last given: it is formatted again only when the gold changes.
+  std::optional<int64_t> shown_gold_;
+  std::string shown_gold_text_;
 };
 
 // The sign-in kind is social and the SDK has a user: sign out of it.

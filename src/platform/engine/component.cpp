@@ -6,6 +6,9 @@ namespace platform::engine {
 
 World& Component::world() const { return object_->world(); }
 
+void Component::Update() { no_update_ = true; }
+void Component::LateUpdate() { no_late_update_ = true; }
+
 void Component::set_enabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -12,6 +12,13 @@ namespace platform::engine {
 class Object;
 class World;
 
+namespace detail {
+// One per component type: its address tells a component's concrete type without RTTI.
+struct TypeKey {};
+template <typename T>
+inline constexpr TypeKey kTypeKey{};
+}  // namespace detail
+
 // A behaviour attached to an object. Hooks, in the order they come:
 //   Awake      once, when the object is first active in the hierarchy (at once when it already is)
 //   OnEnable   each time the component becomes enabled on an active object (inside SetActive)
@@ -59,8 +66,10 @@ class Component : public detail::Tracked {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The default Update and LateUpdate take the component off the frame's lists: a component
+  // that does not override them costs nothing per frame.
+  virtual void Update();
+  virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -76,6 +85,7 @@ class Component : public detail::Tracked {
   void Refresh();
 
   Object* object_ = nullptr;
+  const detail::TypeKey* type_ = nullptr;  // the type it was added as
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;
@@ -83,7 +93,11 @@ class Component : public detail::Tracked {
   bool start_queued_ = false;
   bool destroyed_ = false;
   bool destroy_hook_run_ = false;
+  bool no_update_ = false;       // the default Update ran
+  bool no_late_update_ = false;  // the default LateUpdate ran
   int live_index_ = -1;
+  int update_index_ = -1;
+  int late_update_index_ = -1;
   size_t start_slot_ = 0;  // where it waits in the start queue, while start_queued_
   int routine_count_ = 0;
   int invoke_count_ = 0;

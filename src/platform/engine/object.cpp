@@ -10,6 +10,20 @@ namespace {
 
 float SafeInverse(float v) { return std::fabs(v) < 1e-12f ? 0.0f : 1.0f / v; }
 
+// A list of `size` pointers: on the stack up to N, on the heap beyond.
+template <typename T, size_t N>
+class ShortCopy {
+ public:
+  explicit ShortCopy(size_t size) {
+    if (size > N) heap_.resize(size);
+  }
+  T*& operator[](size_t i) { return heap_.empty() ? inline_[i] : heap_[i]; }
+
+ private:
+  T* inline_[N];
+  std::vector<T*> heap_;
+};
+
 }  // namespace
 
 Object::Object(Passkey, World& world, std::string name) : world_(&world), name_(std::move(name)) {}
@@ -42,27 +56,33 @@ void Object::RefreshActive() {
   active_in_hierarchy_ = now;
   // Handlers may add, remove or destroy components and children while this runs: walk copies and
   // skip what has left; each Refresh re-reads the current state, so a nested SetActive wins.
+  // Short lists are copied on the stack, so a subtree costs no allocation per object.
   if (!components_.empty()) {
-    std::vector<Component*> components;
-    components.reserve(components_.size());
-    for (auto& c : components_) components.push_back(c.get());
-    for (Component* c : components) {
+    ShortCopy<Component, 8> components(components_.size());
+    size_t n = 0;
+    for (auto& c : components_) components[n++] = c.get();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = components[i];
       if (c->object_ != this) continue;
       c->Refresh();
       if (!now) world_->StopRoutinesOf(*c);
     }
   }
   if (!children_.empty()) {
-    std::vector<Object*> children = this->children();
-    for (Object* child : children) {
+    ShortCopy<Object, 16> children(children_.size());
+    size_t n = 0;
+    for (auto& c : children_) children[n++] = c.get();
+    for (size_t i = 0; i < n; ++i) {
+      Object* child = children[i];
       if (child->parent_ == this) child->RefreshActive();
     }
   }
 }
 
-void Object::AttachComponent(std::unique_ptr<Component> component) {
+void Object::AttachComponent(std::unique_ptr<Component> component, const detail::TypeKey* type) {
   Component& c = *component;
   c.object_ = this;
+  c.type_ = type;
   if (destroyed()) {
     LogWarning("engine", "component added to destroyed object '" + name_ + "'");
     c.destroyed_ = true;

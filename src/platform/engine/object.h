@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -99,14 +100,14 @@ class Object : public detail::Tracked {
   T& AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
-    AttachComponent(std::move(owned));
+    AttachComponent(std::move(owned), &detail::kTypeKey<T>);
     return component;
   }
   template <typename T>
   T* GetComponent() const {
     for (const auto& c : components_) {
       if (c->destroyed_) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = As<T>(c.get())) return t;
     }
     return nullptr;
   }
@@ -115,7 +116,7 @@ class Object : public detail::Tracked {
     std::vector<T*> out;
     for (const auto& c : components_) {
       if (c->destroyed_) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (T* t = As<T>(c.get())) out.push_back(t);
     }
     return out;
   }
@@ -150,7 +151,33 @@ class Object : public detail::Tracked {
   friend class Component;
   friend class ChildList;
 
-  void AttachComponent(std::unique_ptr<Component> component);
+  void AttachComponent(std::unique_ptr<Component> component, const detail::TypeKey* type);
+  // `c` as a T, or null. The exact type is one pointer compare; a base class of it is looked up
+  // once per concrete type and remembered, so lookups on hot paths run no dynamic_cast.
+  template <typename T>
+  static T* As(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+      if (c->type_ == &detail::kTypeKey<T>) return static_cast<T*>(c);
+      if constexpr (std::is_final_v<T>) {
+        return nullptr;
+      } else {
+        return DerivesFrom<T>(c) ? static_cast<T*>(c) : nullptr;
+      }
+    } else {
+      return dynamic_cast<T*>(c);
+    }
+  }
+  template <typename T>
+  static bool DerivesFrom(Component* c) {
+    // Concrete types seen so far and whether each is a T; a handful per T in practice.
+    thread_local std::vector<std::pair<const detail::TypeKey*, bool>> known;
+    for (const auto& [type, is] : known) {
+      if (type == c->type_) return is;
+    }
+    const bool is = dynamic_cast<T*>(c) != nullptr;
+    known.emplace_back(c->type_, is);
+    return is;
+  }
   // Recomputes active_in_hierarchy_ and runs the hooks of the subtree that changed.
   void RefreshActive();
   bool ParentActive() const;
@@ -161,7 +188,7 @@ class Object : public detail::Tracked {
     if (!include_inactive && !active_in_hierarchy_) return;
     for (const auto& c : components_) {
       if (c->destroyed_) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (T* t = As<T>(c.get())) out.push_back(t);
     }
     for (const auto& child : children_) child->CollectInChildren<T>(out, include_inactive);
   }

@@ -12,6 +12,9 @@ namespace {
 // Clock values are sums of frame deltas; a wait is over once the clock is within this of its end.
 constexpr double kTimeEpsilon = 1e-6;
 
+// How many components ahead the update loops ask the memory for.
+constexpr size_t kPrefetchAhead = 8;
+
 // Live worlds, newest last; the newest is the current one, whatever order they die in.
 std::vector<World*>& LiveWorlds() {
   static std::vector<World*> worlds;
@@ -301,17 +304,48 @@ void World::RunFrame(double unscaled_dt) {
   in_frame_ = false;
 }
 
+void World::SlotList::Add(Component& c) {
+  c.*slot_ = static_cast<int>(items.size());
+  items.push_back(&c);
+}
+
+void World::SlotList::Remove(Component& c) {
+  const int slot = c.*slot_;
+  if (slot < 0) return;
+  items[static_cast<size_t>(slot)] = nullptr;
+  if (holes_ == 0 || static_cast<size_t>(slot) < first_hole_)
+    first_hole_ = static_cast<size_t>(slot);
+  ++holes_;
+  c.*slot_ = -1;
+  MaybeCompact();
+}
+
+void World::SlotList::MaybeCompact() {
+  // Closing up costs the whole list, so it waits until holes are half of it: a toggle or a
+  // destroy of n components costs O(n), not O(n * live).
+  if (iterating > 0 || holes_ == 0 || holes_ * 2 < items.size()) return;
+  size_t out = first_hole_;
+  for (size_t i = first_hole_; i < items.size(); ++i) {
+    Component* c = items[i];
+    if (!c) continue;
+    c->*slot_ = static_cast<int>(out);
+    items[out++] = c;
+  }
+  items.resize(out);
+  holes_ = 0;
+  first_hole_ = 0;
+}
+
 void World::AddLive(Component& c) {
-  c.live_index_ = static_cast<int>(live_.size());
-  live_.push_back(&c);
+  live_.Add(c);
+  if (!c.no_update_) updates_.Add(c);
+  if (!c.no_late_update_) late_updates_.Add(c);
 }
 
 void World::RemoveLive(Component& c) {
-  if (c.live_index_ >= 0) {
-    live_[static_cast<size_t>(c.live_index_)] = nullptr;
-    ++live_holes_;
-    c.live_index_ = -1;
-  }
+  live_.Remove(c);
+  updates_.Remove(c);
+  late_updates_.Remove(c);
   if (c.start_queued_) {
     // Its slot in the queue being run (if any) is skipped by the cleared mark.
     if (c.start_slot_ < start_queue_.size() && start_queue_[c.start_slot_] == &c) {
@@ -319,21 +353,6 @@ void World::RemoveLive(Component& c) {
     }
     c.start_queued_ = false;
   }
-  // Closing up costs the whole list, so it waits until holes are half of it: leaving the list is
-  // O(1) amortized, and destroying n components costs O(n), not O(n * live).
-  if (live_iterating_ == 0 && live_holes_ * 2 > live_.size()) CompactLive();
-}
-
-void World::CompactLive() {
-  if (live_holes_ == 0 || live_iterating_ > 0) return;
-  size_t out = 0;
-  for (Component* c : live_) {
-    if (!c) continue;
-    c->live_index_ = static_cast<int>(out);
-    live_[out++] = c;
-  }
-  live_.resize(out);
-  live_holes_ = 0;
 }
 
 void World::RunStarts() {
@@ -352,30 +371,42 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates(bool late) {
-  ++live_iterating_;
-  size_t n = live_.size();
+  SlotList& list = late ? late_updates_ : updates_;
+  ++list.iterating;
+  // Components that join during the loop wait for the next frame.
+  const size_t n = list.items.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = live_[i];
+    // Components are scattered on the heap: asking for the ones a few steps ahead lets their
+    // cache misses overlap with the calls in between.
+    if (i + kPrefetchAhead < n) {
+      if (const Component* ahead = list.items[i + kPrefetchAhead]) {
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+      }
+    }
+    Component* c = list.items[i];
     if (!c || !c->started_) continue;
     if (late) {
       c->LateUpdate();
+      if (c->no_late_update_) list.Remove(*c);
     } else {
       c->Update();
+      if (c->no_update_) list.Remove(*c);
     }
   }
-  --live_iterating_;
-  CompactLive();
+  --list.iterating;
+  list.MaybeCompact();
 }
 
 template <typename Fn>
 void World::ForEachLive(Fn fn) {
-  ++live_iterating_;
-  size_t n = live_.size();
+  ++live_.iterating;
+  const size_t n = live_.items.size();
   for (size_t i = 0; i < n; ++i) {
-    if (Component* c = live_[i]) fn(*c);
+    if (Component* c = live_.items[i]) fn(*c);
   }
-  --live_iterating_;
-  CompactLive();
+  --live_.iterating;
+  live_.MaybeCompact();
 }
 
 // --- Application ---

@@ -150,10 +150,28 @@ class World {
   };
   using ServiceHolder = std::unique_ptr<void, void (*)(void*)>;
 
-  // Live components (their Update runs); slots of those that left are null until compacted.
+  // Components in the order they joined, each knowing its slot: leaving empties the slot, and
+  // the list closes up in one pass once holes are half of it, so joining and leaving are O(1)
+  // amortized whatever the size of the world. Loops skip the empty slots.
+  class SlotList {
+   public:
+    explicit SlotList(int Component::*slot) : slot_(slot) {}
+    void Add(Component& c);
+    void Remove(Component& c);
+    // Closes up when worth it (never during a loop over the list).
+    void MaybeCompact();
+    std::vector<Component*> items;
+    int iterating = 0;
+
+   private:
+    int Component::*slot_;
+    size_t holes_ = 0;
+    size_t first_hole_ = 0;  // slots before it are full: closing up starts here
+  };
+
+  // Live components (application events); those of them with an Update and a LateUpdate.
   void AddLive(Component& c);
   void RemoveLive(Component& c);
-  void CompactLive();
   void RunStarts();
   void RunUpdates(bool late);
   void RunHooks(FramePhase phase);
@@ -183,9 +201,9 @@ class World {
   ChildList top_level_;
   std::vector<std::unique_ptr<Object>> dead_objects_;
   std::vector<std::unique_ptr<Component>> dead_components_;
-  std::vector<Component*> live_;
-  size_t live_holes_ = 0;
-  int live_iterating_ = 0;
+  SlotList live_{&Component::live_index_};
+  SlotList updates_{&Component::update_index_};
+  SlotList late_updates_{&Component::late_update_index_};
   std::vector<Component*> start_queue_;
   std::vector<std::shared_ptr<detail::RoutineState>> routines_;
   int routines_iterating_ = 0;

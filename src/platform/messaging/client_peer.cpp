@@ -5,7 +5,6 @@
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <atomic>
-#include <deque>
 #include <mutex>
 #include <variant>
 
@@ -83,11 +82,14 @@ struct ClientPeer::Impl : ConnectionHandler, std::enable_shared_from_this<Impl> 
   std::atomic<bool> stats_enabled{true};
   std::atomic<uint64_t> bytes_in{0}, bytes_out{0}, ops_sent{0}, responses{0}, events{0}, pings{0};
   std::mutex incoming_mutex;
-  std::deque<Incoming> incoming;
+  std::vector<Incoming> incoming;         // under incoming_mutex
+  std::atomic<bool> has_incoming{false};  // set after a push: an idle Service() takes no lock
+  std::vector<Incoming> batch;            // (main) being delivered; kept for its capacity
   std::mutex settings_mutex;
   PeerSettings settings;
-  std::mutex outgoing_mutex;
-  std::vector<OperationRequest> outgoing;  // sent by the next Service()
+  // The accepted connection, for sends from any thread; null before acceptance and after the end.
+  std::mutex live_mutex;
+  std::shared_ptr<Connection> live;  // under live_mutex
 
   // (io)
   asio::ip::tcp::resolver resolver;
@@ -103,8 +105,19 @@ struct ClientPeer::Impl : ConnectionHandler, std::enable_shared_from_this<Impl> 
   std::shared_ptr<TlsContext> tls_context;
 
   void Push(Incoming item) {
-    std::lock_guard lock(incoming_mutex);
-    incoming.push_back(std::move(item));
+    {
+      std::lock_guard lock(incoming_mutex);
+      incoming.push_back(std::move(item));
+    }
+    has_incoming.store(true, std::memory_order_release);
+  }
+  std::shared_ptr<Connection> Live() {
+    std::lock_guard lock(live_mutex);
+    return live;
+  }
+  void SetLive(std::shared_ptr<Connection> c) {
+    std::lock_guard lock(live_mutex);
+    live = std::move(c);
   }
   void Debug(DebugLevel level, std::string text) {
     if (level == DebugLevel::kError) {
@@ -128,14 +141,11 @@ struct ClientPeer::Impl : ConnectionHandler, std::enable_shared_from_this<Impl> 
       }
       connection.reset();
     }
+    SetLive(nullptr);  // nothing more is sent on it, nor on a later connection
     accepted = false;
     tls_requested = false;
     encrypted = false;
     encrypting = false;
-    {
-      std::lock_guard lock(outgoing_mutex);
-      outgoing.clear();  // never sent on a later connection
-    }
     state = PeerState::kDisconnected;
     if (status) Push(*status);
   }
@@ -160,6 +170,7 @@ struct ClientPeer::Impl : ConnectionHandler, std::enable_shared_from_this<Impl> 
 
   void StartConnect(std::string host_in, std::string port, std::string app) {
     ++generation;  // forget whatever came before, without touching `state`
+    SetLive(nullptr);
     if (connection) connection->Close();
     connection.reset();
     accepted = false;
@@ -200,42 +211,16 @@ struct ClientPeer::Impl : ConnectionHandler, std::enable_shared_from_this<Impl> 
         });
   }
 
-  // Any thread: whether a ping would go out now.
-  bool PingDue() const {
-    return state == PeerState::kConnected &&
-           SteadyNowMs() - last_ping_ms.load() >= settings.ping_interval.count();
-  }
-
-  void SendQueued(const OperationRequest& request) {
-    if (!connection || !accepted) {
-      Debug(DebugLevel::kWarning, "operation " + std::to_string(request.operation_code) +
-                                      " dropped: the connection ended");
-      return;
-    }
-    // Checked again here: the connection may have been replaced since the call.
-    if (request.encrypted && !encrypted) {
-      Debug(DebugLevel::kError, "operation " + std::to_string(request.operation_code) +
-                                    " refused: encryption is not established");
-      return;
-    }
-    if (connection->Send(request) && stats_enabled) ++ops_sent;
-  }
-
-  // Any thread: the operations queued since the last Service().
-  std::vector<OperationRequest> TakeOutgoing() {
-    std::vector<OperationRequest> out;
-    std::lock_guard lock(outgoing_mutex);
-    out.swap(outgoing);
-    return out;
-  }
-
+  // Any thread: sends a ping when one is due (the first caller past the interval sends it).
   void SendPingIfDue() {
-    if (!connection || !accepted) return;
+    if (state != PeerState::kConnected) return;
     const int64_t now = SteadyNowMs();
-    if (now - last_ping_ms.load() < settings.ping_interval.count()) return;
-    last_ping_ms = now;
+    int64_t last = last_ping_ms.load();
+    if (now - last < settings.ping_interval.count()) return;
+    if (!last_ping_ms.compare_exchange_strong(last, now)) return;
+    const std::shared_ptr<Connection> c = Live();
     // The ping carries microseconds, so a loopback round trip still measures.
-    if (connection->Send(PingFrame{SteadyNowUs()}) && stats_enabled) ++pings;
+    if (c && c->Send(PingFrame{SteadyNowUs()}) == SendOutcome::kSent && stats_enabled) ++pings;
   }
 
   // ConnectionHandler (io)
@@ -266,6 +251,7 @@ struct ClientPeer::Impl : ConnectionHandler, std::enable_shared_from_this<Impl> 
       connection->Send(PongFrame{ping->time_us});
     } else if (std::holds_alternative<ConnectAcceptedFrame>(frame) && !accepted) {
       accepted = true;
+      SetLive(connection);
       state = PeerState::kConnected;
       Push(StatusCode::kConnected);
     } else if (auto* refused = std::get_if<ConnectRefusedFrame>(&frame)) {
@@ -291,6 +277,7 @@ struct ClientPeer::Impl : ConnectionHandler, std::enable_shared_from_this<Impl> 
   }
 
   void OnClosed(CloseReason reason, const std::string& detail) override {
+    SetLive(nullptr);
     connection.reset();
     StatusCode status = StatusCode::kExceptionOnReceive;
     switch (reason) {
@@ -326,12 +313,9 @@ struct ClientPeer::Impl : ConnectionHandler, std::enable_shared_from_this<Impl> 
 ClientPeer::ClientPeer(PeerListener* listener, PeerSettings settings)
     : impl_(std::make_shared<Impl>(std::move(settings))), listener_(listener) {}
 
-// Operations queued since the last Service() still go out, ahead of the close.
+// Operations sent before are already on their way; the close waits for them to be written.
 ClientPeer::~ClientPeer() {
-  asio::post(IoThread::Get().context(), [impl = impl_, out = impl_->TakeOutgoing()] {
-    for (const auto& request : out) impl->SendQueued(request);
-    impl->End(std::nullopt, true);
-  });
+  asio::post(IoThread::Get().context(), [impl = impl_] { impl->End(std::nullopt, true); });
 }
 
 void ClientPeer::SetListener(PeerListener* listener) { listener_ = listener; }
@@ -388,37 +372,40 @@ SendResult ClientPeer::SendOperation(uint8_t operation_code, const ParameterTabl
                                          " refused: encryption is not established");
     return SendResult::kEncryptionNotAvailable;
   }
-  OperationRequest request{operation_code, encrypt, parameters};
-  std::vector<uint8_t> probe;
-  if (!EncodeFrame(request, probe)) {
-    impl_->Debug(DebugLevel::kError,
-                 "operation " + std::to_string(operation_code) + " refused: above the frame limit");
-    return SendResult::kTooLarge;
+  // Encoded once, encrypted and written on this thread: the operation leaves now, in the order
+  // of the calls.
+  const std::shared_ptr<Connection> connection = impl_->Live();
+  const SendOutcome outcome = connection
+                                  ? connection->SendRequest(operation_code, encrypt, parameters)
+                                  : SendOutcome::kClosed;
+  switch (outcome) {
+    case SendOutcome::kSent:
+      if (impl_->stats_enabled) ++impl_->ops_sent;
+      return SendResult::kQueued;
+    case SendOutcome::kTooLarge:
+      impl_->Debug(DebugLevel::kError, "operation " + std::to_string(operation_code) +
+                                           " refused: above the frame limit");
+      return SendResult::kTooLarge;
+    case SendOutcome::kClosed:
+      break;
   }
-  std::lock_guard lock(impl_->outgoing_mutex);
-  impl_->outgoing.push_back(std::move(request));
-  return SendResult::kQueued;
+  impl_->Debug(DebugLevel::kWarning,
+               "operation " + std::to_string(operation_code) + " dropped: the connection ended");
+  return SendResult::kNotConnected;
 }
 
 void ClientPeer::Service() {
-  std::vector<OperationRequest> out = impl_->TakeOutgoing();
-  // Only post when there is work: a caller may service far more often than pings are due.
-  if (!out.empty()) {
-    asio::post(IoThread::Get().context(), [impl = impl_, out = std::move(out)] {
-      for (const auto& request : out) impl->SendQueued(request);
-      impl->SendPingIfDue();
-    });
-  } else if (impl_->PingDue()) {
-    SendAcksOnly();
-  }
+  if (impl_->state == PeerState::kConnected) impl_->SendPingIfDue();
   if (in_service_) return;  // a listener that calls Service() again must not reorder delivery
+  // Idle: one atomic load, no lock and no allocation.
+  if (!impl_->has_incoming.exchange(false, std::memory_order_acquire)) return;
   in_service_ = true;
-  std::deque<Incoming> batch;
+  const std::shared_ptr<Impl> impl = impl_;  // alive while a listener drops this peer
   {
-    std::lock_guard lock(impl_->incoming_mutex);
-    batch.swap(impl_->incoming);
+    std::lock_guard lock(impl->incoming_mutex);
+    impl->batch.swap(impl->incoming);
   }
-  for (auto& item : batch) {
+  for (auto& item : impl->batch) {
     if (listener_ == nullptr) continue;
     if (auto* s = std::get_if<StatusCode>(&item)) {
       listener_->OnStatusChanged(*s);
@@ -430,21 +417,19 @@ void ClientPeer::Service() {
       listener_->DebugReturn(d->level, d->text);
     }
   }
+  impl->batch.clear();  // keeps its capacity for the next batch
   in_service_ = false;
 }
 
-void ClientPeer::SendAcksOnly() {
-  asio::post(IoThread::Get().context(), [impl = impl_] { impl->SendPingIfDue(); });
-}
+void ClientPeer::SendAcksOnly() { impl_->SendPingIfDue(); }
 
 void ClientPeer::Disconnect() {
   for (PeerState from : {PeerState::kConnected, PeerState::kConnecting}) {
     if (impl_->state.compare_exchange_strong(from, PeerState::kDisconnecting)) break;
   }
-  // Operations queued since the last Service() go out before the disconnect frame.
-  asio::post(IoThread::Get().context(), [impl = impl_, out = impl_->TakeOutgoing()] {
+  // Operations sent before are written ahead of the disconnect frame.
+  asio::post(IoThread::Get().context(), [impl = impl_] {
     if (impl->state == PeerState::kDisconnected) return;
-    for (const auto& request : out) impl->SendQueued(request);
     if (impl->connection && impl->accepted) impl->connection->Send(DisconnectFrame{"client"});
     impl->End(StatusCode::kDisconnect, true);
   });

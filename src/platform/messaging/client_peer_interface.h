@@ -67,12 +67,14 @@ class ClientPeerInterface {
   virtual bool Connect(std::string_view address, std::string_view application) = 0;
   // Starts the TLS handshake once connected; the outcome comes as a status.
   virtual bool EstablishEncryption() = 0;
-  // Main thread: sends what is queued and delivers every status, response, event and debug text
-  // that arrived, in arrival order.
+  // Main thread: delivers every status, response, event and debug text that arrived, in arrival
+  // order (and sends a ping when one is due).
   virtual void Service() = 0;
+  // Queues the operation; the library may send it at once (the real peer does), always in the
+  // order of the calls.
   virtual SendResult SendOperation(uint8_t operation_code, const ParameterTable& parameters,
                                    bool reliable, uint8_t channel, bool encrypt) = 0;
-  // Any thread: keeps the connection alive (pings) without sending queued operations.
+  // Any thread: keeps the connection alive (pings).
   virtual void SendAcksOnly() = 0;
   // Any thread.
   virtual void Disconnect() = 0;

@@ -1,11 +1,28 @@
 #include "platform/messaging/connection.h"
 
+#include <sys/socket.h>
+
+#include <asio/post.hpp>
 #include <asio/write.hpp>
+#include <cerrno>
+#include <system_error>
+
+#include "platform/messaging/io_thread.h"
 
 namespace platform::messaging {
+namespace {
+
+// Each thread encodes into its own buffer, kept between frames: no allocation per send.
+std::vector<uint8_t>& EncodeBuffer() {
+  thread_local std::vector<uint8_t> buffer;
+  buffer.clear();
+  return buffer;
+}
+
+}  // namespace
 
 Connection::Connection(asio::ip::tcp::socket socket, std::weak_ptr<ConnectionHandler> handler)
-    : socket_(std::move(socket)), handler_(std::move(handler)), read_buffer_(64 * 1024) {
+    : socket_(std::move(socket)), read_buffer_(64 * 1024), handler_(std::move(handler)) {
   std::error_code ec;
   socket_.set_option(asio::ip::tcp::no_delay(true), ec);
   auto endpoint = socket_.remote_endpoint(ec);
@@ -13,6 +30,11 @@ Connection::Connection(asio::ip::tcp::socket socket, std::weak_ptr<ConnectionHan
 }
 
 void Connection::Start() { ReadMore(); }
+
+std::shared_ptr<ConnectionHandler> Connection::Handler() {
+  std::lock_guard lock(mutex_);
+  return handler_.lock();
+}
 
 void Connection::ReadMore() {
   if (closed_) return;
@@ -36,11 +58,15 @@ void Connection::OnRead(const std::error_code& ec, std::size_t n) {
     }
     return;
   }
-  if (auto h = handler_.lock()) h->OnBytes(n, 0);
+  if (auto h = Handler()) h->OnBytes(n, 0);
   std::span<const uint8_t> bytes(read_buffer_.data(), n);
-  if (tls_) {
-    tls_->FeedInput(bytes);
-    PumpTls();
+  bool tls = false;
+  {
+    std::lock_guard lock(mutex_);
+    tls = tls_ != nullptr;
+  }
+  if (tls) {
+    PumpTls(bytes);
   } else {
     decoder_.Push(bytes);
   }
@@ -48,20 +74,51 @@ void Connection::OnRead(const std::error_code& ec, std::size_t n) {
   ReadMore();
 }
 
-void Connection::PumpTls() {
-  if (closed_ || !tls_) return;
-  const bool was_established = tls_established();
-  std::vector<uint8_t> plain;
-  const auto state = tls_->Advance(plain);
-  std::vector<uint8_t> out;
-  tls_->TakeOutput(out);
-  QueueRaw(out);
-  if (!plain.empty()) {
+void Connection::PumpTls(std::span<const uint8_t> input) {
+  if (closed_) return;
+  TlsSession::State state;
+  bool established_now = false;
+  bool ok = true;
+  CloseReason failure = CloseReason::kLocal;
+  std::string detail;
+  std::shared_ptr<ConnectionHandler> h;
+  {
+    std::lock_guard lock(mutex_);
+    if (!tls_ || closed_) return;
+    tls_->FeedInput(input);
+    const bool was_established = tls_->state() == TlsSession::State::kEstablished;
+    plain_.clear();
+    state = tls_->Advance(plain_);
+    if (!was_established && state == TlsSession::State::kEstablished) {
+      established_now = true;
+      holding_ = false;
+      established_ = true;
+      if (!held_.empty() && !tls_->Write(held_)) {
+        ok = false;
+        failure = CloseReason::kTlsError;
+        detail = tls_->error();
+      }
+      held_.clear();
+    }
+    // Handshake records, and the held frames once it is done.
+    if (ok && !(TakeTlsOutputLocked() && FlushLocked())) {
+      ok = false;
+      failure = failure_;
+      detail = failure_detail_;
+    }
+    if (state == TlsSession::State::kFailed) detail = tls_->error();
+    h = handler_.lock();
+  }
+  if (!ok) {
+    Fail(failure, detail);
+    return;
+  }
+  if (!plain_.empty()) {
     tls_secured_ = true;  // application data comes only after a completed handshake
-    decoder_.Push(plain);
+    decoder_.Push(plain_);
   }
   if (state == TlsSession::State::kFailed) {
-    Fail(CloseReason::kTlsError, tls_->error());
+    Fail(CloseReason::kTlsError, detail);
     return;
   }
   if (state == TlsSession::State::kClosed) {
@@ -72,18 +129,9 @@ void Connection::PumpTls() {
     Fail(CloseReason::kEndOfStream, "connection closed by the other side");
     return;
   }
-  if (!was_established && tls_established()) {
+  if (established_now) {
     tls_secured_ = true;
-    holding_ = false;
-    if (!held_.empty()) {
-      std::vector<uint8_t> held;
-      held.swap(held_);
-      tls_->Write(held);
-      std::vector<uint8_t> enc;
-      tls_->TakeOutput(enc);
-      QueueRaw(enc);
-    }
-    if (auto h = handler_.lock()) h->OnTlsEstablished();
+    if (h) h->OnTlsEstablished();
   }
 }
 
@@ -100,7 +148,7 @@ void Connection::DrainFrames() {
       Fail(CloseReason::kBadFrame, error);
       return;
     }
-    if (auto h = handler_.lock()) {
+    if (auto h = Handler()) {
       h->OnFrame(frame);
     } else {
       break;
@@ -109,110 +157,254 @@ void Connection::DrainFrames() {
   draining_ = false;
 }
 
-bool Connection::Send(const Frame& frame) {
-  if (closed_ || close_after_flush_) return false;
-  std::vector<uint8_t> bytes;
-  if (!EncodeFrame(frame, bytes)) return false;
-  if (holding_ || (tls_ && !tls_established())) {
+template <typename Encode>
+SendOutcome Connection::SendEncoded(Encode&& encode) {
+  if (closed_) return SendOutcome::kClosed;
+  std::vector<uint8_t>& bytes = EncodeBuffer();
+  if (!encode(bytes)) return SendOutcome::kTooLarge;
+  bool ok = true;
+  CloseReason failure = CloseReason::kLocal;
+  std::string detail;
+  std::size_t sent = 0;
+  std::shared_ptr<ConnectionHandler> h;
+  {
+    std::lock_guard lock(mutex_);
+    if (closed_ || close_after_flush_ || refusing_) return SendOutcome::kClosed;
+    ok = SendBytesLocked(bytes);
+    if (!ok) {
+      refusing_ = true;
+      failure = failure_;
+      detail = failure_detail_;
+    }
+    sent = std::exchange(sent_unreported_, 0);
+    if (sent > 0) h = handler_.lock();
+  }
+  if (h) h->OnBytes(0, sent);
+  if (!ok) {
+    FailFromAnyThread(failure, detail);
+    return SendOutcome::kClosed;
+  }
+  return SendOutcome::kSent;
+}
+
+SendOutcome Connection::Send(const Frame& frame) {
+  return SendEncoded([&](std::vector<uint8_t>& out) { return EncodeFrame(frame, out); });
+}
+
+SendOutcome Connection::SendRequest(uint8_t operation_code, bool encrypted,
+                                    const ParameterTable& parameters) {
+  return SendEncoded([&](std::vector<uint8_t>& out) {
+    return EncodeOperationRequest(operation_code, encrypted, parameters, out);
+  });
+}
+
+bool Connection::SendBytesLocked(std::span<const uint8_t> bytes) {
+  if (holding_ || (tls_ && !established_)) {
     held_.insert(held_.end(), bytes.begin(), bytes.end());
     if (held_.size() > kMaxQueuedBytes) {
-      Fail(CloseReason::kQueueFull, "outgoing queue above its limit during the TLS upgrade");
+      failure_ = CloseReason::kQueueFull;
+      failure_detail_ = "outgoing queue above its limit during the TLS upgrade";
       return false;
     }
     return true;
   }
   if (tls_) {
     if (!tls_->Write(bytes)) {
-      Fail(CloseReason::kTlsError, tls_->error());
+      failure_ = CloseReason::kTlsError;
+      failure_detail_ = tls_->error();
       return false;
     }
-    std::vector<uint8_t> enc;
-    tls_->TakeOutput(enc);
-    QueueRaw(enc);
-  } else {
-    QueueRaw(bytes);
+    return TakeTlsOutputLocked() && FlushLocked();
   }
-  return !closed_;
+  return QueueRawLocked(bytes) && FlushLocked();
 }
 
-void Connection::RequestTls() {
-  if (closed_ || tls_ || holding_) return;
-  Send(StartTlsFrame{});
-  holding_ = true;
+bool Connection::TakeTlsOutputLocked() {
+  tls_->TakeOutput(queued_);
+  return QueueRawLocked({});
 }
 
-void Connection::SwitchToTls(std::shared_ptr<TlsContext> context, const std::string& host) {
-  if (closed_ || tls_) return;
-  holding_ = true;
-  tls_ = std::make_unique<TlsSession>(std::move(context), host);
-  auto rest = decoder_.TakeRemaining();
-  tls_->FeedInput(rest);
-  PumpTls();
-}
-
-void Connection::QueueRaw(std::span<const uint8_t> bytes) {
-  if (closed_ || bytes.empty()) return;
+bool Connection::QueueRawLocked(std::span<const uint8_t> bytes) {
+  if (closed_) return true;
   queued_.insert(queued_.end(), bytes.begin(), bytes.end());
   if (queued_.size() > kMaxQueuedBytes) {
-    Fail(CloseReason::kQueueFull, "the other side stopped reading; outgoing queue above " +
-                                      std::to_string(kMaxQueuedBytes) + " bytes");
-    return;
+    failure_ = CloseReason::kQueueFull;
+    failure_detail_ = "the other side stopped reading; outgoing queue above " +
+                      std::to_string(kMaxQueuedBytes) + " bytes";
+    return false;
   }
-  WriteMore();
+  return true;
 }
 
-void Connection::WriteMore() {
-  if (closed_ || write_in_progress_) return;
-  if (queued_.empty()) {
-    if (close_after_flush_) Shut();
-    return;
+bool Connection::FlushLocked() {
+  if (closed_ || write_in_progress_) return true;
+  if (!queued_.empty()) {
+    // Straight to the socket: one system call, on the caller's thread, when it takes it all.
+    const ssize_t n = ::send(socket_.native_handle(), queued_.data(), queued_.size(),
+                             MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+      failure_ = CloseReason::kWriteError;
+      failure_detail_ = "write failed: " + std::error_code(errno, std::system_category()).message();
+      return false;
+    }
+    if (n > 0) {
+      const auto taken = static_cast<std::size_t>(n);
+      sent_unreported_ += taken;
+      if (taken == queued_.size()) {
+        queued_.clear();
+      } else {
+        queued_.erase(queued_.begin(), queued_.begin() + n);
+      }
+    }
   }
+  if (queued_.empty()) {
+    if (close_after_flush_) ShutLocked();
+    return true;
+  }
+  // The rest goes when the socket can take it, written by the I/O thread.
+  write_in_progress_ = true;
   writing_.swap(queued_);
   queued_.clear();
-  write_in_progress_ = true;
+  if (IoThread::Get().IsCurrent()) {
+    StartAsyncWriteLocked();
+  } else {
+    asio::post(socket_.get_executor(), [self = shared_from_this()] {
+      std::lock_guard lock(self->mutex_);
+      self->StartAsyncWriteLocked();
+    });
+  }
+  return true;
+}
+
+void Connection::StartAsyncWriteLocked() {
+  if (closed_) {
+    write_in_progress_ = false;
+    return;
+  }
   asio::async_write(socket_, asio::buffer(writing_),
                     [self = shared_from_this()](const std::error_code& ec, std::size_t n) {
-                      self->write_in_progress_ = false;
-                      if (self->closed_) return;
-                      if (ec) {
-                        self->Fail(CloseReason::kWriteError, "write failed: " + ec.message());
-                        return;
+                      bool ok = true;
+                      CloseReason failure = CloseReason::kWriteError;
+                      std::string detail;
+                      std::size_t sent = 0;
+                      std::shared_ptr<ConnectionHandler> h;
+                      {
+                        std::lock_guard lock(self->mutex_);
+                        self->write_in_progress_ = false;
+                        if (self->closed_) return;
+                        if (ec) {
+                          ok = false;
+                          detail = "write failed: " + ec.message();
+                        } else {
+                          self->sent_unreported_ += n;
+                          self->writing_.clear();
+                          if (!self->FlushLocked()) {
+                            ok = false;
+                            failure = self->failure_;
+                            detail = self->failure_detail_;
+                          }
+                        }
+                        sent = std::exchange(self->sent_unreported_, 0);
+                        h = self->handler_.lock();
                       }
-                      if (auto h = self->handler_.lock()) h->OnBytes(0, n);
-                      self->writing_.clear();
-                      self->WriteMore();
+                      if (h && sent > 0) h->OnBytes(0, sent);
+                      if (!ok) self->Fail(failure, detail);
                     });
 }
 
-void Connection::CloseAfterFlush() {
+void Connection::RequestTls() {
   if (closed_) return;
-  if (tls_established()) {
-    tls_->Shutdown();
-    std::vector<uint8_t> enc;
-    tls_->TakeOutput(enc);
-    QueueRaw(enc);
-    if (closed_) return;
+  std::vector<uint8_t>& bytes = EncodeBuffer();
+  EncodeFrame(StartTlsFrame{}, bytes);
+  bool ok = true;
+  CloseReason failure = CloseReason::kLocal;
+  std::string detail;
+  {
+    std::lock_guard lock(mutex_);
+    if (tls_ || holding_ || closed_ || close_after_flush_) return;
+    // Under the same lock: no frame from another thread goes out in clear after this one.
+    ok = SendBytesLocked(bytes);
+    holding_ = true;
+    if (!ok) {
+      failure = failure_;
+      detail = failure_detail_;
+    }
   }
-  close_after_flush_ = true;
-  handler_.reset();
-  WriteMore();
+  if (!ok) Fail(failure, detail);
+}
+
+void Connection::SwitchToTls(std::shared_ptr<TlsContext> context, const std::string& host,
+                             const Frame* last_clear) {
+  if (closed_) return;
+  bool ok = true;
+  CloseReason failure = CloseReason::kLocal;
+  std::string detail;
+  {
+    std::vector<uint8_t>& bytes = EncodeBuffer();
+    if (last_clear) EncodeFrame(*last_clear, bytes);
+    std::lock_guard lock(mutex_);
+    if (tls_ || closed_) return;
+    if (!bytes.empty()) ok = SendBytesLocked(bytes);
+    holding_ = true;
+    tls_ = std::make_unique<TlsSession>(std::move(context), host);
+    if (!ok) {
+      failure = failure_;
+      detail = failure_detail_;
+    }
+  }
+  if (!ok) {
+    Fail(failure, detail);
+    return;
+  }
+  auto rest = decoder_.TakeRemaining();
+  PumpTls(rest);
+}
+
+void Connection::CloseAfterFlush() {
+  bool ok = true;
+  {
+    std::lock_guard lock(mutex_);
+    if (closed_) return;
+    handler_.reset();
+    if (established_) {
+      tls_->Shutdown();
+      ok = TakeTlsOutputLocked();
+    }
+    close_after_flush_ = true;
+    if (ok) ok = FlushLocked();
+    if (!ok) ShutLocked();
+  }
 }
 
 void Connection::Close() {
+  std::lock_guard lock(mutex_);
   if (closed_) return;
   handler_.reset();
-  Shut();
+  ShutLocked();
+}
+
+void Connection::FailFromAnyThread(CloseReason reason, const std::string& detail) {
+  if (IoThread::Get().IsCurrent()) {
+    Fail(reason, detail);
+  } else {
+    asio::post(socket_.get_executor(),
+               [self = shared_from_this(), reason, detail] { self->Fail(reason, detail); });
+  }
 }
 
 void Connection::Fail(CloseReason reason, const std::string& detail) {
-  if (closed_) return;
-  auto h = handler_.lock();
-  handler_.reset();
-  Shut();
+  std::shared_ptr<ConnectionHandler> h;
+  {
+    std::lock_guard lock(mutex_);
+    if (closed_) return;
+    h = handler_.lock();
+    handler_.reset();
+    ShutLocked();
+  }
   if (h) h->OnClosed(reason, detail);
 }
 
-void Connection::Shut() {
+void Connection::ShutLocked() {
   if (closed_) return;
   closed_ = true;
   std::error_code ec;

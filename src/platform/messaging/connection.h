@@ -1,7 +1,10 @@
 #pragma once
 
-// One framed TCP connection, used by both ends. Lives on the I/O thread: every method must be
-// called there, and the handler is called there.
+// One framed TCP connection, used by both ends. Reads, the handler and everything but Send run on
+// the I/O thread. Send may be called from any thread: the frame is encoded and encrypted on the
+// caller's thread and written to the socket at once when nothing is waiting before it, so an
+// operation leaves as soon as it is queued; what the socket does not take is written by the I/O
+// thread, in order. Failures found by a Send on another thread are reported on the I/O thread.
 //
 // Upgrade to TLS on the same TCP connection:
 //   client: [connect] ... -> [start TLS], then holds every further frame
@@ -14,7 +17,9 @@
 
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -43,6 +48,12 @@ class ConnectionHandler {
   virtual void OnBytes(std::size_t /*received*/, std::size_t /*sent*/) {}
 };
 
+enum class SendOutcome {
+  kSent,      // written, or queued in order behind what is being written
+  kTooLarge,  // above the frame size limit; the connection goes on
+  kClosed,    // the connection is closed or closing
+};
+
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
   static constexpr std::size_t kMaxQueuedBytes = 16 * 1024 * 1024;
@@ -50,18 +61,22 @@ class Connection : public std::enable_shared_from_this<Connection> {
   Connection(asio::ip::tcp::socket socket, std::weak_ptr<ConnectionHandler> handler);
 
   void Start();
-  // Encodes and queues a frame. Returns false when it is too large or the connection is closed.
-  bool Send(const Frame& frame);
+  // Any thread. Encodes the frame once and sends it (or queues it behind earlier bytes).
+  SendOutcome Send(const Frame& frame);
+  // The same for an operation request, encoded straight from the caller's table.
+  SendOutcome SendRequest(uint8_t operation_code, bool encrypted, const ParameterTable& parameters);
   // Client: sends [start TLS] and holds further frames until the handshake has completed.
   void RequestTls();
-  // Switches both directions to TLS now (see above).
-  void SwitchToTls(std::shared_ptr<TlsContext> context, const std::string& host);
+  // Switches both directions to TLS now (see above). `last_clear`, when given, is sent in clear
+  // just before, with no frame from another thread between the two.
+  void SwitchToTls(std::shared_ptr<TlsContext> context, const std::string& host,
+                   const Frame* last_clear = nullptr);
   // Sends what is queued, then closes. No handler call follows.
   void CloseAfterFlush();
   // Closes now; no handler call follows.
   void Close();
 
-  bool tls_established() const { return tls_ && tls_->state() == TlsSession::State::kEstablished; }
+  bool tls_established() const { return established_; }
   // The handshake completed at some point: every frame decoded since came through TLS, those
   // that arrived together with the peer's TLS close included.
   bool tls_secured() const { return tls_secured_; }
@@ -69,30 +84,50 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::string remote() const { return remote_; }
 
  private:
+  // Sends the frame that `encode` appends to the thread's buffer (false: too large).
+  template <typename Encode>
+  SendOutcome SendEncoded(Encode&& encode);
   void ReadMore();
   void OnRead(const std::error_code& ec, std::size_t n);
-  void PumpTls();
+  void PumpTls(std::span<const uint8_t> input);
   void DrainFrames();
-  void QueueRaw(std::span<const uint8_t> bytes);
-  void WriteMore();
+  std::shared_ptr<ConnectionHandler> Handler();
+  // The members below marked (locked) are used under mutex_ only, and so are the functions
+  // ending in Locked. Each returns false when the connection must fail with `failure_`.
+  bool SendBytesLocked(std::span<const uint8_t> bytes);
+  bool QueueRawLocked(std::span<const uint8_t> bytes);
+  bool TakeTlsOutputLocked();
+  bool FlushLocked();
+  void StartAsyncWriteLocked();
+  void ShutLocked();
+  // Fails now on the I/O thread, or from another thread by posting there.
+  void FailFromAnyThread(CloseReason reason, const std::string& detail);
   void Fail(CloseReason reason, const std::string& detail);
-  void Shut();
 
   asio::ip::tcp::socket socket_;
-  std::weak_ptr<ConnectionHandler> handler_;
   std::string remote_;
-  bool tls_secured_ = false;
+  std::atomic<bool> tls_secured_{false};
+  std::atomic<bool> established_{false};
+  std::atomic<bool> closed_{false};
+  // (io)
   std::vector<uint8_t> read_buffer_;
+  std::vector<uint8_t> plain_;  // decrypted bytes of one read
   FrameDecoder decoder_;
-  std::unique_ptr<TlsSession> tls_;
-  bool holding_ = false;          // frames wait in held_ until TLS is up
-  std::vector<uint8_t> held_;     // plaintext frames waiting for TLS
-  std::vector<uint8_t> queued_;   // bytes waiting for the socket
-  std::vector<uint8_t> writing_;  // bytes of the write in progress
-  bool write_in_progress_ = false;
-  bool close_after_flush_ = false;
-  bool closed_ = false;
   bool draining_ = false;
+
+  std::mutex mutex_;
+  std::weak_ptr<ConnectionHandler> handler_;   // (locked)
+  std::unique_ptr<TlsSession> tls_;            // (locked)
+  bool holding_ = false;                       // (locked) frames wait in held_ until TLS is up
+  std::vector<uint8_t> held_;                  // (locked) plaintext frames waiting for TLS
+  std::vector<uint8_t> queued_;                // (locked) bytes waiting for the socket
+  std::vector<uint8_t> writing_;               // (locked) bytes of the asynchronous write
+  bool write_in_progress_ = false;             // (locked)
+  bool close_after_flush_ = false;             // (locked)
+  bool refusing_ = false;                      // (locked) a failure is on its way to the I/O thread
+  std::size_t sent_unreported_ = 0;            // (locked) bytes written, for OnBytes
+  CloseReason failure_ = CloseReason::kLocal;  // (locked) why a Locked function returned false
+  std::string failure_detail_;                 // (locked)
 };
 
 }  // namespace platform::messaging

@@ -186,11 +186,15 @@ std::optional<Frame> DecodeFields(codec::Reader& r, uint32_t count) {
 
 }  // namespace
 
-bool EncodeFrame(const Frame& frame, std::vector<uint8_t>& out) {
+namespace {
+
+// Writes the length prefix around what `body` writes; false (and `out` as it was) when too large.
+template <typename Body>
+bool EncodeWithPrefix(std::vector<uint8_t>& out, Body&& write_body) {
   const std::size_t start = out.size();
   out.resize(start + 4);
   codec::Writer w(out);
-  std::visit(BodyWriter{w}, frame);
+  write_body(w);
   const std::size_t body = out.size() - start - 4;
   if (body > kMaxFrameSize) {
     out.resize(start);
@@ -198,6 +202,23 @@ bool EncodeFrame(const Frame& frame, std::vector<uint8_t>& out) {
   }
   for (int i = 0; i < 4; ++i) out[start + i] = static_cast<uint8_t>(body >> (8 * (3 - i)));
   return true;
+}
+
+}  // namespace
+
+bool EncodeFrame(const Frame& frame, std::vector<uint8_t>& out) {
+  return EncodeWithPrefix(out, [&](codec::Writer& w) { std::visit(BodyWriter{w}, frame); });
+}
+
+bool EncodeOperationRequest(uint8_t operation_code, bool encrypted,
+                            const ParameterTable& parameters, std::vector<uint8_t>& out) {
+  return EncodeWithPrefix(out, [&](codec::Writer& w) {
+    w.ArrayHeader(4);
+    w.Unsigned(6);
+    w.Unsigned(operation_code);
+    w.Bool(encrypted);
+    w.WriteTable(parameters);
+  });
 }
 
 std::optional<Frame> DecodeFrameBody(std::span<const uint8_t> body, std::string& error) {

@@ -84,6 +84,9 @@ std::string_view FrameKindName(FrameKind kind);
 // Appends the length prefix and body of `frame` to `out`. Returns false (and leaves `out` as it
 // was) when the body would be larger than kMaxFrameSize.
 bool EncodeFrame(const Frame& frame, std::vector<uint8_t>& out);
+// The same bytes as EncodeFrame(OperationRequest{...}), without copying the table into a frame.
+bool EncodeOperationRequest(uint8_t operation_code, bool encrypted,
+                            const ParameterTable& parameters, std::vector<uint8_t>& out);
 
 // Decodes one frame body (without the length prefix). On failure returns nullopt and sets
 // `error` to a short description.

@@ -5,7 +5,6 @@
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <atomic>
-#include <deque>
 #include <map>
 #include <mutex>
 #include <variant>
@@ -45,8 +44,8 @@ struct Host::Impl : std::enable_shared_from_this<Impl> {
     PeerId id = 0;
     std::shared_ptr<Connection> connection;
     std::string application;
-    bool accepted = false;
-    int64_t last_receive_ms = 0;
+    std::atomic<bool> accepted{false};
+    std::atomic<int64_t> last_receive_ms{0};
 
     void OnFrame(Frame& frame) override {
       if (auto h = host.lock()) h->OnPeerFrame(*this, frame);
@@ -75,11 +74,16 @@ struct Host::Impl : std::enable_shared_from_this<Impl> {
   std::atomic<uint16_t> port{0};
   std::atomic<std::size_t> count{0};
   std::mutex incoming_mutex;
-  std::deque<HostIncoming> incoming;
-  std::mutex applications_mutex;  // guards settings.applications
+  std::vector<HostIncoming> incoming;     // under incoming_mutex
+  std::atomic<bool> has_incoming{false};  // set after a push: an idle Service() takes no lock
+  std::vector<HostIncoming> batch;        // (Service) being delivered; kept for its capacity
+  bool in_service = false;                // (Service)
+  std::mutex applications_mutex;          // guards settings.applications
 
-  // (io)
+  // Changed on the I/O thread only, under peers_mutex; other threads look peers up under it.
+  std::mutex peers_mutex;
   std::map<PeerId, std::shared_ptr<Peer>> peers;
+  // (io)
   PeerId next_id = 1;
   bool stopped = false;
 
@@ -90,8 +94,19 @@ struct Host::Impl : std::enable_shared_from_this<Impl> {
   }
 
   void Push(HostIncoming item) {
-    std::lock_guard lock(incoming_mutex);
-    incoming.push_back(std::move(item));
+    {
+      std::lock_guard lock(incoming_mutex);
+      incoming.push_back(std::move(item));
+    }
+    has_incoming.store(true, std::memory_order_release);
+  }
+
+  // Any thread: an accepted peer, or null.
+  std::shared_ptr<Peer> FindAccepted(PeerId id) {
+    std::lock_guard lock(peers_mutex);
+    auto it = peers.find(id);
+    if (it == peers.end() || !it->second->accepted) return nullptr;
+    return it->second;
   }
 
   void Accept() {
@@ -108,8 +123,11 @@ struct Host::Impl : std::enable_shared_from_this<Impl> {
         peer->last_receive_ms = SteadyNowMs();
         peer->connection =
             std::make_shared<Connection>(std::move(socket), std::weak_ptr<ConnectionHandler>(peer));
-        self->peers[peer->id] = peer;
-        self->count = self->peers.size();
+        {
+          std::lock_guard lock(self->peers_mutex);
+          self->peers[peer->id] = peer;
+          self->count = self->peers.size();
+        }
         peer->connection->Start();
       }
       self->Accept();
@@ -144,8 +162,9 @@ struct Host::Impl : std::enable_shared_from_this<Impl> {
     if (!answering) return false;
     const std::shared_ptr<Connection> connection = peer.connection;
     const PeerId id = peer.id;
-    if (!connection->Send(frame)) {
-      if (!connection->closed()) {
+    const SendOutcome outcome = connection->Send(frame);
+    if (outcome != SendOutcome::kSent) {
+      if (outcome == SendOutcome::kTooLarge) {
         LogWarning(kTag, "peer " + std::to_string(id) + ": " +
                              std::string(FrameKindName(KindOf(frame))) +
                              " frame above the size limit not sent");
@@ -157,11 +176,15 @@ struct Host::Impl : std::enable_shared_from_this<Impl> {
 
   // Removes a peer; tells the listener when it had been accepted.
   void Drop(PeerId id, const std::string& reason, bool tell_peer) {
-    auto it = peers.find(id);
-    if (it == peers.end()) return;
-    auto peer = it->second;
-    peers.erase(it);
-    count = peers.size();
+    std::shared_ptr<Peer> peer;
+    {
+      std::lock_guard lock(peers_mutex);
+      auto it = peers.find(id);
+      if (it == peers.end()) return;
+      peer = it->second;
+      peers.erase(it);
+      count = peers.size();
+    }
     if (tell_peer && peer->accepted) Send(*peer, DisconnectFrame{reason});
     peer->connection->CloseAfterFlush();
     if (peer->accepted) Push(PeerGone{id, reason});
@@ -221,8 +244,9 @@ struct Host::Impl : std::enable_shared_from_this<Impl> {
     } else if (std::holds_alternative<StartTlsFrame>(frame) &&
                !peer.connection->tls_established()) {
       if (!answering) return;
-      Send(peer, TlsReadyFrame{});
-      peer.connection->SwitchToTls(tls, "");
+      // [TLS ready] and the switch together: no response from another thread between them.
+      const Frame ready = TlsReadyFrame{};
+      peer.connection->SwitchToTls(tls, "", &ready);
     } else if (auto* d = std::get_if<DisconnectFrame>(&frame)) {
       Drop(id, "client disconnected (" + d->reason + ")", false);
     } else {
@@ -284,41 +308,42 @@ bool Host::Start(std::string& error) {
 uint16_t Host::port() const { return impl_->port; }
 
 void Host::Service() {
-  std::deque<HostIncoming> batch;
+  // Idle: one atomic load, no lock and no allocation.
+  if (!impl_->has_incoming.exchange(false, std::memory_order_acquire)) return;
+  const std::shared_ptr<Impl> impl = impl_;  // alive while a listener drops this host
+  // A listener that calls Service() again gets a batch of its own.
+  std::vector<HostIncoming> nested;
+  std::vector<HostIncoming>& batch = impl->in_service ? nested : impl->batch;
   {
-    std::lock_guard lock(impl_->incoming_mutex);
-    batch.swap(impl_->incoming);
+    std::lock_guard lock(impl->incoming_mutex);
+    batch.swap(impl->incoming);
   }
-  if (listener_ == nullptr) return;
-  for (auto& item : batch) {
-    if (auto* c = std::get_if<PeerConnected>(&item)) {
-      listener_->OnPeerConnected(c->peer, c->application);
-    } else if (auto* e = std::get_if<PeerEncrypted>(&item)) {
-      listener_->OnEncryptionEstablished(e->peer);
-    } else if (auto* r = std::get_if<PeerRequest>(&item)) {
-      listener_->OnOperationRequest(r->peer, r->request);
-    } else if (auto* g = std::get_if<PeerGone>(&item)) {
-      listener_->OnPeerDisconnected(g->peer, g->reason);
+  const bool outer = !impl->in_service;
+  impl->in_service = true;
+  if (listener_ != nullptr) {
+    for (auto& item : batch) {
+      if (auto* c = std::get_if<PeerConnected>(&item)) {
+        listener_->OnPeerConnected(c->peer, c->application);
+      } else if (auto* e = std::get_if<PeerEncrypted>(&item)) {
+        listener_->OnEncryptionEstablished(e->peer);
+      } else if (auto* r = std::get_if<PeerRequest>(&item)) {
+        listener_->OnOperationRequest(r->peer, r->request);
+      } else if (auto* g = std::get_if<PeerGone>(&item)) {
+        listener_->OnPeerDisconnected(g->peer, g->reason);
+      }
     }
   }
+  if (outer) impl->in_service = false;
+  batch.clear();
 }
 
+// Sent from the calling thread at once (see Connection::Send).
 void Host::SendResponse(PeerId peer, OperationResponse response) {
-  asio::post(IoThread::Get().context(), [impl = impl_, peer, r = std::move(response)] {
-    auto it = impl->peers.find(peer);
-    if (it == impl->peers.end() || !it->second->accepted) return;
-    const auto alive = it->second;  // Send may drop it from the map
-    impl->Send(*alive, r);
-  });
+  if (auto p = impl_->FindAccepted(peer)) impl_->Send(*p, Frame(std::move(response)));
 }
 
 void Host::SendEvent(PeerId peer, EventData event) {
-  asio::post(IoThread::Get().context(), [impl = impl_, peer, e = std::move(event)] {
-    auto it = impl->peers.find(peer);
-    if (it == impl->peers.end() || !it->second->accepted) return;
-    const auto alive = it->second;  // Send may drop it from the map
-    impl->Send(*alive, e);
-  });
+  if (auto p = impl_->FindAccepted(peer)) impl_->Send(*p, Frame(std::move(event)));
 }
 
 void Host::DisconnectPeer(PeerId peer, std::string reason) {

@@ -299,6 +299,37 @@ TEST_F(ObjectTest, GetComponentVariants) {
   (void)a_root;
 }
 
+// Lookups by exact type, by base class and by an interface that is no component, asked again
+// after the answers were remembered, and on objects holding several kinds.
+TEST_F(ObjectTest, GetComponentByBaseAndInterfaceIsStableWhenAskedAgain) {
+  struct Clickable {
+    virtual ~Clickable() = default;
+    virtual int Id() const = 0;
+  };
+  struct Base : Component {};
+  struct Button final : Base, Clickable {
+    int Id() const override { return 7; }
+  };
+  struct Other : Component {};
+  Object& o = world().CreateObject("o");
+  auto& other = o.AddComponent<Other>();
+  auto& button = o.AddComponent<Button>();
+  auto& base = o.AddComponent<Base>();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(o.GetComponent<Other>(), &other);
+    EXPECT_EQ(o.GetComponent<Button>(), &button);
+    EXPECT_EQ(o.GetComponent<Base>(), &button);  // the first that is one, in order
+    ASSERT_NE(o.GetComponent<Clickable>(), nullptr);
+    EXPECT_EQ(o.GetComponent<Clickable>()->Id(), 7);
+    EXPECT_THAT(o.GetComponents<Base>(), ElementsAre(&button, &base));
+    EXPECT_THAT(o.GetComponents<Component>(), ElementsAre(&other, &button, &base));
+  }
+  world().Destroy(&button);
+  EXPECT_EQ(o.GetComponent<Base>(), &base);
+  EXPECT_EQ(o.GetComponent<Clickable>(), nullptr);
+  EXPECT_EQ(o.GetComponent<Button>(), nullptr);
+}
+
 // --- Transforms ---
 
 struct WorldCase {

@@ -191,6 +191,71 @@ TEST_F(WorldTest, FrameRunsItsPhasesInTheDocumentedOrder) {
   EXPECT_EQ(order.front(), "Update");
 }
 
+// Components without an Update or a LateUpdate leave the frame's lists after their first frame;
+// the others keep the order in which they became live, through hides, shows and destroys of
+// their neighbours.
+TEST_F(WorldTest, OnlyComponentsWithFrameHooksAreVisitedInTheirOrder) {
+  std::vector<std::string> order;
+  class Ticks : public Component {
+   public:
+    Ticks(std::vector<std::string>* o, std::string tag) : o_(o), tag_(std::move(tag)) {}
+
+   protected:
+    void Update() override { o_->push_back(tag_); }
+
+   private:
+    std::vector<std::string>* o_;
+    std::string tag_;
+  };
+  class LateOnly : public Component {
+   public:
+    explicit LateOnly(std::vector<std::string>* o) : o_(o) {}
+
+   protected:
+    void LateUpdate() override { o_->push_back("late"); }
+
+   private:
+    std::vector<std::string>* o_;
+  };
+  struct Quiet : Component {
+    int enables = 0;
+    void OnEnable() override { ++enables; }
+  };
+  Object& a = world().CreateObject("a");
+  a.AddComponent<Ticks>(&order, "a");
+  Object& quiet = world().CreateObject("quiet");
+  auto& q = quiet.AddComponent<Quiet>();
+  Object& b = world().CreateObject("b");
+  b.AddComponent<Ticks>(&order, "b");
+  b.AddComponent<LateOnly>(&order);
+  Object& c = world().CreateObject("c");
+  c.AddComponent<Ticks>(&order, "c");
+  StepFrames(2);
+  order.clear();
+  StepFrames(1);
+  EXPECT_THAT(order, ElementsAre("a", "b", "c", "late"));
+
+  // A quiet component shown again still gets its show callback and no frame hook.
+  quiet.SetActive(false);
+  quiet.SetActive(true);
+  EXPECT_EQ(q.enables, 2);
+  // Hidden and shown again, b goes to the end; a destroyed neighbour leaves no gap.
+  b.SetActive(false);
+  b.SetActive(true);
+  world().Destroy(&a);
+  order.clear();
+  StepFrames(1);
+  EXPECT_THAT(order, ElementsAre("c", "b", "late"));
+  // Many toggles leave holes behind that close up without reordering.
+  for (int i = 0; i < 100; ++i) {
+    c.SetActive(false);
+    c.SetActive(true);
+  }
+  order.clear();
+  StepFrames(1);
+  EXPECT_THAT(order, ElementsAre("b", "c", "late"));
+}
+
 TEST_F(WorldTest, ClockCountsFramesAndScaledTime) {
   const Clock& clock = world().clock();
   Step(1);

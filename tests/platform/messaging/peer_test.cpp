@@ -365,6 +365,43 @@ TEST_F(MessagingPeerTest, OperationsSentRightBeforeADisconnectReachTheHost) {
   }
 }
 
+// An operation leaves when it is sent: the host gets every one, in the order sent, while the
+// client never calls Service(); those of a second thread keep that thread's order.
+TEST_F(MessagingPeerTest, OperationsLeaveWithoutServiceInTheOrderSent) {
+  RecordingListener listener;
+  ClientPeer peer(&listener, Pinned());
+  Establish(peer, listener);
+  ASSERT_TRUE(PumpUntil(peer, [&] { return !host_listener_.connected.empty(); }));
+  const auto send = [&peer](int32_t first, int32_t count) {
+    for (int32_t command = first; command < first + count; ++command) {
+      ParameterTable t;
+      t.Set(0, command);
+      ASSERT_EQ(peer.SendOperation(200, t, true, 0, command % 2 == 0), SendResult::kQueued);
+    }
+  };
+  std::thread other([&] { send(1000, 50); });
+  send(1, 50);
+  other.join();
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (host_listener_.requests.size() < 100 && std::chrono::steady_clock::now() < deadline) {
+    host_->Service();
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_EQ(host_listener_.requests.size(), 100u);
+  std::vector<int32_t> mine, theirs;
+  for (const auto& [peer_id, request] : host_listener_.requests) {
+    const int32_t command = request.parameters.Get<int32_t>(0).value_or(-1);
+    EXPECT_EQ(request.encrypted, command % 2 == 0) << command;
+    (command >= 1000 ? theirs : mine).push_back(command);
+  }
+  ASSERT_EQ(mine.size(), 50u);
+  ASSERT_EQ(theirs.size(), 50u);
+  for (int32_t i = 0; i < 50; ++i) {
+    EXPECT_EQ(mine[static_cast<size_t>(i)], i + 1);
+    EXPECT_EQ(theirs[static_cast<size_t>(i)], 1000 + i);
+  }
+}
+
 TEST_F(MessagingPeerTest, OperationsQueuedSinceTheLastServiceReachTheHostOnDisconnect) {
   for (const bool destroy : {false, true}) {
     host_listener_.requests.clear();
