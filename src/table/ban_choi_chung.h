@@ -192,7 +192,7 @@ class BanChoi_Chung : public platform::engine::Component, public net::IBanChoi_C
   // 37: response 29
   virtual void Respon_TinhKetQuaVanChoi(const OperationResponse&) override {}
   // 38: event 13
-  virtual void ChatGame(const EventData&) override {}
+  virtual void ChatGame(const EventData& e) override;
   // 39: event 37
   virtual void NguoiChoiDungDay(const EventData& e) override;
   // 40: event 34

@@ -9,6 +9,7 @@
 #include "platform/ui/slider.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/card/class_thiet_lap_game.h"
+#include "table/chat_ban.h"
 #include "table/popup_mua_vao_ngoi_xuong.h"
 #include "table/popup_thiet_lap_ban_choi.h"
 
@@ -101,6 +102,7 @@ void RegisterTableTemplates(platform::engine::Resources& resources) {
       [](std::string_view key) { return platform::ui::Localize(key); });
   RegisterBanChoiTongQuanTemplate(resources);
   RegisterTablePopupTemplates(resources);
+  RegisterChatTemplates(resources);
 }
 
 }  // namespace table
