@@ -11,6 +11,7 @@
 #include "table/card/class_thiet_lap_game.h"
 #include "table/chat_ban.h"
 #include "table/popup_mua_vao_ngoi_xuong.h"
+#include "table/popup_players_in_board.h"
 #include "table/popup_thiet_lap_ban_choi.h"
 
 namespace table {
@@ -103,6 +104,7 @@ void RegisterTableTemplates(platform::engine::Resources& resources) {
   RegisterBanChoiTongQuanTemplate(resources);
   RegisterTablePopupTemplates(resources);
   RegisterChatTemplates(resources);
+  RegisterPlayersInBoardTemplates(resources);
 }
 
 }  // namespace table
