@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -47,6 +47,7 @@
 #include "platform/ui/sprite.h"
 #include "table/item_la_bai_layout.h"
 #include "table/panel_info.h"
+#include "table/sanh.h"
 
 namespace app {
 namespace {
@@ -277,6 +278,10 @@ void ClientApp::InstallHooks() {
       info.unique_id = device->UniqueId();
     }
     return info;
+  };
+  // Throwing an item closes the social-item panel it was thrown from.
+  net::RequestHooks::Current().on_thrown_items_sent = [] {
+    if (table::ISanh* lobby = table::Sanh()) lobby->DongPanelNemDaoCu();
   };
 }
 

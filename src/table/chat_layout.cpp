@@ -24,10 +24,11 @@ void BuildChatPanelControls(BanChoi_TongQuan& hud, Object& panel) {
     platform::ui::Button& button =
         AddButton(emo_list, "emo" + std::to_string(i + 1), {}, 44, 44, "", {});
     auto& item = button.object().AddComponent<ItemEmo>();
-    item.imgIcon = AddSprite(Node(button.object(), "imgIcon"), "emo1", 40, 40, 4);
+    item.imgIcon =
+        AddSprite(Node(button.object(), "imgIcon"), "emo" + std::to_string(i + 1), 40, 40, 4);
     item.emoticon_id = i;
     item.refParent = panel;
-    item.ThietLap(i + 1);
+    item.mId = i;  // the picture is named already; its natural size comes with the atlas
     button.on_click = Call(item, &ItemEmo::OnClick);
   }
   emo_list.SetActive(false);
