@@ -11,7 +11,7 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND CASINO_BUILD_FUZZ)
     ${_table}/ban_choi_chung.cpp ${_table}/ban_choi_tong_quan.cpp ${_table}/nguoi_choi_chinh.cpp
     ${_table}/nguoi_choi_chinh_hieu_ung.cpp)
   target_include_directories(fuzz_table_dispatch PRIVATE ${CASINO_SOURCE_ROOT}/src)
-  target_link_libraries(fuzz_table_dispatch PRIVATE client_lobby client_table client_net
+  target_link_libraries(fuzz_table_dispatch PRIVATE client_lobby client_phom client_table client_net
                         client_core_ui platform_engine platform_ui platform_log)
   target_compile_options(fuzz_table_dispatch PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_options(fuzz_table_dispatch PRIVATE -fsanitize=fuzzer,address,undefined)

@@ -18,6 +18,7 @@
 #include "core/lop_luu_tru_chung.h"
 #include "core/session_hooks.h"
 #include "core/user_infor.h"
+#include "games/phom/ban_choi_phom.h"
 #include "lobby/lobby_setup.h"
 #include "lobby/panel_controller.h"
 #include "net/dispatch_targets.h"
@@ -79,6 +80,7 @@ const Board kBoards[] = {
      [](platform::engine::Resources& r) {
        RegisterBaseBoard<BanChoi_Co_So<EnumGameId::GChan>>(r, "Chan_Board", "Chan_Player");
      }},
+    {EnumGameId::GPhom, [](platform::engine::Resources& r) { games::phom::RegisterPhomTemplates(r); }},
 };
 
 // Every tag that reaches a table or the table's HUD and popups.

@@ -21,6 +21,7 @@
 #include "core/sounds_manager.h"
 #include "core/trace.h"
 #include "core/web_picture_loader.h"
+#include "games/phom/ban_choi_phom.h"
 #include "lobby/lobby_setup.h"
 #include "lobby/panel_global_controller.h"
 #include "net/connection_hooks.h"
@@ -295,7 +296,10 @@ void ClientApp::RegisterTemplates() {
   table::RegisterCardItemTemplate(resources);
   lobby::RegisterPanelGlobalTemplate(resources);
   lobby::RegisterLobbyTemplates(resources);
+  games::phom::RegisterPhomTemplates(resources);
   platform::ui::LoadSpriteSizeFile(resources, (AssetsFolder() / "sprites").string());
+  // The rules of each game, read again each time the rules popup opens.
+  resources.LoadTextFile("LuatChoi", AssetsFolder() / "rules.json");
   if (!resources.HasTemplate(core::Panel_KhoiDong::kNextScene)) {
     resources.RegisterTemplate(core::Panel_KhoiDong::kNextScene,
                                [](platform::engine::TemplateBuilder& b) {

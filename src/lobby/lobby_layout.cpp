@@ -1,7 +1,8 @@
 // Layout of the lobby scene: under `Camera`, the top bar, the bottom bar, the game list, the
-// incoming invitation, the display-name popup, the drop-down banner and the table HUD; the lobby
-// controller on the scene's root.
+// incoming invitation, the display-name popup, the events popup, the instant notice, the floating
+// dice button, the drop-down banner and the table HUD; the lobby controller on the scene's root.
 #include "lobby/layout_kit.h"
+#include "lobby/nut_tai_xiu.h"
 #include "lobby/panel_controller.h"
 #include "lobby/panel_ds_chon_ban_choi.h"
 #include "lobby/panel_dsgame.h"
@@ -9,6 +10,8 @@
 #include "lobby/panel_menu.h"
 #include "lobby/panel_tao_ban.h"
 #include "lobby/panel_thanh_menu_duoi.h"
+#include "lobby/popup_sk_game.h"
+#include "lobby/popup_tb_tuc_thoi.h"
 #include "lobby/popup_tb_xo_xuong.h"
 #include "lobby/popup_user_name.h"
 #include "net/server_connection.h"
@@ -19,6 +22,12 @@
 #include "table/dao_cu_giao_luu.h"
 
 namespace lobby {
+
+void BuildPopupTBTucThoi(platform::engine::TemplateBuilder& b, platform::engine::Object& panel,
+                         const std::string& at);
+void BuildTaiXiuButton(platform::engine::TemplateBuilder& b, platform::engine::Object& button,
+                       const std::string& at);
+
 namespace {
 
 using namespace layout;
@@ -194,6 +203,7 @@ void BuildGameList(platform::engine::TemplateBuilder& b, Object& panel, const st
   b.Wire(&list.Notify, at + "/Notify");
   b.Wire(&list.backgroundnoti, at + "/backgroundnoti");
   b.Wire(&list.lblNotify, at + "/Notify/lblNotify");
+  BuildMiniGameStrip(b, panel, list, at);
 }
 
 void BuildInvitation(platform::engine::TemplateBuilder& b, Object& panel, const std::string& at) {
@@ -219,12 +229,15 @@ void BuildInvitation(platform::engine::TemplateBuilder& b, Object& panel, const 
 void BuildBanner(platform::engine::TemplateBuilder& b, Object& panel, const std::string& at) {
   AddPanel(panel, 700);
   auto& banner = panel.AddComponent<Popup_TBXoXuong>();
-  Object& frame = Node(panel, "khung", {0, 300, 0});
-  AddSprite(frame, "bg-banner", 900, 70, 1);
-  AddLabel(frame, "lblNoiDung", {}, "", 24, 2);
+  Object& frame = Node(panel, "panelThongBao", {0, 310, 0});
+  AddSprite(Node(frame, "background"), "bg-banner", 900, 70, 1);
+  AddLabel(frame, "lblContent", {}, "", 24, 2);
+  Node(frame, "Anchor");
   frame.SetActive(false);
-  b.Wire(&banner.khung, at + "/khung");
-  b.Wire(&banner.lblNoiDung, at + "/khung/lblNoiDung");
+  b.Wire(&banner.panelThongBao, at + "/panelThongBao");
+  b.Wire(&banner.lblContent, at + "/panelThongBao/lblContent");
+  b.Wire(&banner.background, at + "/panelThongBao/background");
+  b.Wire(&banner.Anchor, at + "/panelThongBao/Anchor");
 }
 
 }  // namespace
@@ -247,6 +260,10 @@ void RegisterSceneMainTemplate(platform::engine::Resources& resources) {
         BuildBottomBar(b, Node(camera, "PanelMenuDuoi", {0, -315, 0}), "Camera/PanelMenuDuoi");
         BuildInvitation(b, Node(camera, "PanelFriendInvite"), "Camera/PanelFriendInvite");
         BuildPopUpUserName(b, Node(camera, "PopUp_UserName"), "Camera/PopUp_UserName");
+        BuildPopupSKGame(b, Node(camera, Popup_SKGame::kName), "Camera/Popup_SKGame");
+        BuildPopupTBTucThoi(b, Node(camera, Popup_TBTucThoi::kName), "Camera/Popup_TBTucThoi");
+        BuildTaiXiuButton(b, Node(camera, "PanelDragTaiXiu", {-570, -200, 0}),
+                          "Camera/PanelDragTaiXiu");
         BuildBanner(b, Node(camera, "PanelThongBao"), "Camera/PanelThongBao");
         // The one table HUD, shown while a table is open.
         Object& hud = Node(camera, std::string(table::BanChoi_TongQuan::kTemplate));
@@ -268,6 +285,9 @@ void RegisterSceneMainTemplate(platform::engine::Resources& resources) {
         b.Wire(&controller.panelDuocMoiChoi, "Camera/PanelFriendInvite");
         b.Wire(&controller.panelDoiTen, "Camera/PopUp_UserName");
         b.Wire(&controller.panelThongBaoTuTrenXuong_, "Camera/PanelThongBao");
+        b.Wire(&controller.panelSuKien_, "Camera/Popup_SKGame");
+        b.Wire(&controller.panelThongBaoTucThoi, "Camera/Popup_TBTucThoi");
+        b.Wire(&controller.PanelDragTaiXiu, "Camera/PanelDragTaiXiu");
         b.Wire(&controller.banChoi_TongQuan_, "Camera/BanChoi_TongQuan");
         b.Wire(&controller.panelNemDaoCu, "Camera/Panel_DCGL");
       });

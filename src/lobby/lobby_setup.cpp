@@ -10,6 +10,9 @@
 #include "lobby/panel_menu.h"
 #include "lobby/panel_tao_ban.h"
 #include "lobby/popup_login.h"
+#include "lobby/popup_luat_choi_game.h"
+#include "lobby/popup_sd_gift_code.h"
+#include "lobby/popup_sk_game.h"
 #include "net/dispatch_targets.h"
 #include "platform/services/app_sdk.h"
 #include "table/ban_choi_tong_quan.h"
@@ -31,6 +34,9 @@ void RegisterLobbyTemplates(platform::engine::Resources& resources) {
   RegisterItemGameTemplate(resources);
   RegisterListTemplates(resources);
   RegisterTaoBanTemplates(resources);
+  RegisterEventTemplates(resources);
+  RegisterGiftCodeTemplates(resources);
+  RegisterRulesTemplates(resources);
   // The table popups the lobby opens, and the HUD for screens that embed none.
   table::RegisterTableTemplates(resources);
 }

@@ -89,6 +89,7 @@ void Panel_CaiDat::ClickTat() {
                            user.BatTatTaiXiu);
 
   Panel_Controller* lobby = Panel_Controller::Instance();
+  if (lobby) lobby->HienNutTaiXiu();
   if (!user.NhacNen) {
     detail::StopMusic();
   } else if (!(lobby && lobby->TableHudVisible())) {

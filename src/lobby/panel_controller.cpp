@@ -10,12 +10,14 @@
 #include "core/user_infor.h"
 #include "lobby/list_navigation.h"
 #include "lobby/lobby_util.h"
+#include "lobby/nut_tai_xiu.h"
 #include "lobby/panel_cai_dat.h"
 #include "lobby/panel_dsgame.h"
 #include "lobby/panel_friend_invite.h"
 #include "lobby/panel_menu.h"
 #include "lobby/panel_tao_ban.h"
 #include "lobby/panel_thanh_menu_duoi.h"
+#include "lobby/popup_sd_gift_code.h"
 #include "lobby/popup_tb_xo_xuong.h"
 #include "lobby/popup_user_name.h"
 #include "net/dispatch_targets.h"
@@ -146,6 +148,8 @@ void Panel_Controller::Awake() {
 
   LopLuuTruChung& session = LopLuuTruChung::getInst();
   session.SetAva(core::UserInfor::getInst().LinkAnhDaiDien);
+  HienNutTaiXiu();
+  SetDemNguocTaiXiu(session.trangthaitaixiu, session.timetaixiu, session.ketquataixiu);
   HienCacThongBao();
 
   if (session.GameIDCurrent != EnumGameId::Lobby) VaoGame(session.GameIDCurrent);
@@ -544,10 +548,14 @@ void Panel_Controller::HienCacThongBao() {
     return;
   }
   if (session.SoTienCongSV != 0) {
-    // The reward-received popup credits the grant; the chain waits for it.
-    if (!SetBangNhanThuongMaGift())
+    // The reward-received popup credits the grant and runs the chain on; the chain waits for it.
+    Popup(panelDoiGiftCode, Panel_DoiMaGiftCode::kTemplate, false);
+    if (auto* rewards = Find<Panel_DoiMaGiftCode>(panelDoiGiftCode)) {
+      rewards->ThietLapCongGoldTuServer(session.SoTienCongSV, session.LyDoCongTienSV);
+    } else {
       platform::LogOnce(platform::LogLevel::kInfo, kTag, "grant",
                         "no reward popup for a server grant");
+    }
     return;
   }
   if (!session.thuongDangNhap && session.responseVinhDanh)
@@ -661,9 +669,31 @@ void Panel_Controller::ThongBaoNapThe(int32_t thong_bao, int64_t menh_gia, int32
   detail::HideLoading();
 }
 
-// The floating dice button is not part of this lobby yet; its state stays in the session store.
-void Panel_Controller::SetDemNguocTaiXiu(core::TrangThaiTaiXiu, int32_t, core::CuaTaiXiu) {}
-void Panel_Controller::SetSoGoldThayDoiTaiXiu(core::TrangThaiTaiXiu, int64_t) {}
+void Panel_Controller::ClickDocThu() {
+  net::SendData::MPause();
+  HienCacThongBao();
+}
+
+void Panel_Controller::HienNutTaiXiu() {
+  if (PanelDragTaiXiu) PanelDragTaiXiu->object().SetActive(core::UserInfor::getInst().BatTatTaiXiu);
+}
+
+void Panel_Controller::SetDemNguocTaiXiu(core::TrangThaiTaiXiu state, int32_t seconds,
+                                         core::CuaTaiXiu result) {
+  if (PanelDragTaiXiu) PanelDragTaiXiu->SetDemNguocTaiXiu(state, seconds, result);
+}
+
+void Panel_Controller::SetSoGoldThayDoiTaiXiu(core::TrangThaiTaiXiu state, int64_t gold) {
+  if (PanelDragTaiXiu) PanelDragTaiXiu->SetSoGoldThayDoiTaiXiu(state, gold);
+}
+
+void Panel_Controller::LamMoNutTaiXiu(bool faded) {
+  if (PanelDragTaiXiu) PanelDragTaiXiu->LamMoNutTaiXiu(faded);
+}
+
+void Panel_Controller::AnTienTaiXiu() {
+  if (PanelDragTaiXiu) PanelDragTaiXiu->AnTienTaiXiu();
+}
 
 void Panel_Controller::HideDoiTen() { SetActive(ObjectOf(panelDoiTen), false); }
 void Panel_Controller::HideMuaVaoNX() { SetActive(ObjectOf(panelMuaVaoNX), false); }

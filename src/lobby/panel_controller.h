@@ -34,6 +34,7 @@ class Panel_DSGame;
 class Panel_FriendInvite;
 class Panel_Menu;
 class Panel_ThanhMenuDuoi;
+class NutTaiXiu;
 class Popup_TBXoXuong;
 class PopUp_UserName;
 
@@ -126,6 +127,7 @@ class Panel_Controller : public platform::engine::Component,
   Ref<Popup_TBXoXuong> panelThongBaoTuTrenXuong_;
   Ref<Object> panelShop_;
   Ref<Object> panelThongBaoTucThoi;
+  Ref<NutTaiXiu> PanelDragTaiXiu;  // the floating dice button
   Ref<Object> Camera;
 
   // --- On-demand popups (empty until built; a closed popup is gone) ---
@@ -253,7 +255,15 @@ class Panel_Controller : public platform::engine::Component,
   void HienCacThongBao() override;
   void HideDoiTen() override;
   void HideMuaVaoNX() override;
-  void HideSoTienThayDoiTaiXiu() override {}
+  void HideSoTienThayDoiTaiXiu() override { AnTienTaiXiu(); }
+
+  // --- Notices and the floating dice button ---
+  // Sends the pause request, then runs the notice chain (bound to no control).
+  void ClickDocThu();
+  // Shows the dice button when the player's settings want it.
+  void HienNutTaiXiu();
+  void LamMoNutTaiXiu(bool faded);
+  void AnTienTaiXiu();
 
  protected:
   void Awake() override;

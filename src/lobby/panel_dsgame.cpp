@@ -6,14 +6,19 @@
 #include "core/lop_luu_tru_chung.h"
 #include "core/tool.h"
 #include "core/ui_hooks.h"
+#include "core/user_infor.h"
 #include "lobby/layout_kit.h"
 #include "lobby/list_rules.h"
 #include "lobby/lobby_util.h"
 #include "lobby/panel_controller.h"
 #include "lobby/panel_menu.h"
+#include "net/lobby_replies.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "platform/ui/collider.h"
+#include "platform/ui/markup.h"
+#include "platform/ui/panel.h"
 
 namespace lobby {
 namespace {
@@ -105,6 +110,147 @@ void RegisterItemGameTemplate(platform::engine::Resources& resources) {
 
 // --- Panel ---
 
+// --- Mini-game strip ---
+
+std::string Panel_DSGame::StripButtonName(EnumGameId game) {
+  std::string_view name = core::ToString(game);
+  if (!name.empty() && name.front() == 'G') name.remove_prefix(1);
+  return "btnGame" + std::string(name);
+}
+
+std::vector<EnumGameId> Panel_DSGame::StripGames() {
+  std::vector<EnumGameId> games;
+  for (EnumGameId id : Panel_Controller::kBoardIds) {
+    if (!KiemTraGameHienThi(id)) games.push_back(id);
+  }
+  return games;
+}
+
+void Panel_DSGame::ThietLapNutGame() {
+  if (!MenuGame) return;
+  const core::ClassLuuDSGame& data = core::LopLuuTruChung::getInst().DSGameData;
+  const size_t n = data.ListIDGame ? data.ListIDGame->size() : 0;
+  for (EnumGameId game : StripGames()) {
+    platform::engine::Object* button = MenuGame->FindInChildren(StripButtonName(game));
+    if (!button) continue;
+    // Shown only for a game of the server's list whose table this client has: a table issue
+    // adds its board template and the button appears.
+    bool shown = false;
+    const std::string_view board = Panel_Controller::BoardTemplate(game);
+    if (!board.empty() && world().resources().HasTemplate(board)) {
+      for (size_t i = 0; i < n; ++i) {
+        if ((*data.ListIDGame)[i] != game) continue;
+        if (auto* item = button->GetComponent<ItemGame>()) {
+          const auto state = data.ListTrangThaiGame && i < data.ListTrangThaiGame->size()
+                                 ? (*data.ListTrangThaiGame)[i]
+                                 : core::TrangThaiGame::Mo;
+          std::string link =
+              data.ListURL && i < data.ListURL->size() ? (*data.ListURL)[i] : std::string();
+          item->SetContent(game, state, std::move(link), false);
+        }
+        shown = true;
+        break;
+      }
+    }
+    button->SetActive(shown);
+  }
+  CuonMiniGame();
+}
+
+void Panel_DSGame::CuonMiniGame() {
+  if (!MenuGame || !progrMiniGame) return;
+  platform::engine::Object* strip = MenuGame->FindInChildren("Strip");
+  if (!strip) return;
+  int shown = 0;
+  for (platform::engine::Object* child : strip->children()) shown += child->active_self() ? 1 : 0;
+  // The buttons sit kStripStep apart downwards from the strip's top; the slider runs through the
+  // part that does not fit.
+  const float hidden = std::max(0.0f, static_cast<float>(shown) * kStripStep - kStripHeight);
+  strip->set_local_position({0, progrMiniGame->value() * hidden, 0});
+  if (auto* grid = strip->GetComponent<platform::ui::Grid>()) grid->Reposition();
+}
+
+void Panel_DSGame::ClickPhai() {
+  if (progrMiniGame) progrMiniGame->set_value(std::min(1.0f, progrMiniGame->value() + 0.2f));
+}
+
+void Panel_DSGame::ClickTrai() {
+  if (progrMiniGame) progrMiniGame->set_value(std::max(0.0f, progrMiniGame->value() - 0.2f));
+}
+
+void Panel_DSGame::ClickVQMM() {
+  detail::AwaitReply(net::HanhDong::VaoMiniGame);
+  core::Tool::LogEventWithParame("VQMM_1", "SoXu",
+                                 std::to_string(core::UserInfor::getInst().SoTien));
+  net::SendData::VaoGame(EnumGameId::GVQMM);
+}
+
+void Panel_DSGame::ClickMoTaiXiu() {
+  Panel_Controller* lobby = Panel_Controller::Instance();
+  if (lobby && lobby->panelThanhMenu) lobby->panelThanhMenu->ClickMoTaiXiu();
+}
+
+void Panel_DSGame::SetNotify(const std::string& text) {
+  if (!lblNotify) return;
+  lblNotify->set_text(platform::ui::EscapeMarkup(text));
+  const float height = lblNotify->printed_size().x;
+  if (auto* move = lblNotify->object().GetComponent<platform::ui::TweenPosition>()) {
+    move->from = {0, 0, 0};
+    move->to = {0, -height, 0};
+    move->style = platform::ui::TweenStyle::kLoop;
+    move->duration = height / 10;
+    move->ResetToBeginning();
+    move->PlayForward();
+  }
+  if (Notify) Notify->SetActive(true);
+}
+
+void BuildMiniGameStrip(platform::engine::TemplateBuilder& b, platform::engine::Object& panel,
+                        Panel_DSGame& list, const std::string& at) {
+  using namespace layout;
+  Object& menu = Node(panel, "MenuGame", {555, 140, 0});
+  auto& clip = AddPanel(menu, 12);
+  clip.clipping = platform::ui::Clipping::kSoftClip;
+  clip.base_clip_center = {0, -Panel_DSGame::kStripHeight / 2 + 30};
+  clip.base_clip_size = {160, Panel_DSGame::kStripHeight};
+  Object& strip = Node(menu, "Strip");
+  auto& grid = strip.AddComponent<platform::ui::Grid>();
+  grid.arrangement = platform::ui::GridArrangement::kVertical;
+  grid.cell_width = 150;
+  grid.cell_height = Panel_DSGame::kStripStep;
+  AddButton(strip, "btnMoTaiXiu", {}, 140, 60, "Tài Xỉu", Call(list, &Panel_DSGame::ClickMoTaiXiu));
+  AddButton(strip, "btnVQMM", {}, 140, 60, "VQMM", Call(list, &Panel_DSGame::ClickVQMM));
+  for (EnumGameId game : Panel_DSGame::StripGames()) {
+    auto& button = AddButton(strip, Panel_DSGame::StripButtonName(game), {}, 140, 60,
+                             net::lobby_replies::TenGame(game), nullptr);
+    auto& item = button.object().AddComponent<ItemGame>();
+    item.idgame = game;
+    button.on_click = Call(item, &ItemGame::ClickItem);
+    button.object().SetActive(false);
+  }
+  AddButton(panel, "btnTrai", {555, 200, 0}, 60, 40, "^", Call(list, &Panel_DSGame::ClickTrai));
+  AddButton(panel, "btnPhai", {555, -260, 0}, 60, 40, "v", Call(list, &Panel_DSGame::ClickPhai));
+  Object& bar = Node(panel, "progrMiniGame", {625, -40, 0});
+  AddSprite(bar, "bg-slider", 12, 400, 3);
+  bar.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{24, 400, 0});
+  auto& slider = bar.AddComponent<platform::ui::Slider>();
+  slider.direction = platform::ui::BarDirection::kTopToBottom;
+  slider.set_value(0);
+  b.Wire(&list.MenuGame, at + "/MenuGame");
+  b.Wire(&list.progrMiniGame, at + "/progrMiniGame");
+}
+
+// --- Panel ---
+
+void Panel_DSGame::Awake() {
+  if (!progrMiniGame) return;
+  progrMiniGame->set_value(0);
+  platform::engine::Ref<Panel_DSGame> self(this);
+  progrMiniGame->on_change = [self] {
+    if (self) self->CuonMiniGame();
+  };
+}
+
 void Panel_DSGame::OnEnable() {
   if (Panel_Controller* lobby = Panel_Controller::Instance()) {
     lobby->HienAnMenu(true);
@@ -112,6 +258,7 @@ void Panel_DSGame::OnEnable() {
   }
   net::SendData::VaoGame(EnumGameId::Lobby);
   if (!tiles_built && core::LopLuuTruChung::getInst().DSGameData.ListIDGame) ThietLapDSTroChoi();
+  ThietLapNutGame();
   ThietLapNDThongBaoTuSV(core::LopLuuTruChung::getInst().NDThongBaoSV);
 }
 
@@ -137,6 +284,7 @@ void Panel_DSGame::ThietLapDSTroChoi() {
     grid->Reposition();
   }
   tiles_built = true;
+  ThietLapNutGame();
 }
 
 void Panel_DSGame::ThietLapNDThongBaoTuSV(const std::vector<std::string>& lines) {

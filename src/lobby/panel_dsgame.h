@@ -15,6 +15,7 @@
 #include "platform/ui/animation.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/tweener.h"
 
@@ -45,7 +46,19 @@ class Panel_DSGame : public platform::engine::Component, public net::IPanel_DSGa
   platform::engine::Ref<platform::engine::Object> Notify;
   platform::engine::Ref<platform::engine::Object> backgroundnoti;
   platform::engine::Ref<platform::ui::Label> lblNotify;
+  // The strip of mini-game buttons (the dice game, the lucky wheel, then one button per game that
+  // has a table here but no tile), moved by the slider.
+  platform::engine::Ref<platform::engine::Object> MenuGame;
+  platform::engine::Ref<platform::ui::Slider> progrMiniGame;
   bool tiles_built = false;
+  static constexpr float kStripStep = 70;
+  static constexpr float kStripHeight = 420;
+
+  // The strip's button name of a game: "btnGame" and the game's id name without its "G"
+  // ("btnGamePhom").
+  static std::string StripButtonName(core::EnumGameId game);
+  // The games with a board but no tile, in the board registry's order.
+  static std::vector<core::EnumGameId> StripGames();
 
   // The card games that get a tile: 1, 2, 3, 7, 9, 11, 23 and 28.
   static bool KiemTraGameHienThi(core::EnumGameId game);
@@ -58,12 +71,28 @@ class Panel_DSGame : public platform::engine::Component, public net::IPanel_DSGa
   void ThietLapNDThongBaoTuSV(const std::vector<std::string>& lines) override;
   void CapNhatTrangThaiRuong(const net::OperationResponse&) override {}
   void SetDSTop(const net::OperationResponse&) override {}
+  // One text scrolling upwards through the ticker.
+  void SetNotify(const std::string& text);
+
+  // --- Buttons ---
+  void ClickPhai();
+  void ClickTrai();
+  void ClickVQMM();
+  void ClickMoTaiXiu();
+  // Shows the strip's game buttons for the games of the server's list that have a table here.
+  void ThietLapNutGame();
+  // Places the strip by the slider's value.
+  void CuonMiniGame();
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 };
 
 void RegisterItemGameTemplate(platform::engine::Resources& resources);
+// Builds the strip of mini-game buttons on `strip`, wiring into `list` below `at`.
+void BuildMiniGameStrip(platform::engine::TemplateBuilder& b, platform::engine::Object& panel,
+                        Panel_DSGame& list, const std::string& at);
 
 }  // namespace lobby

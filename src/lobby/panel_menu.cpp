@@ -12,6 +12,7 @@
 #include "lobby/lobby_util.h"
 #include "lobby/panel_controller.h"
 #include "lobby/panel_dieu_khoan.h"
+#include "lobby/popup_luat_choi_game.h"
 #include "net/network_controller.h"
 #include "net/send_data.h"
 #include "net/server_connection.h"
@@ -215,7 +216,13 @@ void Panel_Menu::ClickHuongDan() {
 
 void Panel_Menu::ClickLuatChoi() {
   if (!Panel_Controller::MoDuoc(Panel_Controller::Entry::kRules)) return;
-  if (Panel_Controller* lobby = Lobby()) lobby->SetBangLuatChoiTungGame();
+  Panel_Controller* lobby = Lobby();
+  if (!lobby) return;
+  if (Object* popup = lobby->SetBangLuatChoiTungGame()) {
+    if (auto* rules = popup->GetComponent<Popup_LuatChoiGame>()) {
+      rules->ThietLapNoiDungLuatChoi(LopLuuTruChung::getInst().GameIDCurrent);
+    }
+  }
 }
 
 void Panel_Menu::ClickDieuKhoan() {

@@ -2,19 +2,56 @@
 
 #include "core/trace.h"
 #include "core/ui_hooks.h"
+#include "lobby/notice_rules.h"
+#include "platform/engine/world.h"
 
 namespace lobby {
 
+void Popup_TBXoXuong::ClearAnchor() {
+  if (!Anchor) return;
+  for (platform::engine::Object* child : Anchor->children()) world().Destroy(child);
+}
+
+void Popup_TBXoXuong::StopMotion() {
+  if (motion_) platform::tween::Tweens::Of(world()).Kill(motion_);
+  motion_ = {};
+}
+
 void Popup_TBXoXuong::SetContentShow(const std::string& full_text) {
   const std::string text = core::BoundedText(full_text);
-  if (lblNoiDung) lblNoiDung->set_text(text);
-  if (khung) khung->SetActive(true);
   core::Trace::Write(core::TraceKind::kBanner, text);
-  CancelInvoke("An");
+  StopMotion();
+  if (background) background->object().SetActive(true);
+  ClearAnchor();
+  if (lblContent) {
+    lblContent->object().SetActive(true);
+    lblContent->set_text(text);
+  }
+  if (panelThongBao) {
+    panelThongBao->SetActive(true);
+    motion_ = platform::tween::Tweens::Of(world()).MoveLocal(*panelThongBao, notices::kBannerDown,
+                                                             notices::kBannerSlideSeconds);
+  }
+  time = world().clock().time();
+  active = true;
+}
+
+void Popup_TBXoXuong::Update() {
+  if (!active || world().clock().time() - time <= notices::kBannerShowSeconds) return;
+  active = false;
+  if (!panelThongBao) return;
+  StopMotion();
   platform::engine::Ref<Popup_TBXoXuong> self(this);
-  Invoke("An", kShowSeconds, [self] {
-    if (self && self->khung) self->khung->SetActive(false);
-  });
+  platform::tween::TweenOptions options;
+  options.on_complete = [self] {
+    if (!self) return;
+    self->motion_ = {};
+    self->ClearAnchor();
+    if (self->panelThongBao) self->panelThongBao->SetActive(false);
+  };
+  motion_ = platform::tween::Tweens::Of(world()).MoveLocal(
+      *panelThongBao, notices::kBannerDown, notices::kBannerUp, notices::kBannerSlideSeconds,
+      std::move(options));
 }
 
 }  // namespace lobby

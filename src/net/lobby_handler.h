@@ -202,6 +202,9 @@ class IPanel_GameTaiXiu {  // the dice game
   virtual void DemNguocDatCuocTaiXiu(const EventData& e) = 0;
   virtual void KetThucDatCuocTaiXiu(const EventData& e) = 0;
   virtual void SetSoGoldThayDoiTaiXiu(core::TrangThaiTaiXiu state, int64_t gold) = 0;
+  // The shared round's banker started balancing the sides for `seconds` (the lobby's dice
+  // button passes it on).
+  virtual void DemNguocCaiCanCuaTaiXiu(int32_t seconds) = 0;
 };
 
 // ---- The lobby controller -------------------------------------------------------------------

@@ -220,4 +220,66 @@ enum class ThamSoDatCuaBaccarat : uint8_t {
   TaiKhoanNC = 6,
 };
 
+// Phom: the join reply's keys the Phom table reads (command 9).
+enum class ThamSoBanChoiPhom : uint8_t {
+  HanhDong = 0,
+  TrangThaiBanChoi = 4,
+  DSIDNguoiChoi = 8,
+  IDChuBan = 15,
+  TurnTime = 16,
+  ThoiGianConLaiCuaLuot = 17,
+  IDNguoiVuaDanh = 18,
+  IDNguoiDenLuot = 19,
+  MangBaiDuocChia = 20,
+  SoBaiConLaiTrenBan = 23,
+  MangBaiDaDanh = 24,
+  MangBaiDaAn = 25,
+  MangBoPhom = 26,
+  BaiVuaDanhXong = 28,
+  CacHanhDong = 33,
+  IDHaBaiDauTien = 35,
+  ClassGuiBai = 36,
+  DSTongDiem = 37,
+  DSSoGoldThangThua = 38,
+  DSKetQua = 39,
+  KhoaBan = 40,
+};
+
+// Phom: the deal reply (command 26).
+enum class ThamSoChiaBai : uint8_t {
+  HanhDong = 0,
+  DSIDNC = 1,
+  BaiDuocChia = 2,
+  IDHaDau = 3,
+};
+
+// Phom: a round begins (event 20).
+enum class ThamSoEventBDVongChoi : uint8_t {
+  HanhDong = 0,
+  IDNguoiDenLuot = 1,
+  TurnTime = 2,
+  IDBaoSam = 3,
+  CacHanhDong = 4,
+};
+
+// Phom: a discard (event 21; the request and its refusal use key 1).
+enum class ThamSoEventDanhBai : uint8_t {
+  HanhDong = 0,
+  IDNguoiVuaDanh = 1,
+  BaiDuocDanh = 2,
+  IDNguoiDenLuot = 3,
+  TimeTurn = 4,
+  ChatHaykhong = 5,
+  KieuBaiDanh = 6,
+  CacHanhDong = 7,
+};
+
+// Phom: a draw from the deck (command 24: the event names the drawer, the reply the card).
+enum class ThamSoBocBaiMoi : uint8_t {
+  HanhDong = 0,
+  IDNguoiBoc = 1,
+  BaiDuocBoc = 1,
+  CacHanhDong = 2,
+};
+
 }  // namespace net

@@ -9,6 +9,11 @@ namespace table {
 
 ItemLaBai& BuildCardItem(platform::engine::TemplateBuilder& b, platform::engine::Object& root,
                          const std::string& path, bool border) {
+  return BuildCardItemOn(b, root, root.AddComponent<ItemLaBai>(), path, border);
+}
+
+ItemLaBai& BuildCardItemOn(platform::engine::TemplateBuilder& b, platform::engine::Object& root,
+                           ItemLaBai& card, const std::string& path, bool border) {
   platform::engine::PictureSize size{100, 140};
   if (auto known = b.world().resources().FindPictureSize(ItemLaBai::kBack)) size = *known;
 
@@ -19,7 +24,6 @@ ItemLaBai& BuildCardItem(platform::engine::TemplateBuilder& b, platform::engine:
   root.AddComponent<platform::ui::BoxCollider>(
       platform::engine::Vec3{},
       platform::engine::Vec3{static_cast<float>(size.width), static_cast<float>(size.height), 0});
-  auto& card = root.AddComponent<ItemLaBai>();
   b.Wire(&card.Background, path);
   if (border) {
     auto& edge = root.AddChild("vienbai");

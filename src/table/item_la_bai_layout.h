@@ -12,6 +12,10 @@ namespace table {
 // border as child "vienbai" (hidden). `path` is the root's path below the template being built.
 ItemLaBai& BuildCardItem(platform::engine::TemplateBuilder& b, platform::engine::Object& root,
                          const std::string& path, bool border = true);
+// The same parts for a card component a game has already put on `root` (a widget derived from
+// ItemLaBai).
+ItemLaBai& BuildCardItemOn(platform::engine::TemplateBuilder& b, platform::engine::Object& root,
+                           ItemLaBai& card, const std::string& path, bool border = true);
 
 // The card template "CardItem" that the tables copy for every card widget.
 void RegisterCardItemTemplate(platform::engine::Resources& resources);

@@ -20,9 +20,15 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kClientBound = 90s;
 constexpr const char* kClientSeconds = "60";
 
-pid_t Spawn(const std::string& path, const std::vector<std::string>& args, int out_fd, int err_fd) {
+pid_t Spawn(const std::string& path, const std::vector<std::string>& args, int out_fd, int err_fd,
+            const std::string& display = {}) {
   const pid_t pid = fork();
   if (pid == 0) {
+    if (!display.empty()) {
+      setenv("DISPLAY", display.c_str(), 1);
+      setenv("SDL_RENDER_DRIVER", "software", 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);  // a window run stays silent
+    }
     dup2(out_fd, STDOUT_FILENO);
     dup2(err_fd, STDERR_FILENO);
     std::vector<std::string> copy = args;
@@ -105,11 +111,12 @@ ClientRun EndToEndTest::RunClient(const std::string& steps, const std::filesyste
   const std::string script = steps.find('/') != std::string::npos
                                  ? steps
                                  : (std::filesystem::path("tests/e2e/steps") / steps).string();
-  const pid_t pid =
-      Spawn(CLIENT_PATH,
-            {"--headless", "--trace", "--seconds", kClientSeconds, "--master", master_, "--pin",
-             pin_, "--data-dir", (data.empty() ? data_ : data).string(), "--script", script},
-            out, err);
+  std::vector<std::string> args = {"--trace",  "--seconds",  kClientSeconds,
+                                   "--master", master_,      "--pin",
+                                   pin_,       "--data-dir", (data.empty() ? data_ : data).string(),
+                                   "--script", script};
+  if (display_.empty()) args.insert(args.begin(), "--headless");
+  const pid_t pid = Spawn(CLIENT_PATH, args, out, err, display_);
   close(out);
   close(err);
   ClientRun result;

@@ -53,6 +53,7 @@ class EndToEndTest : public ::testing::Test {
   std::filesystem::path data_;  // the client's data folder
   std::string master_;          // host:port
   std::string pin_;             // the certificate's SHA-256
+  std::string display_;         // an X display: the client runs in a window there (else headless)
   TestServerProcess server_;
 };
 

@@ -200,18 +200,13 @@ TEST_F(LobbyDeadEndTest, EntriesWithoutTheirScreenSayClearlyAndSendNothing) {
   const std::pair<const char*, Top> top[] = {
       {"friends", &Panel_Menu::ClickBanBe},      {"mail", &Panel_Menu::ClickHopThu},
       {"rankings", &Panel_Menu::ClickXepHang},   {"profile", &Panel_Menu::ClickXemThongTinCaNhan},
-      {"events", &Panel_Menu::ClickThongBao},    {"exchange", &Panel_Menu::ClickDoiThuong},
-      {"collect", &Panel_Menu::ClickNhanThuong}, {"top-up", &Panel_Menu::ClickNapThe},
-      {"gift code", &Panel_Menu::ClickGiftCode}, {"rules", &Panel_Menu::ClickLuatChoi},
-      {"guide", &Panel_Menu::ClickHuongDan},
+      {"exchange", &Panel_Menu::ClickDoiThuong}, {"collect", &Panel_Menu::ClickNhanThuong},
+      {"top-up", &Panel_Menu::ClickNapThe},
   };
   const std::pair<const char*, Bottom> bottom[] = {
       {"profile", &Panel_ThanhMenuDuoi::ClickMoThongTinCaNhan},
       {"shop", &Panel_ThanhMenuDuoi::clickShop},
-      {"events", &Panel_ThanhMenuDuoi::ClickSuKien},
       {"mail", &Panel_ThanhMenuDuoi::ClickHopThu},
-      {"gift code", &Panel_ThanhMenuDuoi::ClickGiftCode},
-      {"guide", &Panel_ThanhMenuDuoi::ClickHuongDan},
       {"friends", &Panel_ThanhMenuDuoi::ClickBanBe},
       {"rankings", &Panel_ThanhMenuDuoi::ClickXepHang},
   };

@@ -358,6 +358,9 @@ struct Dice : IPanel_GameTaiXiu, Recorder {
     Add("SetSoGoldThayDoiTaiXiu",
         std::to_string(static_cast<int>(state)) + " " + std::to_string(gold));
   }
+  void DemNguocCaiCanCuaTaiXiu(int32_t seconds) override {
+    Add("DemNguocCaiCanCuaTaiXiu", std::to_string(seconds));
+  }
   bool active = false;
 };
 struct StatusBar : IBanChoi_TongQuan, Recorder {

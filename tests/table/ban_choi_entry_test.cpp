@@ -183,7 +183,8 @@ TEST_F(BanChoiEntryTest, EntryResultsLeaveTheUserWatchingWithTheirBanner) {
     EXPECT_EQ(user.trangThaiNguoiChoi, c.result == 0 ? TTNC::NgoiCho : TTNC::DungXem);
     EXPECT_EQ(Shown(hud().lblDangXem), c.result != 0) << int(c.result);
     EXPECT_EQ(seat(3).trangThaiNguoiChoi, c.empty_seats) << int(c.result);
-    auto* banner = Get<platform::ui::Label>("Scene_Main/Camera/PanelThongBao/khung/lblNoiDung");
+    auto* banner =
+        Get<platform::ui::Label>("Scene_Main/Camera/PanelThongBao/panelThongBao/lblContent");
     if (!c.banner.empty()) {
       EXPECT_EQ(banner->text(), platform::ui::Localize(c.banner));
     }
@@ -307,8 +308,9 @@ TEST_F(BanChoiEntryTest, TheUserStandsUpAndWatches) {
   EXPECT_EQ(seat(0).object().local_position(), (platform::engine::Vec3{0, -250, 0}));
   EXPECT_EQ(seat(0).trangThaiNguoiChoi, TTNC::DungXem);
   EXPECT_EQ(seat(2).trangThaiNguoiChoi, TTNC::DungXem);
-  EXPECT_EQ(Get<platform::ui::Label>("Scene_Main/Camera/PanelThongBao/khung/lblNoiDung")->text(),
-            platform::ui::Localize("bandahettienchoi"));
+  EXPECT_EQ(
+      Get<platform::ui::Label>("Scene_Main/Camera/PanelThongBao/panelThongBao/lblContent")->text(),
+      platform::ui::Localize("bandahettienchoi"));
   EXPECT_EQ(board().ListUid.size(), 2u) << "the games remove the uid";
 }
 

@@ -152,6 +152,9 @@ void FillSeatParts(Tables& t) {
     }
   }
 
+  // Phom's played cards sit beside each seat, towards the middle of the table.
+  t.vi_tri_bai_danh[At(EnumGameId::GPhom)] = {{190, 165}, {-450, 110}, {-310, -135}, {320, -135}};
+
   // Tien Len and Sam, written out.
   for (EnumGameId g : {EnumGameId::GTLMN, EnumGameId::GSam}) {
     t.vi_tri_remain_card[At(g)] = {{-120, 0}, {-120, 0}, {-120, 0}, {120, 0}};

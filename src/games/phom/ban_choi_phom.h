@@ -1,0 +1,192 @@
+#pragma once
+
+// The Phom table: the board of game GPhom (template "Phom_Board"). It mirrors the server: the
+// join restores a hand in progress (discards, eaten cards, shown melds, the user's hand, the turn
+// and its countdown), the game start resets the seats, the deal flies ten passes of cards out of
+// the deck, and the turn cycle offers the user one button per action the server allows, checks the
+// selection and sends the request. Eating, showing melds, laying off and the results build on the
+// hooks here (the action buttons, the meld layout, DungCacHieuUng, DungLuotCho).
+//
+// Every routine of the table is stopped by the message that makes it stale: a new deal stops the
+// running deal, every later turn message stops the pending turn routine, and the join and the game
+// start stop every routine before they reset. Server input is never trusted: a missing key, a
+// short row, a JSON text that does not decode or a card number outside 0..51 skips that entry with
+// a log line; the join always opens the seating gate.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "games/phom/nguoi_choi_phom.h"
+#include "games/phom/phom_enums.h"
+#include "games/phom/rules/luat_choi_phom.h"
+#include "platform/engine/routine.h"
+#include "table/ban_choi_chung.h"
+#include "table/card/class_la_bai.h"
+
+namespace platform::ui {
+class Label;
+class Sprite;
+class TweenPosition;
+}  // namespace platform::ui
+
+namespace table {
+class QuanLyHieuUngBan;
+}
+
+namespace games::phom {
+
+class BanChoi_Phom : public table::BanChoi_Chung {
+ public:
+  static constexpr const char* kTemplate = "Phom_Board";
+  using Vec3 = platform::engine::Vec3;
+  using Color = platform::engine::Color;
+  using Actions = std::vector<HanhDongPhom>;
+
+  BanChoi_Phom();
+
+  // --- Parts of the board template ---
+  Ref<Object> btnSortCards;
+  Ref<Object> btnGambleCards;
+  Ref<Object> btnKillCard;
+  Ref<Object> btnNewCard;
+  Ref<Object> gobocbai;
+  Ref<Object> btnShowMelds;
+  Ref<Object> btnSendCards;
+  Ref<Object> btnBaoU;
+  Ref<Object> goBaiGiuaBan;
+  Ref<Object> goChiAnBai;
+  Ref<platform::ui::Label> lblSoBaiConLaiNoc;
+  Ref<table::QuanLyHieuUngBan> QLHieuUngBan;
+  Ref<platform::ui::Sprite> sprKhoaBan;
+  Ref<platform::ui::Sprite> sprKhoaBanSettting;
+  Ref<Object> btnThietLapKhoa;
+  Ref<platform::ui::Label> lblThongBao;
+  Ref<Object> iconHaDau;
+  Ref<Object> muitenchibocbai;
+  Ref<Object> muitenchianbai;
+
+  // --- State ---
+  VongChoiPhom SubStatus = VongChoiPhom::NONE;
+  NguoiChoi_Phom* TurnPlayer = nullptr;
+  NguoiChoi_Phom* NguoiVuaDanh = nullptr;
+  bool DaTaoLaBai = false;
+  bool DaKhoaBan = false;
+  platform::engine::RoutineHandle hieuungchiabai;
+  platform::engine::RoutineHandle hieuungchuyenluot;
+  platform::engine::RoutineHandle hieuungketthuc;
+  platform::engine::RoutineHandle hieuungtoitrang;
+  std::optional<table::Class_LaBai> CardVuaDanh;
+  int32_t SoBaiNoc = 0;
+  static constexpr Vec3 KhoangCachBaiDanh{0.12f, 0, 0};
+  static constexpr Vec3 KhoangCachBaiAn{0.12f, 0, 0};
+  static constexpr Vec3 KhoangCachBaiPhom{0.12f, 0, 0};
+  static constexpr Vec3 KhoangCachHangPhom{0, 0.13f, 0};
+  static constexpr Color kMauBaiCu = NguoiChoi_Phom::kMauBaiCu;
+  // Where the first-to-show marker goes for the user.
+  static constexpr Vec3 kViTriHaDauCuaMinh{-1.05f, -0.3f, 0};
+  // The buttons' row: the last at x 510, each earlier one 240 to the left, at y 45.
+  static constexpr float kNutX = 510;
+  static constexpr float kNutBuoc = 240;
+  static constexpr float kNutY = 45;
+
+  // --- Seats ---
+  NguoiChoi_Phom* Ghe(int32_t uid) const;
+  NguoiChoi_Phom* GheMinh() const;
+  std::vector<NguoiChoi_Phom*> CacGhe() const;
+  void CapNhatViTriChoNgoi();
+  void setPosHa(Vec3 world, int32_t uid);
+  void activeDealer(bool on);
+  void SetContentThietLapBan(bool locked);
+  void ClickKhoaBan();
+  core::TrangThaiNguoiChoi TrangThaiGheTrong() const;
+  bool TrungBaiVuaDanh(const table::Class_LaBai& card) const;
+  bool ItemTrungBaiVuaDanh(const Phom_CardItem& item) const;
+  void ResetHieuUng();
+  // Stops every routine of the table (the turn, the deal, the end of the hand, the instant win)
+  // and the delayed meld selection.
+  void DungCacHieuUng();
+  // Stops the pending turn routine and the delayed meld selection: a newer turn message came.
+  void DungLuotCho();
+
+  // --- Game start and deal ---
+  void LamMoiBan();
+  void CapNhatSoBaiNoc(int32_t count);
+  platform::engine::Routine TienTrinhChiaBai(bool effect, std::vector<int32_t> dsidnc);
+
+  // --- Turns ---
+  void TatCacNutHanhDong();
+  void HienCacNutHanhDong(int32_t uid, const Actions& actions);
+  platform::engine::Routine Chuyenturndanhbai(int32_t idngdanhtiep, Actions cachanhdong,
+                                              int32_t timetong, int32_t timeconlai);
+  void BatDauLuot(int32_t uid, const Actions& actions, int32_t total, int32_t remaining);
+  void RungKhiDenLuot(int32_t uid);
+  void HienPhom();
+  void HieuUngBocBai(int32_t card);
+  void ChonLaBai(int32_t uid, int32_t index);
+  // The tap action of the user's hand card at pool index `index`.
+  table::ItemLaBai::EndCallback TapBai(int32_t index);
+  // Puts the bobbing pointer over the last discard (at `at`, world).
+  void DatChiAnBai(Vec3 at);
+  // Shows the user's hand card on its widget, face up or down, with its tap action and rest.
+  void HienBaiTrenTay(NguoiChoi_Phom& seat, const table::Class_LaBai& card, int32_t depth,
+                      bool opened);
+
+  // --- Meld layout ---
+  void HienPhomNguoiChoi(NguoiChoi_Phom& seat, const std::vector<std::vector<int32_t>>& melds,
+                         bool live);
+
+  // --- Buttons ---
+  void onGambleCardsClick();
+  void onNewCardClick();
+  void onSortCardClick();
+  void ClickBaoU();
+
+  // --- Server messages ---
+  using BanChoi_Chung::GuiBai;
+  using BanChoi_Chung::HaPhom;
+  void JoinBoardResponse(const table::OperationResponse& r) override;
+  void NguoiChoiSanSang(int32_t uid) override;
+  void Event_ThayDoiChuBan(const table::EventData& e) override;
+  void NguoiChoiDungDay(const table::EventData& e) override;
+  void NguoiChoiThoatBanEvent(const table::EventData& e) override;
+  void Event_CapNhatDanhQuay(const table::EventData& e) override;
+  void ThayDoiLuatChoi(bool rule_switch, bool locked) override;
+  void Event_StartGame(const table::EventData& e) override;
+  void Response_ChiaBai(const table::OperationResponse& r) override;
+  void Event_BatDauVongChoiMoi(const table::EventData& e) override;
+  void Event_DanhBai(const table::EventData& e) override;
+  void BocBaiMoiEvent(const table::EventData& e) override;
+  void BocBaiMoiRespon(const table::OperationResponse& r) override;
+  void LoiDanhBai(const table::OperationResponse& r) override;
+  void LoiBaoU(const table::OperationResponse& r) override;
+  void NguoiChoiChinhTraoBai(const table::Class_LaBai& dropped,
+                             const table::Class_LaBai& target) override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDisable() override;
+  void TaoViTriNguoiChoi(int32_t seat_count) override;
+
+ private:
+  // The lock button for the owner, else the lock icon.
+  void HienNutKhoa(bool button);
+  // Greys every discard row of exactly four cards (a draw ends a round of discards).
+  void LamMoBaiDanhDuBon();
+  void KhoiPhucVanDangChoi(const table::OperationResponse& r, const std::vector<int32_t>& uids);
+  void KhoiPhucGhe(NguoiChoi_Phom& seat, size_t i, const table::OperationResponse& r,
+                   const std::vector<std::vector<int32_t>>& danh,
+                   const std::vector<std::vector<int32_t>>& an,
+                   const std::vector<DsLaBaiNguoiChoi>& phom);
+};
+
+// The actions of an array (values outside HanhDongPhom are kept out, with a log line).
+BanChoi_Phom::Actions DocHanhDong(const std::optional<std::vector<int64_t>>& values);
+
+// Registers "Phom_Board", "Phom_Player" and "PhomCardItem".
+void RegisterPhomTemplates(platform::engine::Resources& resources);
+
+}  // namespace games::phom
