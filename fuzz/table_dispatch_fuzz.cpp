@@ -19,6 +19,7 @@
 #include "core/session_hooks.h"
 #include "core/user_infor.h"
 #include "games/phom/ban_choi_phom.h"
+#include "games/tienlen/ban_choi_tlmn.h"
 #include "lobby/lobby_setup.h"
 #include "lobby/panel_controller.h"
 #include "net/dispatch_targets.h"
@@ -28,6 +29,7 @@
 #include "platform/engine/test_world.h"
 #include "random_tables.h"
 #include "table/ban_choi_chung.h"
+#include "table/item_la_bai_layout.h"
 #include "table/nguoi_choi_chinh.h"
 #include "table/timers_layout.h"
 
@@ -74,7 +76,8 @@ struct Board {
 const Board kBoards[] = {
     {EnumGameId::GTLMN,
      [](platform::engine::Resources& r) {
-       RegisterBaseBoard<BanChoi_Co_So<EnumGameId::GTLMN>>(r, "TLMN_Board", "TLMN_Player");
+       games::tienlen::RegisterTienLenTemplates(r);
+       table::RegisterCardItemTemplate(r);
      }},
     {EnumGameId::GChan,
      [](platform::engine::Resources& r) {

@@ -22,6 +22,7 @@
 #include "core/trace.h"
 #include "core/web_picture_loader.h"
 #include "games/phom/ban_choi_phom.h"
+#include "games/tienlen/ban_choi_tlmn.h"
 #include "lobby/lobby_setup.h"
 #include "lobby/panel_global_controller.h"
 #include "net/connection_hooks.h"
@@ -197,6 +198,7 @@ void ClientApp::InstallServices() {
   app.push = std::make_shared<services::DesktopPushMessaging>();
   app.remote_config = std::make_shared<services::DesktopRemoteConfig>(*queue_);
   app.device_info = std::make_shared<services::DesktopDeviceInfo>();
+  app.vibration = std::make_shared<services::DesktopVibration>();
   lobby::LobbyServices::Instance().deep_links =
       std::make_shared<services::DesktopDeepLinks>(*queue_);
 
@@ -297,6 +299,7 @@ void ClientApp::RegisterTemplates() {
   lobby::RegisterPanelGlobalTemplate(resources);
   lobby::RegisterLobbyTemplates(resources);
   games::phom::RegisterPhomTemplates(resources);
+  games::tienlen::RegisterTienLenTemplates(resources);
   platform::ui::LoadSpriteSizeFile(resources, (AssetsFolder() / "sprites").string());
   // The rules of each game, read again each time the rules popup opens.
   resources.LoadTextFile("LuatChoi", AssetsFolder() / "rules.json");

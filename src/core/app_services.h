@@ -13,6 +13,7 @@ class PushMessaging;
 class RemoteConfig;
 class SocialNetwork;
 class UrlOpener;
+class Vibration;
 }  // namespace platform::services
 
 namespace core {
@@ -41,6 +42,8 @@ struct AppServices {
   std::shared_ptr<platform::services::DeviceInfo> device_info;
   // The client configuration's own cache file (none: kept in memory).
   std::shared_ptr<ConfigCache> config_cache;
+  // The device's vibration (a table's turn notice).
+  std::shared_ptr<platform::services::Vibration> vibration;
 
   static AppServices& Instance();
 
