@@ -8,7 +8,7 @@ function(casino_target_options target)
     target_compile_options(${target} PRIVATE -Wno-restrict -Wno-error=stringop-overflow
                                              -Wno-error=array-bounds)
   endif()
-  target_compile_definitions(${target} PRIVATE MSGPACK_NO_BOOST CASINO_SOURCE_ROOT="${CASINO_SOURCE_ROOT}")
+  target_compile_definitions(${target} PRIVATE CASINO_SOURCE_ROOT="${CASINO_SOURCE_ROOT}")
 endfunction()
 
 # casino_library(name SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
@@ -21,9 +21,43 @@ function(casino_library name)
   casino_target_options(${name})
 endfunction()
 
-# casino_test(name SOURCES ... [DEPS ...]): a GoogleTest executable registered with CTest.
+# The CTest label of the tests defined in the current folder: "e2e" under tests/e2e (real
+# processes over loopback), "unit" elsewhere; benchmarks are "bench". `ctest -L unit` runs in
+# seconds.
+function(casino_default_test_label out)
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/tests/e2e$")
+    set(${out} e2e PARENT_SCOPE)
+  else()
+    set(${out} unit PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Gives every test added with add_test in the current folder that has no label yet the folder's
+# default label. casino_test defers it to the end of its folder (set_tests_properties works only
+# in the folder that added the test).
+function(casino_label_folder_tests)
+  casino_default_test_label(label)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test IN LISTS tests)
+    get_test_property(${test} LABELS labels)
+    if(NOT labels)
+      set_tests_properties(${test} PROPERTIES LABELS ${label})
+    endif()
+  endforeach()
+endfunction()
+
+# casino_test(name SOURCES ... [DEPS ...] [LABEL unit|e2e]): a GoogleTest executable registered
+# with CTest under the label (default: the folder's, see casino_default_test_label).
 function(casino_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_LABEL)
+    casino_default_test_label(ARG_LABEL)
+  endif()
+  get_property(deferred DIRECTORY PROPERTY CASINO_LABELS_DEFERRED)
+  if(NOT deferred)
+    set_property(DIRECTORY PROPERTY CASINO_LABELS_DEFERRED ON)
+    cmake_language(DEFER CALL casino_label_folder_tests)
+  endif()
   find_package(GTest REQUIRED)
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CASINO_SOURCE_ROOT}/src ${CASINO_SOURCE_ROOT}/tests)
@@ -31,7 +65,7 @@ function(casino_test name)
   casino_target_options(${name})
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CASINO_SOURCE_ROOT}
-                       PROPERTIES TIMEOUT 300)
+                       PROPERTIES TIMEOUT 300 LABELS ${ARG_LABEL})
 endfunction()
 
 # casino_bench(name SOURCES ... [DEPS ...]): a Google Benchmark executable, smoke-run by CTest.

@@ -14,7 +14,8 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND CASINO_BUILD_FUZZ)
     ${_tienlen}/ban_choi_tlmn.cpp ${_tienlen}/nguoi_choi_tien_len_mien_nam.cpp
     ${_tienlen}/tien_len_layout.cpp)
   target_include_directories(fuzz_table_dispatch PRIVATE ${CASINO_SOURCE_ROOT}/src)
-  target_link_libraries(fuzz_table_dispatch PRIVATE client_lobby client_phom client_table tienlen_rules client_net
+  target_link_libraries(fuzz_table_dispatch PRIVATE client_lobby client_maubinh client_phom
+                        client_table tienlen_rules client_net
                         client_core_ui platform_engine platform_ui platform_log)
   target_compile_options(fuzz_table_dispatch PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_options(fuzz_table_dispatch PRIVATE -fsanitize=fuzzer,address,undefined)

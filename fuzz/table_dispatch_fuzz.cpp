@@ -18,6 +18,7 @@
 #include "core/lop_luu_tru_chung.h"
 #include "core/session_hooks.h"
 #include "core/user_infor.h"
+#include "games/maubinh/ban_choi_mau_binh.h"
 #include "games/phom/ban_choi_phom.h"
 #include "games/tienlen/ban_choi_tlmn.h"
 #include "lobby/lobby_setup.h"
@@ -68,6 +69,13 @@ void RegisterBaseBoard(platform::engine::Resources& resources, const std::string
   });
 }
 
+// Both Mau Binh boards, their seat, and the card their seats and panel copy.
+void MauBinhBoards(platform::engine::Resources& r) {
+  if (r.HasTemplate(games::maubinh::BanChoi_MauBinh::kTemplate)) return;
+  games::maubinh::RegisterMauBinhTemplates(r);
+  if (!r.HasTemplate("CardItem")) table::RegisterCardItemTemplate(r);
+}
+
 struct Board {
   EnumGameId game;
   void (*add)(platform::engine::Resources&);
@@ -83,6 +91,8 @@ const Board kBoards[] = {
      [](platform::engine::Resources& r) {
        RegisterBaseBoard<BanChoi_Co_So<EnumGameId::GChan>>(r, "Chan_Board", "Chan_Player");
      }},
+    {EnumGameId::GMauBinh, MauBinhBoards},
+    {EnumGameId::GMauBinhChiAt, MauBinhBoards},
     {EnumGameId::GPhom, [](platform::engine::Resources& r) { games::phom::RegisterPhomTemplates(r); }},
 };
 

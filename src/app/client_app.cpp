@@ -1,8 +1,6 @@
 #include "app/client_app.h"
 
-#include <charconv>
 #include <chrono>
-#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -21,9 +19,11 @@
 #include "core/sounds_manager.h"
 #include "core/trace.h"
 #include "core/web_picture_loader.h"
+#include "games/maubinh/ban_choi_mau_binh.h"
 #include "games/phom/ban_choi_phom.h"
 #include "games/tienlen/ban_choi_tlmn.h"
 #include "lobby/lobby_setup.h"
+#include "lobby/panel_controller.h"
 #include "lobby/panel_global_controller.h"
 #include "net/connection_hooks.h"
 #include "net/dispatch_targets.h"
@@ -40,13 +40,16 @@
 #include "platform/services/android_bridge.h"
 #include "platform/services/app_sdk.h"
 #include "platform/services/credential_store.h"
+#include "platform/services/crypto.h"
 #include "platform/services/device.h"
 #include "platform/services/file_util.h"
 #include "platform/services/preferences.h"
 #include "platform/services/social_network.h"
 #include "platform/services/web_asset_loader.h"
 #include "platform/ui/input.h"
+#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
+#include "table/card/class_thiet_lap_game.h"
 #include "table/item_la_bai_layout.h"
 #include "table/panel_info.h"
 #include "table/sanh.h"
@@ -64,24 +67,19 @@ void OnSignal(int signal) {
   g_stop = 1;
 }
 
-// The value of `--flag value` or `--flag=value` at `i`; moves `i` past it.
-std::optional<std::string> FlagValue(std::span<const std::string> args, size_t& i,
-                                     std::string_view flag) {
-  const std::string& arg = args[i];
-  if (arg == flag) {
-    if (i + 1 >= args.size()) return std::nullopt;
-    return args[++i];
-  }
-  return arg.substr(flag.size() + 1);
-}
-
-bool IsFlag(const std::string& arg, std::string_view flag) {
-  return arg == flag || (arg.size() > flag.size() && arg.compare(0, flag.size(), flag) == 0 &&
-                         arg[flag.size()] == '=');
-}
-
+// The assets beside an installed program (<prefix>/bin/client reads
+// <prefix>/share/casino-client/assets), else those of the source tree (a build folder).
 std::filesystem::path AssetsFolder() {
-  return std::filesystem::path(CASINO_SOURCE_ROOT) / "assets";
+  static const std::filesystem::path folder = [] {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+      auto installed = exe.parent_path().parent_path() / "share" / ClientApp::kAppName / "assets";
+      if (std::filesystem::is_regular_file(installed / "localization", ec)) return installed;
+    }
+    return std::filesystem::path(CASINO_SOURCE_ROOT) / "assets";
+  }();
+  return folder;
 }
 
 // The sign-in scene stands in until the lobby's sign-in screen registers its own: an empty scene
@@ -92,63 +90,6 @@ class PlaceholderLogin : public platform::engine::Component {
 };
 
 }  // namespace
-
-std::string Usage() {
-  return "usage: client [--headless] [--seconds S] [--master HOST:PORT] [--pin SHA256]\n"
-         "              [--data-dir DIR] [--trace] [--screenshot FILE]\n"
-         "  --headless      run without a window (also when no display is there)\n"
-         "  --seconds S     stop after S seconds of frame time\n"
-         "  --master H:P    the master server (overrides the settings files)\n"
-         "  --pin SHA256    the SHA-256 fingerprint of the servers' certificate to trust\n"
-         "  --data-dir DIR  the folder of preferences, credentials and caches\n"
-         "  --trace         print one line per scene, popup, toast, banner, message box,\n"
-         "                  request and message\n"
-         "  --screenshot F  write the last frame as a PNG file when the run ends\n";
-}
-
-ParsedCommandLine ParseCommandLine(std::span<const std::string> args) {
-  ParsedCommandLine result;
-  auto fail = [&](std::string error) {
-    result.error = std::move(error);
-    return result;
-  };
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--headless") {
-      result.options.headless = true;
-    } else if (arg == "--trace") {
-      result.options.trace = true;
-    } else if (arg == "--help" || arg == "-h") {
-      result.help = true;
-    } else if (IsFlag(arg, "--seconds")) {
-      auto value = FlagValue(args, i, "--seconds");
-      if (!value) return fail("--seconds needs a number of seconds");
-      double seconds = 0;
-      const char* end = value->data() + value->size();
-      auto [ptr, ec] = std::from_chars(value->data(), end, seconds);
-      if (ec != std::errc() || ptr != end || !std::isfinite(seconds) || seconds < 0) {
-        return fail("--seconds needs a number of seconds, not \"" + *value + "\"");
-      }
-      result.options.seconds = seconds;
-    } else if (IsFlag(arg, "--screenshot")) {
-      auto value = FlagValue(args, i, "--screenshot");
-      if (!value || value->empty()) return fail("--screenshot needs a file name");
-      result.options.screenshot = *value;
-    } else if (IsFlag(arg, "--data-dir")) {
-      auto value = FlagValue(args, i, "--data-dir");
-      if (!value || value->empty()) return fail("--data-dir needs a folder");
-      result.options.data_dir = *value;
-    } else if (IsFlag(arg, "--master") || IsFlag(arg, "--pin")) {
-      const std::string_view flag = IsFlag(arg, "--master") ? "--master" : "--pin";
-      auto value = FlagValue(args, i, flag);
-      if (!value || value->empty()) return fail(std::string(flag) + " needs a value");
-      result.options.connection_args.push_back(std::string(flag) + "=" + *value);
-    } else {
-      return fail("unknown argument \"" + arg + "\"");
-    }
-  }
-  return result;
-}
 
 ClientApp::ClientApp(ClientOptions options, std::shared_ptr<platform::engine::RealClock> clock)
     : options_(std::move(options)),
@@ -168,6 +109,8 @@ void ClientApp::Boot() {
   InstallHooks();
   RegisterTemplates();
   MakeLastingObjects();
+  // Handed to the sign-in screen once it listens.
+  if (!options_.open_url.empty()) deep_links_->Receive(options_.open_url);
 }
 
 void ClientApp::InstallServices() {
@@ -177,8 +120,20 @@ void ClientApp::InstallServices() {
     platform::LogError(kTag, "cannot make the data folder " + data.string());
   }
 
+  // Every start draws other numbers (the guest sum check among them); tests seed afterwards.
+  uint64_t seed = 0;
+  if (!services::SecureRandom(std::span(reinterpret_cast<uint8_t*>(&seed), sizeof(seed)))) {
+    seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  }
+  world_->random().Seed(seed);
+
+  const std::filesystem::path assets = AssetsFolder();
+  platform::LogInfo(kTag, "assets " + assets.string());
+  if (assets != std::filesystem::path(CASINO_SOURCE_ROOT) / "assets") {
+    platform::ui::Localization::SetAssetsDir(assets);
+  }
   auto& settings = core::ClientSettings::Instance();
-  settings.LoadFile(AssetsFolder() / "client.settings");
+  settings.LoadFile(assets / "client.settings");
   if (std::filesystem::exists(data / "client.settings"))
     settings.LoadFile(data / "client.settings");
   net::ApplyConnectionArguments(options_.connection_args, settings);
@@ -199,8 +154,8 @@ void ClientApp::InstallServices() {
   app.remote_config = std::make_shared<services::DesktopRemoteConfig>(*queue_);
   app.device_info = std::make_shared<services::DesktopDeviceInfo>();
   app.vibration = std::make_shared<services::DesktopVibration>();
-  lobby::LobbyServices::Instance().deep_links =
-      std::make_shared<services::DesktopDeepLinks>(*queue_);
+  deep_links_ = std::make_shared<services::DesktopDeepLinks>(*queue_);
+  lobby::LobbyServices::Instance().deep_links = deep_links_;
 
   services::WebAssetLoader::Options web;
   web.cache_folder = data / "cache";
@@ -271,8 +226,25 @@ void ClientApp::InstallHooks() {
     if (sounds && sounds->SoundBackground) sounds->SoundBackground->Play();
   };
 
+  // What the request builders read and raise, from the session store, the lobby and the
+  // analytics service: every hook is set here, so nothing a builder raises is dropped.
+  auto& requests = net::RequestHooks::Current();
+  requests.operating_system = [] { return core::LopLuuTruChung::getInst().hedieuhanh; };
+  requests.store_channel = [] { return core::LopLuuTruChung::getInst().StoreTT; };
+  requests.purchase_uid = [] { return core::LopLuuTruChung::getInst().IDThanhToan; };
+  requests.purchase_type = [] { return core::LopLuuTruChung::getInst().Purchared_Type; };
+  requests.on_seating_gate_set = [] { core::LopLuuTruChung::getInst().ChuaDuocVaoBan = true; };
+  requests.on_thrown_items_sent = [] {
+    if (auto* lobby = lobby::Panel_Controller::Instance()) lobby->activePanelNemDaoCu(false);
+  };
+  requests.on_analytics = [](const net::AnalyticsEvent& event) {
+    // Looked up at each event, so a service replaced after boot gets the events.
+    if (const auto& analytics = core::AppServices::Instance().analytics) {
+      analytics->LogEvent(event.name, event.parameters);
+    }
+  };
   auto device = core::AppServices::Instance().device_info;
-  net::RequestHooks::Current().device = [device] {
+  requests.device = [device] {
     net::DeviceInfo info;
     if (device) {
       info.model = device->Model();
@@ -298,6 +270,7 @@ void ClientApp::RegisterTemplates() {
   table::RegisterCardItemTemplate(resources);
   lobby::RegisterPanelGlobalTemplate(resources);
   lobby::RegisterLobbyTemplates(resources);
+  games::maubinh::RegisterMauBinhTemplates(resources);
   games::phom::RegisterPhomTemplates(resources);
   games::tienlen::RegisterTienLenTemplates(resources);
   platform::ui::LoadSpriteSizeFile(resources, (AssetsFolder() / "sprites").string());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/popup_trace.h"
 #include "core/client_settings.h"
 #include "platform/engine/clock.h"
@@ -15,35 +16,11 @@
 #include "platform/services/main_thread_queue.h"
 
 namespace platform::services {
+class DesktopDeepLinks;
 class WebAssetLoader;
 }
 
 namespace app {
-
-// What the command line asks for:
-//   client [--headless] [--seconds S] [--master HOST:PORT] [--pin SHA256] [--data-dir DIR]
-//          [--trace] [--screenshot FILE]
-struct ClientOptions {
-  bool headless = false;
-  // A PNG of the last frame, written when the run ends (drawn offscreen when headless).
-  std::filesystem::path screenshot;
-  std::optional<double> seconds;   // stop after this much frame time
-  std::filesystem::path data_dir;  // preferences, credentials, caches; empty: the user's folder
-  bool trace = false;
-  // `--master` and `--pin` with their values, applied over the settings files at boot.
-  std::vector<std::string> connection_args;
-};
-
-struct ParsedCommandLine {
-  ClientOptions options;
-  std::string error;  // set when the command line cannot be used
-  bool help = false;
-};
-
-// Reads the command line (without the program name). A value may follow its flag or be joined
-// to it with '='.
-ParsedCommandLine ParseCommandLine(std::span<const std::string> args);
-std::string Usage();
 
 // The whole client in one object: the platform services for the data folder, the world with every
 // template, the objects that live for the whole run (the application root, the overlay, the sound
@@ -90,6 +67,7 @@ class ClientApp {
   std::shared_ptr<platform::services::MainThreadQueue> queue_;
   std::unique_ptr<platform::engine::World> world_;
   std::shared_ptr<platform::services::WebAssetLoader> web_loader_;  // behind the pictures
+  std::shared_ptr<platform::services::DesktopDeepLinks> deep_links_;  // --open delivers here
   std::string traced_scene_;
   PopupTrace popup_trace_;
   double frame_time_ = 0;

@@ -1,4 +1,5 @@
-// The client: boots the platform and the client, loads the sign-in scene and runs the frame loop.
+// The client: checks the command line, boots the platform and the client, loads the sign-in scene
+// and runs the frame loop.
 #include <iostream>
 #include <optional>
 #include <string>
@@ -9,60 +10,42 @@
 
 namespace {
 
-// Takes `--script FILE` (or `--script=FILE`) out of the arguments; "" when absent. `ok` is false
-// when the flag has no file.
-std::string TakeScript(std::vector<std::string>& args, bool& ok) {
-  std::string file;
-  ok = true;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--script") {
-      if (i + 1 >= args.size()) {
-        ok = false;
-        return {};
-      }
-      file = args[i + 1];
-      args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
-      --i;
-    } else if (args[i].rfind("--script=", 0) == 0) {
-      file = args[i].substr(9);
-      args.erase(args.begin() + static_cast<long>(i));
-      --i;
-    }
-  }
-  return file;
-}
+int Exit(app::ExitCode code) { return static_cast<int>(code); }
 
-constexpr const char* kScriptUsage =
-    "  --script FILE   play the steps of FILE (tap, tap-sprite, type, drag, slide, back,\n"
-    "                  wait, screenshot, expect-...) and exit;\n"
-    "                  exit code 1 with the failing line when an expectation does not hold\n";
+int BadUsage(const std::string& message) {
+  std::cerr << "client: " << message << "\n"
+            << "(client --help lists the options)\n";
+  return Exit(app::ExitCode::kBadUsage);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  bool script_ok = true;
-  const std::string script_file = TakeScript(args, script_ok);
-  app::ParsedCommandLine parsed = app::ParseCommandLine(args);
+  const app::ParsedCommandLine parsed = app::ParseCommandLine(args);
+  if (!parsed.error.empty()) return BadUsage(parsed.error);
   if (parsed.help) {
-    std::cout << app::Usage() << kScriptUsage;
-    return 0;
+    std::cout << app::Usage();
+    return Exit(app::ExitCode::kOk);
   }
-  if (!script_ok) parsed.error = "--script needs a file";
-  if (!parsed.error.empty()) {
-    std::cerr << "client: " << parsed.error << "\n" << app::Usage() << kScriptUsage;
-    return 2;
+  if (parsed.version) {
+    std::cout << "client " << app::Version() << "\n";
+    return Exit(app::ExitCode::kOk);
+  }
+  const app::ClientOptions& options = parsed.options;
+  if (std::string problem = app::CheckStartUp(options, app::ClientApp::kAppName);
+      !problem.empty()) {
+    return BadUsage(problem);
   }
   std::optional<app::ScriptRunner> script;
-  if (!script_file.empty()) {
+  const std::string script_file = options.script.string();
+  if (!options.script.empty()) {
     std::string error;
-    script = app::ScriptRunner::Load(script_file, &error);
-    if (!script) {
-      std::cerr << "client: " << error << "\n";
-      return 2;
-    }
+    script = app::ScriptRunner::Load(options.script, &error);
+    if (!script) return BadUsage(error);
+    if (script->step_count() == 0) return BadUsage("the script " + script_file + " has no steps");
   }
-  app::ClientApp client(parsed.options);
+  app::ClientApp client(options);
   client.Boot();
   if (script) script->Attach(client.world());
   const int code = client.Run();
@@ -71,7 +54,7 @@ int main(int argc, char** argv) {
   script->Detach();
   if (script->failed()) {
     std::cerr << "client: script " << script_file << " failed at " << script->failure() << "\n";
-    return 1;
+    return Exit(app::ExitCode::kFailed);
   }
   std::cout << "script " << script_file << ": all " << script->step_count() << " steps passed"
             << std::endl;

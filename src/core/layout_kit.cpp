@@ -1,5 +1,7 @@
 #include "core/layout_kit.h"
 
+#include <algorithm>
+
 #include "platform/ui/collider.h"
 
 namespace core::layout {
@@ -36,6 +38,17 @@ platform::ui::Label& AddLabel(Object& parent, const std::string& name, Vec3 at,
   return label;
 }
 
+platform::ui::Label& AddCaption(Object& button, const std::string& caption, int width, int height,
+                                int font_size, int depth) {
+  // A little room on either side, so the caption never touches the button's edge.
+  constexpr int kMargin = 6;
+  auto& label = AddLabel(button, "lbl", {}, "", font_size, depth);
+  label.set_overflow(platform::ui::Overflow::kShrinkToFit);
+  label.SetDimensions(std::max(1, width - 2 * kMargin), std::max(1, height));
+  label.set_text(caption);
+  return label;
+}
+
 platform::ui::Button& AddButton(Object& parent, const std::string& name, Vec3 at, int width,
                                 int height, const std::string& caption,
                                 std::function<void()> on_click) {
@@ -45,7 +58,7 @@ platform::ui::Button& AddButton(Object& parent, const std::string& name, Vec3 at
                                    Vec3{static_cast<float>(width), static_cast<float>(height), 0});
   auto& button = object.AddComponent<platform::ui::Button>();
   button.on_click = std::move(on_click);
-  if (!caption.empty()) AddLabel(object, "lbl", {}, caption, 24, 4);
+  if (!caption.empty()) AddCaption(object, caption, width, height);
   return button;
 }
 

@@ -32,8 +32,12 @@ platform::ui::Sprite& AddSprite(Object& object, const std::string& sprite, int w
 // A child carrying a label.
 platform::ui::Label& AddLabel(Object& parent, const std::string& name, Vec3 at,
                               const std::string& text, int font_size = 24, int depth = 2);
+// A caption child "lbl" on a button `width` by `height`: one line, shrunk to fit when too long
+// (see platform::ui::Overflow::kShrinkToFit).
+platform::ui::Label& AddCaption(Object& button, const std::string& caption, int width, int height,
+                                int font_size = 24, int depth = 4);
 // A child with a face sprite, a collider of its size, a Button running `on_click`, and a caption
-// child "lbl" when `caption` is not empty.
+// child "lbl" when `caption` is not empty (a word, or a glyph such as "×").
 platform::ui::Button& AddButton(Object& parent, const std::string& name, Vec3 at, int width,
                                 int height, const std::string& caption,
                                 std::function<void()> on_click);

@@ -7,6 +7,7 @@
 #include "core/call_hook.h"
 #include "core/config_cache.h"
 #include "core/loading_waits.h"
+#include "core/reply_keys.h"
 #include "core/session_hooks.h"
 #include "core/tool.h"
 #include "core/ui_hooks.h"
@@ -162,26 +163,30 @@ void LopLuuTruChung::onFastJoinBoard(std::int32_t state, EnumGameId game, std::i
 }
 
 void LopLuuTruChung::SetDSGame(const ServerReply& reply) {
+  using K = ThamSoLayDSGame;
   ClassLuuDSGame list;
-  list.ListIDGame = ByteEnumArray<EnumGameId>(reply, 1);
-  list.ListTrangThaiGame = ByteEnumArray<TrangThaiGame>(reply, 2);
-  if (auto urls = reply.Get<std::vector<std::string>>(3)) list.ListURL = std::move(*urls);
-  if (auto news = reply.Get<std::vector<bool>>(4)) list.TrangThaiMoi = std::move(*news);
+  list.ListIDGame = ByteEnumArray<EnumGameId>(reply, KeyOf(K::DSIDGame));
+  list.ListTrangThaiGame = ByteEnumArray<TrangThaiGame>(reply, KeyOf(K::DSTrangThaiGame));
+  if (auto urls = reply.Get<std::vector<std::string>>(KeyOf(K::DSURL)))
+    list.ListURL = std::move(*urls);
+  if (auto news = reply.Get<std::vector<bool>>(KeyOf(K::DSTrangThaiMoi)))
+    list.TrangThaiMoi = std::move(*news);
   DSGameData = std::move(list);
 }
 
 void LopLuuTruChung::ThayDoiThongTinTKSaiPham(const ServerReply& reply) {
+  using K = ThamSoThayDoiThongTinTKSaiPham;
   auto& user = UserInfor::getInst();
-  const auto id = reply.Get<std::int32_t>(2);
+  const auto id = reply.Get<std::int32_t>(KeyOf(K::ID));
   if (!id || *id != user.Uid) return;
-  const auto kind = reply.Get<std::uint8_t>(1);
+  const auto kind = reply.Get<std::uint8_t>(KeyOf(K::LoaiSaiPham));
   if (!kind) {
     platform::LogWarning(kTag, "violation notice without its kind");
     return;
   }
   switch (static_cast<LoaiSaiPham>(*kind)) {
     case LoaiSaiPham::TenTKViPham:
-      if (auto name = reply.Get<std::string>(4)) {
+      if (auto name = reply.Get<std::string>(KeyOf(K::TenNCThayDoi))) {
         user.TenHienThi = std::move(*name);
       } else {
         platform::LogWarning(kTag, "name violation without the new name");
@@ -190,7 +195,7 @@ void LopLuuTruChung::ThayDoiThongTinTKSaiPham(const ServerReply& reply) {
       break;
     case LoaiSaiPham::AnhDaiDienViPham:
       Tool::ShowToast(Localize("AvaSaiPham"), 1);
-      if (auto avatar = reply.Get<std::string>(3)) {
+      if (auto avatar = reply.Get<std::string>(KeyOf(K::AvaThayDoi))) {
         user.LinkAnhDaiDien = std::move(*avatar);
       } else {
         platform::LogWarning(kTag, "avatar violation without the new avatar");

@@ -12,6 +12,7 @@
 // row of seat toggles, and the confirm and close buttons.
 #include <string>
 
+#include "lobby/layout_kit.h"
 #include "lobby/panel_ds_chon_ban_choi.h"
 #include "lobby/panel_tao_ban.h"
 #include "platform/ui/button.h"
@@ -65,7 +66,7 @@ platform::ui::Button& AddButton(Object& parent, const char* name, Vec3 at, int w
   o.AddComponent<platform::ui::BoxCollider>(
       Vec3{}, Vec3{static_cast<float>(width), static_cast<float>(height), 0});
   auto& button = o.AddComponent<platform::ui::Button>();
-  if (!caption.empty()) AddLabel(o, "lbl", {}, 24, 5, std::move(caption));
+  if (!caption.empty()) layout::AddCaption(o, caption, width, height, 24, 5);
   return button;
 }
 
@@ -265,8 +266,8 @@ void BuildPanelTaoBan(platform::engine::TemplateBuilder& b, Object& panel,
   AddScrollView(carousel, platform::ui::ScrollMovement::kHorizontal, {0, 34}, {440, 90}, 61);
   carousel.GetComponent<platform::ui::ScrollView>()->disable_drag_if_fits = false;
   carousel.AddComponent<platform::ui::CenterOnChild>();
-  auto& minus = AddButton(panel, "btnTru", {-290, 84, 0}, 70, 70, "btn-tru");
-  auto& plus = AddButton(panel, "btnCong", {290, 84, 0}, 70, 70, "btn-cong");
+  auto& minus = AddButton(panel, "btnTru", {-290, 84, 0}, 70, 70, "btn-tru", "−");
+  auto& plus = AddButton(panel, "btnCong", {290, 84, 0}, 70, 70, "btn-cong", "+");
   AddLabel(panel, "lblSoDuLabel", {-90, 10, 0}, 26, 3, platform::ui::Localize("SoDuToiThieu"));
   AddLabel(panel, "lblSoDuToiThieu", {110, 10, 0}, 26, 3);
 
@@ -296,7 +297,7 @@ void BuildPanelTaoBan(platform::engine::TemplateBuilder& b, Object& panel,
 
   auto& ok = AddButton(panel, "btnDongY", {0, -170, 0}, 220, 70, "btn-xanh",
                        platform::ui::Localize("dongy"));
-  auto& close = AddButton(panel, "btnDong", {350, 200, 0}, 64, 64, "btn-x");
+  auto& close = AddButton(panel, "btnDong", {350, 200, 0}, 64, 64, "btn-x", "×");
 
   auto& popup = panel.AddComponent<Panel_TaoBan>();
   minus.on_click = Call(popup, &Panel_TaoBan::ClickTru);

@@ -27,12 +27,13 @@ void RegisterPanelGlobalTemplate(platform::engine::Resources& resources) {
     core::AddLoadingScreen(b, change, "loadingChangeScene", "Backdrop", "progressChangescene");
     change.SetActive(false);
 
-    // Website labels: the start screen's and the common one.
+    // Website labels: the start screen's and the common one, just above the lobby's bottom bar
+    // (its top edge is at y -270), so they never cover its buttons.
     auto& site_start = root.AddChild("lblwebsitemankhoidong");
-    site_start.set_local_position({0, -330, 0});
+    site_start.set_local_position({0, -252, 0});
     site_start.AddComponent<platform::ui::Label>().set_font_size(20);
     auto& site = root.AddChild("lblwebsite");
-    site.set_local_position({560, -340, 0});
+    site.set_local_position({560, -252, 0});
     site.AddComponent<platform::ui::Label>().set_font_size(18);
 
     // Coin-receiving animation.

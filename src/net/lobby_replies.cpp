@@ -10,6 +10,7 @@
 #include "net/command_codes.h"
 #include "net/reply_util.h"
 #include "net/send_data.h"
+#include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/ui/localization.h"
 
@@ -246,13 +247,14 @@ void BDGame(const OperationResponse& r) {
 
 void ChoiNgay(const OperationResponse& r) {
   constexpr int32_t kTag = Tag(HanhDong::ChoiNgay);
-  const auto state = Read<int32_t>(r.parameters, 1, kTag);
+  using K = ThamSoPhanHoiVaoBanNhanh;
+  const auto state = Read<int32_t>(r.parameters, KeyOf(K::TrangThai), kTag);
   if (!state) {
     detail::HideLoading();
     return;
   }
-  auto game = ReadGame(r.parameters, 3, kTag);
-  auto table = Read<int32_t>(r.parameters, 2, kTag);
+  auto game = ReadGame(r.parameters, KeyOf(K::LoaiGame), kTag);
+  auto table = Read<int32_t>(r.parameters, KeyOf(K::IDBanChoi), kTag);
   if (static_cast<TrangThaiVaoBanNhanh>(*state) == TrangThaiVaoBanNhanh::TimThayBan &&
       (!game || !table)) {
     detail::HideLoading();  // no table to join
@@ -350,12 +352,13 @@ void CoKhuyenMai(const OperationResponse&) { LopLuuTruChung::getInst().KhuyenMai
 
 void XemKhuyenMai(const OperationResponse& r) {
   constexpr int32_t kTag = Tag(HanhDong::XemKhuyenMai);
+  using K = ThamSoKhuyenMaiMoi;
   const ParameterTable& p = r.parameters;
   LopLuuTruChung& session = LopLuuTruChung::getInst();
-  const int32_t first_top_up = Read<int32_t>(p, 6, kTag).value_or(0);
+  const int32_t first_top_up = Read<int32_t>(p, KeyOf(K::PhanTramKMNapLanDau), kTag).value_or(0);
   session.PhamTramKMNapLanDau = first_top_up;
 
-  std::vector<int32_t> card_percents = ReadInts(p, 4, kTag);
+  std::vector<int32_t> card_percents = ReadInts(p, KeyOf(K::PhanTramCard), kTag);
   session.PhamTramKMNapLonNhat =
       card_percents.empty() ? 0 : *std::max_element(card_percents.begin(), card_percents.end());
 
@@ -363,8 +366,8 @@ void XemKhuyenMai(const OperationResponse& r) {
   IPanel_BuyCoinCard* shop = lobby ? lobby->panelShop() : nullptr;
   if (lobby && !shop) Skipped(kTag, "no top-up shop");
 
-  std::vector<int32_t> iap_percents = ReadInts(p, 2, kTag);
-  std::vector<std::string> iap_values = p.GetArray<std::string>(1);
+  std::vector<int32_t> iap_percents = ReadInts(p, KeyOf(K::PhanTramIAP), kTag);
+  std::vector<std::string> iap_values = p.GetArray<std::string>(KeyOf(K::GiaTriIAP));
   if (!iap_percents.empty()) {
     PairUp(iap_percents, iap_values, kTag);
     if (shop) shop->ThietLapKhuyenMaiIAP(iap_percents, iap_values);
@@ -374,7 +377,7 @@ void XemKhuyenMai(const OperationResponse& r) {
     if (shop) shop->ThietLapKhongCoKM();
   }
 
-  std::vector<std::string> card_values = p.GetArray<std::string>(5);
+  std::vector<std::string> card_values = p.GetArray<std::string>(KeyOf(K::GiaTriCard));
   PairUp(card_percents, card_values, kTag);
   if (shop) shop->SetKhuyenMai(card_percents, card_values, first_top_up);
   detail::HideLoading();
@@ -422,10 +425,11 @@ void ThongBaoServerChoUser(const OperationResponse& r) {
 
 void DemNguocTaiXiuChung(const EventData& e) {
   constexpr int32_t kTag = Tag(HanhDong::DemNguocTaiXiuChung);
+  using K = ThamSoDemNguocTaiXiuChung;
   LopLuuTruChung& session = LopLuuTruChung::getInst();
-  const auto state = ReadEnum<core::TrangThaiTaiXiu>(e.parameters, 1, kTag);
-  const auto seconds = Read<int32_t>(e.parameters, 2, kTag);
-  const auto result = ReadEnum<core::CuaTaiXiu>(e.parameters, 3, kTag);
+  const auto state = ReadEnum<core::TrangThaiTaiXiu>(e.parameters, KeyOf(K::TrangThaiTaiXiu), kTag);
+  const auto seconds = Read<int32_t>(e.parameters, KeyOf(K::ThoiGianDemNguoc), kTag);
+  const auto result = ReadEnum<core::CuaTaiXiu>(e.parameters, KeyOf(K::CuaTaiXiu), kTag);
   if (state) session.trangthaitaixiu = *state;
   if (seconds) session.timetaixiu = *seconds;
   if (result) session.ketquataixiu = *result;
@@ -436,8 +440,9 @@ void DemNguocTaiXiuChung(const EventData& e) {
 
 void ThayDoiTienTaiXiu(const OperationResponse& r) {
   constexpr int32_t kTag = Tag(HanhDong::ThayDoiTienTaiXiu);
-  const auto state = ReadEnum<core::TrangThaiTaiXiu>(r.parameters, 1, kTag);
-  const auto gold = Read<int64_t>(r.parameters, 2, kTag);
+  using K = ThamSoThayDoiTienTaiXiu;
+  const auto state = ReadEnum<core::TrangThaiTaiXiu>(r.parameters, KeyOf(K::TrangThaiTaiXiu), kTag);
+  const auto gold = Read<int64_t>(r.parameters, KeyOf(K::SoGoldThayDoi), kTag);
   if (!gold) return;
   LopLuuTruChung::getInst().soGoldThayDoiTaiXiu = *gold;
   if (!state) return;

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "core/reply_keys.h"
+
 namespace net {
 
 // Sign-in forms (master command 1) and the token sign-in (game command 2).
@@ -166,6 +168,7 @@ enum class ThamSoBaoBinh : uint8_t {
   BaiXepChi1 = 2,
   BaiXepChi2 = 3,
   BaiXepChi3 = 4,
+  KieuToiTrang = 5,  // the response only
 };
 
 // Chan table settings (command 132).
@@ -280,6 +283,110 @@ enum class ThamSoBocBaiMoi : uint8_t {
   IDNguoiBoc = 1,
   BaiDuocBoc = 1,
   CacHanhDong = 2,
+};
+
+// --- Reply keys: what the server sends under each key of a reply or event. ---
+
+using core::KeyOf;                           // a key enumerator as the byte it travels as
+using core::ThamSoLayDSGame;                 // the game list (44)
+using core::ThamSoThayDoiThongTinTKSaiPham;  // an account change by moderation (106)
+
+// Promotions (reply 92). Key 3 (card top-up promotion) is not read.
+enum class ThamSoKhuyenMaiMoi : uint8_t {
+  GiaTriIAP = 1,    // texts: product ids
+  PhanTramIAP = 2,  // ints: the percentage per product id
+  KhuyenMaiTheCao = 3,
+  PhanTramCard = 4,         // ints: card promotion percentages
+  GiaTriCard = 5,           // texts: the promoted card values
+  PhanTramKMNapLanDau = 6,  // int: the first top-up bonus percentage
+};
+
+// Play now (reply 19).
+enum class ThamSoPhanHoiVaoBanNhanh : uint8_t {
+  TrangThai = 1,  // int: TrangThaiVaoBanNhanh
+  IDBanChoi = 2,  // int: the table found
+  LoaiGame = 3,   // the game id
+};
+
+// The shared Tai Xiu countdown (event 159).
+enum class ThamSoDemNguocTaiXiuChung : uint8_t {
+  TrangThaiTaiXiu = 1,   // the phase
+  ThoiGianDemNguoc = 2,  // int: seconds
+  CuaTaiXiu = 3,         // the result
+};
+
+// The player's Tai Xiu gold change (reply 161).
+enum class ThamSoThayDoiTienTaiXiu : uint8_t {
+  TrangThaiTaiXiu = 1,  // the phase
+  SoGoldThayDoi = 2,    // long: positive for a gain, negative for a loss
+};
+
+// The top lists (reply 205): the richest and the best-known players.
+enum class ThamSoCapNhatDSTop : uint8_t {
+  DSUIDTopDaiGia = 1,
+  DSTenTopDaiGia = 2,
+  DSAvaTopDaiGia = 3,
+  DSLevelTopDaiGia = 4,
+  DSUIDTopNoiTieng = 5,
+  DSTenTopNoiTieng = 6,
+  DSAvaTopNoiTieng = 7,
+  DSLevelTopNoiTieng = 8,
+  DSSoXuTopDaiGia = 9,
+};
+
+// An honour announcement (reply 206).
+enum class ThamSoCapNhatLevelVinhDanh : uint8_t {
+  KieuVinhDanh = 1,  // byte: DaiGia 0, NoiTieng 1, Level 2
+  Level = 2,         // int: the new level
+  SoXuThuong = 3,    // long: the gold reward, 0 for none
+  TenCapDo = 4,      // text: the level's name
+};
+
+// The Baccarat round's end (event 46). Keys 1 and 2 (the dealt cards) are not read.
+enum class ThamSoKQBaccarat : uint8_t {
+  BaiBanker = 1,
+  BaiPlayer = 2,
+  KetQua = 3,         // bytes: the winning spots
+  DSIDNguoiChoi = 4,  // ints: the players settled this round
+  TienThang = 5,      // longs: each listed player's win, index-aligned with key 4
+  TaiKhoanNC = 6,     // longs: each listed player's balance after the round
+  DSKetQuaThang = 7,  // text: a JSON array of the winning spots and their winners
+  DSTraCua = 8,       // text: a JSON array of the refunded spots
+  CuaThua = 9,        // bytes: the losing spots
+
+// Mau Binh: the join reply's keys the Mau Binh tables read (command 9).
+enum class ThamSoBanChoiMauBinh : uint8_t {
+  HanhDong = 0,
+  TrangThaiBanChoi = 4,
+  DSIDNguoiChoi = 8,
+  DSMangTienGold = 11,
+  ThoiGianXepBai = 23,
+  DSBaiChi1NCChinh = 24,
+  DSBaiChi2NCChinh = 25,
+  DSBaiChi3NCChinh = 26,
+  DSSoChiThangThuaKQNCChinh = 27,
+  DSBaiChi1 = 28,
+  DSBaiChi2 = 29,
+  DSBaiChi3 = 30,
+  DSKieuThangMauBinh = 31,
+  DSTongSoChiThangThua = 32,
+  DSSoGoldThangThua = 33,
+  DSTrangThaiXepBai = 35,
+  ChoXepBai = 36,
+  KieuToiTrang = 37,
+  BaoBinh = 38,
+};
+
+// Mau Binh: the deal reply (command 26).
+enum class ThamSoChiaBaiMauBinh : uint8_t {
+  HanhDong = 0,
+  DSIDNC = 1,
+  DSBaiChi1 = 2,
+  DSBaiChi2 = 3,
+  DSBaiChi3 = 4,
+  ThoiGianXepBai = 5,
+  ChoXepBai = 6,
+  KieuToiTrang = 7,
 };
 
 }  // namespace net

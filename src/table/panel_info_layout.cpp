@@ -38,8 +38,21 @@ Object& AddButton(Object& parent, const char* name, const char* sprite, platform
   object.AddComponent<platform::ui::BoxCollider>(platform::ui::Vec3{},
                                                  platform::ui::Vec3{240, 80, 0});
   object.AddComponent<platform::ui::Button>();
-  if (caption) AddLabel(object.AddChild(caption), 26, 5);
+  if (caption) {
+    auto& label = AddLabel(object.AddChild(caption), 26, 5);
+    // Captions set later (the box's button texts) shrink to the button rather than overflow it.
+    label.set_overflow(platform::ui::Overflow::kShrinkToFit);
+    label.SetDimensions(228, 80);
+  }
   return object;
+}
+
+// The fixed caption or glyph of a button whose text never changes.
+void SetCaption(Object& button, const char* caption_name, const char* text, int width, int height) {
+  auto& label = AddLabel(button.AddChild(caption_name), 26, 5);
+  label.set_overflow(platform::ui::Overflow::kShrinkToFit);
+  label.SetDimensions(width, height);
+  label.set_text(text);
 }
 
 }  // namespace
@@ -76,10 +89,12 @@ Panel_Info& BuildPanelInfo(platform::engine::TemplateBuilder& b, Object& root,
   Object& ok = AddButton(root, "ButtonOK", "btn-xanh", {170, -190, 0}, "lblbtnOK");
   Object& cancel = AddButton(root, "ButtonCancel", "btn-do", {-170, -190, 0}, "lblbtnCancel");
   Object& messenger = AddButton(root, "ButtonMessenger", "btn-messenger", {-170, -190, 0}, nullptr);
+  SetCaption(messenger, "lblbtnMessenger", "Hỗ trợ", 228, 80);
   messenger.SetActive(false);
   Object& cross = AddButton(root, "btnX", "btn-x", {375, 215, 0}, nullptr);
   if (auto* face = cross.GetComponent<platform::ui::Sprite>()) face->SetDimensions(64, 64);
   if (auto* box = cross.GetComponent<platform::ui::BoxCollider>()) box->size = {64, 64, 0};
+  SetCaption(cross, "lblX", "×", 56, 56);
 
   auto& info = root.AddComponent<Panel_Info>();
   Ref<Panel_Info> self(info);

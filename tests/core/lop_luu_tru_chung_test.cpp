@@ -7,6 +7,7 @@
 #include "core/config_cache.h"
 #include "core/session_fixture.h"
 #include "core/user_infor.h"
+#include "platform/engine/log.h"
 #include "platform/ui/localization.h"
 
 namespace core {
@@ -212,10 +213,16 @@ TEST_F(SessionStoreTest, MissingUiIsLoggedNotFatal) {
   UiHooks::Instance().message_box.reset();
   UiHooks::Instance().toast.reset();
   SessionHooks::Instance() = SessionHooks{};
+  platform::ResetLogOnce();
+  platform::ScopedLogCapture logs;
   store.ThoatGame();
   store.onFastJoinBoard(1, EnumGameId::GPhom, 3);
+  store.onFastJoinBoard(0, EnumGameId::GPhom, 3);
   store.DongGame();
-  SUCCEED();
+  // Each missing part is named in the log, and the dropped box keeps its text.
+  EXPECT_TRUE(logs.Contains("LopLuuTruChung", "no message box; dialog"));
+  EXPECT_TRUE(logs.Contains("Tool", "no toast panel"));
+  EXPECT_TRUE(logs.Contains("LopLuuTruChung", "no handler for send_join_by_id"));
 }
 
 TEST_F(SessionStoreTest, FastJoin) {

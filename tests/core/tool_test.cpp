@@ -126,6 +126,18 @@ TEST_F(ToolTest, DecryptUsesThePassPhraseOfTheSettings) {
   EXPECT_EQ(Tool::Decrypt("QUJD"), std::nullopt);  // not whole blocks
 }
 
+TEST_F(ToolTest, DecryptKnownAnswers) {
+  // Made outside the client: key = MD5 of the phrase, two-key triple DES, ECB, PKCS#7 padding
+  // (printf '%s' TEXT | openssl enc -des-ede -K "$(printf '%s' PHRASE | openssl md5 -binary |
+  // xxd -p)" -nosalt -base64).
+  auto& settings = ClientSettings::Instance();
+  settings.Set(ClientSettings::kDecryptPassPhrase, "mật khẩu");
+  EXPECT_EQ(Tool::Decrypt("5La7Jm7Ujc4/iwsdITkfhA=="), "Chào bạn");
+  settings.Set(ClientSettings::kDecryptPassPhrase, "birdLanTamDungXe");
+  EXPECT_EQ(Tool::Decrypt("1S7YCJif+WleZcBohwKHH3swScJN9eGfmUXEZgCIGBA="),
+            "https://example.test/?a=1");
+}
+
 TEST_F(ToolTest, DecryptWithTheShippedSetting) {
   ASSERT_TRUE(ClientSettings::Instance().LoadFile(CASINO_SOURCE_ROOT "/assets/client.settings"));
   const auto phrase = ClientSettings::Instance().Get(ClientSettings::kDecryptPassPhrase);

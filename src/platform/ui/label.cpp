@@ -107,6 +107,16 @@ void Label::ProcessText() {
       }
       break;
     }
+    case Overflow::kShrinkToFit: {
+      lines_ = WrapText(plain, 0, font_size_, spacing_x_);
+      clamp_lines(lines_);
+      for (int size = font_size_; size >= 1; --size) {
+        final_font_size_ = size;
+        Vec2 s = MeasureText(lines_, size, spacing_x_, spacing_y_);
+        if (s.y <= height && s.x <= width) break;
+      }
+      break;
+    }
     case Overflow::kShrinkContent: {
       for (int size = font_size_; size >= 1; --size) {
         final_font_size_ = size;

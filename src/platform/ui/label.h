@@ -18,6 +18,9 @@ enum class Overflow {
   kClampContent,   // wraps at the width and drops the lines below the height
   kResizeFreely,   // no wrapping; the size becomes the printed size (the default)
   kResizeHeight,   // wraps at the width; the height becomes the printed height
+  // One line, never wrapped: lowers the font size until the line fits the width and the height
+  // (a caption on a button of fixed size).
+  kShrinkToFit,
 };
 
 // The font of money labels drawn in coloured glyphs: their text has every character followed by

@@ -328,7 +328,7 @@ TEST_F(TienLenTableTest, RuleNoticesLockAndRuleRequests) {
   EXPECT_EQ(tl().sprKhoaBanSettting->sprite_name(), "nut-khoa-ban");
   EXPECT_TRUE(tl().KhoaBanThietLap);
   Event(HanhDong::ThietLapBanChoi, Keys({{1, true}, {2, true}}));
-  auto* banner = Get<platform::ui::Label>("Scene_Main/Camera/PanelThongBao/khung/lblNoiDung");
+  auto* banner = Get<platform::ui::Label>("Scene_Main/Camera/PanelThongBao/panelThongBao/lblContent");
   ASSERT_NE(banner, nullptr);
   EXPECT_EQ(banner->text(), platform::ui::Localize("tbtdtlanquanban"));
   tl().ClickKhoaBan();

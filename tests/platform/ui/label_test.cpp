@@ -114,6 +114,25 @@ TEST_F(LabelTest, OverflowModes) {
   EXPECT_TRUE(label.fits());
 }
 
+TEST_F(LabelTest, ShrinkToFitKeepsOneLineAndTheSize) {
+  Label& label = MakeLabel();
+  label.set_font_size(24);
+  label.set_overflow(Overflow::kShrinkToFit);
+  label.SetDimensions(88, 70);
+  label.set_text("Chính sách");  // too wide at 24 for 88 units
+  EXPECT_LT(label.final_font_size(), 24);
+  EXPECT_EQ(label.printed_lines(), (std::vector<std::string>{"Chính sách"}));
+  EXPECT_LE(label.printed_size().x, 88);
+  EXPECT_EQ(label.width(), 88);  // the label keeps its box
+  EXPECT_EQ(label.height(), 70);
+
+  label.set_text("×");  // a caption that fits keeps its size
+  EXPECT_EQ(label.final_font_size(), 24);
+  label.SetDimensions(1, 1);  // no room at all: a small size, never zero
+  EXPECT_GE(label.final_font_size(), 1);
+  EXPECT_LT(label.final_font_size(), 4);
+}
+
 TEST_F(LabelTest, AutomaticAlignmentFollowsThePivot) {
   Label& label = MakeLabel();
   EXPECT_EQ(label.effective_alignment(), Alignment::kCenter);

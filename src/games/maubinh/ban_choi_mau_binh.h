@@ -1,0 +1,206 @@
+#pragma once
+
+// The Mau Binh tables: the board of game GMauBinh (template "MauBinh_Board") and its ace-chi twin
+// GMauBinhChiAt ("MauBinhChiAt_Board"). Every player gets thirteen cards and arranges them into
+// three chi within a time limit; the server deals, starts every hand itself after a countdown,
+// collects the arrangements and computes the results; the table shows what the server sends. It
+// handles joining (restoring a hand in progress), other players joining, leaving and standing up,
+// the countdown, the start and the deal with its animation, the arranging clock, the players'
+// arranging states and arranging again. The ace-chi table is the same table with the hooks below
+// overridden: its own clock and new-hand notice, and the instant-win declaration.
+//
+// Server input is never trusted: a missing key or a wrong type skips that step, a user hand that
+// is not 3, 5 and 5 different card numbers shows no cards of the user and opens no panel, and a
+// restore array short of the uid list skips its missing entries, each with a log line; the join
+// always opens the seating gate. A new deal stops the deal routine still running.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "games/maubinh/mau_binh_enums.h"
+#include "games/maubinh/nguoi_choi_mau_binh.h"
+#include "games/maubinh/panel_xep_bai_mau_binh.h"
+#include "platform/engine/routine.h"
+#include "table/ban_choi_chung.h"
+
+namespace platform::ui {
+class Label;
+class Sprite;
+}  // namespace platform::ui
+
+namespace table {
+class DongHoDemNguoc;
+class QuanLyHieuUngBan;
+}  // namespace table
+
+namespace games::maubinh {
+
+// The instant-win banner of the ace-chi table.
+class Panel_ToiTrangMauBinh : public platform::engine::Component {
+ public:
+  platform::engine::Ref<platform::ui::Label> lblToiTrang;
+  std::string clip;  // "HieuUngBaoBinh" once shown
+  // Puts the name on the banner, plays its animation and shows it.
+  void SetToiTrang(const std::string& name);
+};
+
+class BanChoi_MauBinh : public table::BanChoi_Chung {
+ public:
+  static constexpr const char* kTemplate = "MauBinh_Board";
+  using Vec3 = platform::engine::Vec3;
+
+  BanChoi_MauBinh();
+
+  // --- Parts of the board template ---
+  Ref<Panel_XepBaiMauBinh> _arrangeObj;
+  Ref<platform::ui::Label> lbltimeArrange;
+  Ref<platform::ui::Sprite> aniDongHoXepBai;
+  bool aniDongHoDangChay = false;
+  Ref<platform::ui::Label> lblSoChi;
+  Ref<Object> goTinhKQ;
+  Ref<Object> goChi;
+  Ref<Object> btnBinhLai;
+  std::array<Ref<platform::ui::Label>, 3> lblkqchi;
+  std::array<Ref<platform::ui::Label>, 3> lblTDchi;
+  Ref<Object> lblDangTinhKQ;
+  Ref<table::DongHoDemNguoc> dongHoDemNguoc;
+  Ref<table::QuanLyHieuUngBan> QLHieuUngBan;
+
+  // --- State ---
+  int32_t timexepbai = 0;
+  bool DangDemXepBai = false;
+  float ThoiGianXepBaiConLai = 0;
+  bool DangHienKetQua = false;
+  double ThoiDiemHienKetQua = 0;
+  int32_t ThoiGianXepBaiChiaBai = 0;
+  platform::engine::RoutineHandle ChiaBaiDangChay;
+  platform::engine::RoutineHandle KetThucVanDangChay, SoChiDangChay, EarlyWinDangChay;
+  std::array<int, 3> ThuTuChi{3, 2, 1};
+
+  // --- Seats ---
+  NguoiChoi_MauBinh* Ghe(int32_t uid) const;
+  NguoiChoi_MauBinh* GheMinh() const;
+  std::vector<NguoiChoi_MauBinh*> CacGhe() const;
+  core::TrangThaiNguoiChoi TrangThaiGheTrong() const;
+
+  // --- Operations ---
+  void LamMoiBan();
+  virtual void BatDemNguocVanMoi(int32_t seconds);
+  virtual void BatDongHoXepBai(int32_t seconds);
+  void AnKetQuaChi();
+  void DungHieuUngKetQua();
+  void setshowwwin(bool show);
+  // The deal (effect) or the restore of a hand in progress (no effect: done at once, no routine).
+  // A user hand that is not 3, 5 and 5 different cards is treated as no hand.
+  struct DuLieuChia {
+    std::vector<int32_t> dsidnc;
+    BaChi bai;
+    std::optional<std::vector<int32_t>> trangThaiXepBai;
+    bool choxepbai = true;
+    int kieutoitrang = 1;
+    bool baobinh = false;
+  };
+  platform::engine::Routine TienTrinhChiaBai(DuLieuChia d);
+  void KhoiPhucGhe(const DuLieuChia& d, bool effect);
+  void ClickBinhLai();
+  void OnApplicationFocus(bool focus) override;
+  // The arranging panel is shown.
+  bool PanelMo() const;
+
+  // --- Server messages ---
+  using BanChoi_Chung::XepBaiMauBinh;
+  void JoinBoardResponse(const table::OperationResponse& r) override;
+  void Event_OtherPlayerJoin(const table::EventData& e) override;
+  void Event_StartGame(const table::EventData& e) override;
+  void Response_ChiaBai(const table::OperationResponse& r) override;
+  void NguoiChoiThoatBanEvent(const table::EventData& e) override;
+  void NguoiChoiDungDay(const table::EventData& e) override;
+  void Event_DemNguocVaoVanMoi(const table::EventData& e) override;
+  void XepBaiMauBinh(const table::EventData& e) override;
+  void XepBaiMauBinh(const table::OperationResponse& r) override;
+
+ protected:
+  explicit BanChoi_MauBinh(core::EnumGameId game);
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDisable() override;
+  std::string MauGhe() const override { return NguoiChoi_MauBinh::kTemplate; }
+  void TaoViTriNguoiChoi(int32_t seat_count) override;
+
+  // --- Where the ace-chi table differs ---
+  virtual table::DongHoDemNguoc* DongHo() const;
+  // The new-hand notice is hidden (the start, and a table left with one player or none).
+  virtual void AnThongBaoVanMoi() {}
+  // After the new-game countdown's reset.
+  virtual void SauDemNguocVanMoi() {}
+  // The instant-win values of a deal or a restore.
+  virtual void DocToiTrang(int /*kieu*/, bool /*choxepbai*/) {}
+  // The restore's finished arrangement found mis-set.
+  virtual void HienLungKhoiPhuc(NguoiChoi_MauBinh& seat);
+  // The restore of a user who has an instant win and does not arrange.
+  virtual void KhoiPhucToiTrang(NguoiChoi_MauBinh& seat, int kieu, bool baobinh);
+  // After the user's 13th card and its wait.
+  virtual void MoPanelSauChia(NguoiChoi_MauBinh& seat, const DuLieuChia& d);
+  // After the arrange-again request.
+  virtual void SauBinhLai() {}
+  // The restored results box's chi title.
+  virtual std::string TieuDeChi(int k) const;
+  virtual void DatTieuDeKetQua() {}
+
+  void HienPanel(bool on);
+  void MoPanel(const BaChi& bai);
+  void HienNut(const Ref<Object>& o, bool on) const {
+    if (o) o->SetActive(on);
+  }
+  // Loads the three chi into the panel without showing it, to read whether they are mis-set.
+  bool KiemTraLung(const BaChi& bai);
+
+ private:
+  bool da_tao_la_bai_ = false;
+};
+
+class BanChoi_MauBinh_ChiAt : public BanChoi_MauBinh {
+ public:
+  static constexpr const char* kTemplate = "MauBinhChiAt_Board";
+
+  BanChoi_MauBinh_ChiAt();
+
+  Ref<table::DongHoDemNguoc> goDongHo;
+  Ref<Object> lblDemNgcVanMoi;
+  Ref<Object> btnBaoBinh;
+  Ref<platform::ui::Label> lblKieuToiTrang;
+  Ref<platform::ui::Label> lblTieuDeSoChi;
+  Ref<Panel_ToiTrangMauBinh> PanelToiTrang;
+
+  bool IsBinh = false;
+  bool isDaHien = false;
+  int kieuToiTrang = 1;
+
+  void BatDemNguocVanMoi(int32_t seconds) override;
+  void BatDongHoXepBai(int32_t seconds) override;
+  void GuiBaoBinh();
+  void CapNhapBtnBinh(bool show, const std::string& name, uint8_t kieu);
+  void BaoBinhMauBinh(const table::OperationResponse& r) override;
+
+ protected:
+  void Awake() override;
+  table::DongHoDemNguoc* DongHo() const override;
+  void AnThongBaoVanMoi() override;
+  void SauDemNguocVanMoi() override;
+  void DocToiTrang(int kieu, bool choxepbai) override;
+  void HienLungKhoiPhuc(NguoiChoi_MauBinh& seat) override;
+  void KhoiPhucToiTrang(NguoiChoi_MauBinh& seat, int kieu, bool baobinh) override;
+  void MoPanelSauChia(NguoiChoi_MauBinh& seat, const DuLieuChia& d) override;
+  void SauBinhLai() override;
+  std::string TieuDeChi(int k) const override;
+  void DatTieuDeKetQua() override;
+};
+
+// The Mau Binh templates: both boards, the seat, the panel's card.
+void RegisterMauBinhTemplates(platform::engine::Resources& resources);
+
+}  // namespace games::maubinh
