@@ -353,6 +353,7 @@ enum class ThamSoKQBaccarat : uint8_t {
   DSKetQuaThang = 7,  // text: a JSON array of the winning spots and their winners
   DSTraCua = 8,       // text: a JSON array of the refunded spots
   CuaThua = 9,        // bytes: the losing spots
+};
 
 // Mau Binh: the join reply's keys the Mau Binh tables read (command 9).
 enum class ThamSoBanChoiMauBinh : uint8_t {
