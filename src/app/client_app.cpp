@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -52,6 +52,7 @@
 #include "table/card/class_thiet_lap_game.h"
 #include "table/item_la_bai_layout.h"
 #include "table/panel_info.h"
+#include "table/sanh.h"
 
 namespace app {
 namespace {
@@ -252,6 +253,10 @@ void ClientApp::InstallHooks() {
       info.unique_id = device->UniqueId();
     }
     return info;
+  };
+  // Throwing an item closes the social-item panel it was thrown from.
+  net::RequestHooks::Current().on_thrown_items_sent = [] {
+    if (table::ISanh* lobby = table::Sanh()) lobby->DongPanelNemDaoCu();
   };
 }
 

@@ -20,6 +20,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/tweener.h"
 #include "table/ban_choi_tong_quan.h"
+#include "table/dao_cu_giao_luu.h"
 
 namespace lobby {
 
@@ -272,6 +273,10 @@ void RegisterSceneMainTemplate(platform::engine::Resources& resources) {
         Object& hud = Node(camera, std::string(table::BanChoi_TongQuan::kTemplate));
         table::BuildBanChoiTongQuan(b, hud, "Camera/BanChoi_TongQuan");
         hud.SetActive(false);
+        // The social-item panel, over the table.
+        Object& items = Node(camera, "Panel_DCGL");
+        table::BuildPanelDCGL(b, items, "Camera/Panel_DCGL");
+        items.SetActive(false);
 
         // The controller comes last, so that its lobby start sees every panel in place.
         auto& controller = root.AddComponent<Panel_Controller>();
@@ -289,6 +294,7 @@ void RegisterSceneMainTemplate(platform::engine::Resources& resources) {
         b.Wire(&controller.panelThongBaoTucThoi, "Camera/Popup_TBTucThoi");
         b.Wire(&controller.PanelDragTaiXiu, "Camera/PanelDragTaiXiu");
         b.Wire(&controller.banChoi_TongQuan_, "Camera/BanChoi_TongQuan");
+        b.Wire(&controller.panelNemDaoCu, "Camera/Panel_DCGL");
       });
 }
 

@@ -192,11 +192,14 @@ class BanChoi_Chung : public platform::engine::Component, public net::IBanChoi_C
   // 37: response 29
   virtual void Respon_TinhKetQuaVanChoi(const OperationResponse&) override {}
   // 38: event 13
-  virtual void ChatGame(const EventData&) override {}
+  virtual void ChatGame(const EventData& e) override;
   // 39: event 37
   virtual void NguoiChoiDungDay(const EventData& e) override;
   // 40: event 34
-  virtual void SuDungDaoCuGiaoLuu(const EventData&) override {}
+  virtual void SuDungDaoCuGiaoLuu(const EventData& e) override;
+  // Throws one item of `kind` from `start` to `end` (local positions under the HUD's GiftsArea);
+  // kinds without a picture show nothing.
+  void CreateDaoCu(int32_t kind, platform::engine::Vec3 start, platform::engine::Vec3 end, int32_t);
   // 41: event 48
   virtual void DatCuocEvent(const EventData&) override {}
   // 42: event 50

@@ -154,8 +154,7 @@ void BanChoi_TongQuan::ThietLapDealer(EnumGameId game) {
 
 void BanChoi_TongQuan::OnEnable() {
   // The chat starts empty at every table.
-  if (lblchatnho) lblchatnho->set_text("");
-  if (listTxtChat) listTxtChat->Clear();
+  MoChatKhiHien();
 }
 
 void BanChoi_TongQuan::OnDisable() {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/enums.h"
 #include "net/table_handler.h"
@@ -96,6 +97,19 @@ class BanChoi_TongQuan : public platform::engine::Component, public net::IBanCho
   void ClickChupAnh();
   void ClickMoDCDearler() {}
 
+  // Chat (chat_ban.cpp): the send button sends a non-empty input; the panel closes either way.
+  void ClickChem();
+  void ClickMoChatText();
+  void ClickMoChatEmo();
+  void ClickChatText();
+  void ClickChatEmo();
+  void HienDanhSachChat(bool text);
+  void DongChat();
+  // Writes the log line and the last-chat line of a message (sender id, name, text).
+  void Chat(int32_t uid, const std::string& name, const std::string& text);
+  // Rebuilds the quick-chat rows; nullptr (no list sent) leaves the rows as they are.
+  void ThietLapDSChatNhanh(const std::vector<std::string>* texts);
+
   // Show and hide helpers the tables use on the HUD's objects.
   static void Hien(const Ref<Object>& object, bool on);
   void ThongBaoVanMoi(std::string_view text, std::optional<bool> visible);
@@ -106,6 +120,8 @@ class BanChoi_TongQuan : public platform::engine::Component, public net::IBanCho
   void Update() override;
 
  private:
+  // A table opens: the quick lines shown, the panel closed, the rows rebuilt, the log empty.
+  void MoChatKhiHien();
   void ThietLapDealer(core::EnumGameId game);
   void PlayDealer(platform::engine::Vec3 at, const char* animation, std::optional<int> order);
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/text_list.h"
 #include "table/ban_choi_tong_quan.h"
+#include "table/chat_ban.h"
 
 namespace table {
 
@@ -127,7 +128,7 @@ BanChoi_TongQuan& BuildBanChoiTongQuan(TemplateBuilder& b, Object& root, const s
   // Chat: the button group, the last line, and the panel with the quick lines, the log and the
   // input.
   Object& chat_buttons = Node(controls, "movechat", {-580, -320, 0});
-  AddButton(chat_buttons, "btnChat", {}, 70, 70, "Chat", {});
+  AddButton(chat_buttons, "btnChat", {}, 70, 70, "Chat", call(&BanChoi_TongQuan::ClickMoChatText));
   auto& last_line = AddLabel(chat_buttons, "lblchatnho", {60, 0, 0}, "", 20, 3);
   last_line.set_pivot(platform::ui::Pivot::kLeft);
   wire(&hud.movechat, "Controls/movechat");
@@ -142,6 +143,7 @@ BanChoi_TongQuan& BuildBanChoiTongQuan(TemplateBuilder& b, Object& root, const s
   auto& log_text = AddLabel(log, "lbl", {}, "", 20, 3);
   log.AddComponent<platform::ui::TextList>().label = &log_text;
   AddInput(chat, "inputChat", {0, -180, 0}, 440, "");
+  BuildChatPanelControls(hud, chat);
   chat.SetActive(false);
   wire(&hud.PanelChat, "Controls/PanelChat");
   wire(&hud.ListChatText, "Controls/PanelChat/ListChatText");

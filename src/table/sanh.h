@@ -39,6 +39,8 @@ class ISanh {
   virtual void HienAnBangThietLap(bool on) = 0;
   // Shows the social-item panel and fills it for the seat of `uid` at `position`.
   virtual void MoPanelNemDaoCu(int32_t uid, platform::engine::Vec3 position) = 0;
+  // Hides the social-item panel.
+  virtual void DongPanelNemDaoCu() {}
   // The buy-in popup, built from "Popup_MuaVaoNX" unless one is open; nullptr when it cannot be.
   virtual Popup_MuaVaoNgoiXuong* SetBangMuaVaoNgoiXuong() = 0;
   // The lobby's redeem-features gate.

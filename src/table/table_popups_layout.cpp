@@ -9,7 +9,10 @@
 #include "platform/ui/slider.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/card/class_thiet_lap_game.h"
+#include "table/chat_ban.h"
+#include "table/dao_cu_giao_luu.h"
 #include "table/popup_mua_vao_ngoi_xuong.h"
+#include "table/popup_players_in_board.h"
 #include "table/popup_thiet_lap_ban_choi.h"
 
 namespace table {
@@ -101,6 +104,9 @@ void RegisterTableTemplates(platform::engine::Resources& resources) {
       [](std::string_view key) { return platform::ui::Localize(key); });
   RegisterBanChoiTongQuanTemplate(resources);
   RegisterTablePopupTemplates(resources);
+  RegisterChatTemplates(resources);
+  RegisterPlayersInBoardTemplates(resources);
+  RegisterDaoCuTemplates(resources);
 }
 
 }  // namespace table

@@ -16,6 +16,8 @@
 #include "core/main_appilication.h"
 #include "core/trace.h"
 #include "core/ui_hooks.h"
+#include "core/user_infor.h"
+#include "lobby/panel_controller.h"
 #include "lobby/panel_global_controller.h"
 #include "lobby/popup_login.h"
 #include "net/command_codes.h"
@@ -138,6 +140,19 @@ TEST_F(ClientAppTest, BootsThroughTheBootSceneToTheSignInScene) {
   EXPECT_TRUE(core::UiHooks::Instance().message_box);
   EXPECT_EQ(client->world().application().target_frame_rate, 60);
   EXPECT_TRUE(std::filesystem::exists(folder_ / "preferences.json"));
+}
+
+TEST_F(ClientAppTest, ThrowingAnItemClosesTheSocialItemPanel) {
+  Step(1);
+  client->world().LoadSceneAsync("Scene_Main");
+  Step(0.5);
+  lobby::Panel_Controller* lobby = lobby::Panel_Controller::Instance();
+  ASSERT_NE(lobby, nullptr);
+  ASSERT_TRUE(lobby->panelNemDaoCu);
+  lobby->MoPanelNemDaoCu(core::UserInfor::getInst().Uid, {});
+  ASSERT_TRUE(lobby->panelNemDaoCu->active_self());
+  net::SendData::SuDungDaoCuGiaoLuu(6, core::UserInfor::getInst().Uid);
+  EXPECT_FALSE(lobby->panelNemDaoCu->active_self());
 }
 
 TEST_F(ClientAppTest, GoingToTheBackgroundWhileSignedInSendsPauseAndResume) {
