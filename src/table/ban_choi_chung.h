@@ -77,6 +77,19 @@ class BanChoi_Chung : public platform::engine::Component, public net::IBanChoi_C
   // The first seat whose uid is `uid` (uid -1 finds the first empty seat); nullptr for none.
   NguoiChoi_Chinh* TimNguoiChoiTheoID(int32_t uid) const;
   NguoiChoi_Chinh* GetMinePlayer() const;
+  // The seats as a family's own seat class (the family's seats all derive from it).
+  template <class Seat>
+  Seat* GheTheoKieu(int32_t uid) const {
+    return uid == -1 ? nullptr : dynamic_cast<Seat*>(TimNguoiChoiTheoID(uid));
+  }
+  template <class Seat>
+  std::vector<Seat*> CacGheTheoKieu() const {
+    std::vector<Seat*> out;
+    for (const auto& seat : listPlayer) {
+      if (auto* s = dynamic_cast<Seat*>(seat.get())) out.push_back(s);
+    }
+    return out;
+  }
   // The game's permutation of client seat indexes from the layout tables.
   std::span<const int32_t> GetClientPositions() const;
   // Server seat to client seat: the user's server seat lands on client index 0.

@@ -114,17 +114,12 @@ void BanChoi_MauBinh::Update() {
 // --- Seats ---
 
 NguoiChoi_MauBinh* BanChoi_MauBinh::Ghe(int32_t uid) const {
-  if (uid == -1) return nullptr;
-  return dynamic_cast<NguoiChoi_MauBinh*>(TimNguoiChoiTheoID(uid));
+  return GheTheoKieu<NguoiChoi_MauBinh>(uid);
 }
 NguoiChoi_MauBinh* BanChoi_MauBinh::GheMinh() const { return Ghe(UserInfor::getInst().Uid); }
 
 std::vector<NguoiChoi_MauBinh*> BanChoi_MauBinh::CacGhe() const {
-  std::vector<NguoiChoi_MauBinh*> out;
-  for (const auto& seat : listPlayer) {
-    if (auto* s = dynamic_cast<NguoiChoi_MauBinh*>(seat.get())) out.push_back(s);
-  }
-  return out;
+  return CacGheTheoKieu<NguoiChoi_MauBinh>();
 }
 
 void BanChoi_MauBinh::TaoViTriNguoiChoi(int32_t seat_count) {

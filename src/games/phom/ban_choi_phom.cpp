@@ -74,18 +74,13 @@ void BanChoi_Phom::OnDisable() { DungCacHieuUng(); }
 // --- Seats ---
 
 NguoiChoi_Phom* BanChoi_Phom::Ghe(int32_t uid) const {
-  if (uid == -1) return nullptr;
-  return dynamic_cast<NguoiChoi_Phom*>(TimNguoiChoiTheoID(uid));
+  return GheTheoKieu<NguoiChoi_Phom>(uid);
 }
 
 NguoiChoi_Phom* BanChoi_Phom::GheMinh() const { return Ghe(UserInfor::getInst().Uid); }
 
 std::vector<NguoiChoi_Phom*> BanChoi_Phom::CacGhe() const {
-  std::vector<NguoiChoi_Phom*> out;
-  for (const auto& seat : listPlayer) {
-    if (auto* phom = dynamic_cast<NguoiChoi_Phom*>(seat.get())) out.push_back(phom);
-  }
-  return out;
+  return CacGheTheoKieu<NguoiChoi_Phom>();
 }
 
 void BanChoi_Phom::TaoViTriNguoiChoi(int32_t seat_count) {

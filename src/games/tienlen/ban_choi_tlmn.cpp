@@ -147,11 +147,7 @@ BanChoi_TLMN::Seat* BanChoi_TLMN::TimGhe(int32_t uid) const {
 BanChoi_TLMN::Seat* BanChoi_TLMN::GheCuaToi() const { return TimGhe(UserInfor::getInst().Uid); }
 
 std::vector<BanChoi_TLMN::Seat*> BanChoi_TLMN::CacGhe() const {
-  std::vector<Seat*> out;
-  for (const auto& seat : listPlayer) {
-    if (auto* s = dynamic_cast<Seat*>(seat.get())) out.push_back(s);
-  }
-  return out;
+  return CacGheTheoKieu<Seat>();
 }
 
 int32_t BanChoi_TLMN::SoLaMotTay() const {
