@@ -8,6 +8,7 @@
 #include "lobby/panel_dsgame.h"
 #include "lobby/panel_friend_invite.h"
 #include "lobby/panel_menu.h"
+#include "lobby/panel_shop.h"
 #include "lobby/panel_tao_ban.h"
 #include "lobby/panel_thanh_menu_duoi.h"
 #include "lobby/popup_sk_game.h"
@@ -266,6 +267,7 @@ void RegisterSceneMainTemplate(platform::engine::Resources& resources) {
         BuildPopUpUserName(b, Node(camera, "PopUp_UserName"), "Camera/PopUp_UserName");
         BuildPopupSKGame(b, Node(camera, Popup_SKGame::kName), "Camera/Popup_SKGame");
         BuildPopupTBTucThoi(b, Node(camera, Popup_TBTucThoi::kName), "Camera/Popup_TBTucThoi");
+        BuildPanelShop(b, Node(camera, PanelShop::kName), "Camera/PanelShop");
         BuildTaiXiuButton(b, Node(camera, "PanelDragTaiXiu", {-570, -200, 0}),
                           "Camera/PanelDragTaiXiu");
         BuildBanner(b, Node(camera, "PanelThongBao"), "Camera/PanelThongBao");
@@ -292,6 +294,7 @@ void RegisterSceneMainTemplate(platform::engine::Resources& resources) {
         b.Wire(&controller.panelThongBaoTuTrenXuong_, "Camera/PanelThongBao");
         b.Wire(&controller.panelSuKien_, "Camera/Popup_SKGame");
         b.Wire(&controller.panelThongBaoTucThoi, "Camera/Popup_TBTucThoi");
+        b.Wire(&controller.panelDoiThuong_, "Camera/PanelShop");
         b.Wire(&controller.PanelDragTaiXiu, "Camera/PanelDragTaiXiu");
         b.Wire(&controller.banChoi_TongQuan_, "Camera/BanChoi_TongQuan");
         b.Wire(&controller.panelNemDaoCu, "Camera/Panel_DCGL");

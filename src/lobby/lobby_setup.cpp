@@ -8,6 +8,7 @@
 #include "lobby/panel_ds_chon_ban_choi.h"
 #include "lobby/panel_dsgame.h"
 #include "lobby/panel_menu.h"
+#include "lobby/panel_shop.h"
 #include "lobby/panel_tao_ban.h"
 #include "lobby/popup_login.h"
 #include "lobby/popup_luat_choi_game.h"
@@ -39,6 +40,7 @@ void RegisterLobbyTemplates(platform::engine::Resources& resources) {
   RegisterGiftCodeTemplates(resources);
   RegisterRulesTemplates(resources);
   RegisterSocialTemplates(resources);
+  RegisterShopTemplates(resources);
   // The table popups the lobby opens, and the HUD for screens that embed none.
   table::RegisterTableTemplates(resources);
 }

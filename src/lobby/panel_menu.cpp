@@ -13,6 +13,7 @@
 #include "lobby/panel_controller.h"
 #include "lobby/panel_dieu_khoan.h"
 #include "lobby/panel_ds_xep_hang.h"
+#include "lobby/panel_shop.h"
 #include "lobby/popup_luat_choi_game.h"
 #include "lobby/social_util.h"
 #include "net/network_controller.h"
@@ -99,14 +100,16 @@ void Panel_Menu::CapNhatVqmm() {
 }
 
 void Panel_Menu::HienThiSoLuongDoiThuong(int32_t count) {
+  PanelShop* shop = PanelShop::Instance();
   SetActive(btnNhanThuong, false);
   SetActive(btnDoiThuong, true);
+  if (shop) shop->HienSoLuongDuyet(0);
   if (count < 1) return;
+  const int32_t stored = LopLuuTruChung::getInst().countSLDuocDuyet;
   SetActive(btnNhanThuong, true);
-  if (lblSLDoiThuong) {
-    lblSLDoiThuong->set_text(std::to_string(LopLuuTruChung::getInst().countSLDuocDuyet));
-  }
+  if (lblSLDoiThuong) lblSLDoiThuong->set_text(std::to_string(stored));
   SetActive(btnDoiThuong, false);
+  if (shop) shop->HienSoLuongDuyet(stored);
 }
 
 void Panel_Menu::HienThiThuMoi(int32_t count) {
@@ -250,6 +253,8 @@ void Panel_Menu::ClickNhanThuong() {
     }
   }
   if (Panel_Controller* lobby = Lobby()) lobby->activePanelDoiThuong(true);
+  // The opening asked for the card list; the history tab and its first page follow.
+  if (PanelShop* shop = PanelShop::Instance()) shop->MoLichSu();
 }
 
 void Panel_Menu::ClickMoTaiXiu() { net::SendData::MoTaiXiu(); }

@@ -139,6 +139,8 @@ class IPanelShop {  // the reward-exchange shop (the controller's panelDoiThuong
   virtual void ThietLapThongBaoDoiThe(uint8_t result, const std::string& text1,
                                       const std::string& text2, int32_t value1, int32_t value2,
                                       const OperationResponse& r) = 0;
+  // The reply to taking a card's code (215) or topping it up with the extra (216).
+  virtual void LamMoiChiTiet(const OperationResponse& r) = 0;
   // Ends the pending top-up and stops its 30-second support routine.
   virtual void DungHieuUngNapTheHotline() = 0;
 };

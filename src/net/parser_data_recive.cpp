@@ -537,8 +537,9 @@ constexpr ResponseRoute kResponseRoutes[] = {
     {H::CapNhatDSTop, kAlways, &lobby_replies::CapNhatDSTop},
     {H::CapNhatLevelVinhDanh, kAlways, &lobby_replies::CapNhatLevelVinhDanh},
     {H::DaDuocDuyetThuong, kAlways, &lobby_replies::DaDuocDuyetThuong},
-    {H::HienMaThe, kAlways, &lobby_replies::KetThucCho},
-    {H::NapTheVaoGameTheoMaDoiThuong, kAlways, &lobby_replies::KetThucCho},
+    {H::HienMaThe, kAlways, &ToPanel<IPanelShop, &C::panelDoiThuong, &IPanelShop::LamMoiChiTiet>},
+    {H::NapTheVaoGameTheoMaDoiThuong, kAlways,
+     &ToPanel<IPanelShop, &C::panelDoiThuong, &IPanelShop::LamMoiChiTiet>},
 };
 
 constexpr size_t kTagCount = core::EnumNames<HanhDong>::kNames.size();

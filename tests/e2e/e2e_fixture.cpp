@@ -24,6 +24,7 @@ pid_t Spawn(const std::string& path, const std::vector<std::string>& args, int o
             const std::string& display = {}) {
   const pid_t pid = fork();
   if (pid == 0) {
+    setenv("TZ", "ICT-7", 1);  // the lobby's exchange group shows in the UTC+7 zone only
     if (!display.empty()) {
       setenv("DISPLAY", display.c_str(), 1);
       setenv("SDL_RENDER_DRIVER", "software", 1);
@@ -146,6 +147,14 @@ int EndToEndTest::CountRequests(const std::string& listener, int command) const 
   int n = 0;
   for (const auto& r : Requests()) n += r.listener == listener && r.command == command ? 1 : 0;
   return n;
+}
+
+std::vector<nlohmann::json> EndToEndTest::GameParams(int command) const {
+  std::vector<nlohmann::json> out;
+  for (const auto& r : Requests()) {
+    if (r.listener == "game" && r.command == command) out.push_back(r.params);
+  }
+  return out;
 }
 
 std::string EndToEndTest::ReadFile(const std::filesystem::path& file) const { return Slurp(file); }

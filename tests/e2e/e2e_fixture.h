@@ -47,6 +47,8 @@ class EndToEndTest : public ::testing::Test {
   // The requests the server recorded so far (without what it sent).
   std::vector<Recorded> Requests() const;
   int CountRequests(const std::string& listener, int command) const;
+  // The parameters of the game-server requests of one command, in order.
+  std::vector<nlohmann::json> GameParams(int command) const;
   std::string ReadFile(const std::filesystem::path& file) const;
 
   std::filesystem::path dir_;   // this test's folder

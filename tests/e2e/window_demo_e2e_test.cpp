@@ -42,6 +42,7 @@ int RunClient(const std::vector<std::string>& args, const std::string& display, 
     ::close(pipe_fds[0]);
     ::close(pipe_fds[1]);
     ::setenv("DISPLAY", display.c_str(), 1);
+    ::setenv("TZ", "ICT-7", 1);  // the lobby's exchange group shows in the UTC+7 zone only
     ::setenv("SDL_RENDER_DRIVER", "software", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // the window test stays silent
     std::string path = CLIENT_PATH;

@@ -199,8 +199,6 @@ TEST_F(LobbyDeadEndTest, EntriesWithoutTheirScreenSayClearlyAndSendNothing) {
   using Bottom = void (Panel_ThanhMenuDuoi::*)();
   const std::pair<const char*, Top> top[] = {
       {"profile", &Panel_Menu::ClickXemThongTinCaNhan},
-      {"exchange", &Panel_Menu::ClickDoiThuong},
-      {"collect", &Panel_Menu::ClickNhanThuong},
       {"top-up", &Panel_Menu::ClickNapThe},
   };
   const std::pair<const char*, Bottom> bottom[] = {

@@ -108,6 +108,18 @@ class LobbyTest : public ::testing::Test {
       out.insert(out.end(), peer->sent.begin(), peer->sent.end());
     return out;
   }
+  // The rows under `parent` that are still there, in order.
+  template <class Row>
+  static std::vector<Row*> Rows(platform::engine::Object* parent) {
+    std::vector<Row*> out;
+    if (!parent) return out;
+    for (auto* child : parent->children()) {
+      if (!child->destroyed()) {
+        if (auto* row = child->GetComponent<Row>()) out.push_back(row);
+      }
+    }
+    return out;
+  }
   int CountSent(int32_t command) const {
     int n = 0;
     for (const auto& s : Sent()) n += s.command() == command ? 1 : 0;

@@ -60,18 +60,6 @@ class SocialTest : public LobbyTest {
     auto* object = Find("Scene_Main/Camera/" + name);
     return object && object->active_in_hierarchy() ? object->GetComponent<T>() : nullptr;
   }
-  // The rows under `parent` that are still there, in order.
-  template <class Row>
-  std::vector<Row*> Rows(platform::engine::Object* parent) {
-    std::vector<Row*> out;
-    if (!parent) return out;
-    for (auto* child : parent->children()) {
-      if (!child->destroyed()) {
-        if (auto* row = child->GetComponent<Row>()) out.push_back(row);
-      }
-    }
-    return out;
-  }
   static std::string Shows(const platform::ui::Texture* texture) {
     return texture ? texture->picture_name() : "";
   }

@@ -309,6 +309,7 @@ struct ExchangeShop : IPanelShop, Recorder {
     Add("ThietLapThongBaoDoiThe", std::to_string(result) + " [" + t1 + "] [" + t2 + "] " +
                                       std::to_string(v1) + " " + std::to_string(v2));
   }
+  CASINO_PANEL_RS(LamMoiChiTiet)
   void DungHieuUngNapTheHotline() override { Add("DungHieuUngNapTheHotline"); }
 };
 struct PlayersInBoard : IPopUp_PlayersInBoard, Recorder {

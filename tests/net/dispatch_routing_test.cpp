@@ -581,8 +581,14 @@ std::vector<Row> Rows() {
        G::kAlways,
        {"Panel_Menu.HienThiSoLuongDoiThuong 4"},
        Params({{1, int32_t{4}}})},
-      {kRs, H::HienMaThe, G::kAlways, {"loading off"}},
-      {kRs, H::NapTheVaoGameTheoMaDoiThuong, G::kAlways, {"loading off"}},
+      {kRs, H::HienMaThe, G::kAlways, {"PanelShop.LamMoiChiTiet"}, {}, 0, "exchange"},
+      {kRs,
+       H::NapTheVaoGameTheoMaDoiThuong,
+       G::kAlways,
+       {"PanelShop.LamMoiChiTiet"},
+       {},
+       0,
+       "exchange"},
   };
   // Every box first lowers the loading indicator: nothing to answer stays under it.
   for (Row& row : rows) {
