@@ -48,6 +48,7 @@ struct SpriteFace {
     kCheckBox,
     kCheckMark,
     kBadge,
+    kMedal,  // a seat's level medal ("LevelTB<n>", number n) or the owner's mark (number -1)
     kTrack,
     kFill,
   };
