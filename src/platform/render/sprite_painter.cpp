@@ -458,8 +458,9 @@ bool IsGameTileSprite(std::string_view name, bool on_button) {
 
 SpriteFace ClassifySprite(std::string_view name, bool on_button) {
   SpriteFace face;
-  // The level medal is a button on a seat; it keeps its own face.
-  if (auto n = NumberAfter(name, "LevelTB")) {
+  // Level medals ("LevelTB<n>" on a seat, where it is a button, and "Level<n>" in lists) keep
+  // their own face.
+  if (auto n = NumberAfter(name, "LevelTB"); n || (n = NumberAfter(name, "Level"))) {
     face.kind = SpriteFace::Kind::kMedal;
     face.number = *n;
     return face;

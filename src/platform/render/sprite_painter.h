@@ -48,7 +48,7 @@ struct SpriteFace {
     kCheckBox,
     kCheckMark,
     kBadge,
-    kMedal,  // a seat's level medal ("LevelTB<n>", number n) or the owner's mark (number -1)
+    kMedal,  // a level medal ("LevelTB<n>", "Level<n>": number n) or the owner's mark (-1)
     kTrack,
     kFill,
   };
