@@ -28,10 +28,10 @@ using namespace std::chrono_literals;
 
 const fs::path kRoot = CASINO_SOURCE_ROOT;
 
-// Runs the client with `args` and DISPLAY set; returns its exit status (-1: killed at the limit)
-// and what it printed.
+// Runs the client with `args` and DISPLAY set (in the folder `cwd` when given: a demo's screenshots
+// land there); returns its exit status (-1: killed at the limit) and what it printed.
 int RunClient(const std::vector<std::string>& args, const std::string& display, std::string& out,
-              std::chrono::seconds limit) {
+              std::chrono::seconds limit, const fs::path& cwd = {}) {
   int pipe_fds[2];
   if (::pipe(pipe_fds) != 0) return -1;
   pid_t pid = ::fork();
@@ -41,6 +41,7 @@ int RunClient(const std::vector<std::string>& args, const std::string& display, 
     ::dup2(pipe_fds[1], STDERR_FILENO);
     ::close(pipe_fds[0]);
     ::close(pipe_fds[1]);
+    if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(126);
     ::setenv("DISPLAY", display.c_str(), 1);
     ::setenv("TZ", "ICT-7", 1);  // the lobby's exchange group shows in the UTC+7 zone only
     ::setenv("SDL_RENDER_DRIVER", "software", 1);
@@ -140,7 +141,7 @@ TEST(WindowDemoEndToEndTest, AGuestReachesTheLobbyInAWindow) {
         RunClient({"--master", "127.0.0.1:" + std::to_string(demo_listeners.master_port), "--pin",
                    demo_listeners.fingerprint, "--data-dir", data.string(), "--trace", "--script",
                    demo.string()},
-                  display.display(), demo_out, 120s);
+                  display.display(), demo_out, 120s, dir);
     EXPECT_EQ(demo_code, 0) << demo << "\n" << demo_out;
   }
   fs::remove_all(dir);
