@@ -18,8 +18,8 @@ std::optional<ChiTietDoiThuong> DocChiTiet(std::string_view text) {
   }
   auto detail = platform::services::ReadJson<ChiTietDoiThuong>(doc->root());
   if (!detail) {
-    platform::LogWarning("PanelShop", "transaction detail with a bad value at " +
-                                          detail.error().path + "; skipped");
+    platform::LogWarning(
+        "PanelShop", "transaction detail with a bad value at " + detail.error().path + "; skipped");
     return std::nullopt;
   }
   return std::move(detail.value());

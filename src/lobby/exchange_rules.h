@@ -159,17 +159,17 @@ std::string PhanTram(float phan_tram);
 
 // What the detail shows of a phone card in one state. Positions are local to the detail popup.
 struct BoCucThe {
-  bool lay_ma = false;  // take-code button
+  bool lay_ma = false;           // take-code button
   bool nap_chua_lay_ma = false;  // top up without taking the code
-  bool nap = false;  // top up the taken card
-  bool dong = false;  // close button
+  bool nap = false;              // top up the taken card
+  bool dong = false;             // close button
   Vec3 lay_ma_at;
   Vec3 nap_chua_lay_ma_at;
   Vec3 nap_at;
   Vec3 dong_at;
   std::optional<std::string> ghi_chu;  // lblPhanTramNap's text; none hides it
-  std::string nut_phan_tram;  // lblPhanTramNapONut ("" leaves it)
-  bool hien_ma = false;  // the code shows; otherwise it is masked
+  std::string nut_phan_tram;           // lblPhanTramNapONut ("" leaves it)
+  bool hien_ma = false;                // the code shows; otherwise it is masked
 };
 // None for a state outside the three (nothing more is shown).
 std::optional<BoCucThe> BoCucTheoTrangThai(uint8_t state, float phan_tram);

@@ -189,8 +189,8 @@ void PanelShop::ThietLapThongTinDoiTheCao(const net::OperationResponse& r) {
         index = &mobi;
         break;
       default:
-        platform::LogWarning(kTag, "card of operator " + std::to_string(card.NhaMang) +
-                                       " has no grid; skipped");
+        platform::LogWarning(
+            kTag, "card of operator " + std::to_string(card.NhaMang) + " has no grid; skipped");
         continue;
     }
     if (auto* row = NewRow<ItemNapTheCao>(*grid, (*index)++)) {
@@ -311,8 +311,8 @@ void PanelShop::ThietLapLichSuDaDoi(const net::OperationResponse& r) {
   for (size_t i = 0; i < rows.size(); ++i) {
     const auto& record = rows[i];
     if (auto* row = NewRow<ItemLichSuDoiThuong>(gridLichSuDoi, i)) {
-      row->SetContent(record.Magiaodich, record.Tenvatpham, record.Thoigiandoi,
-                      record.Thoigiannhan, record.Trangthai, view);
+      row->SetContent(record.Magiaodich, record.Tenvatpham, record.Thoigiandoi, record.Thoigiannhan,
+                      record.Trangthai, view);
     }
   }
   Reposition(gridLichSuDoi);
@@ -518,8 +518,8 @@ void PanelShop::DungHieuUngNapTheHotline() {
 }
 
 void PanelShop::Messenger() {
-  const std::string page = LopLuuTruChung::getInst().clientConfig.SupportPageId(
-      Panel_Controller::KiemTraDieuKien());
+  const std::string page =
+      LopLuuTruChung::getInst().clientConfig.SupportPageId(Panel_Controller::KiemTraDieuKien());
   core::AppServices::OpenUrl(
       core::SupportChatLink(page, std::string(core::kMessengerLinkPrefix) + "5"));
 }

@@ -106,9 +106,10 @@ void Popup_DoiTheCao::SetContent(const std::string& product_id, int64_t value, i
   nhaMang = nha_mang;
   giaDoi = price;
   SetText(lblGiaThe, Tool_Format::Format_TienChu(value));
-  SetText(lblmenhgiathe, platform::ui::LocalizeFormat("doithenap", {exchange::TenNhaMang(nha_mang),
-                                                                    Tool_Format::Format_TienPhay(value),
-                                                                    Tool_Format::Format_TienChu(price)}));
+  SetText(lblmenhgiathe,
+          platform::ui::LocalizeFormat(
+              "doithenap", {exchange::TenNhaMang(nha_mang), Tool_Format::Format_TienPhay(value),
+                            Tool_Format::Format_TienChu(price)}));
   OperatorSprite(sprIcon.get(), nha_mang);
   ChiNutXacNhan(false);
 }

@@ -49,7 +49,8 @@ void RowFace(Object& root, int width, int height, const std::string& face) {
   root.AddComponent<platform::ui::DragScrollView>();
 }
 
-void Headers(Object& parent, float y, std::initializer_list<std::pair<float, const char*>> columns) {
+void Headers(Object& parent, float y,
+             std::initializer_list<std::pair<float, const char*>> columns) {
   int i = 0;
   for (const auto& [x, text] : columns) {
     AddLabel(parent, "cap" + std::to_string(i++), {x, y, 0}, text, 22, 3);
@@ -126,8 +127,8 @@ void BuildCards(Object& content) {
 }
 
 void BuildWinners(Object& content) {
-  Headers(content, 180, {{-390, "Người chơi"}, {-120, "Vật phẩm"}, {160, "Thời gian"},
-                         {410, "Giá đổi"}});
+  Headers(content, 180,
+          {{-390, "Người chơi"}, {-120, "Vật phẩm"}, {160, "Thời gian"}, {410, "Giá đổi"}});
   Object& frame = Node(content, "KhungDS", {0, 150, 0});
   Object& area = Node(frame, "scroolDSDoi");
   ScrollBelow(area, kShopDepth + 2, {1080, 380});
@@ -136,8 +137,12 @@ void BuildWinners(Object& content) {
 }
 
 void BuildHistory(PanelShop& shop, Object& content) {
-  Headers(content, 180, {{-450, "Mã GD"}, {-230, "Vật phẩm"}, {20, "Thời gian đổi"},
-                         {240, "Thời gian nhận"}, {440, "Trạng thái"}});
+  Headers(content, 180,
+          {{-450, "Mã GD"},
+           {-230, "Vật phẩm"},
+           {20, "Thời gian đổi"},
+           {240, "Thời gian nhận"},
+           {440, "Trạng thái"}});
   Object& frame = Node(content, "KhungLS", {0, 150, 0});
   Object& area = Node(frame, "scroolLSDoi");
   ScrollBelow(area, kShopDepth + 3, {1080, 340});
@@ -203,7 +208,8 @@ void BuildDetail(PanelShop& shop, Object& popup) {
                       .object();
   // Plain button faces: a face named after a game would be drawn as a game tile.
   for (Object* button : {&uncoded, &taken}) {
-    if (auto* face = button->GetComponent<platform::ui::Sprite>()) face->set_sprite_name("btn-napthe");
+    if (auto* face = button->GetComponent<platform::ui::Sprite>())
+      face->set_sprite_name("btn-napthe");
   }
   AddButton(popup, "bntDongChiTiet", exchange::kNutGiua, 220, 64, "Đóng",
             Call(shop, &PanelShop::DongChiTietLS));
@@ -237,11 +243,12 @@ void BuildPanelShop(TemplateBuilder& b, Object& panel, const std::string& at) {
     void (PanelShop::*click)();
     platform::engine::Ref<platform::ui::Toggle> PanelShop::*field;
   };
-  const Tab tabs[] = {{"tabDoiTheCao", "Đổi thẻ cào", -540, &cards, nullptr, &PanelShop::tabDoiTheCao},
-                      {"tabDanhSachDoi", "Danh sách đổi", -260, &winners,
-                       &PanelShop::ClickLayDsDoiThuong, &PanelShop::tabDanhSachDoi},
-                      {"tabLichSuDoi", "Lịch sử đổi", 30, &history, &PanelShop::ClickLayLichSuGD,
-                       &PanelShop::tabLichSuDoi}};
+  const Tab tabs[] = {
+      {"tabDoiTheCao", "Đổi thẻ cào", -540, &cards, nullptr, &PanelShop::tabDoiTheCao},
+      {"tabDanhSachDoi", "Danh sách đổi", -260, &winners, &PanelShop::ClickLayDsDoiThuong,
+       &PanelShop::tabDanhSachDoi},
+      {"tabLichSuDoi", "Lịch sử đổi", 30, &history, &PanelShop::ClickLayLichSuGD,
+       &PanelShop::tabLichSuDoi}};
   for (const Tab& tab : tabs) {
     auto& toggle = AddToggle(panel, tab.name, {tab.x, 235, 0}, tab.caption, tab.click == nullptr);
     toggle.group = kShopTabs;

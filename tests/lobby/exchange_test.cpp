@@ -33,8 +33,11 @@ TEST(ExchangeRulesTest, OperatorsNameSpriteAndTopUpOperator) {
     int32_t op;
     const char* name;
     const char* sprite;
-  } cases[] = {{0, "Viettel", "vtt"}, {1, "Mobiphone", "mbb"}, {2, "VinaPhone", "vnn"},
-               {7, "Viettel", ""}, {-1, "Viettel", ""}};
+  } cases[] = {{0, "Viettel", "vtt"},
+               {1, "Mobiphone", "mbb"},
+               {2, "VinaPhone", "vnn"},
+               {7, "Viettel", ""},
+               {-1, "Viettel", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.op);
     EXPECT_EQ(exchange::TenNhaMang(c.op), c.name);
@@ -202,10 +205,10 @@ class ExchangeTest : public LobbyTest {
     return p;
   }
   ParameterTable Detail(uint8_t state, int32_t nha_mang = 1) {
-    ParameterTable p = Json(5, std::string(R"({"Menhgiathecao":100000,"Serialthe":")") + kSerial +
-                                   R"(","Mathecao":")" + kCode + R"(","Vatpham":"Thẻ 100K",)" +
-                                   R"("Nhamang":)" + std::to_string(nha_mang) +
-                                   R"(,"kieudoithuong":0})");
+    ParameterTable p =
+        Json(5, std::string(R"({"Menhgiathecao":100000,"Serialthe":")") + kSerial +
+                    R"(","Mathecao":")" + kCode + R"(","Vatpham":"Thẻ 100K",)" + R"("Nhamang":)" +
+                    std::to_string(nha_mang) + R"(,"kieudoithuong":0})");
     p.Set(8, int64_t{9001});
     p.Set(9, state);
     p.Set(10, 10.0f);
@@ -243,8 +246,8 @@ TEST_F(ExchangeTest, OpeningAsksForCardsThatFillTheirOperatorsGridsInOrder) {
   Popup_DoiTheCao& popup = *shop().popupmuathe;
   EXPECT_TRUE(Shown(shop().PopupDoithecao));
   EXPECT_EQ(Text(popup.lblmenhgiathe),
-            LocalizeFormat("doithenap", {"Mobiphone", "100,000",
-                                         core::Tool_Format::Format_TienChu(120000)}));
+            LocalizeFormat("doithenap",
+                           {"Mobiphone", "100,000", core::Tool_Format::Format_TienChu(120000)}));
   EXPECT_TRUE(popup.btnDongY->active_self());
   EXPECT_FALSE(popup.btnXacNhan->active_self());
   popup.ClickDongY();
@@ -489,11 +492,12 @@ TEST_F(ExchangeTest, RepliesThatDoNotReadAreSkippedAndTheIndicatorComesDown) {
   wrong_type.Set(3, int32_t{5});
   wrong_type.Set(4, int32_t{5});
   wrong_type.Set(5, int32_t{5});
-  const ParameterTable bad[] = {ParameterTable{}, wrong_type, Json(1, "[{"), Json(3, "[{"),
-                                Json(4, "{\"x\":1}"), Json(5, "[1,2]"), Json(1, "[1, \"a\"]")};
-  const HanhDong tags[] = {HanhDong::LayDsDoiTheCao, HanhDong::XemDanhSachDoiThuong,
+  const ParameterTable bad[] = {ParameterTable{},     wrong_type,           Json(1, "[{"),
+                                Json(3, "[{"),        Json(4, "{\"x\":1}"), Json(5, "[1,2]"),
+                                Json(1, "[1, \"a\"]")};
+  const HanhDong tags[] = {HanhDong::LayDsDoiTheCao,     HanhDong::XemDanhSachDoiThuong,
                            HanhDong::XemLichSuDoiThuong, HanhDong::XemChiTietLichSu,
-                           HanhDong::DoiTheCao, HanhDong::DaDuocDuyetThuong};
+                           HanhDong::DoiTheCao,          HanhDong::DaDuocDuyetThuong};
   for (HanhDong tag : tags) {
     for (const ParameterTable& p : bad) {
       SCOPED_TRACE(Cmd(tag));
