@@ -213,6 +213,10 @@ void BuildDetail(PanelShop& shop, Object& popup) {
   }
   AddButton(popup, "bntDongChiTiet", exchange::kNutGiua, 220, 64, "Đóng",
             Call(shop, &PanelShop::DongChiTietLS));
+  // A card whose code is not taken has no close button among its actions: the cross always
+  // closes, so looking at a card never forces taking its code or topping it up.
+  AddButton(popup, "btnTatChiTiet", {345, 245, 0}, 56, 56, "X",
+            Call(shop, &PanelShop::DongChiTietLS));
   popup.SetActive(false);
 }
 

@@ -390,6 +390,10 @@ TEST_F(ExchangeTest, ACardNotTakenShowsItsCodeMaskedUntilTakenAndTheCodeIsNeverL
   EXPECT_TRUE(s.btnNapVaoGameChuaLayMa->active_self());
   EXPECT_FALSE(s.btnNapVaoGame->active_self());
   EXPECT_FALSE(s.bntDongChiTiet->active_self());
+  // Its cross still closes it: looking never forces taking the code or topping up.
+  auto* cross = Find("Scene_Main/Camera/PanelShop/popupchitietlichsu/btnTatChiTiet");
+  ASSERT_NE(cross, nullptr);
+  EXPECT_TRUE(cross->active_in_hierarchy());
   EXPECT_EQ(s.menhGiaChiTiet, 0);
 
   // Taking the code: confirmed, 215, and its reply asks the detail again.
