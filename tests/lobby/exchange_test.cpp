@@ -434,6 +434,40 @@ TEST_F(ExchangeTest, ACardNotTakenShowsItsCodeMaskedUntilTakenAndTheCodeIsNeverL
   }
 }
 
+// A taken card's top-up without a reply in 30 s offers the support chat; a reply in time stops it.
+TEST_F(ExchangeTest, ATopUpWithoutAReplyOffersSupportAfterThirtySeconds) {
+  Open();
+  Receive(HanhDong::XemChiTietLichSu, Detail(1));
+  shop().ClickNapTheVaoGame();
+  box->shown.back().on_ok();
+  EXPECT_TRUE(loading);
+  tw.Step(29);
+  EXPECT_EQ(box->shown.size(), 1u);
+  tw.Step(1.5);
+  ASSERT_EQ(box->shown.size(), 2u);
+  EXPECT_FALSE(loading);
+  EXPECT_EQ(box->shown[1].text, Localize("giaodichkhongthanhcongMess"));
+  EXPECT_EQ(box->shown[1].cancel_label, "Liên hệ");
+  EXPECT_FALSE(box->shown[1].on_ok);
+  box->shown[1].on_cancel();
+  ASSERT_EQ(urls->opened.size(), 1u);
+  EXPECT_EQ(urls->opened[0].rfind("fb-messenger://user-thread/", 0), 0u);
+
+  shop().ClickNapTheVaoGame();
+  box->shown.back().on_ok();
+  ParameterTable done;
+  done.Set(5, int32_t{0});
+  done.Set(6, int64_t{50000});
+  done.Set(7, int32_t{0});
+  done.Set(8, int32_t{0});
+  done.Set(9, false);
+  Receive(HanhDong::NapThe, done);
+  EXPECT_FALSE(shop().napthe);
+  const size_t shown = box->shown.size();
+  tw.Step(31);
+  EXPECT_EQ(box->shown.size(), shown);
+}
+
 TEST_F(ExchangeTest, TopUpWithoutTakingTheCodeHidesTheDetailAndItsReplyShowsItAgain) {
   Open();
   Receive(HanhDong::XemChiTietLichSu, Detail(0, 2), 0);
