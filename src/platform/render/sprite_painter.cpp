@@ -276,12 +276,15 @@ void PaintGameTile(SDL_Surface* s, Fonts& fonts, const SpriteArt& art) {
 
 // Full-screen backgrounds are the felt, bar-shaped ones a dark bar with a gold edge, the rest
 // rounded panels with a gold frame.
-// A gold medal: the seat's level in it, a star for the table's owner, plain for level 0.
-void PaintMedal(SDL_Surface* s, Fonts& fonts, int number) {
+// A gold medal: the level or place in it, a star for the table's owner, plain for level 0.
+void PaintMedal(SDL_Surface* s, Fonts& fonts, int number, bool cup) {
   float w = static_cast<float>(s->w);
   float h = static_cast<float>(s->h);
   float r = std::min(w, h) / 2;
-  const Rgba gold{222, 176, 62, 255};
+  // A cup's medal takes its place's metal: gold, silver, bronze.
+  const Rgba gold = !cup || number == 1 ? Rgba{222, 176, 62, 255}
+                    : number == 2       ? Rgba{190, 196, 204, 255}
+                                        : Rgba{196, 124, 70, 255};
   FillDisc(s, w / 2, h / 2, r, Shade(gold, 0.7f));
   FillDisc(s, w / 2, h / 2, r * 0.84f, gold);
   StrokeCircle(s, w / 2, h / 2, r * 0.84f, std::max(1.0f, r * 0.06f), Shade(gold, 1.3f));
@@ -465,6 +468,13 @@ SpriteFace ClassifySprite(std::string_view name, bool on_button) {
     face.number = *n;
     return face;
   }
+  // The rankings' cups of the first three places: gold, silver and bronze medals.
+  if (auto n = NumberAfter(name, "cuptx"); n && *n >= 1 && *n <= 3) {
+    face.kind = SpriteFace::Kind::kMedal;
+    face.number = *n;
+    face.rank = "cup";
+    return face;
+  }
   if (on_button) {
     face.kind =
         IsGameTileSprite(name, true) ? SpriteFace::Kind::kGameTile : SpriteFace::Kind::kButton;
@@ -592,7 +602,7 @@ SurfacePtr PaintSprite(const SpriteArt& art, Fonts& fonts) {
       PaintPlain(s.get(), art.name);
       break;
     case Kind::kMedal:
-      PaintMedal(s.get(), fonts, face.number);
+      PaintMedal(s.get(), fonts, face.number, face.rank == "cup");
       break;
     default:
       PaintSmall(s.get(), fonts, face.kind);

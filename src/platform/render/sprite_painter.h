@@ -53,7 +53,8 @@ struct SpriteFace {
     kFill,
   };
   Kind kind = Kind::kPlain;
-  std::string rank;         // cards: "A", "2" .. "10", "J", "Q", "K"; Chan cards: "2" .. "9", "Chi"
+  std::string rank;  // cards: "A", "2" .. "10", "J", "Q", "K"; Chan cards: "2" .. "9", "Chi";
+                     // medals: "cup" for a ranking's place
   std::string suit_symbol;  // cards: the suit's symbol; Chan cards: the suit's mark
   bool red = false;         // cards: hearts and diamonds; Chan cards: the red suit
   int number = 0;           // chips, dice and avatars: the number in the name
