@@ -241,6 +241,19 @@ void PaintGlossy(SDL_Surface* s, Rgba base, float radius) {
                   std::max(0.0f, radius - 2 * b), {255, 255, 255, 60});
 }
 
+// A tab: the chosen one glows gold, the others are dark with a thin gold edge.
+void PaintTab(SDL_Surface* s, bool on) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  const float radius = Radius(w, h, 0.3f, 16);
+  if (on) {
+    PaintGlossy(s, {214, 160, 50, 255}, radius);
+    return;
+  }
+  FillRoundedRect(s, 0, 0, w, h, radius, {14, 22, 32, 230});
+  StrokeRoundedRect(s, 0, 0, w, h, radius, std::max(1.0f, h / 30), {170, 140, 70, 255});
+}
+
 void PaintButton(SDL_Surface* s, const SpriteFace& face) {
   float w = static_cast<float>(s->w);
   float h = static_cast<float>(s->h);
@@ -546,6 +559,9 @@ SpriteFace ClassifySprite(std::string_view name, bool on_button) {
     face.kind = SpriteFace::Kind::kCheckMark;
   } else if (lower == "icon-badge") {
     face.kind = SpriteFace::Kind::kBadge;
+  } else if (lower == "tab-on" || lower == "tab-off") {
+    face.kind = SpriteFace::Kind::kTab;
+    face.number = lower == "tab-on" ? 1 : 0;
   } else if (lower == "icon-chuban") {
     face.kind = SpriteFace::Kind::kMedal;
     face.number = -1;
@@ -600,6 +616,9 @@ SurfacePtr PaintSprite(const SpriteArt& art, Fonts& fonts) {
       break;
     case Kind::kPlain:
       PaintPlain(s.get(), art.name);
+      break;
+    case Kind::kTab:
+      PaintTab(s.get(), face.number == 1);
       break;
     case Kind::kMedal:
       PaintMedal(s.get(), fonts, face.number, face.rank == "cup");

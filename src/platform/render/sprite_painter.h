@@ -48,6 +48,7 @@ struct SpriteFace {
     kCheckBox,
     kCheckMark,
     kBadge,
+    kTab,    // a tab's face: "tab-on" (number 1) or "tab-off" (0)
     kMedal,  // a level medal ("LevelTB<n>", "Level<n>": number n) or the owner's mark (-1)
     kTrack,
     kFill,
