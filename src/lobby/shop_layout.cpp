@@ -248,13 +248,13 @@ void BuildPanelShop(TemplateBuilder& b, Object& panel, const std::string& at) {
     platform::engine::Ref<platform::ui::Toggle> PanelShop::*field;
   };
   const Tab tabs[] = {
-      {"tabDoiTheCao", "Đổi thẻ cào", -540, &cards, nullptr, &PanelShop::tabDoiTheCao},
-      {"tabDanhSachDoi", "Danh sách đổi", -260, &winners, &PanelShop::ClickLayDsDoiThuong,
+      {"tabDoiTheCao", "Đổi thẻ cào", -440, &cards, nullptr, &PanelShop::tabDoiTheCao},
+      {"tabDanhSachDoi", "Danh sách đổi", -200, &winners, &PanelShop::ClickLayDsDoiThuong,
        &PanelShop::tabDanhSachDoi},
-      {"tabLichSuDoi", "Lịch sử đổi", 30, &history, &PanelShop::ClickLayLichSuGD,
+      {"tabLichSuDoi", "Lịch sử đổi", 40, &history, &PanelShop::ClickLayLichSuGD,
        &PanelShop::tabLichSuDoi}};
   for (const Tab& tab : tabs) {
-    auto& toggle = AddToggle(panel, tab.name, {tab.x, 235, 0}, tab.caption, tab.click == nullptr);
+    auto& toggle = AddTab(panel, tab.name, {tab.x, 235, 0}, tab.caption, tab.click == nullptr, 220);
     toggle.group = kShopTabs;
     toggle.option_can_be_none = false;
     platform::engine::Ref<Object> content(*tab.content);
@@ -269,10 +269,10 @@ void BuildPanelShop(TemplateBuilder& b, Object& panel, const std::string& at) {
     wire(&(shop.*tab.field), tab.name);
   }
   // The product tab exists in the layout and does nothing.
-  AddButton(panel, "btnDoiSanPham", {420, 235, 0}, 200, 56, "Đổi vật phẩm",
+  AddButton(panel, "btnDoiSanPham", {300, 235, 0}, 220, 56, "Đổi vật phẩm",
             Call(shop, &PanelShop::ClickDoiSanPham));
   // The approved-reward count beside the history tab; its badge hides with it.
-  auto& count = AddLabel(*panel.Find("tabLichSuDoi"), "lblSLDuyetThuong", {200, 22, 0}, "", 18, 6);
+  auto& count = AddLabel(*panel.Find("tabLichSuDoi"), "lblSLDuyetThuong", {100, 22, 0}, "", 18, 6);
   AddSprite(Node(count.object(), "badge"), "icon-badge", 30, 30, 5);
   count.object().SetActive(false);
   AddButton(panel, "btnBack", {570, 300, 0}, 64, 64, "X", Call(shop, &PanelShop::clickBack));
