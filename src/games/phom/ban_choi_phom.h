@@ -115,7 +115,6 @@ class BanChoi_Phom : public table::BanChoi_Chung {
   void activeDealer(bool on);
   void SetContentThietLapBan(bool locked);
   void ClickKhoaBan();
-  core::TrangThaiNguoiChoi TrangThaiGheTrong() const;
   bool TrungBaiVuaDanh(const table::Class_LaBai& card) const;
   bool ItemTrungBaiVuaDanh(const Phom_CardItem& item) const;
   void ResetHieuUng();
@@ -219,6 +218,8 @@ class BanChoi_Phom : public table::BanChoi_Chung {
   void Start() override;
   void OnDisable() override;
   void TaoViTriNguoiChoi(int32_t seat_count) override;
+  void DonGheRoiBan(table::NguoiChoi_Chinh& seat) override;
+  void KhiConMotNguoiChoi() override;
 
  private:
   // The lock button for the owner, else the lock icon.
