@@ -86,6 +86,29 @@ TEST_F(PhomHandTest, EatShowLayOffResultAndAHandWonByU) {
   EXPECT_EQ(CountRequests("game", kBaoU), 1);
 }
 
+class PhomRestoreChoicesTest : public PhomTest {
+ protected:
+  std::vector<std::string> Scenarios() const override {
+    return {"tools/testserver/scenarios/phom_restore_choices.json",
+            "tools/testserver/scenarios/demo.json"};
+  }
+};
+
+TEST_F(PhomRestoreChoicesTest, AJoinAtTheUsersLayOffMarksItsPendingChoices) {
+  const ClientRun run = RunClient("phom_restore_choices.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  const auto layoffs = Game(kGuiBai);
+  ASSERT_EQ(layoffs.size(), 1u) << run.out;
+  EXPECT_EQ(layoffs[0]["1"], nlohmann::json({{"bool", false}}));
+  EXPECT_EQ(layoffs[0]["3"], nlohmann::json({{"i32", 2001}}));
+  EXPECT_EQ(layoffs[0]["4"], Ints({36, 37, 38}));
+  EXPECT_EQ(layoffs[0]["5"], Ints({39}));
+  EXPECT_EQ(layoffs[0]["8"], nlohmann::json({{"i32", 0}}));
+  const auto discards = Game(kDanhBai);
+  ASSERT_EQ(discards.size(), 1u) << run.out;
+  EXPECT_EQ(discards[0]["1"], nlohmann::json({{"i32", 25}}));
+}
+
 TEST_F(PhomWaitingTest, DealtHandDiscardsDrawsARefusedUAndARefusedSelection) {
   const ClientRun run = RunClient("phom_waiting.steps");
   ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
