@@ -40,7 +40,8 @@ void GhiKetQua(int64_t amount) {
 
 std::vector<int64_t> DocSoLon(const platform::messaging::ParameterTable& p, uint8_t key,
                               HanhDong tag) {
-  return net::detail::ReadIntegers(p, key, static_cast<int32_t>(tag)).value_or(std::vector<int64_t>{});
+  return net::detail::ReadIntegers(p, key, static_cast<int32_t>(tag))
+      .value_or(std::vector<int64_t>{});
 }
 
 // Result kinds; a value outside the known ones reads as None (with a log line).
@@ -75,6 +76,20 @@ const T* Muc(const std::vector<T>& v, size_t i, HanhDong tag) {
                     "short result " + std::to_string(static_cast<int32_t>(tag)),
                     "a result array is shorter than the losers' uids; that step is skipped");
   return nullptr;
+}
+
+// The table's win or lose effect with the user's amount.
+void HieuUngBan(table::QuanLyHieuUngBan* effects, table::HieuUng kind, int64_t amount) {
+  if (!effects) return;
+  effects->object().SetActive(true);
+  effects->ChayHieuUng(kind, amount, {}, {});
+}
+
+// Another player's win, shown by its seat's money effect.
+void TienThangCuaGhe(NguoiChoi_Phom& winner, int64_t amount) {
+  if (!winner.hieuUngTraTien) return;
+  winner.hieuUngTraTien->object().SetActive(true);
+  winner.hieuUngTraTien->RunEffect(amount, winner.object().position(), false);
 }
 
 bool CoTrong(const std::vector<int32_t>& uids, int32_t uid) {
@@ -136,8 +151,8 @@ void BanChoi_Phom::BatDauKetQua() {
 
 void BanChoi_Phom::ChuanBiVanTiepTheo() {
   UserInfor& user = UserInfor::getInst();
-  user.trangThaiNguoiChoi = CoTrong(ListUid, user.Uid) ? TrangThaiNguoiChoi::NgoiCho
-                                                       : TrangThaiNguoiChoi::DungXem;
+  user.trangThaiNguoiChoi =
+      CoTrong(ListUid, user.Uid) ? TrangThaiNguoiChoi::NgoiCho : TrangThaiNguoiChoi::DungXem;
   // The hand is over for a watcher too.
   Status = table::TrangThaiBanChoi::ChuaChoi;
   if (user.trangThaiNguoiChoi == TrangThaiNguoiChoi::NgoiCho) {
@@ -198,10 +213,7 @@ platform::engine::Routine BanChoi_Phom::onEndGame(DuLieuKetQua d) {
     if (loser && winner) TraTienChoNguoiThang(*loser, *winner, *amount);
     if (d.dsidthua[i] == user && *amount != 0) {
       PhatThua();
-      if (QLHieuUngBan) {
-        QLHieuUngBan->object().SetActive(true);
-        QLHieuUngBan->ChayHieuUng(table::HieuUng::Thua, *amount, {}, {});
-      }
+      HieuUngBan(QLHieuUngBan.get(), table::HieuUng::Thua, *amount);
       GhiKetQua(*amount);
     }
   }
@@ -209,14 +221,10 @@ platform::engine::Routine BanChoi_Phom::onEndGame(DuLieuKetQua d) {
 
   if (d.idwin == user && d.idwin != -1) {
     PhatThang();
-    if (QLHieuUngBan) {
-      QLHieuUngBan->object().SetActive(true);
-      QLHieuUngBan->ChayHieuUng(table::HieuUng::Thang, d.GoldThang, {}, {});
-    }
+    HieuUngBan(QLHieuUngBan.get(), table::HieuUng::Thang, d.GoldThang);
     GhiKetQua(d.GoldThang);
-  } else if (NguoiChoi_Phom* winner = Ghe(d.idwin); winner && winner->hieuUngTraTien) {
-    winner->hieuUngTraTien->object().SetActive(true);
-    winner->hieuUngTraTien->RunEffect(d.GoldThang, winner->object().position(), false);
+  } else if (NguoiChoi_Phom* winner = Ghe(d.idwin)) {
+    TienThangCuaGhe(*winner, d.GoldThang);
   }
   co_await platform::engine::Wait(1);
 
@@ -275,10 +283,7 @@ platform::engine::Routine BanChoi_Phom::HieuUngBaoU(DuLieuBaoU d) {
     if (amount) TraTienChoNguoiThang(*loser, *winner, *amount);
     if (loser->LaGheMinh()) {
       PhatThua();
-      if (QLHieuUngBan && amount) {
-        QLHieuUngBan->object().SetActive(true);
-        QLHieuUngBan->ChayHieuUng(table::HieuUng::Thua, *amount, {}, {});
-      }
+      if (amount) HieuUngBan(QLHieuUngBan.get(), table::HieuUng::Thua, *amount);
     }
   }
   co_await platform::engine::Wait(0.5);
@@ -286,13 +291,9 @@ platform::engine::Routine BanChoi_Phom::HieuUngBaoU(DuLieuBaoU d) {
   if (NguoiChoi_Phom* winner = Ghe(d.idwin)) {
     if (winner->LaGheMinh()) {
       PhatThang();
-      if (QLHieuUngBan) {
-        QLHieuUngBan->object().SetActive(true);
-        QLHieuUngBan->ChayHieuUng(table::HieuUng::Thang, d.goldthang, {}, {});
-      }
-    } else if (winner->hieuUngTraTien) {
-      winner->hieuUngTraTien->object().SetActive(true);
-      winner->hieuUngTraTien->RunEffect(d.goldthang, winner->object().position(), false);
+      HieuUngBan(QLHieuUngBan.get(), table::HieuUng::Thang, d.goldthang);
+    } else {
+      TienThangCuaGhe(*winner, d.goldthang);
     }
   }
   co_await platform::engine::Wait(1);

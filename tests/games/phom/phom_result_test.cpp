@@ -165,8 +165,8 @@ TEST_F(PhomResultTest, EndOfHandRunsSeatsPaymentsWinBalancesAndTheNextHand) {
     tw.Step(1);  // 4.1 s: the balances
     EXPECT_EQ(ghe(1).Gold, 6000);
     EXPECT_EQ(core::UserInfor::getInst().SoTien, 7000);
-    EXPECT_EQ(Analytics(), c.logged ? std::vector<std::string>{c.logged}
-                                    : std::vector<std::string>{});
+    EXPECT_EQ(Analytics(),
+              c.logged ? std::vector<std::string>{c.logged} : std::vector<std::string>{});
     tw.Step(2.8);
     EXPECT_EQ(phom().Status, table::TrangThaiBanChoi::DangChoi);
     tw.Step(0.2);  // 7.1 s: the next hand
@@ -231,16 +231,15 @@ TEST_F(PhomResultTest, AWatcherStaysWatchingAndTheTableStillResets) {
   Join({{200, 1, TrangThaiNguoiChoi::NgoiCho}, {300, 2, TrangThaiNguoiChoi::NgoiCho}});
   core::UserInfor::getInst().trangThaiNguoiChoi = TrangThaiNguoiChoi::DungXem;
   Event(HanhDong::BDGame, Keys({{1, std::vector<int32_t>{200, 300}}}));
-  Event(HanhDong::TinhKetQua,
-        Keys({{1, int32_t{200}},
-              {2, std::vector<int32_t>{300}},
-              {6, std::vector<uint8_t>{3}},
-              {7, Rows("[[5,6]]")},
-              {8, std::vector<int32_t>{25}},
-              {9, std::vector<int64_t>{-500}},
-              {10, int64_t{480}},
-              {11, std::vector<int32_t>{200, 300}},
-              {12, std::vector<int64_t>{1480, 500}}}));
+  Event(HanhDong::TinhKetQua, Keys({{1, int32_t{200}},
+                                    {2, std::vector<int32_t>{300}},
+                                    {6, std::vector<uint8_t>{3}},
+                                    {7, Rows("[[5,6]]")},
+                                    {8, std::vector<int32_t>{25}},
+                                    {9, std::vector<int64_t>{-500}},
+                                    {10, int64_t{480}},
+                                    {11, std::vector<int32_t>{200, 300}},
+                                    {12, std::vector<int64_t>{1480, 500}}}));
   NguoiChoi_Phom* loser = phom().Ghe(300);
   ASSERT_TRUE(loser);
   EXPECT_EQ(loser->lblTongDiem->text(), "25 Điểm");
