@@ -256,7 +256,8 @@ TEST_F(PhomResultTest, MalformedResultsSkipWhatIsMissingAndStillReachTheNextHand
     const char* name;
     HanhDong tag;
     ParameterTable p;
-    int64_t gold_300;  // 300's balance afterwards (0: unchanged)
+    int64_t gold_300;       // 300's balance afterwards (0: unchanged)
+    bool pays_400 = false;  // 400 pays at 1.5 s
   };
   ParameterTable short_end = EndOfHand(200);
   short_end.Set(6, std::vector<uint8_t>{5});
@@ -276,7 +277,8 @@ TEST_F(PhomResultTest, MalformedResultsSkipWhatIsMissingAndStillReachTheNextHand
   ParameterTable winner_gone = InstantWin(999);
   const Case cases[] = {
       {"end: short arrays and rows that do not decode", HanhDong::TinhKetQua, short_end, 0},
-      {"end: a loser without a seat, a kind out of range", HanhDong::TinhKetQua, odd_end, 5000},
+      {"end: a loser without a seat, a kind out of range", HanhDong::TinhKetQua, odd_end, 5000,
+       true},
       {"end: no keys at all", HanhDong::TinhKetQua, Keys({}), 0},
       {"U: short arrays and melds that do not decode", HanhDong::EarlyWin, short_u, 0},
       {"U: a winner without a seat; the losers' balances still show", HanhDong::EarlyWin,
@@ -288,7 +290,11 @@ TEST_F(PhomResultTest, MalformedResultsSkipWhatIsMissingAndStillReachTheNextHand
     HandInProgress();
     const int64_t gold_300 = ghe(2).Gold;
     Result(c.tag, c.p);
-    tw.Step(7.1);
+    tw.Step(1.6);
+    if (c.pays_400) {
+      EXPECT_EQ(Label(ghe(3)), "-den1den,den0den0den0den");
+    }
+    tw.Step(5.5);
     EXPECT_EQ(phom().Status, table::TrangThaiBanChoi::ChuaChoi);
     EXPECT_TRUE(Shown(hud().btnStart));
     EXPECT_EQ(mine().CardsUsedCount, 0);
