@@ -7,6 +7,7 @@
 #include "core/ui_hooks.h"
 #include "core/user_infor.h"
 #include "games/tienlen/rules/luat_choi_sam.h"
+#include "games/tienlen/tien_len_helpers.h"
 #include "net/network_controller.h"
 #include "net/reply_util.h"
 #include "net/send_data.h"
@@ -28,31 +29,9 @@ using platform::messaging::ParameterTable;
 using table::HieuUng;
 using TTNC = core::TrangThaiNguoiChoi;
 
+using namespace helpers;
+
 constexpr std::string_view kTag = "BanChoi_Sam";
-constexpr platform::engine::Color kTrang{1, 1, 1, 1};
-constexpr platform::engine::Color kVang{1, 0.9215686f, 0.0156863f, 1};
-
-constexpr int32_t Tag(HanhDong tag) { return static_cast<int32_t>(tag); }
-
-template <class T>
-std::optional<T> Doc(const ParameterTable& p, uint8_t key, HanhDong tag) {
-  return net::detail::Read<T>(p, key, Tag(tag));
-}
-
-void Hien(const platform::engine::Ref<platform::engine::Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-template <class W>
-void HienWidget(const platform::engine::Ref<W>& widget, bool on) {
-  if (widget) widget->object().SetActive(on);
-}
-
-void PhatAmNgauNhien(std::string_view name, int count) {
-  if (auto* sounds = core::Sounds_Manager::Instance()) {
-    core::Sounds_Manager::Play(sounds->PlayRandom(name, count));
-  }
-}
 
 bool Co(const std::vector<int32_t>& uids, int32_t uid) {
   return std::find(uids.begin(), uids.end(), uid) != uids.end();
@@ -83,9 +62,7 @@ bool BanChoi_Sam::ChiConHai(const CardList& hand, const CardList& selection) con
 }
 
 void BanChoi_Sam::PhatAmChat(bool over) {
-  if (auto* sounds = core::Sounds_Manager::Instance()) {
-    core::Sounds_Manager::Play(over ? sounds->ChatDe : sounds->Chatbai);
-  }
+  PhatAm(over ? &core::Sounds_Manager::ChatDe : &core::Sounds_Manager::Chatbai);
 }
 
 BanChoi_Sam::Vec3 BanChoi_Sam::ViTriBaiKhoiPhuc(const Seat& seat, int32_t i, size_t n) const {

@@ -11,6 +11,7 @@
 #include "core/ui_hooks.h"
 #include "core/user_infor.h"
 #include "games/tienlen/rules/luat_choi_tien_len_mien_nam.h"
+#include "games/tienlen/tien_len_helpers.h"
 #include "net/command_codes.h"
 #include "net/network_controller.h"
 #include "net/reply_util.h"
@@ -42,17 +43,10 @@ using table::HieuUng;
 using table::ItemLaBai;
 using TTNC = core::TrangThaiNguoiChoi;
 
+using namespace helpers;
+
 constexpr std::string_view kTag = "BanChoi_TLMN";
-constexpr platform::engine::Color kTrang{1, 1, 1, 1};
 constexpr platform::engine::Color kMo{1, 1, 1, 0.5f};
-constexpr platform::engine::Color kVang{1, 0.9215686f, 0.0156863f, 1};
-
-constexpr int32_t Tag(HanhDong tag) { return static_cast<int32_t>(tag); }
-
-template <class T>
-std::optional<T> Doc(const ParameterTable& p, uint8_t key, HanhDong tag) {
-  return net::detail::Read<T>(p, key, Tag(tag));
-}
 
 void Bo(HanhDong tag, std::string_view what) { net::detail::Skipped(Tag(tag), what); }
 
@@ -101,27 +95,6 @@ KetQuaTien DocKetQuaTien(const ParameterTable& p, uint8_t uid_key, uint8_t balan
     r.changes.resize(n);
   }
   return r;
-}
-
-void Hien(const platform::engine::Ref<platform::engine::Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-template <class W>
-void HienWidget(const platform::engine::Ref<W>& widget, bool on) {
-  if (widget) widget->object().SetActive(on);
-}
-
-using Clip = core::Sounds_Manager::OptionalClip core::Sounds_Manager::*;
-
-void PhatAm(Clip clip) {
-  if (auto* sounds = core::Sounds_Manager::Instance()) core::Sounds_Manager::Play(sounds->*clip);
-}
-
-void PhatAmNgauNhien(std::string_view name, int count) {
-  if (auto* sounds = core::Sounds_Manager::Instance()) {
-    core::Sounds_Manager::Play(sounds->PlayRandom(name, count));
-  }
 }
 
 bool Ngoi(TTNC state) { return state == TTNC::NgoiCho || state == TTNC::DangChoi; }

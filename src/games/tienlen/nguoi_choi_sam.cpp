@@ -1,6 +1,7 @@
 #include "games/tienlen/nguoi_choi_sam.h"
 
 #include "games/tienlen/rules/luat_choi_sam.h"
+#include "games/tienlen/tien_len_helpers.h"
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/tweener.h"
@@ -9,12 +10,9 @@
 namespace games::tienlen {
 namespace {
 
-constexpr platform::engine::Color kTrang{1, 1, 1, 1};
-constexpr platform::engine::Color kDo{1, 0, 0, 1};
+using namespace helpers;
 
-void Hien(const platform::engine::Ref<platform::engine::Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
+constexpr platform::engine::Color kDo{1, 0, 0, 1};
 
 // Colour and scale of the badge: `pulse` ping-pongs to red and 1.1 every second without end;
 // otherwise one plain second that ends any earlier pulse at white and 1.

@@ -9,6 +9,7 @@
 #include "core/user_infor.h"
 #include "games/tienlen/ban_choi_tlmn.h"
 #include "games/tienlen/rules/luat_choi_tien_len_mien_nam.h"
+#include "games/tienlen/tien_len_helpers.h"
 #include "platform/engine/log.h"
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
@@ -25,17 +26,9 @@ using table::Class_LaBai;
 using table::HieuUng;
 using table::ItemLaBai;
 
+using namespace helpers;
+
 constexpr std::string_view kTag = "NguoiChoi_TienLenMienNam";
-constexpr platform::engine::Color kTrang{1, 1, 1, 1};
-constexpr platform::engine::Color kVang{1, 0.9215686f, 0.0156863f, 1};
-
-void Hien(const platform::engine::Ref<platform::engine::Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-void PhatAm(core::Sounds_Manager::OptionalClip core::Sounds_Manager::*clip) {
-  if (auto* sounds = core::Sounds_Manager::Instance()) core::Sounds_Manager::Play(sounds->*clip);
-}
 
 }  // namespace
 
