@@ -45,6 +45,8 @@ std::string_view KhoaToiTrangSam(int32_t instant_win) {
   return instant_win >= 1 && instant_win <= 5 ? kKeys[instant_win] : std::string_view{};
 }
 
+NguoiChoi_Sam::NguoiChoi_Sam() { SoBaiConLai = SoLaMotTay(); }
+
 int32_t NguoiChoi_Sam::SoLaMotTay() const {
   return table::Class_ThietLapGame::NumCardsPerPlayer(core::EnumGameId::GSam);
 }

@@ -53,6 +53,8 @@ class NguoiChoi_Sam : public NguoiChoi_TienLenMienNam {
 
   bool chedoautonhacbaisam = false;
 
+  NguoiChoi_Sam();
+
   // Base seat set-up and the Sam marks hidden; counts and badge are the table's at each deal.
   void ThietLapDuLieu(int32_t uid, const std::string& name, int64_t gold, int64_t bet,
                       core::TrangThaiNguoiChoi state, const std::string& avatar,
