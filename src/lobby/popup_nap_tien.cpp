@@ -173,6 +173,9 @@ void Popup_NapTien::TaoMucGia(NhaMangNap nha_mang) {
   if (poplistMenhGiaThe && !poplistMenhGiaThe->items().empty()) {
     poplistMenhGiaThe->set_value(poplistMenhGiaThe->items()[0].text);
   }
+  if (listItemGiaTriTheCao) {
+    if (auto* grid = listItemGiaTriTheCao->GetComponent<platform::ui::Grid>()) grid->Reposition();
+  }
 }
 
 void Popup_NapTien::ChonMenhGia(std::int64_t value) {

@@ -103,7 +103,7 @@ void BuildCardForm(TemplateBuilder& b, Object& content, Panel_BuyCoinCard& panel
   AddLabel(step2, "lblTitleBuoc2", {0, 130, 0}, "", 26, 3);
   AddButton(step2, "btnQuayLai", {-430, 130, 0}, 64, 54, "<", call(&Panel_BuyCoinCard::ClickKhoiDau));
   AddGrid(Node(step2, "listItemGiaTriTheCao", {-310, 60, 0}), 3, 310, 96);
-  AddLabel(step2, "lblPhanTramBuoc2", {0, -200, 0}, "", 20, 3);
+  AddLabel(step2, "lblPhanTramBuoc2", {0, -175, 0}, "", 20, 3);
   wire(&panel.buoc2, "buoc2");
   wire(&panel.lblTitleBuoc2, "buoc2/lblTitleBuoc2");
   wire(&panel.listItemGiaTriTheCao, "buoc2/listItemGiaTriTheCao");
@@ -185,7 +185,8 @@ void BuildPopupNapTien(TemplateBuilder& b, Object& root, const std::string& at) 
   auto& column = AddPanel(tiles, kPopupDepth + 1);
   column.clipping = platform::ui::Clipping::kSoftClip;
   column.base_clip_size = {300, 300};
-  Node(tiles, "listItemGiaTriTheCao", {0, 110, 0});
+  // One tile a row, the drop-down beside them holds the same denominations.
+  AddGrid(Node(tiles, "listItemGiaTriTheCao", {0, 105, 0}), 1, 300, 92);
   AddDropDown(card, "poplistMenhGiaThe", {200, 60, 0}, 360, "popuptextLabel");
   AddInput(card, "inputMaThe", {200, -10, 0}, 360, "Mã thẻ");
   AddInput(card, "inputSerithe", {200, -80, 0}, 360, "Số seri");

@@ -41,6 +41,8 @@ int RunClient(const std::vector<std::string>& args, const std::string& display, 
     ::dup2(pipe_fds[1], STDERR_FILENO);
     ::close(pipe_fds[0]);
     ::close(pipe_fds[1]);
+    // The client's clock zone is UTC+7, where the card top-up is offered.
+    ::setenv("TZ", "ICT-7", 1);
     ::setenv("DISPLAY", display.c_str(), 1);
     ::setenv("SDL_RENDER_DRIVER", "software", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // the window test stays silent
@@ -135,6 +137,11 @@ TEST(WindowDemoEndToEndTest, AGuestReachesTheLobbyInAWindow) {
     ASSERT_TRUE(demo_server.Start(server_args, demo_listeners)) << demo;
     std::string demo_out;
     const fs::path data = dir / ("data-" + demo.stem().string());
+    // The desktop's stand-in store sells the demo's packages.
+    fs::create_directories(data);
+    std::ofstream(data / "client.settings")
+        << "store_catalogue = " << (kRoot / "tools/testserver/scenarios/demo-store.json").string()
+        << "\n";
     const int demo_code =
         RunClient({"--master", "127.0.0.1:" + std::to_string(demo_listeners.master_port), "--pin",
                    demo_listeners.fingerprint, "--data-dir", data.string(), "--trace", "--script",
