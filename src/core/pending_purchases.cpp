@@ -32,8 +32,8 @@ PendingPurchases::PendingPurchases(std::filesystem::path file, Options options)
                       : platform::services::JsonResult<PendingFile>(
                             platform::services::JsonError{"", "unreadable"});
   if (!read) {
-    platform::LogWarning(kTag, "the pending purchases file " + file_.string() +
-                                   " does not read; it is set aside");
+    platform::LogWarning(
+        kTag, "the pending purchases file " + file_.string() + " does not read; it is set aside");
     platform::services::SetAside(file_);
     return;
   }

@@ -95,8 +95,8 @@ void ItemGiaNapTheCao::ClickChon() {
     }
   }
   Panel_Controller* lobby = Panel_Controller::Instance();
-  auto* panel = lobby && lobby->panelShop_ ? lobby->panelShop_->GetComponent<Panel_BuyCoinCard>()
-                                           : nullptr;
+  auto* panel =
+      lobby && lobby->panelShop_ ? lobby->panelShop_->GetComponent<Panel_BuyCoinCard>() : nullptr;
   if (panel) panel->SetThe(nhaMang, giathe);
 }
 
@@ -115,12 +115,11 @@ void Panel_BuyCoinCard::OnEnable() {
   const LopLuuTruChung& session = LopLuuTruChung::getInst();
   const UserInfor& user = UserInfor::getInst();
   SetActive(popupNapTien, false);
-  SetText(lblPhanTramBuoc1,
-          "LƯU Ý: Vui lòng chọn đúng nhà mạng, chọn sai bạn sẽ không nạp được.");
+  SetText(lblPhanTramBuoc1, "LƯU Ý: Vui lòng chọn đúng nhà mạng, chọn sai bạn sẽ không nạp được.");
   SetText(lblPhanTramBuoc2, topup::LuuYMenhGia(session.clientConfig.PhanTramTruSaiThe));
-  SetText(lblUsername, platform::ui::EscapeMarkup(core::Tool_Format::Format_UserName(
-                           user.TenHienThi, 20)) +
-                           " - UID: " + std::to_string(user.Uid));
+  SetText(lblUsername,
+          platform::ui::EscapeMarkup(core::Tool_Format::Format_UserName(user.TenHienThi, 20)) +
+              " - UID: " + std::to_string(user.Uid));
   social::HienAnh(txtAva.get(), user.AnhDaiDien);
   core::Tool::LogEventWithParame("NapXu", "SoXu", std::to_string(user.SoTien));
 
@@ -288,8 +287,7 @@ void Panel_BuyCoinCard::ThongBaoNapThe(int32_t thong_bao, int64_t menh_gia, int3
   napthe = false;
   // The second popup's request is answered here too: its timer stops as well.
   if (popupNapTien) popupNapTien->DungHenGioHoTro();
-  if (!topup::HienKetQuaNapThe(thong_bao, menh_gia, so_vong_quay, phan_tram_tru,
-                               wait_call_back)) {
+  if (!topup::HienKetQuaNapThe(thong_bao, menh_gia, so_vong_quay, phan_tram_tru, wait_call_back)) {
     return;
   }
   // The purchase happened: the social network hears the card's value.
@@ -320,8 +318,8 @@ void Panel_BuyCoinCard::ClickXuMienPhi() {
   Close();
   core::MessageBoxRequest box;
   box.text = platform::ui::LocalizeFormat(
-      "tbxemqclayxu",
-      {core::Tool_Format::Format_TienChu(LopLuuTruChung::getInst().clientConfig.SoXuNhanDuocReward)});
+      "tbxemqclayxu", {core::Tool_Format::Format_TienChu(
+                          LopLuuTruChung::getInst().clientConfig.SoXuNhanDuocReward)});
   box.title = Localize("thongbao");
   box.show_close = false;
   box.cancel_label = Localize("BoQua");
@@ -406,8 +404,7 @@ ItemGiaNapTheCao* Panel_BuyCoinCard::TimMucGiaThe(std::int64_t value) {
 void Panel_BuyCoinCard::ThietLapKhuyenMaiTheCao() {
   const std::int32_t first = phanTramKMLanDau;
   if (!menhGiaKMThe.empty()) {
-    for (const topup::KhuyenMaiThe& promotion :
-         topup::GhepKhuyenMai(phanTramKMThe, menhGiaKMThe)) {
+    for (const topup::KhuyenMaiThe& promotion : topup::GhepKhuyenMai(phanTramKMThe, menhGiaKMThe)) {
       ItemGiaNapTheCao* tile = TimMucGiaThe(promotion.value);
       if (!tile) continue;
       tile->SetKhuyenMai(topup::VangKhuyenMai(tile->soxunhanthe, promotion.percent, first),

@@ -8,9 +8,7 @@
 
 namespace lobby {
 
-void Panel_MoNap::Start() {
-  net::SendData::XemKhuyenMai(core::LopLuuTruChung::getInst().StoreTT);
-}
+void Panel_MoNap::Start() { net::SendData::XemKhuyenMai(core::LopLuuTruChung::getInst().StoreTT); }
 
 void Panel_MoNap::OnEnable() {
   if (!lblPhanTramKM) return;
@@ -19,9 +17,8 @@ void Panel_MoNap::OnEnable() {
     lblPhanTramKM->set_text(platform::ui::Localize("TBMoNapKCoKM"));
   } else {
     lblPhanTramKM->set_text(platform::ui::LocalizeFormat(
-        "TBMoNapKM",
-        {std::to_string(static_cast<int64_t>(session.PhamTramKMNapLanDau) +
-                        session.PhamTramKMNapLonNhat)}));
+        "TBMoNapKM", {std::to_string(static_cast<int64_t>(session.PhamTramKMNapLanDau) +
+                                     session.PhamTramKMNapLonNhat)}));
   }
 }
 

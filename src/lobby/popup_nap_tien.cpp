@@ -61,8 +61,8 @@ void Popup_NapTien::Start() {
   auto* loader = core::AppServices::Instance().picture_loader.get();
   if (!loader) return;
   const auto& config = LopLuuTruChung::getInst().clientConfig;
-  const std::pair<const std::string*, std::pair<Ref<platform::ui::Texture>*,
-                                                Ref<platform::ui::Texture>*>>
+  const std::pair<const std::string*,
+                  std::pair<Ref<platform::ui::Texture>*, Ref<platform::ui::Texture>*>>
       pictures[] = {{&config.anhTabVT, {&anhVT1, &anhVT2}},
                     {&config.anhTabVN, {&anhVN1, &anhVN2}},
                     {&config.anhTabMB, {&anhMB1, &anhMB2}}};
@@ -157,16 +157,15 @@ void Popup_NapTien::TaoMucGia(NhaMangNap nha_mang) {
   int i = 0;
   for (const topup::MucThe& muc : topup::MucTheNap(*list)) {
     if (listItemGiaTriTheCao) {
-      auto* tile_object = core::Tool::TaoDoiTuong(ItemGiaNapTheCao::kTemplate,
-                                                  listItemGiaTriTheCao.get(), {1, 1, 1},
-                                                  {0, 10 - 50.0f * static_cast<float>(i), 0});
+      auto* tile_object =
+          core::Tool::TaoDoiTuong(ItemGiaNapTheCao::kTemplate, listItemGiaTriTheCao.get(),
+                                  {1, 1, 1}, {0, 10 - 50.0f * static_cast<float>(i), 0});
       if (auto* tile = tile_object ? tile_object->GetComponent<ItemGiaNapTheCao>() : nullptr) {
         tile->SetGia(i, nha_mang, muc.value, muc.gold);
       }
     }
     if (poplistMenhGiaThe) {
-      poplistMenhGiaThe->AddItem("Thẻ " + core::Tool_Format::Format_TienPhay(muc.value),
-                                 muc.value);
+      poplistMenhGiaThe->AddItem("Thẻ " + core::Tool_Format::Format_TienPhay(muc.value), muc.value);
     }
     ++i;
   }
@@ -258,10 +257,11 @@ void Popup_NapTien::ThongBaoNapThe(std::int32_t code, std::int64_t gold, std::in
   box.ok_label = Localize("xacnhan");
   box.cancel_label = Localize("donglai");
   if (code == 0) {
-    box.text = platform::ui::LocalizeFormat("GDTHANHCONG", {core::Tool_Format::Format_TienChu(gold)});
+    box.text =
+        platform::ui::LocalizeFormat("GDTHANHCONG", {core::Tool_Format::Format_TienChu(gold)});
     if (spins > 0) {
-      box.text +=
-          platform::ui::LocalizeFormat("GDTHANHCONGvqmm", {core::Tool_Format::Format_TienChu(spins)});
+      box.text += platform::ui::LocalizeFormat("GDTHANHCONGvqmm",
+                                               {core::Tool_Format::Format_TienChu(spins)});
     }
     if (SocialSignIn()) {
       if (auto* social = core::AppServices::Instance().social_network.get()) {

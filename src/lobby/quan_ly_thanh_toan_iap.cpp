@@ -137,8 +137,8 @@ void QuanLyThanhToanIAP::TaoDanhSachIAP() {
     }
   }
   if (!config.SoGold || config.SoGold->empty()) {
-    platform::LogInfo(kTag, "no gold packages for store channel " +
-                                std::to_string(session.StoreTT));
+    platform::LogInfo(kTag,
+                      "no gold packages for store channel " + std::to_string(session.StoreTT));
     return;
   }
   auto* store = core::AppServices::Instance().store.get();
@@ -154,8 +154,8 @@ void QuanLyThanhToanIAP::TaoDanhSachIAP() {
     const StoreProduct& product = dsSanPham[i];
     const bool subscription = product.type == platform::services::PurchaseType::kSubscription;
     if (subscription && !(user.Will_churn && user.SoTienDaNap >= 1)) continue;
-    auto* tile_object = core::Tool::TaoDoiTuong(MucThanhToanIAP::kTemplate, listMuaXu.get(),
-                                                {1, 1, 1}, {});
+    auto* tile_object =
+        core::Tool::TaoDoiTuong(MucThanhToanIAP::kTemplate, listMuaXu.get(), {1, 1, 1}, {});
     auto* tile = tile_object ? tile_object->GetComponent<MucThanhToanIAP>() : nullptr;
     if (!tile) continue;
     const int index = static_cast<int>(i);

@@ -101,7 +101,8 @@ void BuildCardForm(TemplateBuilder& b, Object& content, Panel_BuyCoinCard& panel
 
   Object& step2 = Node(content, "buoc2");
   AddLabel(step2, "lblTitleBuoc2", {0, 130, 0}, "", 26, 3);
-  AddButton(step2, "btnQuayLai", {-430, 130, 0}, 64, 54, "<", call(&Panel_BuyCoinCard::ClickKhoiDau));
+  AddButton(step2, "btnQuayLai", {-430, 130, 0}, 64, 54, "<",
+            call(&Panel_BuyCoinCard::ClickKhoiDau));
   AddGrid(Node(step2, "listItemGiaTriTheCao", {-310, 60, 0}), 3, 310, 96);
   AddLabel(step2, "lblPhanTramBuoc2", {0, -175, 0}, "", 20, 3);
   wire(&panel.buoc2, "buoc2");
@@ -166,8 +167,8 @@ void BuildPopupNapTien(TemplateBuilder& b, Object& root, const std::string& at) 
                    {"togVN", "VinaPhone", -130, &Popup_NapTien::ClickTCVN, "anhVN1", "anhVN2"},
                    {"togMB", "Mobiphone", 120, &Popup_NapTien::ClickTCMB, "anhMB1", "anhMB2"}};
   for (const auto& op : operators) {
-    auto& toggle = Tab(card, op.name, {op.x, 140, 0}, op.caption, kPopupOperators,
-                       Call(popup, op.method));
+    auto& toggle =
+        Tab(card, op.name, {op.x, 140, 0}, op.caption, kPopupOperators, Call(popup, op.method));
     Node(toggle.object(), op.picture1, {60, 40, 0}).AddComponent<platform::ui::Texture>();
     Node(toggle.object(), op.picture2, {60, 40, 0}).AddComponent<platform::ui::Texture>();
   }
@@ -190,7 +191,8 @@ void BuildPopupNapTien(TemplateBuilder& b, Object& root, const std::string& at) 
   AddDropDown(card, "poplistMenhGiaThe", {200, 60, 0}, 360, "popuptextLabel");
   AddInput(card, "inputMaThe", {200, -10, 0}, 360, "Mã thẻ");
   AddInput(card, "inputSerithe", {200, -80, 0}, 360, "Số seri");
-  AddButton(card, "btnXacNhan", {200, -170, 0}, 240, 64, "Xác nhận", call(&Popup_NapTien::ClickXacNhan));
+  AddButton(card, "btnXacNhan", {200, -170, 0}, 240, 64, "Xác nhận",
+            call(&Popup_NapTien::ClickXacNhan));
   AddButton(card, "btnHuongDanNap", {420, 140, 0}, 140, 50, "Hướng dẫn",
             call(&Popup_NapTien::ClickHuongDanNap));
   wire(&popup.ContentTheCao, "ContentTheCao");
@@ -228,7 +230,8 @@ void BuildPanel(TemplateBuilder& b, Object& root, const std::string& at) {
       call(&Panel_BuyCoinCard::ClickNapQuaIAP));
   Tab(root, "toggleNapTheCao", {-260, 190, 0}, "Thẻ cào", kPanelTabs,
       call(&Panel_BuyCoinCard::ClickNapQuaTheCao));
-  AddButton(root, "btnSim", {-30, 190, 0}, 140, 54, "Qua SIM", call(&Panel_BuyCoinCard::ClickNapQuaSim));
+  AddButton(root, "btnSim", {-30, 190, 0}, 140, 54, "Qua SIM",
+            call(&Panel_BuyCoinCard::ClickNapQuaSim));
   wire(&panel.toggleNapIap, "toggleNapIap");
   wire(&panel.toggleNapTheCao, "toggleNapTheCao");
 
@@ -335,7 +338,8 @@ void BuildPrompt(TemplateBuilder& b) {
   Frame(root, kPromptDepth, 640, 360, "NẠP XU");
   auto& prompt = root.AddComponent<Panel_MoNap>();
   AddLabel(root, "lblPhanTramKM", {0, 30, 0}, "", 26, 3);
-  AddButton(root, "btnMoNap", {0, -100, 0}, 240, 64, "Nạp ngay", Call(prompt, &Panel_MoNap::ClickMoNap));
+  AddButton(root, "btnMoNap", {0, -100, 0}, 240, 64, "Nạp ngay",
+            Call(prompt, &Panel_MoNap::ClickMoNap));
   AddButton(root, "btnDong", {290, 150, 0}, 56, 56, "X", Call(prompt, &Panel_MoNap::ClickDong));
   b.Wire(&prompt.lblPhanTramKM, "lblPhanTramKM");
 }

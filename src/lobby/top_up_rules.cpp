@@ -171,8 +171,8 @@ bool HienKetQuaNapThe(std::int32_t code, std::int64_t gold, std::int32_t spins,
 }
 
 void MoHoTroNapThe() {
-  const std::string page =
-      core::LopLuuTruChung::getInst().clientConfig.SupportPageId(Panel_Controller::KiemTraDieuKien());
+  const std::string page = core::LopLuuTruChung::getInst().clientConfig.SupportPageId(
+      Panel_Controller::KiemTraDieuKien());
   core::AppServices::OpenUrl(
       core::SupportChatLink(page, std::string(core::kMessengerLinkPrefix) + "5"));
 }

@@ -99,7 +99,8 @@ TEST_F(TopUpTest, TheCardFormChecksSendsEncryptedAndShowsTheVerdicts) {
     EXPECT_EQ(card.params["4"], json({{"i32", 12345}}));
   }
   EXPECT_TRUE(Has(run.out, "trace messagebox Thông báo | Số seri không đúng")) << run.out;
-  EXPECT_TRUE(Has(run.out, "trace messagebox Thông báo | Nạp thẻ thành công, bạn nhận được 75,000 Xu."))
+  EXPECT_TRUE(
+      Has(run.out, "trace messagebox Thông báo | Nạp thẻ thành công, bạn nhận được 75,000 Xu."))
       << run.out;
   // The card's PIN and serial are nowhere but in the request.
   for (const char* secret : {kPin, kSerial}) {
@@ -169,8 +170,7 @@ TEST_F(TopUpTest, RepliesThatDoNotAddUpAreSkippedAndTheLobbyGoesOn) {
 }
 
 TEST_F(TopUpTest, TheDemoReachesBothTabsTheSecondPopupAndThePrompt) {
-  const fs::path steps =
-      StepsWithShots("tools/testserver/scenarios/demo-top-up.steps", dir_);
+  const fs::path steps = StepsWithShots("tools/testserver/scenarios/demo-top-up.steps", dir_);
   const ClientRun run = RunClient(steps.string());
   ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
   for (const char* shot : {"top_up_prompt.png", "top_up_store.png", "top_up_cards.png",

@@ -41,9 +41,9 @@ TEST(TopUpRulesTest, PromotedGoldIsTruncatedProductsInSixtyFourBits) {
     int32_t percent, first;
     int64_t shown;
   } cases[] = {
-      {12345, 7, 0, 13209},        {12345, 7, 50, 19381},  {50000, 10, 100, 105000},
-      {50000, 0, 20, 60000},       {-101, 1, 0, -102},     {0, 50, 50, 0},
-      {kMax, 100, 0, kMax},        {kMax / 2, 100, 100, kMax},
+      {12345, 7, 0, 13209},  {12345, 7, 50, 19381},      {50000, 10, 100, 105000},
+      {50000, 0, 20, 60000}, {-101, 1, 0, -102},         {0, 50, 50, 0},
+      {kMax, 100, 0, kMax},  {kMax / 2, 100, 100, kMax},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(topup::VangKhuyenMai(c.gold, c.percent, c.first), c.shown)
@@ -72,7 +72,8 @@ TEST(TopUpRulesTest, NotesNamesAndDenominations) {
   EXPECT_EQ(topup::TenNhaMangNap(NhaMangNap::VT), "Viettel");
   EXPECT_EQ(topup::TenNhaMangNap(NhaMangNap::VN), "VinaPhone");
   EXPECT_EQ(topup::TenNhaMangNap(NhaMangNap::MB), "Mobiphone");
-  const auto tiles = topup::MucTheNap({{10000, 9000}, {3000000000, 1}, {-3000000000, 1}, {50000, 48000}});
+  const auto tiles =
+      topup::MucTheNap({{10000, 9000}, {3000000000, 1}, {-3000000000, 1}, {50000, 48000}});
   ASSERT_EQ(tiles.size(), 2u);
   EXPECT_EQ(tiles[1].value, 50000);
   EXPECT_EQ(tiles[1].gold, 48000);
@@ -89,11 +90,16 @@ TEST_F(TopUpChecksTest, CodeAndSerialChecksByOperator) {
     std::string code, serial;
     const char* toast;  // nullptr: passes
   } cases[] = {
-      {NhaMangNap::VT, c13, s11, nullptr},          {NhaMangNap::VT, c15, s11, nullptr},
-      {NhaMangNap::VT, c12, s11, "dodaimavtsai"},   {NhaMangNap::VT, c13, s5, "dodaiserivtsai"},
-      {NhaMangNap::VN, c12, s8, nullptr},           {NhaMangNap::VN, c15, s8, "dodaimavinasai"},
-      {NhaMangNap::VN, c12, s5, "dodaiserivinasai"}, {NhaMangNap::MB, c12, s9, nullptr},
-      {NhaMangNap::MB, c16, s9, "dodaimamobisai"},  {NhaMangNap::MB, c12, s8, "dodaiserimobisai"},
+      {NhaMangNap::VT, c13, s11, nullptr},
+      {NhaMangNap::VT, c15, s11, nullptr},
+      {NhaMangNap::VT, c12, s11, "dodaimavtsai"},
+      {NhaMangNap::VT, c13, s5, "dodaiserivtsai"},
+      {NhaMangNap::VN, c12, s8, nullptr},
+      {NhaMangNap::VN, c15, s8, "dodaimavinasai"},
+      {NhaMangNap::VN, c12, s5, "dodaiserivinasai"},
+      {NhaMangNap::MB, c12, s9, nullptr},
+      {NhaMangNap::MB, c16, s9, "dodaimamobisai"},
+      {NhaMangNap::MB, c12, s8, "dodaiserimobisai"},
   };
   for (const auto& c : cases) {
     toasts->shown.clear();
@@ -116,9 +122,10 @@ class TopUpTest : public LobbyTest {
     auto& services = core::AppServices::Instance();
     services.store = store;
     services.social_network = social;
-    store->catalogue = {{"gold.1", "22.000 đ", 22000, "", platform::services::PurchaseType::kConsumable},
-                        {"gold.2", "45.000 đ", 45000, "", platform::services::PurchaseType::kConsumable},
-                        {"gold.3", "99.000 đ", 99000, "", platform::services::PurchaseType::kConsumable}};
+    store->catalogue = {
+        {"gold.1", "22.000 đ", 22000, "", platform::services::PurchaseType::kConsumable},
+        {"gold.2", "45.000 đ", 45000, "", platform::services::PurchaseType::kConsumable},
+        {"gold.3", "99.000 đ", 99000, "", platform::services::PurchaseType::kConsumable}};
     auto& user = core::UserInfor::getInst();
     user.TatBatKenhThanhToanVN = true;
     user.Uid = 4242;
@@ -224,8 +231,7 @@ TEST_F(TopUpTest, TheCardFormStepByStepAndItsRequest) {
   ASSERT_EQ(tiles.size(), 2u);
   EXPECT_EQ(tiles[0]->lblSoXuNhanDuoc->text(), "10,000 Xu");  // not promoted, no bonus either
   EXPECT_EQ(tiles[0]->lblPhanTramKM->text(), "0%");
-  EXPECT_EQ(tiles[1]->lblSoXuNhanDuoc->text(),
-            core::Tool_Format::Format_TienChu(105000) + " Xu");
+  EXPECT_EQ(tiles[1]->lblSoXuNhanDuoc->text(), core::Tool_Format::Format_TienChu(105000) + " Xu");
   EXPECT_EQ(tiles[1]->lblPhanTramKM->text(), "10%");
   EXPECT_TRUE(tiles[1]->goCoKMDau->active_self());
   tiles[1]->ClickChon();
