@@ -41,10 +41,10 @@ void Frame(Object& root, int depth, int width, int height, const std::string& ti
   AddLabel(root, "lblTitle", {0, static_cast<float>(height) / 2 - 36, 0}, title, 30, 3);
 }
 
-// A toggle of `group` that runs `on_tap` when it turns on.
+// A tab of `group`, centred on `at`, that runs `on_tap` when it turns on.
 platform::ui::Toggle& Tab(Object& parent, const std::string& name, Vec3 at,
                           const std::string& caption, int group, std::function<void()> on_tap) {
-  auto& toggle = AddToggle(parent, name, at, caption, false);
+  auto& toggle = AddTab(parent, name, at, caption, false, 190);
   toggle.group = group;
   toggle.on_change = [t = platform::engine::Ref<platform::ui::Toggle>(toggle), on_tap] {
     if (t && t->value() && on_tap) on_tap();
@@ -226,11 +226,11 @@ void BuildPanel(TemplateBuilder& b, Object& root, const std::string& at) {
   wire(&panel.lblUsername, "lblUsername");
   wire(&panel.lblSoGold, "lblSoGold");
 
-  Tab(root, "toggleNapIap", {-480, 190, 0}, "Cửa hàng", kPanelTabs,
+  Tab(root, "toggleNapIap", {-420, 190, 0}, "Cửa hàng", kPanelTabs,
       call(&Panel_BuyCoinCard::ClickNapQuaIAP));
-  Tab(root, "toggleNapTheCao", {-260, 190, 0}, "Thẻ cào", kPanelTabs,
+  Tab(root, "toggleNapTheCao", {-220, 190, 0}, "Thẻ cào", kPanelTabs,
       call(&Panel_BuyCoinCard::ClickNapQuaTheCao));
-  AddButton(root, "btnSim", {-30, 190, 0}, 140, 54, "Qua SIM",
+  AddButton(root, "btnSim", {-20, 190, 0}, 140, 54, "Qua SIM",
             call(&Panel_BuyCoinCard::ClickNapQuaSim));
   wire(&panel.toggleNapIap, "toggleNapIap");
   wire(&panel.toggleNapTheCao, "toggleNapTheCao");
