@@ -286,12 +286,16 @@ void Panel_BuyCoinCard::ThongBaoNapThe(int32_t thong_bao, int64_t menh_gia, int3
   StopRoutine(hieuungnaptheHotline);
   napthe = false;
   // The second popup's request is answered here too: its timer stops as well.
-  if (popupNapTien) popupNapTien->DungHenGioHoTro();
+  std::int64_t card_value = menhGiaChon;
+  if (popupNapTien) {
+    if (popupNapTien->napthe) card_value = popupNapTien->menhGiaGui;
+    popupNapTien->DungHenGioHoTro();
+  }
   if (!topup::HienKetQuaNapThe(thong_bao, menh_gia, so_vong_quay, phan_tram_tru, wait_call_back)) {
     return;
   }
   // The purchase happened: the social network hears the card's value.
-  LogPurchaseVnd(static_cast<double>(menhGiaChon));
+  LogPurchaseVnd(static_cast<double>(card_value));
   ClearInputs();
   Close();
 }

@@ -222,6 +222,7 @@ void Popup_NapTien::ClickXacNhan() {
   StopRoutine(hieuungnaptheHotline);
   hieuungnaptheHotline = StartRoutine(HenGioHoTroNapThe());
   napthe = true;
+  menhGiaGui = *value;
   core::Tool::LogEventWithParame("SendCard", "Type", core::ToString(nhaMangChon));
   ClearInputs();
 }

@@ -35,6 +35,7 @@ class Popup_NapTien : public platform::engine::Component {
   NhaMangNap nhaMangChon = NhaMangNap::VT;
   std::string tenNhaMangChon;
   bool napthe = false;
+  std::int64_t menhGiaGui = 0;  // the card value of the request waiting for its reply
   platform::engine::RoutineHandle hieuungnaptheHotline;
 
   Ref<Object> gridTab;

@@ -508,6 +508,14 @@ TEST_F(TopUpTest, TheSecondPopupsOwnHandlers) {
   popup.ThietLapKhongCoKM();
   EXPECT_EQ(packages->listItemIAP[1]->object().parent(), packages->listMuaXu.get());
   EXPECT_TRUE(popup.btnXuMienPhi->active_self());
+
+  // A card of the popup credited: the social network hears that card's value.
+  popup.inputMaThe->set_value("1234567890123");
+  popup.inputSerithe->set_value("98765432109");
+  popup.ClickXacNhan();
+  Receive(HanhDong::NapThe, Result(0, 10000));
+  ASSERT_EQ(social->purchases.size(), 1u);
+  EXPECT_EQ(social->purchases[0].amount, 10000);
 }
 
 TEST_F(TopUpTest, ThePromotionMarkOpensThePromptWhichOpensThePanel) {
