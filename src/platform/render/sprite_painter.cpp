@@ -249,6 +249,19 @@ void PaintOutline(SDL_Surface* s) {
                     {250, 210, 90, 255});
 }
 
+// Four rising bars of the connection's strength.
+void PaintSignal(SDL_Surface* s) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  const float gap = std::max(1.0f, w / 16);
+  const float bar = (w - 3 * gap) / 4;
+  for (int i = 0; i < 4; ++i) {
+    const float bar_h = h * (0.35f + 0.65f * static_cast<float>(i) / 3);
+    FillRoundedRect(s, static_cast<float>(i) * (bar + gap), h - bar_h, bar, bar_h,
+                    std::min(bar, bar_h) * 0.25f, {90, 220, 110, 255});
+  }
+}
+
 // The turn ring: a green band round an open middle, so the avatar shows through.
 void PaintRing(SDL_Surface* s) {
   float w = static_cast<float>(s->w);
@@ -600,6 +613,8 @@ SpriteFace ClassifySprite(std::string_view name, bool on_button) {
     face.kind = SpriteFace::Kind::kCheckMark;
   } else if (lower == "icon-badge") {
     face.kind = SpriteFace::Kind::kBadge;
+  } else if (lower == "vach-song") {
+    face.kind = SpriteFace::Kind::kSignal;
   } else if (lower == "timer") {
     face.kind = SpriteFace::Kind::kRing;
   } else if (auto n = NumberAfter(lower, "clock"); n && *n >= 0 && *n <= 3) {
@@ -665,6 +680,9 @@ SurfacePtr PaintSprite(const SpriteArt& art, Fonts& fonts) {
       break;
     case Kind::kOutline:
       PaintOutline(s.get());
+      break;
+    case Kind::kSignal:
+      PaintSignal(s.get());
       break;
     case Kind::kRing:
       PaintRing(s.get());

@@ -56,6 +56,7 @@ TEST(SpritePainterTest, NamesMapToTheirPictures) {
       {"Level12", false, Kind::kMedal, "", false, 12},
       {"cuptx2", false, Kind::kMedal, "cup", false, 2},
       {"timer", false, Kind::kRing, "", false, 0},
+      {"vach-song", false, Kind::kSignal, "", false, 0},
       {"clock3", false, Kind::kClock, "", false, 3},
       {"cuptx4", false, Kind::kPlain, "", false, 0},
       {"icon-chuban", false, Kind::kMedal, "", false, -1},
