@@ -15,6 +15,7 @@
 #include "lobby/popup_sd_gift_code.h"
 #include "lobby/popup_sk_game.h"
 #include "lobby/social_layout.h"
+#include "lobby/top_up_layout.h"
 #include "net/dispatch_targets.h"
 #include "platform/services/app_sdk.h"
 #include "table/ban_choi_tong_quan.h"
@@ -41,6 +42,7 @@ void RegisterLobbyTemplates(platform::engine::Resources& resources) {
   RegisterRulesTemplates(resources);
   RegisterSocialTemplates(resources);
   RegisterShopTemplates(resources);
+  RegisterTopUpTemplates(resources);
   // The table popups the lobby opens, and the HUD for screens that embed none.
   table::RegisterTableTemplates(resources);
 }

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "e2e/e2e_shots.h"
+#include "e2e/e2e_fixture.h"
+#include "e2e/popup_shots.h"
 
 namespace e2e {
 namespace {
@@ -23,7 +24,7 @@ constexpr int kDetail = 211;
 constexpr int kExchange = 212;
 constexpr int kTakeCode = 215;
 
-class ExchangeTest : public ShotsTest {
+class ExchangeTest : public EndToEndTest {
  protected:
   std::vector<std::string> Scenarios() const override {
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -123,13 +124,14 @@ TEST_F(ExchangeTest, RepliesThatDoNotReadAreSkippedAndTheLobbyGoesOn) {
 
 // The demo's steps reach each tab and the detail; their shots are pictures and not the lobby.
 TEST_F(ExchangeTest, TheDemoCapturesTheThreeTabsAndTheDetail) {
-  const ClientRun run = RunWithShots("tools/testserver/scenarios/demo-exchange.steps");
+  const ClientRun run =
+      RunClient(StepsWithShots("tools/testserver/scenarios/demo-exchange.steps", dir_).string());
   ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
   for (const char* shot : {"exchange-cards.png", "exchange-winners.png", "exchange-history.png",
                            "exchange-detail.png"}) {
-    ExpectPopupShot(shot);
+    ExpectPopupShot(dir_, shot);
   }
-  EXPECT_NE(Shot("exchange-cards.png")->rgba, Shot("exchange-history.png")->rgba);
+  EXPECT_NE(Shot(dir_ / "exchange-cards.png")->rgba, Shot(dir_ / "exchange-history.png")->rgba);
 }
 
 }  // namespace

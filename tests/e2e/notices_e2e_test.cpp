@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "e2e/e2e_shots.h"
+#include "e2e/e2e_fixture.h"
+#include "e2e/popup_shots.h"
 #include "platform/render/private_display.h"
 #include "platform/services/picture.h"
 
@@ -26,7 +27,7 @@ constexpr int kEventsShown = 11;
 constexpr int kGiftCode = 82;
 constexpr int kGiftCodes = 83;
 
-class NoticesTest : public ShotsTest {
+class NoticesTest : public EndToEndTest {
  protected:
   // The game-server requests of one command, in order.
   std::vector<nlohmann::json> Game(int command) const {
@@ -36,6 +37,12 @@ class NoticesTest : public ShotsTest {
     }
     return out;
   }
+  // Plays a steps file whose screenshots go to this test's folder, with a lobby screenshot
+  // taken first by the steps themselves.
+  ClientRun RunWithShots(const std::string& steps, const fs::path& data = {}) {
+    return RunClient(StepsWithShots(fs::path("tests/e2e/steps") / steps, dir_).string(), data);
+  }
+  void ExpectPopupShot(const std::string& name) { e2e::ExpectPopupShot(dir_, name); }
   bool Logged(const ClientRun& run, const std::string& text) const {
     return run.err.find(text) != std::string::npos || run.out.find(text) != std::string::npos;
   }

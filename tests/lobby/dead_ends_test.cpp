@@ -199,11 +199,9 @@ TEST_F(LobbyDeadEndTest, EntriesWithoutTheirScreenSayClearlyAndSendNothing) {
   using Bottom = void (Panel_ThanhMenuDuoi::*)();
   const std::pair<const char*, Top> top[] = {
       {"profile", &Panel_Menu::ClickXemThongTinCaNhan},
-      {"top-up", &Panel_Menu::ClickNapThe},
   };
   const std::pair<const char*, Bottom> bottom[] = {
       {"profile", &Panel_ThanhMenuDuoi::ClickMoThongTinCaNhan},
-      {"shop", &Panel_ThanhMenuDuoi::clickShop},
   };
   const size_t sent = Sent().size();
   auto check = [&](const char* name, auto&& tap) {
