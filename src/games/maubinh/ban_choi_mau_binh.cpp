@@ -88,7 +88,7 @@ void BanChoi_MauBinh::OnDisable() {
 table::DongHoDemNguoc* BanChoi_MauBinh::DongHo() const { return dongHoDemNguoc.get(); }
 
 void BanChoi_MauBinh::Update() {
-  BanChoi_Chung::Update();
+  // No call to the base: the default Update takes a component off the frame's lists for good.
   if (DangDemXepBai) {
     ThoiGianXepBaiConLai -= static_cast<float>(world().clock().delta_time());
     if (lbltimeArrange) {
@@ -195,7 +195,11 @@ void BanChoi_MauBinh::AnKetQuaChi() {
     if (l) l->object().SetActive(false);
   }
   for (auto& l : lblTDchi) {
-    if (l) l->object().SetActive(false);
+    // Cleared too: the ace-chi settlement reads row 0's title to tell an ace phase.
+    if (l) {
+      l->set_text("");
+      l->object().SetActive(false);
+    }
   }
   HienNut(goTinhKQ, false);
   DatTieuDeKetQua();
@@ -205,6 +209,9 @@ void BanChoi_MauBinh::DungHieuUngKetQua() {
   HienNut(goChi, false);
   StopRoutine(KetThucVanDangChay);
   StopRoutine(SoChiDangChay);
+  // The instant win's too: the join, the countdown and the start come through here, and its end
+  // must not land on the next hand.
+  StopRoutine(EarlyWinDangChay);
 }
 
 void BanChoi_MauBinh::setshowwwin(bool show) {

@@ -133,6 +133,11 @@ Board& BuildBoard(TemplateBuilder& b) {
   Object& effects = Node(root, "QLHieuUngBan");
   table::BuildQuanLyHieuUngBan(b, effects, "QLHieuUngBan");
   b.Wire(&board.QLHieuUngBan, "QLHieuUngBan");
+  // The sweep factors of the table's sweep banners.
+  AddLabel(root, "lblHeSoSapLangThang", {0, -60, 0}, "", 40, 32);
+  AddLabel(root, "lblHeSoSapLangThua", {0, -60, 0}, "", 40, 32);
+  b.Wire(&board.lblHeSoSapLangThang, "lblHeSoSapLangThang");
+  b.Wire(&board.lblHeSoSapLangThua, "lblHeSoSapLangThua");
 
   auto& panel = BuildPanel<Panel, Card>(b, root, "");
   b.Wire(&board._arrangeObj, "Panel_XepBaiMauBinh");
@@ -210,6 +215,11 @@ void BuildSeat(TemplateBuilder& b) {
   Object& effect = Node(root, "quanlyHieuUng");
   table::BuildQuanLyHieuUng(b, effect, "quanlyHieuUng");
   b.Wire(&seat.quanlyHieuUng, "quanlyHieuUng");
+  // The sweep factors beside the seat's sweep banners.
+  AddLabel(root, "lblHeSoSapLangThang", {0, -40, 0}, "", 30, 20);
+  AddLabel(root, "lblHeSoSapLangThua", {0, -40, 0}, "", 30, 20);
+  b.Wire(&seat.lblHeSoSapLangThang, "lblHeSoSapLangThang");
+  b.Wire(&seat.lblHeSoSapLangThua, "lblHeSoSapLangThua");
   Object& money = Node(root, "hieuUngTraTien");
   table::BuildHieuUngTraTien(b, money, "hieuUngTraTien");
   b.Wire(&seat.hieuUngTraTien, "hieuUngTraTien");
