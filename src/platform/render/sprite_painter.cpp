@@ -276,6 +276,22 @@ void PaintGameTile(SDL_Surface* s, Fonts& fonts, const SpriteArt& art) {
 
 // Full-screen backgrounds are the felt, bar-shaped ones a dark bar with a gold edge, the rest
 // rounded panels with a gold frame.
+// A gold medal: the seat's level in it, a star for the table's owner, plain for level 0.
+void PaintMedal(SDL_Surface* s, Fonts& fonts, int number) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  float r = std::min(w, h) / 2;
+  const Rgba gold{222, 176, 62, 255};
+  FillDisc(s, w / 2, h / 2, r, Shade(gold, 0.7f));
+  FillDisc(s, w / 2, h / 2, r * 0.84f, gold);
+  StrokeCircle(s, w / 2, h / 2, r * 0.84f, std::max(1.0f, r * 0.06f), Shade(gold, 1.3f));
+  std::string text = number < 0 ? "\u2605" : number > 0 ? std::to_string(number) : "";
+  if (!text.empty() && r >= 6) {
+    DrawTextCentered(s, fonts, text, static_cast<int>(r * (number < 0 ? 1.1f : 0.9f)), kTextBold,
+                     {70, 40, 10, 255}, w / 2, h / 2, r * 1.5f);
+  }
+}
+
 void PaintBackground(SDL_Surface* s) {
   float w = static_cast<float>(s->w);
   float h = static_cast<float>(s->h);
@@ -442,6 +458,13 @@ bool IsGameTileSprite(std::string_view name, bool on_button) {
 
 SpriteFace ClassifySprite(std::string_view name, bool on_button) {
   SpriteFace face;
+  // Level medals ("LevelTB<n>" on a seat, where it is a button, and "Level<n>" in lists) keep
+  // their own face.
+  if (auto n = NumberAfter(name, "LevelTB"); n || (n = NumberAfter(name, "Level"))) {
+    face.kind = SpriteFace::Kind::kMedal;
+    face.number = *n;
+    return face;
+  }
   if (on_button) {
     face.kind =
         IsGameTileSprite(name, true) ? SpriteFace::Kind::kGameTile : SpriteFace::Kind::kButton;
@@ -513,6 +536,11 @@ SpriteFace ClassifySprite(std::string_view name, bool on_button) {
     face.kind = SpriteFace::Kind::kCheckMark;
   } else if (lower == "icon-badge") {
     face.kind = SpriteFace::Kind::kBadge;
+  } else if (lower == "icon-chuban") {
+    face.kind = SpriteFace::Kind::kMedal;
+    face.number = -1;
+  } else if (lower == "icon-sansang") {
+    face.kind = SpriteFace::Kind::kCheckMark;
   } else if (StartsWith(lower, "bg-progress")) {
     face.kind = SpriteFace::Kind::kTrack;
   } else if (StartsWith(lower, "progress")) {
@@ -562,6 +590,9 @@ SurfacePtr PaintSprite(const SpriteArt& art, Fonts& fonts) {
       break;
     case Kind::kPlain:
       PaintPlain(s.get(), art.name);
+      break;
+    case Kind::kMedal:
+      PaintMedal(s.get(), fonts, face.number);
       break;
     default:
       PaintSmall(s.get(), fonts, face.kind);

@@ -48,6 +48,7 @@ struct SpriteFace {
     kCheckBox,
     kCheckMark,
     kBadge,
+    kMedal,  // a level medal ("LevelTB<n>", "Level<n>": number n) or the owner's mark (-1)
     kTrack,
     kFill,
   };
