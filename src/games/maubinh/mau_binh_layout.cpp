@@ -117,7 +117,8 @@ Board& BuildBoard(TemplateBuilder& b) {
   results.SetActive(false);
   b.Wire(&board.goTinhKQ, "goTinhKQ");
   Object& chi = Node(root, "goChi");
-  AddLabel(chi, "lblSoChi", {0, 60, 0}, "", 34, 30);
+  // Mid-table, clear of the top seat's outcome label.
+  AddLabel(chi, "lblSoChi", {0, -10, 0}, "", 34, 30);
   chi.SetActive(false);
   b.Wire(&board.goChi, "goChi");
   b.Wire(&board.lblSoChi, "goChi/lblSoChi");
@@ -187,8 +188,9 @@ void BuildSeat(TemplateBuilder& b) {
   auto& seat = root.AddComponent<NguoiChoi_MauBinh>();
   table::BuildNguoiChoiChinh(b, root, seat, "");
   Object& plate = Node(root, "nendiem");
-  AddSprite(plate, "nendiemvangksao", 140, 36, 14);
-  AddLabel(plate, "lblDiem", {}, "", 22, 15);
+  // Above the lit chi, whose cards are raised by 10 over their layout depths.
+  AddSprite(plate, "nendiemvangksao", 140, 36, 24);
+  AddLabel(plate, "lblDiem", {}, "", 22, 25);
   plate.SetActive(false);
   b.Wire(&seat.nendiem, "nendiem");
   b.Wire(&seat.lblDiem, "nendiem/lblDiem");

@@ -22,6 +22,8 @@ class NguoiChoi_MauBinh : public table::NguoiChoi_Chinh {
  public:
   static constexpr const char* kTemplate = "MauBinh_Player";
   static constexpr int kSoLaBai = 13;
+  // The card widgets' scale at rest on the seat (the card template is drawn at twice that size).
+  static constexpr float kCoBai = 0.5f;
   using Cards = std::vector<table::Class_LaBai>;
   using Color = platform::engine::Color;
   using TrangThaiNguoiChoi = core::TrangThaiNguoiChoi;

@@ -68,7 +68,8 @@ void NguoiChoi_MauBinh::MoChiTrongBoBai(int chi) {
     if (item->Background) item->Background->set_color(kTrang);
     item->MoBai(0.2f, 0);
     if (item->Background) item->ThietLapDepth(item->Background->depth() + 10);
-    item->PhongTo(0.4f, {1.5f, 1.5f, 1.5f}, 0.2f);
+    // Half as large again as at rest.
+    item->PhongToTu(Vec3{1, 1, 1} * kCoBai, Vec3{1.5f, 1.5f, 1.5f} * kCoBai, 0.4f, {}, 0.2f);
   }
   if (slchi && !items.empty() && items.back()) {
     slchi->set_position(items.back()->object().position() + Vec3{0.16f, 0.1f, 0});
