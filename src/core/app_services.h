@@ -11,6 +11,7 @@ class DeviceInfo;
 class Preferences;
 class PushMessaging;
 class RemoteConfig;
+class StorePurchases;
 class SocialNetwork;
 class UrlOpener;
 class Vibration;
@@ -19,6 +20,7 @@ class Vibration;
 namespace core {
 
 class ConfigCache;
+class PendingPurchases;
 class IPictureLoader;
 class IPackageSignatures;
 
@@ -44,6 +46,9 @@ struct AppServices {
   std::shared_ptr<ConfigCache> config_cache;
   // The device's vibration (a table's turn notice).
   std::shared_ptr<platform::services::Vibration> vibration;
+  // The app store, and the store purchases the server has not credited yet (their own file).
+  std::shared_ptr<platform::services::StorePurchases> store;
+  std::shared_ptr<PendingPurchases> pending_purchases;
 
   static AppServices& Instance();
 

@@ -14,6 +14,7 @@
 #include "lobby/popup_sd_gift_code.h"
 #include "lobby/popup_sk_game.h"
 #include "lobby/social_layout.h"
+#include "lobby/top_up_layout.h"
 #include "net/dispatch_targets.h"
 #include "platform/services/app_sdk.h"
 #include "table/ban_choi_tong_quan.h"
@@ -39,6 +40,7 @@ void RegisterLobbyTemplates(platform::engine::Resources& resources) {
   RegisterGiftCodeTemplates(resources);
   RegisterRulesTemplates(resources);
   RegisterSocialTemplates(resources);
+  RegisterTopUpTemplates(resources);
   // The table popups the lobby opens, and the HUD for screens that embed none.
   table::RegisterTableTemplates(resources);
 }

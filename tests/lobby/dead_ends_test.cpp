@@ -201,11 +201,9 @@ TEST_F(LobbyDeadEndTest, EntriesWithoutTheirScreenSayClearlyAndSendNothing) {
       {"profile", &Panel_Menu::ClickXemThongTinCaNhan},
       {"exchange", &Panel_Menu::ClickDoiThuong},
       {"collect", &Panel_Menu::ClickNhanThuong},
-      {"top-up", &Panel_Menu::ClickNapThe},
   };
   const std::pair<const char*, Bottom> bottom[] = {
       {"profile", &Panel_ThanhMenuDuoi::ClickMoThongTinCaNhan},
-      {"shop", &Panel_ThanhMenuDuoi::clickShop},
   };
   const size_t sent = Sent().size();
   auto check = [&](const char* name, auto&& tap) {
