@@ -9,6 +9,7 @@
 
 #include "app/trace_peer.h"
 #include "core/app_services.h"
+#include "core/client_settings.h"
 #include "core/config_cache.h"
 #include "core/lop_luu_tru_chung.h"
 #include "core/main_appilication.h"
@@ -154,6 +155,16 @@ void ClientApp::InstallServices() {
   app.remote_config = std::make_shared<services::DesktopRemoteConfig>(*queue_);
   app.device_info = std::make_shared<services::DesktopDeviceInfo>();
   app.vibration = std::make_shared<services::DesktopVibration>();
+  // No file dialog here: the picker offers the file the client setting `picture_file` names.
+  app.picture_picker = std::make_shared<services::DesktopPicturePicker>(
+      *queue_, []() -> std::optional<std::filesystem::path> {
+        const std::string file = core::ClientSettings::Instance().Get("picture_file");
+        if (file.empty()) {
+          platform::LogInfo(kTag, "no picture_file set; the picture pick ends as cancelled");
+          return std::nullopt;
+        }
+        return std::filesystem::path(file);
+      });
   deep_links_ = std::make_shared<services::DesktopDeepLinks>(*queue_);
   lobby::LobbyServices::Instance().deep_links = deep_links_;
 

@@ -198,13 +198,11 @@ TEST_F(LobbyDeadEndTest, EntriesWithoutTheirScreenSayClearlyAndSendNothing) {
   using Top = void (Panel_Menu::*)();
   using Bottom = void (Panel_ThanhMenuDuoi::*)();
   const std::pair<const char*, Top> top[] = {
-      {"profile", &Panel_Menu::ClickXemThongTinCaNhan},
       {"exchange", &Panel_Menu::ClickDoiThuong},
       {"collect", &Panel_Menu::ClickNhanThuong},
       {"top-up", &Panel_Menu::ClickNapThe},
   };
   const std::pair<const char*, Bottom> bottom[] = {
-      {"profile", &Panel_ThanhMenuDuoi::ClickMoThongTinCaNhan},
       {"shop", &Panel_ThanhMenuDuoi::clickShop},
   };
   const size_t sent = Sent().size();
