@@ -306,7 +306,7 @@ void BuildPopupMoThuongNgay(TemplateBuilder& b) {
         };
     Object& reward = Node(rewards, "sprKTrung" + n, at);
     AddSprite(reward, "xu thuong hang ngay", 80, 80, 4);
-    AddLabel(reward, "lblKTrung", {0, -60, 0}, "", 20, 5);
+    AddLabel(reward, "lblKTrung", {0, -88, 0}, "", 20, 8);
     b.Wire(&popup.goItems[static_cast<size_t>(i)], "GoContent/The" + n);
     b.Wire(&popup.listSprKTrung[static_cast<size_t>(i)],
            "GoContent/panelVatPhamKTrung/sprKTrung" + n);
@@ -385,11 +385,12 @@ void BuildPopupMoRuongThuong(TemplateBuilder& b) {
 }  // namespace
 
 void BuildRewardButtons(Object& panel, Panel_DSGame& list) {
-  Object& row = Node(panel, "RewardButtons", {-575, -222, 0});
-  AddButton(row, "btnThuongNgay", {-60, 0, 0}, 56, 50, "Quà", Call(list, &Panel_DSGame::ClickMoThuongNgay));
-  AddButton(row, "btnHomThoiGian1", {0, 0, 0}, 56, 50, "Hộp 1",
+  Object& row = Node(panel, "RewardButtons", {-558, -222, 0});
+  AddButton(row, "btnThuongNgay", {-54, 0, 0}, 52, 50, "Quà",
+            Call(list, &Panel_DSGame::ClickMoThuongNgay));
+  AddButton(row, "btnHomThoiGian1", {0, 0, 0}, 52, 50, "Hộp 1",
             Call(list, &Panel_DSGame::ClickMoHomThoiGian1));
-  AddButton(row, "btnHomThoiGian2", {60, 0, 0}, 56, 50, "Hộp 2",
+  AddButton(row, "btnHomThoiGian2", {54, 0, 0}, 52, 50, "Hộp 2",
             Call(list, &Panel_DSGame::ClickMoHomThoiGian2));
 }
 
