@@ -610,8 +610,12 @@ void Panel_Controller::VinhDanh(const net::OperationResponse&) {
   // The popup stays up until the player claims it (it destroys itself once hidden).
   Object* popup = core::Tool::TaoDoiTuong(Panel_LevelUp::kTemplate, Camera.get(), {}, {});
   if (auto* level_up = popup ? popup->GetComponent<Panel_LevelUp>() : nullptr) {
-    if (session.responseVinhDanh) level_up->SetContent(*session.responseVinhDanh);
-    if (!popup->GetComponent<DestroyWhenHidden>()) popup->AddComponent<DestroyWhenHidden>();
+    if (!session.responseVinhDanh || !level_up->SetContent(*session.responseVinhDanh)) {
+      world().Destroy(popup);
+    } else {
+      detail::HideLoading();  // the popup waits for the player's tap
+      if (!popup->GetComponent<DestroyWhenHidden>()) popup->AddComponent<DestroyWhenHidden>();
+    }
   }
   session.responseVinhDanh.reset();
 }

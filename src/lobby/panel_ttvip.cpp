@@ -44,10 +44,14 @@ void Panel_TTVIP::ThietLapThongTinVIP(const net::OperationResponse& r) {
   using profile::Doc;
   constexpr std::string_view what = "VIP (109)";
   const auto& p = r.parameters;
-  if (auto kind = Doc<std::string>(p, K(ThamSoThongTinVIP::LoaiVIP), what)) {
-    SetText(lblLoaiVIP, profile::DongLoaiVIP(platform::ui::EscapeMarkup(*kind),
-                                             platform::ui::EscapeMarkup(profile::TenCongGame())));
+  const auto kind = Doc<std::string>(p, K(ThamSoThongTinVIP::LoaiVIP), what);
+  if (!kind) {
+    // Without the class the benefits mean nothing: not shown.
+    detail::HideLoading();
+    return;
   }
+  SetText(lblLoaiVIP, profile::DongLoaiVIP(platform::ui::EscapeMarkup(*kind),
+                                           platform::ui::EscapeMarkup(profile::TenCongGame())));
   if (auto advance = Doc<int64_t>(p, K(ThamSoThongTinVIP::SoTienDuocUng), what)) {
     SetText(lblUngXuMax, profile::DongUngXuMax(*advance));
   }
@@ -75,12 +79,16 @@ void Panel_TTVIP::ClickXemHoanPhe() {
 
 void Panel_TTVIP::SetTTHoanPhe(const net::OperationResponse& r) {
   constexpr std::string_view what = "rebate history (175)";
+  const auto& p = r.parameters;
+  const auto* texts_value = p.Find(1);
+  if (!texts_value || !texts_value->As<std::vector<std::string>>()) {
+    profile::KhongDoc(1, what);
+    detail::HideLoading();
+    return;
+  }
   object().SetActive(true);
   ChuyenTabVIP(false);
   if (ListHoanPhe) core::Tool::XoaDoiTuong(ListHoanPhe.get());
-  const auto& p = r.parameters;
-  const auto* texts_value = p.Find(1);
-  if (!texts_value || !texts_value->As<std::vector<std::string>>()) profile::KhongDoc(1, what);
   const auto texts = p.GetArray<std::string>(1);
   const auto golds = profile::DocIntegers(p, 2, what);
   if (texts.size() != golds.size()) {
@@ -113,11 +121,13 @@ void Panel_TTVIP::ClickClose() { object().SetActive(false); }
 
 void Panel_TTVIP::OnDisable() { world().resources().UnloadUnused(); }
 
-void Panel_LevelUp::SetContent(const core::ServerReply& reply) {
+bool Panel_LevelUp::SetContent(const core::ServerReply& reply) {
   using profile::Doc;
   constexpr std::string_view what = "honour (206)";
   const auto kind = Doc<int64_t>(reply, 1, what);
-  const int64_t level = Doc<int64_t>(reply, 2, what).value_or(0);
+  const auto level_read = Doc<int64_t>(reply, 2, what);
+  if (!kind || !level_read) return false;
+  const int64_t level = *level_read;
   soXuThuong = std::max<int64_t>(Doc<int64_t>(reply, 3, what).value_or(0), 0);
   const std::string name = Doc<std::string>(reply, 4, what).value_or("");
 
@@ -141,6 +151,7 @@ void Panel_LevelUp::SetContent(const core::ServerReply& reply) {
     lblSoXu->set_text("+" + core::Tool_Format::Format_TienChu(soXuThuong) + " Xu");
   }
   SetText(lblNut, Localize(soXuThuong > 0 ? "Nhanthuong" : "xacnhan"));
+  return true;
 }
 
 void Panel_LevelUp::ClickNhanThuong() {

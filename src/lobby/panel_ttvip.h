@@ -60,8 +60,9 @@ class Panel_LevelUp : public platform::engine::Component {
   Ref<platform::ui::Sprite> sprPhuongTien;
   int64_t soXuThuong = 0;
 
-  // Fills the popup from an honour reply; its visibility is the caller's.
-  void SetContent(const core::ServerReply& reply);
+  // Fills the popup from an honour reply; its visibility is the caller's. False (logged) for a
+  // reply without its kind or level, which announces nothing.
+  bool SetContent(const core::ServerReply& reply);
   // Hides the popup; the overlay's coins add a positive reward once they land.
   void ClickNhanThuong();
 };

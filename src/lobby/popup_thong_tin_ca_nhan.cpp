@@ -38,10 +38,14 @@ void Popup_ThongTinCaNhan::ThietLapThongTin(const net::OperationResponse& r) {
   using profile::Doc;
   const auto& p = r.parameters;
   const auto id = Doc<int32_t>(p, K(ThamSoXemThongNguoiChoiCungBan::IDNC), kWhat);
-  if (id) {
-    idNguoiChoiXem = *id;
-    SetText(lblUID, "ID: " + std::to_string(*id));
+  if (!id) {
+    // Without the player there is nothing to show or to befriend.
+    Close();
+    detail::HideLoading();
+    return;
   }
+  idNguoiChoiXem = *id;
+  SetText(lblUID, "ID: " + std::to_string(*id));
   if (auto name = Doc<std::string>(p, K(ThamSoXemThongNguoiChoiCungBan::Ten), kWhat)) {
     SetText(lblUsername, social::TenNguoiChoi(*name, 20));
   }

@@ -118,9 +118,13 @@ void Popup_TTCNNguoiChoi::OnDisable() { world().resources().UnloadUnused(); }
 void Popup_TTCNNguoiChoi::ThietLapThongTinNC(const net::OperationResponse& r) {
   const auto& p = r.parameters;
   using profile::Doc;
-  if (auto id = Doc<int64_t>(p, K(ThamSoXemThongTinCaNhan::ID), kWhat)) {
-    SetText(lblUIDTT, std::to_string(*id));
+  const auto id = Doc<int64_t>(p, K(ThamSoXemThongTinCaNhan::ID), kWhat);
+  if (!id) {
+    // Not a profile: nothing to show, and the player goes on where they were.
+    detail::HideLoading();
+    return;
   }
+  SetText(lblUIDTT, std::to_string(*id));
   if (auto name = Doc<std::string>(p, K(ThamSoXemThongTinCaNhan::Username), kWhat)) {
     SetText(lblTenHienThi,
             platform::ui::EscapeMarkup(core::Tool_Format::Format_UserName(*name, 20)));

@@ -431,7 +431,10 @@ TEST_F(ProfileTest, TheLoginRewardIsAddedTwoAndAHalfSecondsAfterTheTapThenTheCha
   EXPECT_FALSE(reward->Content->active_self());
   tw.Step(2.4);
   EXPECT_EQ(Gold(), 1000);
-  session.responseVinhDanh = ParameterTable{};  // the next notice waits for the chain
+  ParameterTable honour;  // the next notice, waiting for the chain
+  honour.Set(1, uint8_t{2});
+  honour.Set(2, int32_t{3});
+  session.responseVinhDanh = honour;
   tw.Step(0.2);
   EXPECT_EQ(Gold(), 6000);
   EXPECT_EQ(session.SotienthuongDangNhap, 0);
