@@ -421,10 +421,16 @@ TEST_F(ProfileTest, LevelUpKindsAndTheClaimAddsAfterTheCoinsToTheBalanceThen) {
 TEST_F(ProfileTest, TheLoginRewardIsAddedTwoAndAHalfSecondsAfterTheTapThenTheChainGoesOn) {
   auto& session = core::LopLuuTruChung::getInst();
   core::UserInfor::getInst().SoTien = 1000;
+  core::UserInfor::getInst().SoLuotVQMM = 1;
+  session.showVqmm = false;
   session.ThuongDangNhap(5000);
+  const int entries = CountSent(Cmd(HanhDong::VaoGame));
   lobby().HienCacThongBao();
   auto* reward = Popup<Popup_ThuongDangNhap>("Popup_NhanThuongDN");
   ASSERT_NE(reward, nullptr);
+  // The wheel is asked for in the same call.
+  ASSERT_EQ(CountSent(Cmd(HanhDong::VaoGame)), entries + 1);
+  EXPECT_EQ(LastSent(Cmd(HanhDong::VaoGame))->parameters.Get<int32_t>(1), 10);
   EXPECT_EQ(reward->lblgold->text(), "5,000");
   EXPECT_FALSE(session.thuongDangNhap);
   reward->ClickMask();
