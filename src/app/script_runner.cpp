@@ -1,5 +1,6 @@
 #include "app/script_runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -77,6 +78,7 @@ constexpr VerbRule kVerbs[] = {
     {"expect-shown", 1, 2},
     {"expect-hidden", 1, 2},
     {"expect-text", 1, SIZE_MAX},
+    {"expect-line", 1, SIZE_MAX},
     {"expect-value", 1, SIZE_MAX},
     {"expect-toggle", 2, 2},
     {"expect-scene", 1, 2},
@@ -480,6 +482,20 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
       return true;
     }
     return wait_or_fail(path + " shows \"" + label->text() + "\", not \"" + step.rest + "\"");
+  }
+  if (step.verb == "expect-line") {
+    // One line of what the label shows (markup applied, escapes resolved) is the text: a log
+    // holds many lines, and text from players must show literally, not as markup.
+    auto* label = object->GetComponent<platform::ui::Label>();
+    if (!label) return wait_or_fail(path + " has no label");
+    const std::string shown = platform::ui::StripMarkup(label->text());
+    size_t start = 0;
+    while (start <= shown.size()) {
+      const size_t end = std::min(shown.find('\n', start), shown.size());
+      if (std::string_view(shown).substr(start, end - start) == step.rest) return true;
+      start = end + 1;
+    }
+    return wait_or_fail(path + " shows no line \"" + step.rest + "\" in \"" + shown + "\"");
   }
   if (step.verb == "expect-toggle") {
     auto* toggle = object->GetComponent<platform::ui::Toggle>();

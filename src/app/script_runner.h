@@ -21,6 +21,7 @@
 //   expect-sprite PATH SPRITE [S]  a shown descendant of PATH drawn with SPRITE within S seconds
 //                               (a sprite, or a picture such as "Avatar/ava3")
 //   expect-text PATH TEXT       the label at PATH shows TEXT (markup aside) within 10 s
+//   expect-line PATH TEXT       one line of what the label at PATH shows is TEXT (markup applied)
 //   expect-value PATH TEXT      the input at PATH holds TEXT within 10 s
 //   expect-toggle PATH on|off   the toggle at PATH is on or off within 10 s
 //   expect-scene NAME [S]       the scene NAME is loaded within S seconds

@@ -90,6 +90,21 @@ platform::ui::Toggle& AddToggle(Object& parent, const std::string& name, Vec3 at
   return toggle;
 }
 
+platform::ui::Toggle& AddTab(Object& parent, const std::string& name, Vec3 at,
+                             const std::string& caption, bool on, int width) {
+  constexpr int kHeight = 56;
+  Object& object = Node(parent, name, at);
+  AddSprite(object, "tab-off", width, kHeight, 2);
+  auto& chosen = AddSprite(Node(object, "check"), "tab-on", width, kHeight, 3);
+  AddCaption(object, caption, width, kHeight, 22, 4);
+  object.AddComponent<BoxCollider>(Vec3{},
+                                   Vec3{static_cast<float>(width), static_cast<float>(kHeight), 0});
+  auto& toggle = object.AddComponent<platform::ui::Toggle>();
+  toggle.active_sprite = &chosen;
+  toggle.Set(on, /*notify=*/false);
+  return toggle;
+}
+
 Object& AddBackdrop(Object& parent, float alpha) {
   Object& backdrop = Node(parent, "Backdrop");
   auto& dim = AddSprite(backdrop, "bg-black", 2600, 1500, 0);

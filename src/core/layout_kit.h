@@ -47,6 +47,10 @@ platform::ui::InputField& AddInput(Object& parent, const std::string& name, Vec3
 // A child with a box, a check mark child "check" (shown while on), a caption and a collider.
 platform::ui::Toggle& AddToggle(Object& parent, const std::string& name, Vec3 at,
                                 const std::string& caption, bool on);
+// A tab of a group: a toggle drawn as a tab, `width` wide, centred on `at`, its caption inside; the
+// chosen tab's face covers the plain one.
+platform::ui::Toggle& AddTab(Object& parent, const std::string& name, Vec3 at,
+                             const std::string& caption, bool on, int width = 200);
 // A child "Backdrop" dimming the whole screen and taking every tap that reaches it.
 Object& AddBackdrop(Object& parent, float alpha = 0.6f);
 

@@ -64,8 +64,9 @@ void BuildEventRow(platform::engine::TemplateBuilder& b) {
   root.AddComponent<platform::ui::DragScrollView>();
   Node(root, "ImageSk", {-320, -40, 0}).AddComponent<platform::ui::Texture>().SetDimensions(80, 80);
   AddLabel(root, "lblTieuDe", {-40, 0, 0}, "", 26, 3);
-  auto& body = AddLabel(root, "lblNoiDung", {-40, -40, 0}, "", 22, 3);
-  Wrap(body, 520);
+  // The body wraps left of the row's button, which stands beside its last lines.
+  auto& body = AddLabel(root, "lblNoiDung", {-80, -40, 0}, "", 22, 3);
+  Wrap(body, 420);
   AddSprite(Node(root, "linemo", {-115, -100, 0}), "line-event", 700, 2, 2);
   auto& item = root.AddComponent<ItemThongBaoSuKien>();
   AddButton(root, "btnSuDung", {216, -80, 0}, 160, 56, "", nullptr);
@@ -98,9 +99,9 @@ void BuildGiftCodePopup(platform::engine::TemplateBuilder& b) {
   Frame(root, 400, 820, 520, platform::ui::Localize("tieudegiftcode"));
   auto& popup = root.AddComponent<Popup_SDGiftCode>();
   auto& enter =
-      AddToggle(root, "togNhap", {-300, 170, 0}, platform::ui::Localize("tabnhapma"), true);
+      AddTab(root, "togNhap", {-222, 170, 0}, platform::ui::Localize("tabnhapma"), true);
   auto& list =
-      AddToggle(root, "togNhan", {60, 170, 0}, platform::ui::Localize("tabmadanhan"), false);
+      AddTab(root, "togNhan", {138, 170, 0}, platform::ui::Localize("tabmadanhan"), false);
   enter.group = list.group = 29;
 
   Object& typing = Node(root, "goNhap");
@@ -231,17 +232,17 @@ void BuildPopupSKGame(platform::engine::TemplateBuilder& b, Object& panel, const
                       {"tabQuaTang", "tabquatang", 220, &Popup_SKGame::ClickThongBaoQuaTang}};
   for (const Tab& tab : tabs) {
     auto& toggle =
-        AddToggle(panel, tab.name, {tab.x, 220, 0}, platform::ui::Localize(tab.key), tab.x < -200);
+        AddTab(panel, tab.name, {tab.x + 78, 220, 0}, platform::ui::Localize(tab.key), tab.x < -200);
     toggle.group = 30;
     toggle.option_can_be_none = false;
     // A tap asks the server for that list; the reply sets the tabs.
     auto& listener = platform::ui::EventListener::Get(toggle.object());
     listener.on_click = Call(popup, tab.click);
   }
-  AddLabel(*panel.Find("tabCaNhan"), "lblSluongTBCN", {40, 24, 0}, "", 18, 6)
+  AddLabel(*panel.Find("tabCaNhan"), "lblSluongTBCN", {90, 24, 0}, "", 18, 6)
       .object()
       .SetActive(false);
-  AddLabel(*panel.Find("tabQuaTang"), "lblSluongQuaTang", {40, 24, 0}, "", 18, 6)
+  AddLabel(*panel.Find("tabQuaTang"), "lblSluongQuaTang", {90, 24, 0}, "", 18, 6)
       .object()
       .SetActive(false);
   Object& area = Node(panel, "Scroll", {0, -10, 0});

@@ -175,7 +175,11 @@ void ItemTop::SetContent(int32_t id, int32_t level, std::string_view avatar, std
   if (lblUsername) lblUsername->set_text(social::TenNguoiChoi(name, 11));
   if (gold < 1) {
     SetActive(ObjectOf(lblsoxu), false);
-    if (lblUsername) lblUsername->object().set_local_position({-71.00001f, 0, 0});
+    // The name takes the row's middle line, in the column the gold would have shared.
+    if (lblUsername) {
+      platform::engine::Object& label = lblUsername->object();
+      label.set_local_position({label.local_position().x, 0, 0});
+    }
   } else if (lblsoxu) {
     lblsoxu->object().SetActive(true);
     lblsoxu->set_text(core::Tool_Format::Format_TienChu(gold));

@@ -9,6 +9,7 @@
 #include "core/loading_waits.h"
 #include "core/lop_luu_tru_chung.h"
 #include "core/main_appilication.h"
+#include "core/panel_khoi_dong.h"
 #include "core/session_hooks.h"
 #include "core/sounds_manager.h"
 #include "core/tool_format.h"
@@ -126,7 +127,9 @@ void PanelGlobal_Controller::ThietLapLaiConfig() {
   const bool has_switches = config.BattatKhoiDongGame.has_value();
   const bool on = has_switches && config.BattatKhoiDongGame->BatTatWebsite;
   const std::string text = has_switches ? config.Website : std::string();
-  SetWebsite(lblwebsitemankhoidong, on, text);
+  // The start screen's line belongs to the start screen only; elsewhere the common one shows.
+  SetWebsite(lblwebsitemankhoidong, on && world().active_scene() == core::Panel_KhoiDong::kBootScene,
+             text);
   SetWebsite(lblwebsite, on, text);
 }
 
@@ -144,6 +147,7 @@ bool PanelGlobal_Controller::message_box_visible() const {
 
 void PanelGlobal_Controller::ChuyenMan(const std::string& scene) {
   if (loadingChangeScene) loadingChangeScene->SetActive(true);
+  if (scene != core::Panel_KhoiDong::kBootScene) SetWebsite(lblwebsitemankhoidong, false, {});
   dangChuyenMan = true;
   // A change started while the screen is still counting down its last second starts over.
   hide_routine_.Stop();

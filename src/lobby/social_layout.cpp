@@ -34,7 +34,8 @@ constexpr int kInviteTabs = 3304;
 // A tab toggle of `group` with its caption.
 platform::ui::Toggle& Tab(Object& parent, const std::string& name, Vec3 at,
                           const std::string& caption, int group, std::function<void()> on_tap) {
-  auto& toggle = AddToggle(parent, name, at, caption, false);
+  // `at` is where the tab's left part begins.
+  auto& toggle = AddTab(parent, name, {at.x + 78, at.y, at.z}, caption, false, 180);
   toggle.group = group;
   toggle.on_change = [t = platform::engine::Ref<platform::ui::Toggle>(toggle), on_tap] {
     if (t && t->value() && on_tap) on_tap();
@@ -142,9 +143,9 @@ void BuildPopupHopThu(TemplateBuilder& b) {
   Object& tabs = Node(root, "Tabs", {-380, 200, 0});
   Tab(tabs, "tabThuDaNhan", {0, 0, 0}, "Thư đến", kMailTabs,
       call(&Popup_ThuGuiNhan::ClickThuDaNhan));
-  Tab(tabs, "tabThuDaGui", {250, 0, 0}, "Thư đã gửi", kMailTabs,
+  Tab(tabs, "tabThuDaGui", {220, 0, 0}, "Thư đã gửi", kMailTabs,
       call(&Popup_ThuGuiNhan::ClickThuDaGui));
-  Tab(tabs, "tabSoanThu", {520, 0, 0}, "Soạn thư", kMailTabs,
+  Tab(tabs, "tabSoanThu", {440, 0, 0}, "Soạn thư", kMailTabs,
       call(&Popup_ThuGuiNhan::CLickSoanThu));
   AddButton(root, "btnBanBe", {380, 200, 0}, 140, 56, "Bạn bè",
             call(&Popup_ThuGuiNhan::ClickBanBe));

@@ -5,8 +5,8 @@
 
 #include "core/app_services.h"
 #include "core/call_hook.h"
+#include "core/loading_waits.h"
 #include "core/lop_luu_tru_chung.h"
-#include "core/session_hooks.h"
 #include "core/sounds_manager.h"
 #include "core/tool.h"
 #include "core/user_infor.h"
@@ -267,7 +267,7 @@ void BanChoi_Chung::JoinBoardResponse(const OperationResponse& r) {
   struct KetThucVaoBan {
     ~KetThucVaoBan() {
       LopLuuTruChung::getInst().ChuaDuocVaoBan = false;
-      core::CallHook(kTag, core::SessionHooks::Instance().show_loading, "show_loading", false);
+      core::LoadingWaits::Instance().EndAll("the join reply was read");
     }
   } ket_thuc;
   const ParameterTable& p = r.parameters;

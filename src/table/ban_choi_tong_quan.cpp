@@ -1,8 +1,8 @@
 #include "table/ban_choi_tong_quan.h"
 
 #include "core/call_hook.h"
+#include "core/loading_waits.h"
 #include "core/lop_luu_tru_chung.h"
-#include "core/session_hooks.h"
 #include "core/sounds_manager.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
@@ -70,7 +70,7 @@ void BanChoi_TongQuan::ThayDoiThongTinBan(EnumGameId game, int32_t, int64_t bet,
   core::LopLuuTruChung::getInst().GameIDCurrent = game;
   ThietLapDealer(game);
   object().SetActive(true);
-  core::CallHook(kTag, core::SessionHooks::Instance().show_loading, "show_loading", false);
+  core::LoadingWaits::Instance().EndAll("the table shows");
   if (lblchatnho) lblchatnho->set_text("");
 }
 

@@ -88,13 +88,16 @@ BanChoi_TongQuan& BuildBanChoiTongQuan(TemplateBuilder& b, Object& root, const s
   Object& lost = Node(top_right, "goMatMang", {-330, -40, 0});
   AddSprite(lost, "icon-mat-mang", 48, 36, 4);
   lost.SetActive(false);
-  AddButton(top_right, "btnChupAnh", {-255, -40, 0}, 70, 70, "",
+  AddButton(top_right, "btnChupAnh", {-255, -40, 0}, 70, 70, "Chụp",
             call(&BanChoi_TongQuan::ClickChupAnh));
   AddButton(top_right, "btnNap", {-175, -40, 0}, 70, 70, "Nạp", call(&BanChoi_TongQuan::ClickNap));
-  AddButton(top_right, "btnThietLap", {-95, -40, 0}, 70, 70, "",
+  AddButton(top_right, "btnThietLap", {-95, -40, 0}, 70, 70, "Cài đặt",
             call(&BanChoi_TongQuan::ClickThietLap));
+  // The dealer's button does nothing yet, so it is not shown.
   AddButton(top_right, "btnDealer", {-35, -40, 0}, 50, 70, "",
-            call(&BanChoi_TongQuan::ClickMoDCDearler));
+            call(&BanChoi_TongQuan::ClickMoDCDearler))
+      .object()
+      .SetActive(false);
   wire(&hud.sprVachSong, "Controls/TopRight/sprVachSong");
   wire(&hud.goMatMang, "Controls/TopRight/goMatMang");
 

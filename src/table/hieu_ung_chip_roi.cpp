@@ -55,7 +55,11 @@ void HieuUngChipRoi3D::Run() {
 void HieuUngChipRoi3D::Update() {
   if (!running) return;
   const double elapsed = world().clock().time() - startTime;
-  const int64_t k = spawnInterval > 0 ? static_cast<int64_t>(elapsed / spawnInterval) : Count;
+  // Intervals passed, counted in double from the duration: the float interval (0.1f is a little
+  // more than 0.1) would count half a second of ten chips a second as four.
+  const int64_t k = spawnInterval > 0
+                        ? static_cast<int64_t>(elapsed * std::max(Count, 1) / Duration + 1e-9)
+                        : Count;
   const int64_t n = k - spawned;
   if (n < 0) return;
   for (int64_t i = 0; i <= n; ++i) {

@@ -40,7 +40,10 @@ void BuildNguoiChoiChinh(platform::engine::TemplateBuilder& b, Object& root, Ngu
   wire(&seat.lblName, "InfosArea/lblName");
   wire(&seat.lblBalance, "InfosArea/lblBalance");
 
-  Node(root, "Avatar").AddComponent<platform::ui::Texture>().SetDimensions(110, 110);
+  // Above the frame, below the badge.
+  auto& avatar = Node(root, "Avatar").AddComponent<platform::ui::Texture>();
+  avatar.SetDimensions(110, 110);
+  avatar.set_depth(2);
   wire(&seat.Avatar, "Avatar");
   Object& badge = Node(root, "VatPham", {-60, 20, 0});
   AddSprite(badge, "LevelTB0", 40, 40, 5);

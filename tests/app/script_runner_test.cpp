@@ -128,6 +128,19 @@ TEST_F(ScriptRunTest, AnExpectationThatDoesNotHoldFailsWithItsLineAfterItsTimeOu
   EXPECT_EQ(missing.failure(), "line 1 (expect-shown): no object Root/Nothing");
 }
 
+// A log label: any one of its lines matches, as shown; a raw markup match does not count, so a
+// player's text put in unescaped fails where it would show as markup.
+TEST_F(ScriptRunTest, ExpectLineFindsOneShownLineOfALog) {
+  label->set_text("[FFCC00]Lan[-]: chào\n[[]b]Tú[[]/b]: hi\n[b]raw[/b]");
+  EXPECT_FALSE(Run("expect-line Root/Label Lan: chào\nexpect-line Root/Label [b]Tú[/b]: hi\n")
+                   .failed());
+  const ScriptRunner raw = Run("expect-line Root/Label [b]raw[/b]\n");
+  EXPECT_TRUE(raw.failed());
+  EXPECT_EQ(raw.failure(),
+            "line 1 (expect-line): Root/Label shows no line \"[b]raw[/b]\" in \"Lan: chào\n"
+            "[b]Tú[/b]: hi\nraw\"");
+}
+
 TEST_F(ScriptRunTest, ARunThatEndsFirstNamesTheStepItWasAt) {
   const ScriptRunner r = Run("wait 100\n", 1);
   EXPECT_EQ(r.failure(), "line 1 (wait): the run ended before the script did");

@@ -13,6 +13,8 @@ namespace {
 constexpr int kPlay = 21;
 constexpr int kPass = 43;
 constexpr int kReady = 17;
+constexpr int kChat = 13;
+constexpr int kThrowItem = 34;
 const std::string kRoot = "tools/testserver/scenarios/";
 
 class TienLenStory : public EndToEndTest {
@@ -37,6 +39,13 @@ class TienLenRestore : public TienLenStory {
   }
 };
 
+class TableSocial : public TienLenStory {
+ protected:
+  std::vector<std::string> Scenarios() const override {
+    return {"tools/testserver/scenarios/table_social.json", "tools/testserver/scenarios/demo.json"};
+  }
+};
+
 TEST_F(TienLenStory, AGuestPlaysTwoHandsAndLeaves) {
   const ClientRun run = RunClient(kRoot + "tien_len.steps");
   ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
@@ -57,6 +66,19 @@ TEST_F(TienLenRestore, AJoinIntoAHandInProgressRestoresItAndPlayGoesOn) {
   const auto plays = Game(kPlay);
   ASSERT_EQ(plays.size(), 1u);
   EXPECT_EQ(plays[0]["1"], nlohmann::json({{"i32[]", {42, 43}}}));
+}
+
+// The steps check what the seats, the last line and the log show; here, what went out.
+TEST_F(TableSocial, AQuickChatLineAndAThrownItemGoOutAndComeBackToTheTable) {
+  const ClientRun run = RunClient(kRoot + "table_social.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  const auto chats = Game(kChat);
+  ASSERT_EQ(chats.size(), 1u);
+  EXPECT_EQ(chats[0]["3"], nlohmann::json({{"s", "Chào cả nhà"}}));
+  const auto items = Game(kThrowItem);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0]["2"], nlohmann::json({{"i32", 1001}}));  // the guest's own seat
+  EXPECT_EQ(items[0]["3"], nlohmann::json({{"i32", 0}}));     // a slipper
 }
 
 }  // namespace

@@ -162,7 +162,8 @@ TEST_F(OverlayTest, WebsiteLabelsFollowTheConfiguration) {
   config.BattatKhoiDongGame->BatTatWebsite = true;
   core::SessionHooks::Instance().reapply_overlay_config();
   EXPECT_TRUE(overlay->lblwebsite->object().active_self());
-  EXPECT_TRUE(overlay->lblwebsitemankhoidong->object().active_self());
+  // The start screen's own line shows on the start screen only (this world is the lobby's).
+  EXPECT_FALSE(overlay->lblwebsitemankhoidong->object().active_self());
   EXPECT_EQ(overlay->lblwebsite->text(), "www.example.vn");
   config.BattatKhoiDongGame.reset();
   overlay->ThietLapLaiConfig();

@@ -372,7 +372,9 @@ TEST_F(SocialTest, TheTopStripFillsFromTheStoredListAndOpensAPlayersDetails) {
   EXPECT_TRUE(rows[0]->lblsoxu->object().active_self());
   // The best known come without gold: the name moves over the gold's place.
   EXPECT_FALSE(rows[2]->lblsoxu->object().active_self());
-  EXPECT_FLOAT_EQ(rows[2]->lblUsername->object().local_position().x, -71.00001f);
+  EXPECT_FLOAT_EQ(rows[2]->lblUsername->object().local_position().y, 0);
+  EXPECT_FLOAT_EQ(rows[2]->lblUsername->object().local_position().x,
+                  rows[0]->lblUsername->object().local_position().x);
   EXPECT_EQ(rows[2]->sprLevel->sprite_name(), "Level5");
   EXPECT_EQ(Shows(rows[2]->anhavatar.get()), "Avatar/ava0");
 

@@ -49,10 +49,11 @@ TEST_F(ChipRoiTest, ChipsSpawnByElapsedIntervals) {
     }
     return out;
   };
-  // A slow frame spawns every interval it spans at once (the engine caps a frame's game time).
+  // A slow frame spawns every interval it spans at once.
   const std::vector<size_t> slow = counts("slow", 0.5, 6);
   EXPECT_EQ(slow.front(), 1u);
-  EXPECT_GE(slow[1], 4u);
+  EXPECT_EQ(slow[1], 6u);  // the five intervals the frame spans, at once
+  EXPECT_EQ(slow[2], 10u);
   EXPECT_EQ(slow.back(), 10u);
   const std::vector<size_t> fast = counts("fast", 0.1, 12);
   EXPECT_EQ(fast.front(), 1u);

@@ -87,8 +87,9 @@ void BanChoi_MauBinh::OnDisable() {
 
 table::DongHoDemNguoc* BanChoi_MauBinh::DongHo() const { return dongHoDemNguoc.get(); }
 
+// The base table has no per-frame work of its own: its default Update would take this one off
+// the frame's list for good.
 void BanChoi_MauBinh::Update() {
-  BanChoi_Chung::Update();
   if (DangDemXepBai) {
     ThoiGianXepBaiConLai -= static_cast<float>(world().clock().delta_time());
     if (lbltimeArrange) {

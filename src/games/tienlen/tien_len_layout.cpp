@@ -84,10 +84,10 @@ void BuildBoard(platform::engine::TemplateBuilder& b) {
   AddLabel(controls, "lblThongBao", {0, 65, 0}, "", 30, 5).object().SetActive(false);
   b.Wire(&board.lblThongBao, "Controls/lblThongBao");
 
-  // The rule caption, or the owner's settings.
-  AddLabel(controls, "lblLuatChoi", {520, 320, 0}, "", 20, 5);
+  // The rule caption, or the owner's settings, below the table bar's top-right buttons.
+  AddLabel(controls, "lblLuatChoi", {520, 262, 0}, "", 20, 5);
   b.Wire(&board.lblLuatChoi, "Controls/lblLuatChoi");
-  AddButton(controls, "btnThietLapSoBai", {590, 320, 0}, 56, 56, "",
+  AddButton(controls, "btnThietLapSoBai", {590, 262, 0}, 56, 56, "",
             Call(board, &BanChoi_TLMN::ClickThietLapSoBai))
       .object()
       .SetActive(false);

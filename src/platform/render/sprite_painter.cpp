@@ -241,6 +241,19 @@ void PaintGlossy(SDL_Surface* s, Rgba base, float radius) {
                   std::max(0.0f, radius - 2 * b), {255, 255, 255, 60});
 }
 
+// A tab: the chosen one glows gold, the others are dark with a thin gold edge.
+void PaintTab(SDL_Surface* s, bool on) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  const float radius = Radius(w, h, 0.3f, 16);
+  if (on) {
+    PaintGlossy(s, {214, 160, 50, 255}, radius);
+    return;
+  }
+  FillRoundedRect(s, 0, 0, w, h, radius, {14, 22, 32, 230});
+  StrokeRoundedRect(s, 0, 0, w, h, radius, std::max(1.0f, h / 30), {170, 140, 70, 255});
+}
+
 void PaintButton(SDL_Surface* s, const SpriteFace& face) {
   float w = static_cast<float>(s->w);
   float h = static_cast<float>(s->h);
@@ -276,6 +289,25 @@ void PaintGameTile(SDL_Surface* s, Fonts& fonts, const SpriteArt& art) {
 
 // Full-screen backgrounds are the felt, bar-shaped ones a dark bar with a gold edge, the rest
 // rounded panels with a gold frame.
+// A gold medal: the level or place in it, a star for the table's owner, plain for level 0.
+void PaintMedal(SDL_Surface* s, Fonts& fonts, int number, bool cup) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  float r = std::min(w, h) / 2;
+  // A cup's medal takes its place's metal: gold, silver, bronze.
+  const Rgba gold = !cup || number == 1 ? Rgba{222, 176, 62, 255}
+                    : number == 2       ? Rgba{190, 196, 204, 255}
+                                        : Rgba{196, 124, 70, 255};
+  FillDisc(s, w / 2, h / 2, r, Shade(gold, 0.7f));
+  FillDisc(s, w / 2, h / 2, r * 0.84f, gold);
+  StrokeCircle(s, w / 2, h / 2, r * 0.84f, std::max(1.0f, r * 0.06f), Shade(gold, 1.3f));
+  std::string text = number < 0 ? "\u2605" : number > 0 ? std::to_string(number) : "";
+  if (!text.empty() && r >= 6) {
+    DrawTextCentered(s, fonts, text, static_cast<int>(r * (number < 0 ? 1.1f : 0.9f)), kTextBold,
+                     {70, 40, 10, 255}, w / 2, h / 2, r * 1.5f);
+  }
+}
+
 void PaintBackground(SDL_Surface* s) {
   float w = static_cast<float>(s->w);
   float h = static_cast<float>(s->h);
@@ -442,6 +474,20 @@ bool IsGameTileSprite(std::string_view name, bool on_button) {
 
 SpriteFace ClassifySprite(std::string_view name, bool on_button) {
   SpriteFace face;
+  // Level medals ("LevelTB<n>" on a seat, where it is a button, and "Level<n>" in lists) keep
+  // their own face.
+  if (auto n = NumberAfter(name, "LevelTB"); n || (n = NumberAfter(name, "Level"))) {
+    face.kind = SpriteFace::Kind::kMedal;
+    face.number = *n;
+    return face;
+  }
+  // The rankings' cups of the first three places: gold, silver and bronze medals.
+  if (auto n = NumberAfter(name, "cuptx"); n && *n >= 1 && *n <= 3) {
+    face.kind = SpriteFace::Kind::kMedal;
+    face.number = *n;
+    face.rank = "cup";
+    return face;
+  }
   if (on_button) {
     face.kind =
         IsGameTileSprite(name, true) ? SpriteFace::Kind::kGameTile : SpriteFace::Kind::kButton;
@@ -513,6 +559,14 @@ SpriteFace ClassifySprite(std::string_view name, bool on_button) {
     face.kind = SpriteFace::Kind::kCheckMark;
   } else if (lower == "icon-badge") {
     face.kind = SpriteFace::Kind::kBadge;
+  } else if (lower == "tab-on" || lower == "tab-off") {
+    face.kind = SpriteFace::Kind::kTab;
+    face.number = lower == "tab-on" ? 1 : 0;
+  } else if (lower == "icon-chuban") {
+    face.kind = SpriteFace::Kind::kMedal;
+    face.number = -1;
+  } else if (lower == "icon-sansang") {
+    face.kind = SpriteFace::Kind::kCheckMark;
   } else if (StartsWith(lower, "bg-progress")) {
     face.kind = SpriteFace::Kind::kTrack;
   } else if (StartsWith(lower, "progress")) {
@@ -562,6 +616,12 @@ SurfacePtr PaintSprite(const SpriteArt& art, Fonts& fonts) {
       break;
     case Kind::kPlain:
       PaintPlain(s.get(), art.name);
+      break;
+    case Kind::kTab:
+      PaintTab(s.get(), face.number == 1);
+      break;
+    case Kind::kMedal:
+      PaintMedal(s.get(), fonts, face.number, face.rank == "cup");
       break;
     default:
       PaintSmall(s.get(), fonts, face.kind);

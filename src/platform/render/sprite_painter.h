@@ -48,11 +48,14 @@ struct SpriteFace {
     kCheckBox,
     kCheckMark,
     kBadge,
+    kTab,    // a tab's face: "tab-on" (number 1) or "tab-off" (0)
+    kMedal,  // a level medal ("LevelTB<n>", "Level<n>": number n) or the owner's mark (-1)
     kTrack,
     kFill,
   };
   Kind kind = Kind::kPlain;
-  std::string rank;         // cards: "A", "2" .. "10", "J", "Q", "K"; Chan cards: "2" .. "9", "Chi"
+  std::string rank;  // cards: "A", "2" .. "10", "J", "Q", "K"; Chan cards: "2" .. "9", "Chi";
+                     // medals: "cup" for a ranking's place
   std::string suit_symbol;  // cards: the suit's symbol; Chan cards: the suit's mark
   bool red = false;         // cards: hearts and diamonds; Chan cards: the red suit
   int number = 0;           // chips, dice and avatars: the number in the name

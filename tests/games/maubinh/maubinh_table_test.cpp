@@ -88,6 +88,26 @@ TEST_F(MauBinhTableTest, TheCountdownShowsOnlyForSecondsLeft) {
   EXPECT_EQ(mine().Gold, 1500);
 }
 
+TEST_F(MauBinhTableTest, TheFrameCountsTheArrangingClockAndClearsTheResultsAfterFiveSeconds) {
+  EnterMauBinh();
+  Join(BaNguoi());
+  Deal();  // the clock of 60 s started 2.15 s into the deal, 0.85 s ago
+  EXPECT_EQ(mb().lbltimeArrange->text(), "59");
+  tw.Step(2);
+  EXPECT_EQ(mb().lbltimeArrange->text(), "57");
+  // Stopping leaves the last whole second shown.
+  mb().BatDongHoXepBai(-1);
+  tw.Step(1);
+  EXPECT_EQ(mb().lbltimeArrange->text(), "57");
+  EXPECT_FALSE(mb().DangDemXepBai);
+  mb().setshowwwin(true);
+  tw.Step(4.9);
+  EXPECT_EQ(mine().ListCardsChi1.size(), 3u);
+  tw.Step(0.2);
+  EXPECT_TRUE(mine().ListCardsChi1.empty());
+  EXPECT_FALSE(mb().DangHienKetQua);
+}
+
 TEST_F(MauBinhTableTest, ABadServerHandShowsNoCardsButTheClockRuns) {
   const std::vector<std::vector<int32_t>> bad_front = {
       {C(2, 2), C(7, 0)},               // short

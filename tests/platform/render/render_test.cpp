@@ -50,6 +50,11 @@ TEST(SpritePainterTest, NamesMapToTheirPictures) {
       {"icon_xxCua", false, Kind::kDiceFace, "Cua", false, 0},
       {"bg_Huou", false, Kind::kDiceFace, "Huou", false, 0},
       {"bg-black", false, Kind::kDim, "", false, 0},
+      {"LevelTB4", true, Kind::kMedal, "", false, 4},  // a seat's medal, although a button
+      {"Level12", false, Kind::kMedal, "", false, 12},
+      {"cuptx2", false, Kind::kMedal, "cup", false, 2},
+      {"cuptx4", false, Kind::kPlain, "", false, 0},
+      {"icon-chuban", false, Kind::kMedal, "", false, -1},
       {"Bat-Pic", false, Kind::kPlain, "", false, 0},
       {"xucxac7", false, Kind::kPlain, "", false, 0},
       // Near misses stay plain rectangles.
