@@ -55,7 +55,9 @@ class ProfileTest : public EndToEndTest {
     std::ifstream in(steps);
     std::stringstream text;
     for (std::string line; std::getline(in, line);) {
-      if (line.rfind("screenshot ", 0) == 0) line = "screenshot " + (dir_ / line.substr(11)).string();
+      if (line.rfind("screenshot ", 0) == 0) {
+        line = "screenshot " + (dir_ / fs::path(line.substr(11)).filename()).string();
+      }
       text << line << "\n";
       if (line.rfind("expect-scene Scene_Main", 0) == 0) {
         text << "expect-shown Scene_Main/Camera/PanelDSGame/ListGame/ItemGame1\n"
