@@ -22,6 +22,7 @@
 #include "net/parser_data_recive.h"
 #include "net/send_data.h"
 #include "platform/services/device.h"
+#include "platform/services/social_network.h"
 #include "platform/ui/collider.h"
 #include "platform/ui/localization.h"
 
@@ -284,6 +285,25 @@ TEST_F(ProfileTest, APictureOverTheLimitIsNotSent) {
   EXPECT_EQ(CountSent(Cmd(HanhDong::UploadAvatar)), 0);
   ASSERT_EQ(toasts->shown.size(), 1u);
   EXPECT_EQ(toasts->shown[0], Localize("CHONANHNHO"));
+}
+
+TEST_F(ProfileTest, LinkingAsksTheNetworkToSignInFirstAndARefusalSendsNothing) {
+  auto social = std::make_shared<platform::services::FakeSocialNetwork>();
+  core::AppServices::Instance().social_network = social;
+  auto* own = OwnProfile(Profile());
+  ASSERT_NE(own, nullptr);
+  own->ClickDongBo();
+  social->AnswerLogin(std::nullopt);
+  EXPECT_EQ(CountSent(Cmd(HanhDong::DongBoTaiKhoan)), 0);
+  own->ClickDongBo();
+  social->AnswerLogin(platform::services::AccessToken{"fb-7", "token-7"});
+  tw.StepFrames(1);
+  const auto link = LastSent(Cmd(HanhDong::DongBoTaiKhoan));
+  ASSERT_TRUE(link);
+  EXPECT_TRUE(link->encrypt);
+  EXPECT_EQ(link->parameters.Get<std::string>(1), "fb-7");
+  EXPECT_EQ(link->parameters.Get<std::string>(2), "token-7");
+  EXPECT_TRUE(loading);
 }
 
 // --- Another player's profile ---
