@@ -241,6 +241,51 @@ void PaintGlossy(SDL_Surface* s, Rgba base, float radius) {
                   std::max(0.0f, radius - 2 * b), {255, 255, 255, 60});
 }
 
+// A highlight frame round a card: a gold edge and nothing inside.
+void PaintOutline(SDL_Surface* s) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  StrokeRoundedRect(s, 0, 0, w, h, Radius(w, h, 0.1f, 10), std::max(2.0f, std::min(w, h) / 20),
+                    {250, 210, 90, 255});
+}
+
+// Four rising bars of the connection's strength.
+void PaintSignal(SDL_Surface* s) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  const float gap = std::max(1.0f, w / 16);
+  const float bar = (w - 3 * gap) / 4;
+  for (int i = 0; i < 4; ++i) {
+    const float bar_h = h * (0.35f + 0.65f * static_cast<float>(i) / 3);
+    FillRoundedRect(s, static_cast<float>(i) * (bar + gap), h - bar_h, bar, bar_h,
+                    std::min(bar, bar_h) * 0.25f, {90, 220, 110, 255});
+  }
+}
+
+// The turn ring: a green band round an open middle, so the avatar shows through.
+void PaintRing(SDL_Surface* s) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  float r = std::min(w, h) / 2;
+  const float band = std::max(2.0f, r * 0.12f);
+  StrokeCircle(s, w / 2, h / 2, r - band / 2, band, {70, 210, 100, 255});
+  StrokeCircle(s, w / 2, h / 2, r - band, std::max(1.0f, band / 4), {20, 90, 40, 255});
+}
+
+// The table clock: a white face with a gold rim and a hand that turns with the frame number.
+void PaintClock(SDL_Surface* s, int frame) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  float r = std::min(w, h) / 2;
+  FillDisc(s, w / 2, h / 2, r, {206, 168, 84, 255});
+  FillDisc(s, w / 2, h / 2, r * 0.86f, {248, 246, 238, 255});
+  const float a = static_cast<float>(frame) * 3.14159265f / 2 - 3.14159265f / 2;
+  for (float t = 0; t < r * 0.6f; t += 0.5f) {
+    FillDisc(s, w / 2 + std::cos(a) * t, h / 2 + std::sin(a) * t, std::max(1.0f, r * 0.05f),
+             {200, 60, 50, 255});
+  }
+}
+
 // A tab: the chosen one glows gold, the others are dark with a thin gold edge.
 void PaintTab(SDL_Surface* s, bool on) {
   float w = static_cast<float>(s->w);
@@ -481,6 +526,15 @@ SpriteFace ClassifySprite(std::string_view name, bool on_button) {
     face.number = *n;
     return face;
   }
+  // A deck one taps to draw from is still a card's back, and its highlight a frame.
+  if (name == "Back") {
+    face.kind = SpriteFace::Kind::kCardBack;
+    return face;
+  }
+  if (name == "vienbai") {
+    face.kind = SpriteFace::Kind::kOutline;
+    return face;
+  }
   // The rankings' cups of the first three places: gold, silver and bronze medals.
   if (auto n = NumberAfter(name, "cuptx"); n && *n >= 1 && *n <= 3) {
     face.kind = SpriteFace::Kind::kMedal;
@@ -559,6 +613,13 @@ SpriteFace ClassifySprite(std::string_view name, bool on_button) {
     face.kind = SpriteFace::Kind::kCheckMark;
   } else if (lower == "icon-badge") {
     face.kind = SpriteFace::Kind::kBadge;
+  } else if (lower == "vach-song") {
+    face.kind = SpriteFace::Kind::kSignal;
+  } else if (lower == "timer") {
+    face.kind = SpriteFace::Kind::kRing;
+  } else if (auto n = NumberAfter(lower, "clock"); n && *n >= 0 && *n <= 3) {
+    face.kind = SpriteFace::Kind::kClock;
+    face.number = *n;
   } else if (lower == "tab-on" || lower == "tab-off") {
     face.kind = SpriteFace::Kind::kTab;
     face.number = lower == "tab-on" ? 1 : 0;
@@ -616,6 +677,18 @@ SurfacePtr PaintSprite(const SpriteArt& art, Fonts& fonts) {
       break;
     case Kind::kPlain:
       PaintPlain(s.get(), art.name);
+      break;
+    case Kind::kOutline:
+      PaintOutline(s.get());
+      break;
+    case Kind::kSignal:
+      PaintSignal(s.get());
+      break;
+    case Kind::kRing:
+      PaintRing(s.get());
+      break;
+    case Kind::kClock:
+      PaintClock(s.get(), face.number);
       break;
     case Kind::kTab:
       PaintTab(s.get(), face.number == 1);

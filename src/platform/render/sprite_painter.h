@@ -49,6 +49,10 @@ struct SpriteFace {
     kCheckMark,
     kBadge,
     kTab,    // a tab's face: "tab-on" (number 1) or "tab-off" (0)
+    kOutline,  // a card's highlight frame ("vienbai"), open in the middle
+    kSignal,  // the connection's strength bars ("vach-song"), filled from the left by the sprite
+    kRing,   // a seat's turn ring ("timer"), drawn filled round by the sprite
+    kClock,  // the table clock's face ("clock0" .. "clock3")
     kMedal,  // a level medal ("LevelTB<n>", "Level<n>": number n) or the owner's mark (-1)
     kTrack,
     kFill,

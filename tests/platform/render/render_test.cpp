@@ -43,6 +43,8 @@ TEST(SpritePainterTest, NamesMapToTheirPictures) {
       {"Chip7", false, Kind::kChip, "", false, 7},
       {"Avatar/ava3", false, Kind::kAvatar, "", false, 3},
       {"Chip7", true, Kind::kButton, "", false, 0},  // a button's face whatever its name
+      {"Back", true, Kind::kCardBack, "", false, 0},  // but a deck stays a card's back
+      {"vienbai", true, Kind::kOutline, "", false, 0},
       {"bg-item-game", true, Kind::kGameTile, "", false, 0},
       {"Bat-Sach", false, Kind::kChanCard, "8", false, 0},
       {"ChiChi-VanVuong", false, Kind::kChanCard, "Chi", true, 0},
@@ -53,6 +55,9 @@ TEST(SpritePainterTest, NamesMapToTheirPictures) {
       {"LevelTB4", true, Kind::kMedal, "", false, 4},  // a seat's medal, although a button
       {"Level12", false, Kind::kMedal, "", false, 12},
       {"cuptx2", false, Kind::kMedal, "cup", false, 2},
+      {"timer", false, Kind::kRing, "", false, 0},
+      {"vach-song", false, Kind::kSignal, "", false, 0},
+      {"clock3", false, Kind::kClock, "", false, 3},
       {"cuptx4", false, Kind::kPlain, "", false, 0},
       {"icon-chuban", false, Kind::kMedal, "", false, -1},
       {"Bat-Pic", false, Kind::kPlain, "", false, 0},
