@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -362,10 +361,6 @@ bool ScriptRunner::Screenshot(const ScriptStep& step) {
       return false;
     }
   }
-  // A shot into a folder of its own (the demo's go under build/) makes the folder.
-  const std::filesystem::path shot(step.words[0]);
-  std::error_code ignored;
-  if (shot.has_parent_path()) std::filesystem::create_directories(shot.parent_path(), ignored);
   if (!shots.window->SaveScreenshot(*world_, step.words[0])) {
     Fail(step, "cannot write " + step.words[0]);
     return false;

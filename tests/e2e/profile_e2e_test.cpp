@@ -112,8 +112,8 @@ TEST_F(ProfileTest, TheDemoWalksThroughTheProfileVipDailyRewardAndChest) {
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0]["1"], json({{"i32", 0}}));
   EXPECT_EQ(boxes[1]["1"], json({{"i32", 2}}));
-  for (const char* shot : {"profile.png", "vip.png", "vip-history.png", "daily.png",
-                           "daily-open.png", "chest.png"}) {
+  for (const char* shot : {"demo-profile.png", "demo-vip.png", "demo-vip-history.png",
+                           "demo-daily.png", "demo-daily-open.png", "demo-chest.png"}) {
     CheckShot(shot);
   }
 }
