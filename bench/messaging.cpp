@@ -86,48 +86,78 @@ struct CountingListener : msg::PeerListener {
   void DebugReturn(msg::DebugLevel, std::string_view) override {}
 };
 
-void BM_LibraryRoundTrip(benchmark::State& state) {
-  EchoHost echo;
-  msg::HostSettings hs;
-  hs.certificate_pem = Cert().certificate_pem;
-  hs.private_key_pem = Cert().private_key_pem;
-  msg::Host host(hs, &echo);
-  echo.host = &host;
-  std::string error;
-  if (!host.Start(error)) {
-    state.SkipWithError(error.c_str());
-    return;
+// A host echoing every operation and a peer connected to it over TLS on loopback, both serviced
+// by the calling thread.
+class LibraryLink {
+ public:
+  LibraryLink()
+      : host_(HostSettingsFor(Cert()), &echo_), peer_(&listener_, PeerSettingsFor(Cert())) {
+    echo_.host = &host_;
+    if (!host_.Start(error_)) return;
+    peer_.Connect("127.0.0.1:" + std::to_string(host_.port()), "QUIB");
+    if (!PumpUntil([&] { return listener_.status_count >= 1; }) || !peer_.EstablishEncryption() ||
+        !PumpUntil([&] { return peer_.IsEncryptionAvailable() && listener_.status_count >= 2; })) {
+      error_ = "could not connect";
+    }
   }
-  CountingListener listener;
-  msg::PeerSettings ps;
-  ps.trust.mode = msg::TrustSettings::Mode::kPinnedFingerprint;
-  ps.trust.pinned_sha256 = *msg::CertificateFingerprint(Cert().certificate_pem);
-  msg::ClientPeer peer(&listener, ps);
-  peer.Connect("127.0.0.1:" + std::to_string(host.port()), "QUIB");
-  auto pump_until = [&](auto done) {
+  ~LibraryLink() { peer_.Disconnect(); }
+
+  // Empty when the link is up.
+  const std::string& error() const { return error_; }
+
+  // One operation out and its response delivered; false after five seconds without it.
+  bool RoundTrip(const msg::ParameterTable& table) {
+    const int before = listener_.responses;
+    peer_.SendOperation(200, table, true, 0, false);
+    return PumpUntil([&] { return listener_.responses > before; });
+  }
+
+ private:
+  static msg::HostSettings HostSettingsFor(const msg::CertificateAndKey& cert) {
+    msg::HostSettings hs;
+    hs.certificate_pem = cert.certificate_pem;
+    hs.private_key_pem = cert.private_key_pem;
+    return hs;
+  }
+  static msg::PeerSettings PeerSettingsFor(const msg::CertificateAndKey& cert) {
+    msg::PeerSettings ps;
+    ps.trust.mode = msg::TrustSettings::Mode::kPinnedFingerprint;
+    ps.trust.pinned_sha256 = *msg::CertificateFingerprint(cert.certificate_pem);
+    return ps;
+  }
+  template <typename Done>
+  bool PumpUntil(Done done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!done() && std::chrono::steady_clock::now() < deadline) {
-      peer.Service();
-      host.Service();
+      peer_.Service();
+      host_.Service();
+      // A poller that gives its core back while nothing came, as a frame loop would.
+      if (!done()) std::this_thread::yield();
     }
     return done();
-  };
-  if (!pump_until([&] { return listener.status_count >= 1; }) || !peer.EstablishEncryption() ||
-      !pump_until([&] { return peer.IsEncryptionAvailable() && listener.status_count >= 2; })) {
-    state.SkipWithError("could not connect");
+  }
+
+  EchoHost echo_;
+  msg::Host host_;
+  CountingListener listener_;
+  msg::ClientPeer peer_;
+  std::string error_;
+};
+
+void BM_LibraryRoundTrip(benchmark::State& state) {
+  LibraryLink link;
+  if (!link.error().empty()) {
+    state.SkipWithError(link.error().c_str());
     return;
   }
   const msg::ParameterTable table = TypicalTable();
   for (auto _ : state) {
-    const int before = listener.responses;
-    peer.SendOperation(200, table, true, 0, false);
-    if (!pump_until([&] { return listener.responses > before; })) {
+    if (!link.RoundTrip(table)) {
       state.SkipWithError("no response");
       break;
     }
   }
   state.SetItemsProcessed(state.iterations());
-  peer.Disconnect();
 }
 BENCHMARK(BM_LibraryRoundTrip)->UseRealTime();
 
@@ -188,6 +218,17 @@ struct RawTlsEcho {
     SSL_set_fd(client, client_fd);
     ok = SSL_connect(client) == 1;
   }
+  // The bytes out and as many back.
+  bool RoundTrip(const std::vector<uint8_t>& message, std::vector<uint8_t>& reply) {
+    reply.resize(message.size());
+    SSL_write(client, message.data(), static_cast<int>(message.size()));
+    for (std::size_t got = 0; got < reply.size();) {
+      const int n = SSL_read(client, reply.data() + got, static_cast<int>(reply.size() - got));
+      if (n <= 0) return false;
+      got += static_cast<std::size_t>(n);
+    }
+    return true;
+  }
   ~RawTlsEcho() {
     if (client) {
       SSL_shutdown(client);
@@ -198,26 +239,25 @@ struct RawTlsEcho {
   }
 };
 
+// The same bytes the library sends for the request above.
+std::vector<uint8_t> RequestBytes(const msg::ParameterTable& table) {
+  std::vector<uint8_t> message;
+  msg::EncodeFrame(msg::OperationRequest{200, false, table}, message);
+  return message;
+}
+
 void BM_RawTlsEchoRoundTrip(benchmark::State& state) {
   RawTlsEcho echo;
   if (!echo.ok) {
     state.SkipWithError("raw TLS echo did not start");
     return;
   }
-  // The same bytes the library sends for the request above.
-  std::vector<uint8_t> message;
-  msg::EncodeFrame(msg::OperationRequest{200, false, TypicalTable()}, message);
-  std::vector<uint8_t> reply(message.size());
+  const std::vector<uint8_t> message = RequestBytes(TypicalTable());
+  std::vector<uint8_t> reply;
   for (auto _ : state) {
-    SSL_write(echo.client, message.data(), static_cast<int>(message.size()));
-    std::size_t got = 0;
-    while (got < reply.size()) {
-      const int n = SSL_read(echo.client, reply.data() + got, static_cast<int>(reply.size() - got));
-      if (n <= 0) {
-        state.SkipWithError("echo read failed");
-        return;
-      }
-      got += static_cast<std::size_t>(n);
+    if (!echo.RoundTrip(message, reply)) {
+      state.SkipWithError("echo read failed");
+      return;
     }
   }
   state.SetItemsProcessed(state.iterations());
@@ -226,36 +266,9 @@ BENCHMARK(BM_RawTlsEchoRoundTrip)->UseRealTime();
 
 // A library round trip and a raw one, side by side in rounds (see bench_ratio.h).
 void BM_RoundTripVsRawTls(benchmark::State& state) {
-  EchoHost echo;
-  msg::HostSettings hs;
-  hs.certificate_pem = Cert().certificate_pem;
-  hs.private_key_pem = Cert().private_key_pem;
-  msg::Host host(hs, &echo);
-  echo.host = &host;
-  std::string error;
-  if (!host.Start(error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  CountingListener listener;
-  msg::PeerSettings ps;
-  ps.trust.mode = msg::TrustSettings::Mode::kPinnedFingerprint;
-  ps.trust.pinned_sha256 = *msg::CertificateFingerprint(Cert().certificate_pem);
-  msg::ClientPeer peer(&listener, ps);
-  peer.Connect("127.0.0.1:" + std::to_string(host.port()), "QUIB");
-  auto pump_until = [&](auto done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-      peer.Service();
-      host.Service();
-      // A poller that gives its core back while nothing came, as a frame loop would.
-      if (!done()) std::this_thread::yield();
-    }
-    return done();
-  };
-  if (!pump_until([&] { return listener.status_count >= 1; }) || !peer.EstablishEncryption() ||
-      !pump_until([&] { return peer.IsEncryptionAvailable() && listener.status_count >= 2; })) {
-    state.SkipWithError("could not connect");
+  LibraryLink link;
+  if (!link.error().empty()) {
+    state.SkipWithError(link.error().c_str());
     return;
   }
   RawTlsEcho raw;
@@ -264,33 +277,18 @@ void BM_RoundTripVsRawTls(benchmark::State& state) {
     return;
   }
   const msg::ParameterTable table = TypicalTable();
-  std::vector<uint8_t> message;
-  msg::EncodeFrame(msg::OperationRequest{200, false, table}, message);
-  std::vector<uint8_t> reply(message.size());
+  const std::vector<uint8_t> message = RequestBytes(table);
+  std::vector<uint8_t> reply;
   bool failed = false;
-  auto library = [&] {
-    const int before = listener.responses;
-    peer.SendOperation(200, table, true, 0, false);
-    failed |= !pump_until([&] { return listener.responses > before; });
-  };
-  auto bare = [&] {
-    SSL_write(raw.client, message.data(), static_cast<int>(message.size()));
-    for (std::size_t got = 0; got < reply.size();) {
-      const int n = SSL_read(raw.client, reply.data() + got, static_cast<int>(reply.size() - got));
-      if (n <= 0) {
-        failed = true;
-        return;
-      }
-      got += static_cast<std::size_t>(n);
-    }
-  };
   bench::PairTiming t;
-  for (auto _ : state) t = bench::TimeSideBySide(library, bare, 100, 11);
+  for (auto _ : state) {
+    t = bench::TimeSideBySide([&] { failed |= !link.RoundTrip(table); },
+                              [&] { failed |= !raw.RoundTrip(message, reply); }, 100, 11);
+  }
   if (failed) state.SkipWithError("a round trip failed");
   state.counters["library_us"] = t.a_ns / 1e3;
   state.counters["raw_tls_us"] = t.b_ns / 1e3;
   state.counters["vs_raw_tls"] = t.ratio();
-  peer.Disconnect();
 }
 BENCHMARK(BM_RoundTripVsRawTls)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,7 @@
 #include "core/panel_khoi_dong.h"
 #include "core/panel_loading.h"
 #include "core/panel_toast.h"
+#include "core/pending_purchases.h"
 #include "core/session_hooks.h"
 #include "core/sounds_manager.h"
 #include "core/trace.h"
@@ -40,12 +41,14 @@
 #include "platform/render/window.h"
 #include "platform/services/android_bridge.h"
 #include "platform/services/app_sdk.h"
+#include "platform/services/catalogue_store.h"
 #include "platform/services/credential_store.h"
 #include "platform/services/crypto.h"
 #include "platform/services/device.h"
 #include "platform/services/file_util.h"
 #include "platform/services/preferences.h"
 #include "platform/services/social_network.h"
+#include "platform/services/store_purchases.h"
 #include "platform/services/web_asset_loader.h"
 #include "platform/ui/input.h"
 #include "platform/ui/localization.h"
@@ -81,6 +84,25 @@ std::filesystem::path AssetsFolder() {
     return std::filesystem::path(CASINO_SOURCE_ROOT) / "assets";
   }();
   return folder;
+}
+
+// The client setting naming a stand-in store catalogue (a JSON file of products); without it
+// the desktop has no store.
+constexpr std::string_view kStoreCatalogueSetting = "store_catalogue";
+
+std::shared_ptr<platform::services::StorePurchases> MakeStore(
+    platform::services::MainThreadQueue& queue) {
+  const auto file = core::ClientSettings::Instance().Find(kStoreCatalogueSetting);
+  if (file && !file->empty()) {
+    std::string error;
+    if (auto store = platform::services::CatalogueStorePurchases::FromFile(queue, *file, error)) {
+      platform::LogWarning(kTag, "the store is a stand-in over " + *file +
+                                     ": its purchases are not real and nothing is paid");
+      return store;
+    }
+    platform::LogError(kTag, "the store catalogue does not read (" + error + "): no store");
+  }
+  return std::make_shared<platform::services::DesktopStorePurchases>(queue);
 }
 
 // The sign-in scene stands in until the lobby's sign-in screen registers its own: an empty scene
@@ -165,6 +187,10 @@ void ClientApp::InstallServices() {
         }
         return std::filesystem::path(file);
       });
+  app.store = MakeStore(*queue_);
+  app.pending_purchases =
+      std::make_shared<core::PendingPurchases>(data / core::PendingPurchases::kFileName);
+  app.pending_purchases->ShowInSession(core::LopLuuTruChung::getInst());
   deep_links_ = std::make_shared<services::DesktopDeepLinks>(*queue_);
   lobby::LobbyServices::Instance().deep_links = deep_links_;
 

@@ -12,6 +12,7 @@ class PicturePicker;
 class Preferences;
 class PushMessaging;
 class RemoteConfig;
+class StorePurchases;
 class SocialNetwork;
 class UrlOpener;
 class Vibration;
@@ -20,6 +21,7 @@ class Vibration;
 namespace core {
 
 class ConfigCache;
+class PendingPurchases;
 class IPictureLoader;
 class IPackageSignatures;
 
@@ -48,6 +50,9 @@ struct AppServices {
   // The device's picture picker (an avatar upload); the desktop's reads the file of the client
   // setting `picture_file`.
   std::shared_ptr<platform::services::PicturePicker> picture_picker;
+  // The app store, and the store purchases the server has not credited yet (their own file).
+  std::shared_ptr<platform::services::StorePurchases> store;
+  std::shared_ptr<PendingPurchases> pending_purchases;
 
   static AppServices& Instance();
 

@@ -16,6 +16,7 @@
 #include "lobby/popup_user_name.h"
 #include "lobby/profile_layout.h"
 #include "lobby/social_layout.h"
+#include "lobby/top_up_layout.h"
 #include "net/server_connection.h"
 #include "platform/ui/input.h"
 #include "platform/ui/layout.h"
@@ -102,6 +103,11 @@ void BuildTopBar(platform::engine::TemplateBuilder& b, Object& bar, const std::s
 
   Object& promotion = Node(bar, "goKM", {170 + 60 + 36, 30, 0});
   AddSprite(promotion, "icon-km", 32, 32, 5);
+  // A tap on the promotion mark offers the top-up.
+  promotion.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{32, 32, 0});
+  promotion.AddComponent<platform::ui::Button>().on_click = [ref = platform::engine::Ref(menu)] {
+    if (ref) ref->SetLaiShop(true);
+  };
   promotion.SetActive(false);
   wire(&menu.goKM, "goKM");
   auto& spins = AddLabel(bar, "lblVqmm", {330, 30, 0}, "", 18, 6);
@@ -268,6 +274,7 @@ void RegisterSceneMainTemplate(platform::engine::Resources& resources) {
         BuildPopUpUserName(b, Node(camera, "PopUp_UserName"), "Camera/PopUp_UserName");
         BuildPopupSKGame(b, Node(camera, Popup_SKGame::kName), "Camera/Popup_SKGame");
         BuildPopupTBTucThoi(b, Node(camera, Popup_TBTucThoi::kName), "Camera/Popup_TBTucThoi");
+        BuildPanelBuyCoinCard(b, Node(camera, "Panel_BuyCoinCard"), "Camera/Panel_BuyCoinCard");
         BuildTaiXiuButton(b, Node(camera, "PanelDragTaiXiu", {-570, -200, 0}),
                           "Camera/PanelDragTaiXiu");
         BuildBanner(b, Node(camera, "PanelThongBao"), "Camera/PanelThongBao");
@@ -297,6 +304,7 @@ void RegisterSceneMainTemplate(platform::engine::Resources& resources) {
         b.Wire(&controller.PanelDragTaiXiu, "Camera/PanelDragTaiXiu");
         b.Wire(&controller.banChoi_TongQuan_, "Camera/BanChoi_TongQuan");
         b.Wire(&controller.panelNemDaoCu, "Camera/Panel_DCGL");
+        b.Wire(&controller.panelShop_, "Camera/Panel_BuyCoinCard");
       });
 }
 

@@ -16,6 +16,7 @@
 #include "lobby/popup_ttcn_nguoi_choi.h"
 #include "lobby/profile_layout.h"
 #include "lobby/social_layout.h"
+#include "lobby/top_up_layout.h"
 #include "net/dispatch_targets.h"
 #include "platform/services/app_sdk.h"
 #include "table/ban_choi_tong_quan.h"
@@ -42,6 +43,7 @@ void RegisterLobbyTemplates(platform::engine::Resources& resources) {
   RegisterRulesTemplates(resources);
   RegisterSocialTemplates(resources);
   RegisterProfileTemplates(resources);
+  RegisterTopUpTemplates(resources);
   // The table popups the lobby opens, and the HUD for screens that embed none.
   table::RegisterTableTemplates(resources);
 }

@@ -23,6 +23,7 @@
 #include "lobby/popup_mo_thuong_ngay.h"
 #include "lobby/popup_thuong.h"
 #include "lobby/popup_user_name.h"
+#include "lobby/top_up_rules.h"
 #include "net/dispatch_targets.h"
 #include "net/lobby_replies.h"
 #include "net/send_data.h"
@@ -622,80 +623,8 @@ void Panel_Controller::VinhDanh(const net::OperationResponse&) {
 
 void Panel_Controller::ThongBaoNapThe(int32_t thong_bao, int64_t menh_gia, int32_t so_vong_quay,
                                       int32_t phan_tram_tru, bool wait_call_back) {
-  if (thong_bao == 999) {
-    detail::HideLoading();
-    return;
-  }
-  core::MessageBoxRequest box;
-  box.title = Localize("thongbao");
-  box.show_close = true;
-  box.ok_label = Localize("thulai");
-  box.cancel_label = Localize("dong");
-  if (thong_bao == 0 && !wait_call_back) {
-    box.text =
-        platform::ui::LocalizeFormat("GDTHANHCONG", {core::Tool_Format::Format_TienChu(menh_gia)});
-    if (so_vong_quay > 0) {
-      box.text += platform::ui::LocalizeFormat("GDTHANHCONGvqmm",
-                                               {core::Tool_Format::Format_TienChu(so_vong_quay)});
-    }
-    if (phan_tram_tru > 0) {
-      box.text += platform::ui::LocalizeFormat("GDSAIMENHGIA", {std::to_string(phan_tram_tru)});
-    }
-    box.ok_label = Localize("xacnhan");
-    core::Tool::LogEvent("NAPXU-S5");
-  } else {
-    std::string_view key = "CHUARONGUYENNHAN";
-    if (thong_bao == 0) {
-      key = "thongbaochonapthe";
-    } else {
-      switch (thong_bao) {
-        case 7:
-          key = "THESAI";
-          break;
-        case 8:
-          key = "THEKHOA";
-          break;
-        case 9:
-          key = "THEHETHAN";
-          break;
-        case 10:
-          key = "THEKTONTAI";
-          break;
-        case 11:
-          key = "MATHESAI";
-          break;
-        case 12:
-          key = "SAISOSERI";
-          break;
-        case 13:
-          key = "MATHESAIKKHOP";
-          break;
-        case 14:
-          key = "THEKHONGTONTAI";
-          break;
-        case 15:
-          key = "THEKSDDUOC";
-          break;
-        case 16:
-          key = "SOLANTHUVUOTQUA";
-          break;
-        case 17:
-          key = "TELCOLOI";
-          break;
-        case 21:
-          key = "KHOTROLOAICARD";
-          break;
-        default:
-          break;
-      }
-    }
-    box.text = Localize(key);
-  }
-  const bool failed = !(thong_bao == 0 && !wait_call_back);
-  detail::ShowBox(std::move(box));
-  // A failure offers the support chat in place of Cancel.
-  table::Panel_Info::SetMessenger(failed);
-  detail::HideLoading();
+  // The same box as the top-up panel's; the hidden panel, its inputs and its timer stay as they are.
+  topup::HienKetQuaNapThe(thong_bao, menh_gia, so_vong_quay, phan_tram_tru, wait_call_back);
 }
 
 void Panel_Controller::ClickDocThu() {

@@ -8,6 +8,7 @@
 #include "core/user_infor.h"
 #include "net/command_codes.h"
 #include "net/network_controller.h"
+#include "net/pending_receipts.h"
 #include "net/reply_util.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
@@ -143,10 +144,7 @@ void SignedIn(const ParameterTable& p, bool back_to_table) {
 
   // What waited for a connection goes out again: a picture to upload, a store receipt.
   if (session.ThayAvar) SendData::MAvatar(session.AnhUpload);
-  if (session.ThanhToanIAP) {
-    SendData::ThanhToanIAP(session.TenItemIAP, session.StringIAP, session.KeyIAP,
-                           session.GiaoDichIAP);
-  }
+  SendPendingReceipt(/*again=*/true);
   session.Logged = true;
 
   // GUID may be absent; the record keeps what it had then.
@@ -253,10 +251,7 @@ void DoiAvar(const OperationResponse& r) {
   AvatarChanged(r, Tag(HanhDong::DoiAvar));
 }
 
-void ThanhToanIAP(const OperationResponse&) {
-  LopLuuTruChung::getInst().XoaThanhToanIAP();
-  UserInfor::getInst().HienInterstitialAd = false;
-}
+void ThanhToanIAP(const OperationResponse&) { SettlePendingReceipt(); }
 
 void ThuongDangNhap(const OperationResponse& r) {
   if (auto amount = Read<int64_t>(r.parameters, 1, Tag(HanhDong::ThuongDangNhap))) {

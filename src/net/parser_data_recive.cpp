@@ -283,13 +283,16 @@ void NapThe(const OperationResponse& r) {
   const auto wait = Read<bool>(p, 9, tag);
   IPanel_Controller* lobby = Lobby(tag);
   if (!lobby) return;
-  if (thong_bao && menh_gia && so_vong && phan_tram && wait) {
-    IPanel_BuyCoinCard* shop = lobby->panelShop();
-    if (shop && shop->IsActive()) {
-      shop->ThongBaoNapThe(*thong_bao, *menh_gia, *so_vong, *phan_tram, *wait);
-    } else {
-      lobby->ThongBaoNapThe(*thong_bao, *menh_gia, *so_vong, *phan_tram, *wait);
-    }
+  // Without a readable result nothing can be told (as for 999), but the top-up is over: the
+  // panel still hears it, so its support timer stops. The other keys default to nothing.
+  const int32_t result = thong_bao.value_or(999);
+  IPanel_BuyCoinCard* shop = lobby->panelShop();
+  if (shop && shop->IsActive()) {
+    shop->ThongBaoNapThe(result, menh_gia.value_or(0), so_vong.value_or(0),
+                         phan_tram.value_or(0), wait.value_or(false));
+  } else {
+    lobby->ThongBaoNapThe(result, menh_gia.value_or(0), so_vong.value_or(0),
+                          phan_tram.value_or(0), wait.value_or(false));
   }
   // The top-up is over whatever the reply held: stop waiting for it.
   if (IPanelShop* exchange = lobby->panelDoiThuong()) exchange->DungHieuUngNapTheHotline();

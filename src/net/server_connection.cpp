@@ -10,6 +10,7 @@
 #include "core/session_hooks.h"
 #include "core/ui_hooks.h"
 #include "net/client_peer_sender.h"
+#include "net/pending_receipts.h"
 #include "net/send_data.h"
 #include "net/server_settings.h"
 #include "platform/engine/log.h"
@@ -183,12 +184,8 @@ void ServerConnection::onConnected() {
     auto callback = std::exchange(onConnectCallBack, nullptr);
     callback();
   }
-  // 6. A store receipt still waiting for the server.
-  const core::LopLuuTruChung& session = core::LopLuuTruChung::getInst();
-  if (session.ThanhToanIAP) {
-    SendData::ThanhToanIAP(session.TenItemIAP, session.StringIAP, session.KeyIAP,
-                           session.GiaoDichIAP);
-  }
+  // 6. A store receipt still waiting for the server (it goes to the game server).
+  if (wait_channel() == core::WaitChannel::kGame) SendPendingReceiptOnConnect();
 }
 
 void ServerConnection::ShowConnectingIndicator() {

@@ -594,6 +594,32 @@ void BanChoi_Chung::NguoiChoiThoatBanEvent(const EventData& e) {
   object().SetActive(false);
 }
 
+void BanChoi_Chung::ThoatBanVaDonGhe(const EventData& e) {
+  const auto uid = Doc<int32_t>(e.parameters, 1, HanhDong::ThoatBanChoi);
+  if (!uid) return;
+  if (*uid == UserInfor::getInst().Uid) {
+    BanChoi_Chung::NguoiChoiThoatBanEvent(e);
+    if (!object().active_self()) world().Destroy(&object());
+    return;
+  }
+  if (NguoiChoi_Chinh* seat = *uid == -1 ? nullptr : TimNguoiChoiTheoID(*uid)) {
+    DonGheRoiBan(*seat);
+    seat->ThietLapTrangThaiNC(TrangThaiGheTrong());
+  }
+  std::erase(ListUid, *uid);
+  if (ListUid.size() <= 1) KhiConMotNguoiChoi();
+}
+
+TrangThaiNguoiChoi BanChoi_Chung::TrangThaiGheTrong() const {
+  if (!Ngoi(UserInfor::getInst().trangThaiNguoiChoi)) return TrangThaiNguoiChoi::DungXem;
+  for (const auto& seat : listPlayer) {
+    if (seat && seat->Uid == -1 && seat->goMoiChoi && seat->goMoiChoi->active_self()) {
+      return TrangThaiNguoiChoi::TrongKhong;
+    }
+  }
+  return TrangThaiNguoiChoi::MoiChoi;
+}
+
 void BanChoi_Chung::DangKyThoatBanResponse(const OperationResponse& r) {
   const auto registered = Doc<bool>(r.parameters, 1, HanhDong::ThoatBanChoi);
   if (!registered) return;

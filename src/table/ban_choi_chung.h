@@ -139,6 +139,17 @@ class BanChoi_Chung : public platform::engine::Component, public net::IBanChoi_C
   // The table shows its own ready notice (the base's 5-second notice is for the others).
   virtual bool ThongBaoSanSangRieng() const;
 
+  // --- A player leaves, for the tables whose board is fresh on every entry ---
+  // The user's own leave goes through NguoiChoiThoatBanEvent and the board, once inactive, is
+  // destroyed. Another player's seat is cleared by the family (DonGheRoiBan), shown empty
+  // (TrangThaiGheTrong) and its uid dropped; KhiConMotNguoiChoi runs when at most one is left.
+  void ThoatBanVaDonGhe(const EventData& e);
+  virtual void DonGheRoiBan(NguoiChoi_Chinh& /*seat*/) {}
+  virtual void KhiConMotNguoiChoi() {}
+  // What an emptied seat shows: the sit-down button to a watcher; to a seated user the invite,
+  // or nothing once another empty seat shows the invite.
+  TrangThaiNguoiChoi TrangThaiGheTrong() const;
+
  public:
   // 6: event 27
   virtual void Event_ThayDoiChuBan(const EventData&) override {}

@@ -24,6 +24,8 @@ pid_t Spawn(const std::string& path, const std::vector<std::string>& args, int o
             const std::string& display = {}) {
   const pid_t pid = fork();
   if (pid == 0) {
+    // The client's clock zone is UTC+7, where the card top-up is offered.
+    setenv("TZ", "ICT-7", 1);
     if (!display.empty()) {
       setenv("DISPLAY", display.c_str(), 1);
       setenv("SDL_RENDER_DRIVER", "software", 1);
@@ -101,13 +103,15 @@ void EndToEndTest::TearDown() {
   if (!HasFailure()) std::filesystem::remove_all(dir_);
 }
 
-ClientRun EndToEndTest::RunClient(const std::string& steps, const std::filesystem::path& data) {
+ClientProcess EndToEndTest::StartClient(const std::string& steps,
+                                        const std::filesystem::path& data) {
   static int run = 0;
   const std::string tag = std::to_string(++run);
-  const auto out_file = dir_ / ("client" + tag + ".out");
-  const auto err_file = dir_ / ("client" + tag + ".err");
-  const int out = open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  const int err = open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ClientProcess client;
+  client.out_file = dir_ / ("client" + tag + ".out");
+  client.err_file = dir_ / ("client" + tag + ".err");
+  const int out = open(client.out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const int err = open(client.err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   const std::string script = steps.find('/') != std::string::npos
                                  ? steps
                                  : (std::filesystem::path("tests/e2e/steps") / steps).string();
@@ -116,13 +120,41 @@ ClientRun EndToEndTest::RunClient(const std::string& steps, const std::filesyste
                                    pin_,       "--data-dir", (data.empty() ? data_ : data).string(),
                                    "--script", script};
   if (display_.empty()) args.insert(args.begin(), "--headless");
-  const pid_t pid = Spawn(CLIENT_PATH, args, out, err, display_);
+  client.pid = Spawn(CLIENT_PATH, args, out, err, display_);
   close(out);
   close(err);
+  return client;
+}
+
+ClientRun EndToEndTest::RunClient(const std::string& steps, const std::filesystem::path& data) {
+  ClientProcess client = StartClient(steps, data);
   ClientRun result;
-  result.exit_code = WaitBounded(pid, kClientBound);
-  result.out = Slurp(out_file);
-  result.err = Slurp(err_file);
+  result.exit_code = WaitBounded(client.pid, kClientBound);
+  result.out = Slurp(client.out_file);
+  result.err = Slurp(client.err_file);
+  return result;
+}
+
+bool EndToEndTest::WaitForRequest(const std::string& listener, int command, int count,
+                                  std::chrono::seconds bound) const {
+  const auto deadline = Clock::now() + bound;
+  while (Clock::now() < deadline) {
+    if (CountRequests(listener, command) >= count) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return false;
+}
+
+ClientRun EndToEndTest::KillClient(ClientProcess& client) {
+  ClientRun result;
+  if (client.pid > 0) {
+    kill(client.pid, SIGKILL);
+    int status = 0;
+    waitpid(client.pid, &status, 0);
+    client.pid = -1;
+  }
+  result.out = Slurp(client.out_file);
+  result.err = Slurp(client.err_file);
   return result;
 }
 

@@ -6,7 +6,9 @@
 // a step file. Every wait is bounded; a process still running at its bound is killed.
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -32,6 +34,13 @@ struct Recorded {
   nlohmann::json params;
 };
 
+// A client started and not yet waited for.
+struct ClientProcess {
+  pid_t pid = -1;
+  std::filesystem::path out_file;
+  std::filesystem::path err_file;
+};
+
 class EndToEndTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -44,6 +53,13 @@ class EndToEndTest : public ::testing::Test {
   // Plays tests/e2e/steps/<steps> (or <steps> itself when it names a folder) in a client with the
   // data folder `data` (default: this test's).
   ClientRun RunClient(const std::string& steps, const std::filesystem::path& data = {});
+  // The same client started without waiting for it (see WaitForRequest and KillClient).
+  ClientProcess StartClient(const std::string& steps, const std::filesystem::path& data = {});
+  // Waits, up to `bound`, until the server has recorded `count` requests `command` on `listener`.
+  bool WaitForRequest(const std::string& listener, int command, int count = 1,
+                      std::chrono::seconds bound = std::chrono::seconds(60)) const;
+  // Ends a started client with SIGKILL, as a crash would; its run so far (exit code -1).
+  ClientRun KillClient(ClientProcess& client);
   // The requests the server recorded so far (without what it sent).
   std::vector<Recorded> Requests() const;
   int CountRequests(const std::string& listener, int command) const;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "e2e/e2e_fixture.h"
+#include "e2e/popup_shots.h"
 #include "platform/render/private_display.h"
 #include "platform/services/picture.h"
 
@@ -39,40 +40,9 @@ class NoticesTest : public EndToEndTest {
   // Plays a steps file whose screenshots go to this test's folder, with a lobby screenshot
   // taken first by the steps themselves.
   ClientRun RunWithShots(const std::string& steps, const fs::path& data = {}) {
-    std::ifstream in(fs::path("tests/e2e/steps") / steps);
-    std::stringstream text;
-    for (std::string line; std::getline(in, line);) {
-      if (line.rfind("screenshot ", 0) == 0)
-        line = "screenshot " + (dir_ / line.substr(11)).string();
-      text << line << "\n";
-      // The lobby as it is when the game list first shows, to compare the popups with.
-      if (line.rfind("expect-scene Scene_Main", 0) == 0) {
-        text << "expect-shown Scene_Main/Camera/PanelDSGame/ListGame/ItemGame1\n"
-             << "expect-hidden PanelGlobal/loadingChangeScene\n"
-             << "screenshot " << (dir_ / "lobby.png").string() << "\n";
-      }
-    }
-    const fs::path copy = dir_ / steps;
-    std::ofstream(copy) << text.str();
-    return RunClient(copy.string(), data);
+    return RunClient(StepsWithShots(fs::path("tests/e2e/steps") / steps, dir_).string(), data);
   }
-  std::optional<platform::services::Picture> Shot(const std::string& name) const {
-    const std::string bytes = ReadFile(dir_ / name);
-    return platform::services::DecodePicture(std::vector<uint8_t>(bytes.begin(), bytes.end()));
-  }
-  // The popup's picture is a picture (many colours) and not the lobby's.
-  void ExpectPopupShot(const std::string& name) {
-    SCOPED_TRACE(name);
-    const auto lobby = Shot("lobby.png");
-    const auto popup = Shot(name);
-    ASSERT_TRUE(lobby && popup);
-    std::set<uint32_t> colours;
-    for (size_t i = 0; i + 3 < popup->rgba.size(); i += 4) {
-      colours.insert(popup->rgba[i] | popup->rgba[i + 1] << 8 | popup->rgba[i + 2] << 16);
-    }
-    EXPECT_GT(colours.size(), 20u) << "looks blank";
-    EXPECT_NE(popup->rgba, lobby->rgba) << "looks like the lobby";
-  }
+  void ExpectPopupShot(const std::string& name) { e2e::ExpectPopupShot(dir_, name); }
   bool Logged(const ClientRun& run, const std::string& text) const {
     return run.err.find(text) != std::string::npos || run.out.find(text) != std::string::npos;
   }

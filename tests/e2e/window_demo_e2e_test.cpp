@@ -31,7 +31,7 @@ const fs::path kRoot = CASINO_SOURCE_ROOT;
 // Runs the client with `args` and DISPLAY set; returns its exit status (-1: killed at the limit)
 // and what it printed.
 int RunClient(const std::vector<std::string>& args, const std::string& display, std::string& out,
-              std::chrono::seconds limit) {
+              std::chrono::seconds limit, const fs::path& cwd = {}) {
   int pipe_fds[2];
   if (::pipe(pipe_fds) != 0) return -1;
   pid_t pid = ::fork();
@@ -41,9 +41,13 @@ int RunClient(const std::vector<std::string>& args, const std::string& display, 
     ::dup2(pipe_fds[1], STDERR_FILENO);
     ::close(pipe_fds[0]);
     ::close(pipe_fds[1]);
+    // The client's clock zone is UTC+7, where the card top-up is offered.
+    ::setenv("TZ", "ICT-7", 1);
     ::setenv("DISPLAY", display.c_str(), 1);
     ::setenv("SDL_RENDER_DRIVER", "software", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // the window test stays silent
+    // Screenshots a demo's steps take land in the test's folder, not the source tree.
+    if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(126);
     std::string path = CLIENT_PATH;
     std::vector<std::string> copy = args;
     std::vector<char*> argv{path.data()};
@@ -135,11 +139,16 @@ TEST(WindowDemoEndToEndTest, AGuestReachesTheLobbyInAWindow) {
     ASSERT_TRUE(demo_server.Start(server_args, demo_listeners)) << demo;
     std::string demo_out;
     const fs::path data = dir / ("data-" + demo.stem().string());
+    // The desktop's stand-in store sells the demo's packages.
+    fs::create_directories(data);
+    std::ofstream(data / "client.settings")
+        << "store_catalogue = " << (kRoot / "tools/testserver/scenarios/demo-store.json").string()
+        << "\n";
     const int demo_code =
         RunClient({"--master", "127.0.0.1:" + std::to_string(demo_listeners.master_port), "--pin",
                    demo_listeners.fingerprint, "--data-dir", data.string(), "--trace", "--script",
                    demo.string()},
-                  display.display(), demo_out, 120s);
+                  display.display(), demo_out, 120s, dir);
     EXPECT_EQ(demo_code, 0) << demo << "\n" << demo_out;
   }
   fs::remove_all(dir);

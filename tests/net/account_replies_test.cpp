@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pending_purchases.h"
 #include "core/tool_format.h"
 #include "net/command_codes.h"
 #include "net/dispatch_fakes.h"
@@ -88,8 +89,7 @@ TEST_F(AccountRepliesTest, SignInResultAsTextZeroFillsThePlayerAndEntersTheLobby
   session().ThoatBan = true;
   session().ThayAvar = true;
   session().AnhUpload = {1, 2, 3};
-  session().ThanhToanIAP = true;
-  session().TenItemIAP = "goi1";
+  core::PendingPurchases::Current().Add({"goi1", "receipt", 7, core::PurchaseType::Consumable});
 
   Respond(HanhDong::DangNhap, SignIn("0"));
 

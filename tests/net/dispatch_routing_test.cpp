@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/pending_purchases.h"
 #include "net/command_codes.h"
 #include "net/dispatch_fakes.h"
 #include "net/parser_data_recive.h"
@@ -406,7 +407,12 @@ std::vector<Row> Rows() {
        {},
        {},
        BoardKind::kTable,
-       [session] { session().IDThanhToan = 9; },
+       [session] {
+         auto& queue = core::PendingPurchases::Current();
+         queue.Add({"gold_1", "receipt", 9, core::PurchaseType::Consumable});
+         queue.MarkOldestSent();
+         queue.ShowInSession(session());
+       },
        [session] { return session().IDThanhToan == -1; }},
       {kRs,
        H::ThuongDangNhap,

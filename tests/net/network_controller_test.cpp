@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/pending_purchases.h"
 #include "core/user_infor.h"
 #include "net/command_codes.h"
 #include "net/connection_fixture.h"
@@ -40,10 +41,7 @@ TEST_F(NetworkControllerTest, ConnectsAfterTheHandshakeAndRunsTheConnectedSteps)
   EXPECT_EQ(peer.disconnect_timeout_ms, 10000);
   EXPECT_TRUE(peer.stats_enabled);
 
-  auto& store = core::LopLuuTruChung::getInst();
-  store.ThanhToanIAP = true;
-  store.TenItemIAP = "gold_1";
-  store.StringIAP = "receipt";
+  core::PendingPurchases::Current().Add({"gold_1", "receipt", 7, core::PurchaseType::Consumable});
   int callbacks = 0;
   std::size_t sent_before_callback = 0;
   game.onConnectCallBack = [&] {

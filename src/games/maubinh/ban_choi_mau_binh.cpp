@@ -413,26 +413,19 @@ void BanChoi_MauBinh::Event_OtherPlayerJoin(const table::EventData& e) {
 
 // --- Leaving and standing up ---
 
-void BanChoi_MauBinh::NguoiChoiThoatBanEvent(const table::EventData& e) {
-  const auto uid = Doc<int32_t>(e.parameters, 1, HanhDong::ThoatBanChoi);
-  if (!uid) return;
-  if (*uid == UserInfor::getInst().Uid) {
-    BanChoi_Chung::NguoiChoiThoatBanEvent(e);
-    // The board is fresh on every entry: this one goes.
-    if (!object().active_self()) world().Destroy(&object());
-    return;
-  }
-  if (NguoiChoi_MauBinh* seat = Ghe(*uid)) {
+void BanChoi_MauBinh::NguoiChoiThoatBanEvent(const table::EventData& e) { ThoatBanVaDonGhe(e); }
+
+void BanChoi_MauBinh::DonGheRoiBan(table::NguoiChoi_Chinh& ghe) {
+  if (auto* seat = dynamic_cast<NguoiChoi_MauBinh*>(&ghe)) {
     seat->ResetAll();
     seat->DeleteCards();
-    seat->ThietLapTrangThaiNC(TrangThaiGheTrong());
   }
-  std::erase(ListUid, *uid);
-  if (ListUid.size() <= 1) {
-    if (table::BanChoi_TongQuan* hud = HUD()) hud->ThietLapNDDemNguocVanMoi(false);
-    HienNut(lblDangTinhKQ, false);
-    AnThongBaoVanMoi();
-  }
+}
+
+void BanChoi_MauBinh::KhiConMotNguoiChoi() {
+  if (table::BanChoi_TongQuan* hud = HUD()) hud->ThietLapNDDemNguocVanMoi(false);
+  HienNut(lblDangTinhKQ, false);
+  AnThongBaoVanMoi();
 }
 
 void BanChoi_MauBinh::NguoiChoiDungDay(const table::EventData& e) {

@@ -117,6 +117,8 @@ class BanChoi_MauBinh : public table::BanChoi_Chung {
   void Event_StartGame(const table::EventData& e) override;
   void Response_ChiaBai(const table::OperationResponse& r) override;
   void NguoiChoiThoatBanEvent(const table::EventData& e) override;
+  void DonGheRoiBan(table::NguoiChoi_Chinh& seat) override;
+  void KhiConMotNguoiChoi() override;
   void NguoiChoiDungDay(const table::EventData& e) override;
   void Event_DemNguocVaoVanMoi(const table::EventData& e) override;
   void XepBaiMauBinh(const table::EventData& e) override;

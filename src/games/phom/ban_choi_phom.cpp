@@ -173,16 +173,6 @@ void BanChoi_Phom::HienNutKhoa(bool button) {
   if (sprKhoaBan) sprKhoaBan->object().SetActive(!button);
 }
 
-TrangThaiNguoiChoi BanChoi_Phom::TrangThaiGheTrong() const {
-  if (!Ngoi(UserInfor::getInst().trangThaiNguoiChoi)) return TrangThaiNguoiChoi::DungXem;
-  for (const auto& seat : listPlayer) {
-    if (seat && seat->Uid == -1 && seat->goMoiChoi && seat->goMoiChoi->active_self()) {
-      return TrangThaiNguoiChoi::TrongKhong;
-    }
-  }
-  return TrangThaiNguoiChoi::MoiChoi;
-}
-
 bool BanChoi_Phom::TrungBaiVuaDanh(const Class_LaBai& card) const {
   return CardVuaDanh && CardVuaDanh->Value == card.Value;
 }
@@ -273,27 +263,20 @@ void BanChoi_Phom::NguoiChoiDungDay(const table::EventData& e) {
   std::erase(ListUid, *uid);
 }
 
-void BanChoi_Phom::NguoiChoiThoatBanEvent(const table::EventData& e) {
-  const auto uid = Doc<int32_t>(e.parameters, 1, HanhDong::ThoatBanChoi);
-  if (!uid) return;
-  if (*uid == UserInfor::getInst().Uid) {
-    BanChoi_Chung::NguoiChoiThoatBanEvent(e);
-    // The board is fresh on every entry: this one goes.
-    if (!object().active_self()) world().Destroy(&object());
-    return;
-  }
-  if (NguoiChoi_Phom* seat = Ghe(*uid)) {
-    seat->ThietLapLaiTatCa();
-    seat->ResetHieuUng();
-    seat->Active_LaBaiCanh(false);
-    seat->AnBaiNguoiChoi();
-    seat->ThietLapTrangThaiNC(TrangThaiGheTrong());
-  }
-  std::erase(ListUid, *uid);
-  if (ListUid.size() <= 1) {
-    if (table::BanChoi_TongQuan* hud = HUD(); hud && hud->lblthongbaovanmoi) {
-      hud->lblthongbaovanmoi->object().SetActive(false);
-    }
+void BanChoi_Phom::NguoiChoiThoatBanEvent(const table::EventData& e) { ThoatBanVaDonGhe(e); }
+
+void BanChoi_Phom::DonGheRoiBan(table::NguoiChoi_Chinh& ghe) {
+  auto* seat = dynamic_cast<NguoiChoi_Phom*>(&ghe);
+  if (!seat) return;
+  seat->ThietLapLaiTatCa();
+  seat->ResetHieuUng();
+  seat->Active_LaBaiCanh(false);
+  seat->AnBaiNguoiChoi();
+}
+
+void BanChoi_Phom::KhiConMotNguoiChoi() {
+  if (table::BanChoi_TongQuan* hud = HUD(); hud && hud->lblthongbaovanmoi) {
+    hud->lblthongbaovanmoi->object().SetActive(false);
   }
 }
 

@@ -115,7 +115,6 @@ class BanChoi_Phom : public table::BanChoi_Chung {
   void activeDealer(bool on);
   void SetContentThietLapBan(bool locked);
   void ClickKhoaBan();
-  core::TrangThaiNguoiChoi TrangThaiGheTrong() const;
   bool TrungBaiVuaDanh(const table::Class_LaBai& card) const;
   bool ItemTrungBaiVuaDanh(const Phom_CardItem& item) const;
   void ResetHieuUng();
@@ -185,6 +184,43 @@ class BanChoi_Phom : public table::BanChoi_Chung {
   // Hides the meld buttons of every seat that shows melds.
   void AnCacNutPhom();
 
+  // --- Results ---
+  // The end of the hand, as the event gives it (per-loser arrays in the losers' order).
+  struct DuLieuKetQua {
+    int32_t idwin = -1;
+    std::vector<int32_t> dsidthua;
+    std::vector<int32_t> BaiConLaiCuaNgThang;
+    int32_t TongDiemNCThang = 0;
+    KetQuaPhom KieuThangCuaNCThang = KetQuaPhom::None;
+    std::vector<KetQuaPhom> DSKieuThua;
+    std::vector<std::vector<int32_t>> arrayCardsPlayerslost;
+    std::vector<int32_t> DSDiemNCThua;
+    std::vector<int64_t> DSGoldThua;
+    int64_t GoldThang = 0;
+    std::vector<int32_t> dsidngc;
+    std::vector<int64_t> dsgold;
+  };
+  // The instant win by U.
+  struct DuLieuBaoU {
+    int32_t idwin = -1;
+    std::vector<int32_t> dsidthua;
+    std::vector<std::vector<int32_t>> bophomncwin;
+    std::vector<int32_t> baiconlai;
+    KetQuaPhom kieubaithang = KetQuaPhom::None;
+    std::vector<KetQuaPhom> dskieubaithua;
+    std::vector<int64_t> dsgoldthua;
+    int64_t goldthang = 0;
+    std::optional<int64_t> sogoldncthang;
+    std::vector<int64_t> dssogoldncthua;
+  };
+  void Event_TinhKetQuaVanChoi(const table::EventData& e) override;
+  void ToiTrang(const table::EventData& e) override;
+  // Seats at 0 s, payments at 1.5 s, the win at 3 s, balances at 4 s, the next hand at 7 s.
+  platform::engine::Routine onEndGame(DuLieuKetQua d);
+  // The winner's melds and the first lose jingle at 0 s, payments at 1 s, the win at 1.5 s,
+  // balances at 2.5 s, the next hand at 6.5 s.
+  platform::engine::Routine HieuUngBaoU(DuLieuBaoU d);
+
   // --- Meld layout ---
   void HienPhomNguoiChoi(NguoiChoi_Phom& seat, const std::vector<std::vector<int32_t>>& melds,
                          bool live);
@@ -219,12 +255,22 @@ class BanChoi_Phom : public table::BanChoi_Chung {
   void Start() override;
   void OnDisable() override;
   void TaoViTriNguoiChoi(int32_t seat_count) override;
+  void DonGheRoiBan(table::NguoiChoi_Chinh& seat) override;
+  void KhiConMotNguoiChoi() override;
 
  private:
   // The lock button for the owner, else the lock icon.
   void HienNutKhoa(bool button);
   // Greys every discard row of exactly four cards (a draw ends a round of discards).
   void LamMoBaiDanhDuBon();
+  // The common steps of the two results.
+  void BatDauKetQua();
+  void KhoaBaiTrenTay();
+  void HienKetQuaGhe(NguoiChoi_Phom& seat, const int32_t* points, const KetQuaPhom* kind,
+                     const std::vector<int32_t>* cards);
+  void LamMoBaiDanhVaAnNutPhom(NguoiChoi_Phom& seat);
+  void TraTienChoNguoiThang(NguoiChoi_Phom& loser, const NguoiChoi_Phom& winner, int64_t amount);
+  void ChuanBiVanTiepTheo();
   void KhoiPhucVanDangChoi(const table::OperationResponse& r, const std::vector<int32_t>& uids);
   void KhoiPhucGhe(NguoiChoi_Phom& seat, size_t i, const table::OperationResponse& r,
                    const std::vector<std::vector<int32_t>>& danh,

@@ -1,10 +1,22 @@
 #include "platform/engine/component.h"
 
+#include "platform/engine/component_pool.h"
 #include "platform/engine/world.h"
 
 namespace platform::engine {
 
 World& Component::world() const { return object_->world(); }
+
+void Component::operator delete(Component* component, std::destroying_delete_t) {
+  detail::ComponentPool* pool = component->pool_;
+  void* start = dynamic_cast<void*>(component);  // the whole object, whatever its bases
+  component->~Component();
+  if (pool) {
+    pool->Free(start);
+  } else {
+    ::operator delete(start);
+  }
+}
 
 void Component::Update() { no_update_ = true; }
 void Component::LateUpdate() { no_late_update_ = true; }
@@ -29,7 +41,7 @@ void Component::Refresh() {
     w.AddLive(*this);
     if (!started_ && !start_queued_) {
       start_queued_ = true;
-      start_slot_ = w.start_queue_.size();
+      start_slot_ = static_cast<uint32_t>(w.start_queue_.size());
       w.start_queue_.push_back(this);
     }
     OnEnable();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,7 @@ class Object;
 class World;
 
 namespace detail {
+class ComponentPool;
 // One per component type: its address tells a component's concrete type without RTTI.
 struct TypeKey {};
 template <typename T>
@@ -30,6 +33,9 @@ inline constexpr TypeKey kTypeKey{};
 class Component : public detail::Tracked {
  public:
   virtual ~Component() = default;
+  // Destroys the component and gives its memory back to the pool of its type it was made in
+  // (Object::AddComponent), or to the heap.
+  static void operator delete(Component* component, std::destroying_delete_t);
 
   // The owning object (it outlives its components).
   Object& object() const { return *object_; }
@@ -84,8 +90,8 @@ class Component : public detail::Tracked {
   // destroyed; runs Awake the first time the object is active.
   void Refresh();
 
-  Object* object_ = nullptr;
-  const detail::TypeKey* type_ = nullptr;  // the type it was added as
+  // Flags first (they fill the base's tail padding), pointers last: the smaller a component,
+  // the more of them a frame finds in the cache.
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;
@@ -98,9 +104,12 @@ class Component : public detail::Tracked {
   int live_index_ = -1;
   int update_index_ = -1;
   int late_update_index_ = -1;
-  size_t start_slot_ = 0;  // where it waits in the start queue, while start_queued_
+  uint32_t start_slot_ = 0;  // where it waits in the start queue, while start_queued_
   int routine_count_ = 0;
   int invoke_count_ = 0;
+  Object* object_ = nullptr;
+  detail::ComponentPool* pool_ = nullptr;  // where its memory came from (null: the heap)
+  const detail::TypeKey* type_ = nullptr;  // the type it was added as
 };
 
 }  // namespace platform::engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_pool.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 
@@ -77,6 +78,17 @@ void Object::RefreshActive() {
       if (child->parent_ == this) child->RefreshActive();
     }
   }
+}
+
+detail::ComponentPool* Object::PoolFor(const detail::TypeKey* type, size_t size,
+                                       size_t alignment) {
+  return world_->ComponentPoolFor(type, size, alignment);
+}
+
+void* Object::AllocateSlot(detail::ComponentPool* pool) { return pool->Allocate(); }
+
+Object::SlotGuard::~SlotGuard() {
+  if (slot) pool->Free(slot);
 }
 
 void Object::AttachComponent(std::unique_ptr<Component> component, const detail::TypeKey* type) {

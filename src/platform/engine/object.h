@@ -96,12 +96,22 @@ class Object : public detail::Tracked {
   Vec3 InverseTransformPoint(Vec3 world_point) const;
 
   // --- Components ---
+  // The component is made in the world's pool for its type (see ComponentPool).
   template <typename T, typename... Args>
   T& AddComponent(Args&&... args) {
-    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-    T& component = *owned;
-    AttachComponent(std::move(owned), &detail::kTypeKey<T>);
-    return component;
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "over-aligned component");
+    T* component;
+    detail::ComponentPool* pool = PoolFor(&detail::kTypeKey<T>, sizeof(T), alignof(T));
+    if (pool) {
+      SlotGuard slot{pool, AllocateSlot(pool)};
+      component = ::new (slot.slot) T(std::forward<Args>(args)...);
+      slot.slot = nullptr;
+      component->pool_ = pool;
+    } else {
+      component = new T(std::forward<Args>(args)...);
+    }
+    AttachComponent(std::unique_ptr<Component>(component), &detail::kTypeKey<T>);
+    return *component;
   }
   template <typename T>
   T* GetComponent() const {
@@ -152,6 +162,15 @@ class Object : public detail::Tracked {
   friend class ChildList;
 
   void AttachComponent(std::unique_ptr<Component> component, const detail::TypeKey* type);
+  // The world's pool for a component type (null where components come from the heap).
+  detail::ComponentPool* PoolFor(const detail::TypeKey* type, size_t size, size_t alignment);
+  static void* AllocateSlot(detail::ComponentPool* pool);
+  // Gives the slot back when a component's constructor throws.
+  struct SlotGuard {
+    detail::ComponentPool* pool;
+    void* slot;
+    ~SlotGuard();
+  };
   // `c` as a T, or null. The exact type is one pointer compare; a base class of it is looked up
   // once per concrete type and remembered, so lookups on hot paths run no dynamic_cast.
   template <typename T>

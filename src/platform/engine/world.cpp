@@ -146,6 +146,14 @@ void World::Destroy(Component* component) {
   owner.components_.erase(it);
 }
 
+detail::ComponentPool* World::ComponentPoolFor(const detail::TypeKey* type, size_t size,
+                                               size_t alignment) {
+  if (!detail::ComponentPool::kEnabled) return nullptr;
+  auto& pool = component_pools_[type];
+  if (!pool) pool = std::make_unique<detail::ComponentPool>(size, alignment);
+  return pool.get();
+}
+
 void World::MarkSurvivesSceneLoad(Object& object) {
   if (object.parent()) {
     LogWarning("engine",
@@ -376,8 +384,9 @@ void World::RunUpdates(bool late) {
   // Components that join during the loop wait for the next frame.
   const size_t n = list.items.size();
   for (size_t i = 0; i < n; ++i) {
-    // Components are scattered on the heap: asking for the ones a few steps ahead lets their
-    // cache misses overlap with the calls in between.
+    // Each component type streams from its own pool, but a scene mixes many types, more than
+    // the hardware follows: asking for the ones a few steps ahead lets their cache misses
+    // overlap with the calls in between.
     if (i + kPrefetchAhead < n) {
       if (const Component* ahead = list.items[i + kPrefetchAhead]) {
         __builtin_prefetch(ahead);

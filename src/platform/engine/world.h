@@ -12,6 +12,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/component.h"
+#include "platform/engine/component_pool.h"
 #include "platform/engine/object.h"
 #include "platform/engine/random.h"
 #include "platform/engine/ref.h"
@@ -189,11 +190,17 @@ class World {
   bool HasInvoke(const Component& host, std::string_view name, bool all) const;
   void RunInvokes();
 
+  detail::ComponentPool* ComponentPoolFor(const detail::TypeKey* type, size_t size,
+                                          size_t alignment);
+
   void AdvanceSceneLoad();
   void FlushDestroyed();
   template <typename Fn>
   void ForEachLive(Fn fn);
 
+  // Declared first: destroyed after every component.
+  std::unordered_map<const detail::TypeKey*, std::unique_ptr<detail::ComponentPool>>
+      component_pools_;
   Clock clock_;
   Application application_;
   Resources resources_;

@@ -201,5 +201,23 @@ TEST_F(PhomTableTest, ANewDealStopsTheOneStillFlying) {
   EXPECT_EQ(mine().ListCards.size(), 10u);
 }
 
+TEST_F(PhomTableTest, AnotherPlayersLeaveClearsTheSeatAndTheUsersOwnLeaveEndsTheBoard) {
+  EnterPhom();
+  Respond(HanhDong::VaoBan, Restore(Rows("[[],[3,7],[],[]]"), Rows("[[],[],[],[33]]"), "[]"));
+  ASSERT_EQ(ghe(1).DSLaBaiDanhItems.size(), 2u);
+  Event(HanhDong::ThoatBanChoi, Keys({{1, int32_t{200}}}));
+  EXPECT_EQ(ghe(1).Uid, -1);
+  EXPECT_TRUE(ghe(1).DSLaBaiDanhItems.empty());
+  EXPECT_EQ(ghe(1).trangThaiNguoiChoi, TrangThaiNguoiChoi::MoiChoi);
+  EXPECT_EQ(std::count(phom().ListUid.begin(), phom().ListUid.end(), 200), 0);
+  // A uid without a seat, and one missing, change nothing.
+  Event(HanhDong::ThoatBanChoi, Keys({{1, int32_t{-1}}}));
+  Event(HanhDong::ThoatBanChoi, Keys({}));
+  EXPECT_EQ(phom().ListUid.size(), 3u);
+  EXPECT_EQ(ghe(3).DSLaBaiAn.size(), 1u);
+  Event(HanhDong::ThoatBanChoi, Keys({{1, kUser}}));
+  EXPECT_EQ(lobby().CurrentBoard(), nullptr);
+}
+
 }  // namespace
 }  // namespace games::phom::testing

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
+
 #include "engine_fixture.h"
 #include "platform/engine/log.h"
 
@@ -117,6 +120,52 @@ TEST_F(ObjectTest, DestroyingAComponentAloneLeavesTheObject) {
   StepFrames(1);
   EXPECT_THAT(journal, ElementsAre("p.Awake", "p.OnEnable", "p.OnDisable", "p.OnDestroy"));
   EXPECT_EQ(o.components().size(), 0u);
+}
+
+// Another base ahead of Component: the component's address is not where its memory starts.
+struct Listing {
+  virtual ~Listing() = default;
+  std::string entries = std::string(40, 'x');  // on the heap: a wrong free shows up
+};
+// GCC takes the destroying delete for a plain free and warns about the offset it is given;
+// that delete starts from the whole object, which is what this case checks.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wfree-nonheap-object"
+class ListedProbe : public Listing, public Probe {
+ public:
+  using Probe::Probe;
+};
+#pragma GCC diagnostic pop
+
+class Refusing : public Component {
+ public:
+  explicit Refusing(bool refuse) {
+    if (refuse) throw std::runtime_error("refused");
+  }
+};
+
+TEST_F(ObjectTest, ComponentMemoryIsGivenBackWhateverTheBasesAndOnAFailedConstruction) {
+  Object& o = world().CreateObject("o");
+  for (int round = 0; round < 3; ++round) {
+    std::vector<ListedProbe*> made;
+    for (int i = 0; i < 40; ++i) {
+      made.push_back(&o.AddComponent<ListedProbe>(&journal, "l" + std::to_string(i)));
+    }
+    for (ListedProbe* p : made) {
+      EXPECT_EQ(p->entries.size(), 40u);
+      world().Destroy(p);
+    }
+    StepFrames(1);
+    EXPECT_EQ(o.components().size(), 0u);
+  }
+  EXPECT_THROW(o.AddComponent<Refusing>(true), std::runtime_error);
+  EXPECT_EQ(o.components().size(), 0u);
+  Refusing& kept = o.AddComponent<Refusing>(false);
+  EXPECT_EQ(o.GetComponent<Refusing>(), &kept);
+  // Components made outside an object (on the heap or the stack) are freed as they were made.
+  auto loose = std::make_unique<Probe>(&journal, "loose");
+  ListedProbe on_stack(&journal, "stack");
+  loose.reset();
 }
 
 TEST_F(ObjectTest, DestroyingTheParentFromAChildHandlerIsSafe) {

@@ -9,6 +9,7 @@
 #include "platform/engine/log.h"
 #include "platform/services/android_bridge.h"
 #include "platform/services/app_sdk.h"
+#include "platform/services/catalogue_store.h"
 #include "platform/services/device.h"
 #include "platform/services/file_util.h"
 #include "platform/services/social_network.h"
@@ -205,6 +206,46 @@ TEST(StorePurchasesTest, FakeKeepsCatalogueOrderAndReportsOutcomes) {
   queue.Drain();
   EXPECT_TRUE(desktop.AllProducts().empty());
   EXPECT_EQ(desktop_outcomes, (std::vector<std::string>{"ready", "failed gold.1"}));
+}
+
+TEST(StorePurchasesTest, TheStandInCatalogueCompletesEachPurchaseOnTheNextFrameWithItsOwnReceipt) {
+  ScopedLogCapture log;
+  MainThreadQueue queue;
+  std::string error;
+  auto store = CatalogueStorePurchases::FromText(queue, R"({"products": [
+      {"id": "gold.1", "description": "22.000 đ", "price": 22000, "type": 0},
+      {"id": "", "description": "no id"},
+      {"id": "vip.sub", "description": "99.000 đ", "price": 99000, "type": 2}]})", error);
+  ASSERT_NE(store, nullptr) << error;
+  std::vector<StoreProduct> completed;
+  std::vector<std::string> failed;
+  bool ready = false;
+  store->SetListener({[&] { ready = true; }, nullptr,
+                      [&](const StoreProduct& p) { completed.push_back(p); },
+                      [&](const StoreProduct& p) { failed.push_back(p.id); }, nullptr});
+  store->Initialise();
+  EXPECT_TRUE(log.Contains("store", "stand-in store"));
+  const auto products = store->AllProducts();
+  ASSERT_EQ(products.size(), 2u);
+  EXPECT_EQ(products[1].id, "vip.sub");
+  EXPECT_EQ(products[1].type, PurchaseType::kSubscription);
+  store->Purchase("gold.1", "gold.1");
+  store->Purchase("gold.1", "gold.1");
+  store->Purchase("gold.9", "gold.9");
+  EXPECT_TRUE(completed.empty());  // not before the next frame
+  queue.Drain();
+  EXPECT_TRUE(ready);
+  ASSERT_EQ(completed.size(), 2u);
+  EXPECT_EQ(completed[0].id, "gold.1");
+  EXPECT_EQ(completed[0].localized_price, 22000);
+  EXPECT_FALSE(completed[0].receipt.empty());
+  EXPECT_NE(completed[0].receipt, completed[1].receipt);
+  EXPECT_EQ(failed, std::vector<std::string>{"gold.9"});
+
+  EXPECT_EQ(CatalogueStorePurchases::FromText(queue, "{\"products\": [", error), nullptr);
+  EXPECT_EQ(CatalogueStorePurchases::FromFile(queue, "/nonexistent/catalogue.json", error),
+            nullptr);
+  EXPECT_NE(error.find("/nonexistent/catalogue.json"), std::string::npos);
 }
 
 TEST(AndroidBridgeTest, DesktopHasNoSiblingAppAndNeverLogsTheExtra) {
