@@ -1,2 +1,3 @@
 casino_bench(table_frame SOURCES ${CMAKE_CURRENT_LIST_DIR}/table_frame.cpp
-             DEPS client_tienlen platform_engine platform_log)
+             DEPS client_tienlen client_phom client_maubinh client_core_ui platform_engine
+                  platform_log)

@@ -12,7 +12,8 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND CASINO_BUILD_FUZZ)
     ${_table}/ban_choi_chung.cpp ${_table}/ban_choi_tong_quan.cpp ${_table}/nguoi_choi_chinh.cpp
     ${_table}/nguoi_choi_chinh_hieu_ung.cpp
     ${_tienlen}/ban_choi_tlmn.cpp ${_tienlen}/nguoi_choi_tien_len_mien_nam.cpp
-    ${_tienlen}/tien_len_layout.cpp)
+    ${_tienlen}/tien_len_layout.cpp ${_tienlen}/ban_choi_sam.cpp ${_tienlen}/nguoi_choi_sam.cpp
+    ${_tienlen}/sam_layout.cpp)
   target_include_directories(fuzz_table_dispatch PRIVATE ${CASINO_SOURCE_ROOT}/src)
   target_link_libraries(fuzz_table_dispatch PRIVATE client_lobby client_maubinh client_phom
                         client_table tienlen_rules client_net

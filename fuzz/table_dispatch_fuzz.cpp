@@ -20,6 +20,7 @@
 #include "core/user_infor.h"
 #include "games/maubinh/ban_choi_mau_binh.h"
 #include "games/phom/ban_choi_phom.h"
+#include "games/tienlen/ban_choi_sam.h"
 #include "games/tienlen/ban_choi_tlmn.h"
 #include "lobby/lobby_setup.h"
 #include "lobby/panel_controller.h"
@@ -94,6 +95,11 @@ const Board kBoards[] = {
     {EnumGameId::GMauBinh, MauBinhBoards},
     {EnumGameId::GMauBinhChiAt, MauBinhBoards},
     {EnumGameId::GPhom, [](platform::engine::Resources& r) { games::phom::RegisterPhomTemplates(r); }},
+    {EnumGameId::GSam,
+     [](platform::engine::Resources& r) {
+       games::tienlen::RegisterSamTemplates(r);
+       table::RegisterCardItemTemplate(r);
+     }},
 };
 
 // Every tag that reaches a table or the table's HUD and popups.

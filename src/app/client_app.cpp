@@ -24,6 +24,7 @@
 #include "games/maubinh/ban_choi_mau_binh.h"
 #include "games/phom/ban_choi_phom.h"
 #include "games/tienlen/ban_choi_tlmn.h"
+#include "games/tienlen/ban_choi_sam.h"
 #include "lobby/lobby_setup.h"
 #include "lobby/panel_controller.h"
 #include "lobby/panel_global_controller.h"
@@ -310,6 +311,7 @@ void ClientApp::RegisterTemplates() {
   games::maubinh::RegisterMauBinhTemplates(resources);
   games::phom::RegisterPhomTemplates(resources);
   games::tienlen::RegisterTienLenTemplates(resources);
+  games::tienlen::RegisterSamTemplates(resources);
   platform::ui::LoadSpriteSizeFile(resources, (AssetsFolder() / "sprites").string());
   // The rules of each game, read again each time the rules popup opens.
   resources.LoadTextFile("LuatChoi", AssetsFolder() / "rules.json");

@@ -11,6 +11,7 @@
 #include "core/ui_hooks.h"
 #include "core/user_infor.h"
 #include "games/tienlen/rules/luat_choi_tien_len_mien_nam.h"
+#include "games/tienlen/tien_len_helpers.h"
 #include "net/command_codes.h"
 #include "net/network_controller.h"
 #include "net/reply_util.h"
@@ -42,17 +43,10 @@ using table::HieuUng;
 using table::ItemLaBai;
 using TTNC = core::TrangThaiNguoiChoi;
 
+using namespace helpers;
+
 constexpr std::string_view kTag = "BanChoi_TLMN";
-constexpr platform::engine::Color kTrang{1, 1, 1, 1};
 constexpr platform::engine::Color kMo{1, 1, 1, 0.5f};
-constexpr platform::engine::Color kVang{1, 0.9215686f, 0.0156863f, 1};
-
-constexpr int32_t Tag(HanhDong tag) { return static_cast<int32_t>(tag); }
-
-template <class T>
-std::optional<T> Doc(const ParameterTable& p, uint8_t key, HanhDong tag) {
-  return net::detail::Read<T>(p, key, Tag(tag));
-}
 
 void Bo(HanhDong tag, std::string_view what) { net::detail::Skipped(Tag(tag), what); }
 
@@ -82,25 +76,25 @@ std::vector<std::vector<int32_t>> DocMangBai(const ParameterTable& p, uint8_t ke
   return value ? *value : std::vector<std::vector<int32_t>>{};
 }
 
-void Hien(const platform::engine::Ref<platform::engine::Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
+// The money arrays of a result or an instant win: uids, new balances and changes, cut to the
+// shortest (logged).
+struct KetQuaTien {
+  std::vector<int32_t> uids;
+  std::vector<int64_t> balances;
+  std::vector<int64_t> changes;
+};
 
-template <class W>
-void HienWidget(const platform::engine::Ref<W>& widget, bool on) {
-  if (widget) widget->object().SetActive(on);
-}
-
-using Clip = core::Sounds_Manager::OptionalClip core::Sounds_Manager::*;
-
-void PhatAm(Clip clip) {
-  if (auto* sounds = core::Sounds_Manager::Instance()) core::Sounds_Manager::Play(sounds->*clip);
-}
-
-void PhatAmNgauNhien(std::string_view name, int count) {
-  if (auto* sounds = core::Sounds_Manager::Instance()) {
-    core::Sounds_Manager::Play(sounds->PlayRandom(name, count));
+KetQuaTien DocKetQuaTien(const ParameterTable& p, uint8_t uid_key, uint8_t balance_key,
+                         uint8_t change_key, HanhDong tag) {
+  KetQuaTien r{DocSo(p, uid_key, tag), DocTien(p, balance_key, tag), DocTien(p, change_key, tag)};
+  const size_t n = std::min({r.balances.size(), r.changes.size(), r.uids.size()});
+  if (n < r.uids.size() || n < r.balances.size() || n < r.changes.size()) {
+    Bo(tag, "money arrays of unequal length; cut to the shortest");
+    r.uids.resize(n);
+    r.balances.resize(n);
+    r.changes.resize(n);
   }
+  return r;
 }
 
 bool Ngoi(TTNC state) { return state == TTNC::NgoiCho || state == TTNC::DangChoi; }
@@ -118,14 +112,16 @@ int32_t GioiHanSoBai(int64_t count, int32_t max, HanhDong tag) {
 
 }  // namespace
 
-BanChoi_TLMN::BanChoi_TLMN() : BanChoi_Chung(EnumGameId::GTLMN) {}
+BanChoi_TLMN::BanChoi_TLMN() : BanChoi_TLMN(EnumGameId::GTLMN) {}
+BanChoi_TLMN::BanChoi_TLMN(EnumGameId game) : BanChoi_Chung(game) {}
 BanChoi_TLMN::~BanChoi_TLMN() = default;
 
 // --- Life ---
 
 void BanChoi_TLMN::Awake() {
+  const EnumGameId game = GameId;
   BanChoi_Chung::Awake();
-  GameId = EnumGameId::GTLMN;
+  GameId = game;
   PhatAm(&core::Sounds_Manager::vaothoatban);
 }
 
@@ -151,7 +147,25 @@ std::vector<BanChoi_TLMN::Seat*> BanChoi_TLMN::CacGhe() const {
 }
 
 int32_t BanChoi_TLMN::SoLaMotTay() const {
-  return table::Class_ThietLapGame::NumCardsPerPlayer(EnumGameId::GTLMN);
+  return table::Class_ThietLapGame::NumCardsPerPlayer(GameId);
+}
+
+std::vector<int32_t> BanChoi_TLMN::DocDanhSach(const ParameterTable& p, uint8_t key, HanhDong tag) {
+  return DocSo(p, key, tag);
+}
+
+void BanChoi_TLMN::PhatAmChat(bool over) {
+  PhatAm(over ? &core::Sounds_Manager::ChatDe : &core::Sounds_Manager::ChatBai);
+}
+
+BanChoi_TLMN::Vec3 BanChoi_TLMN::ViTriBaiKhoiPhuc(const Seat& seat, int32_t i, size_t n) const {
+  return seat.ViTriTrenTay(i, n);
+}
+
+void BanChoi_TLMN::DatAnhKhoaBan(bool locked) {
+  if (!sprKhoaBan) return;
+  sprKhoaBan->set_sprite_name(locked ? "khoabandong" : "mokhoaban");
+  sprKhoaBan->MakePixelPerfect();
 }
 
 bool BanChoi_TLMN::CoTheDanh(const CardList& board, const CardList& selection) const {
@@ -296,7 +310,7 @@ void BanChoi_TLMN::DenLuot(int32_t uid, int32_t total, int32_t remaining) {
   NguoiChoiHienTai = seat;
   if (!seat) return;
   ChuyenLuot(seat, total, remaining);
-  if (seat->LaGheCuaToi()) seat->chedoautonhacbai = true;
+  if (seat->LaGheCuaToi()) seat->CheDoGoiY() = true;
 }
 
 CardList BanChoi_TLMN::BaiTuSo(const std::vector<int32_t>& numbers, int32_t tag) const {
@@ -306,7 +320,7 @@ CardList BanChoi_TLMN::BaiTuSo(const std::vector<int32_t>& numbers, int32_t tag)
       net::detail::Skipped(tag, "card number outside 0..51");
       continue;
     }
-    out.emplace_back(EnumGameId::GTLMN, numbers[i], static_cast<int32_t>(out.size()));
+    out.emplace_back(GameId, numbers[i], static_cast<int32_t>(out.size()));
   }
   return SortedByValue(out);
 }
@@ -347,6 +361,10 @@ void BanChoi_TLMN::onGambleCardsClick() {
   const CardList selection = mine->BaiDangChon();
   if (!CoTheDanh(BoardCards, selection)) {
     core::Tool::ShowToast(L("baikhonghople"), 1);
+    return;
+  }
+  if (ChiConHai(mine->ListCards, selection)) {
+    core::Tool::ShowToast(L("Khongduocdanh2cuoi"), 1);
     return;
   }
   std::vector<int32_t> values;
@@ -412,15 +430,7 @@ void BanChoi_TLMN::NguoiChoiSanSang(int32_t uid) {
 void BanChoi_TLMN::Event_ThayDoiChuBan(const table::EventData& e) {
   const auto owner = Doc<int32_t>(e.parameters, 1, HanhDong::ThayDoiChuBan);
   if (!owner) return;
-  ChuyenChuBan(*owner, true);
-  const UserInfor& user = UserInfor::getInst();
-  const bool mine = *owner == user.Uid;
-  if (table::BanChoi_TongQuan* hud = HUD(); hud && mine && Status == table::TrangThaiBanChoi::ChuaChoi) {
-    Hien(hud->btnReady, false);
-    Hien(hud->btnStart, true);
-    Hien(hud->anibantay, false);
-    HienWidget(hud->lblthongbaovanmoi, false);
-  }
+  const bool mine = ChuBanMoi(*owner);
   const bool setting =
       mine && (Status == table::TrangThaiBanChoi::DangChoi || ListUid.size() == 1);
   Hien(btnThietLapSoBai, setting);
@@ -428,6 +438,18 @@ void BanChoi_TLMN::Event_ThayDoiChuBan(const table::EventData& e) {
   if (!setting) Hien(ThietLapBan, false);
   Hien(btnThietLapKhoa, false);
   HienWidget(sprKhoaBan, false);
+}
+
+bool BanChoi_TLMN::ChuBanMoi(int32_t owner) {
+  ChuyenChuBan(owner, true);
+  const bool mine = owner == UserInfor::getInst().Uid;
+  if (table::BanChoi_TongQuan* hud = HUD(); hud && mine && Status == table::TrangThaiBanChoi::ChuaChoi) {
+    Hien(hud->btnReady, false);
+    Hien(hud->btnStart, true);
+    Hien(hud->anibantay, false);
+    HienWidget(hud->lblthongbaovanmoi, false);
+  }
+  return mine;
 }
 
 void BanChoi_TLMN::Event_CapNhatDanhQuay(const table::EventData& e) {
@@ -460,7 +482,7 @@ void BanChoi_TLMN::NguoiChoiDungDay(const table::EventData& e) {
     seat->SoBaiConLai = 0;
     seat->SetCardRemain(false, AnSoBai);
     if (*uid == user.Uid) {
-      const auto places = table::Class_ThietLapGame::ViTriPlayer(EnumGameId::GTLMN);
+      const auto places = table::Class_ThietLapGame::ViTriPlayer(GameId);
       if (!places.empty()) seat->object().set_local_position(places[0]);
       ThongBao("bandahettienchoi");
       DatTrangThaiGheTrong(TTNC::DungXem);
@@ -489,10 +511,7 @@ void BanChoi_TLMN::NguoiChoiThoatBanEvent(const table::EventData& e) {
 }
 
 void BanChoi_TLMN::ThayDoiLuatChoi(bool counts_hidden, bool locked) {
-  if (sprKhoaBan) {
-    sprKhoaBan->set_sprite_name(locked ? "khoabandong" : "mokhoaban");
-    sprKhoaBan->MakePixelPerfect();
-  }
+  DatAnhKhoaBan(locked);
   if (sprKhoaBanSettting) sprKhoaBanSettting->set_sprite_name(locked ? "nut-khoa-ban" : "nut-mo-ban");
   SetContentThietLapBan(counts_hidden, locked);
   if (!UserInfor::getInst().LaChuBan && counts_hidden != LuatAnBaiDaBao) {
@@ -535,33 +554,16 @@ void BanChoi_TLMN::JoinBoardResponse(const table::OperationResponse& r) {
       first = false;
     }
   }
-  AnSoBai = p.Get<bool>(25).value_or(false);
-  LuatAnBaiDaBao = AnSoBai;
-  HienLuatChoi(AnSoBai);
-  const bool locked = p.Get<bool>(26).value_or(false);
-  if (sprKhoaBan) {
-    sprKhoaBan->set_sprite_name(locked ? "khoabandong" : "mokhoaban");
-    sprKhoaBan->MakePixelPerfect();
-  }
-  SetContentThietLapBan(AnSoBai, locked);
   const int32_t owner = p.Get<int32_t>(15).value_or(-1);
-  const bool mine_owner = owner == user.Uid;
-  const bool alone_owner = mine_owner && ListUid.size() == 1;
-  Hien(btnThietLapSoBai, alone_owner);
-  HienWidget(lblLuatChoi, !alone_owner);
-  Hien(ThietLapBan, false);
-  Hien(btnThietLapKhoa, false);
-  HienWidget(sprKhoaBan, false);
+  ThietLapLuatVaoBan(p, owner, running);
   // A waiting table shows no cards of an earlier match.
   AnHetLaBaiCacGhe();
   if (!running) return;
 
-  Hien(btnThietLapSoBai, mine_owner);
-  HienWidget(lblLuatChoi, !mine_owner);
   MoKhuBai();
   const std::vector<int32_t> left = DocSo(p, 21, kJoin);
   const std::vector<int32_t> ranks = p.Has(23) ? DocSo(p, 23, kJoin) : std::vector<int32_t>{};
-  const std::vector<int32_t> passed = DocSo(p, 27, kJoin);
+  const std::vector<int32_t> passed = DocSo(p, KhoaDSBoLuot(), kJoin);
   const int32_t turn = p.Get<int32_t>(19).value_or(-1);
   if (auto v = Doc<int32_t>(p, 16, kJoin)) TurnTime = *v;
   const int32_t time_left = p.Get<int32_t>(17).value_or(0);
@@ -649,6 +651,23 @@ void BanChoi_TLMN::JoinBoardResponse(const table::OperationResponse& r) {
   }
 }
 
+void BanChoi_TLMN::ThietLapLuatVaoBan(const ParameterTable& p, int32_t owner, bool running) {
+  AnSoBai = p.Get<bool>(25).value_or(false);
+  LuatAnBaiDaBao = AnSoBai;
+  HienLuatChoi(AnSoBai);
+  const bool locked = p.Get<bool>(26).value_or(false);
+  DatAnhKhoaBan(locked);
+  SetContentThietLapBan(AnSoBai, locked);
+  const bool mine_owner = owner == UserInfor::getInst().Uid;
+  // While a match runs the owner keeps the settings button; a waiting table only when alone.
+  const bool setting = mine_owner && (running || ListUid.size() == 1);
+  Hien(btnThietLapSoBai, setting);
+  HienWidget(lblLuatChoi, !setting);
+  Hien(ThietLapBan, false);
+  Hien(btnThietLapKhoa, false);
+  HienWidget(sprKhoaBan, false);
+}
+
 void BanChoi_TLMN::XepBaiLenBan(Seat& seat, const CardList& cards, size_t first_widget,
                                float duration) {
   Vec3 at = ViTriBanDau(cards.size());
@@ -705,7 +724,11 @@ void BanChoi_TLMN::Event_StartGame(const table::EventData& e) {
   Hien(btnSkipTurn, false);
   NutDanhSang();
   HienWidget(lblCardType, false);
-  if (user.LaChuBan) {
+  ThietLapLuatKhiBatDau(e);
+}
+
+void BanChoi_TLMN::ThietLapLuatKhiBatDau(const table::EventData& e) {
+  if (UserInfor::getInst().LaChuBan) {
     Hien(btnThietLapKhoa, false);
     Hien(btnThietLapSoBai, true);
     HienWidget(sprKhoaBan, false);
@@ -772,7 +795,7 @@ BanChoi_TLMN::Routine BanChoi_TLMN::TienTrinhChiaBai(bool animate, std::vector<i
         widget->ResetAll();
         widget->ThietLapDepth(static_cast<int>(i));
         core::Tool_Effect::Alpha_Ob(widget->object(), 1, 1, 0, {});
-        widget->object().set_position(mine->ViTriTrenTay(static_cast<int32_t>(i), n));
+        widget->object().set_position(ViTriBaiKhoiPhuc(*mine, static_cast<int32_t>(i), n));
         widget->Opened = false;
         widget->PhongTo(0, {1.4f, 1.4f, 1.4f}, 0);
       }
@@ -840,6 +863,7 @@ void BanChoi_TLMN::Event_BatDauVongChoiMoi(const table::EventData& e) {
     seat->ThietLapLaiHieuUng();
     if (seat->trangThaiNguoiChoi != TTNC::DangChoi) Hien(seat->RemainCardsArea, false);
   }
+  KhiBatDauVong(e);
   const int32_t leader = Doc<int32_t>(e.parameters, 1, kRound).value_or(-1);
   const int32_t seconds = Doc<int32_t>(e.parameters, 2, kRound).value_or(0);
   TurnTime = seconds;
@@ -887,9 +911,7 @@ void BanChoi_TLMN::Event_DanhBai(const table::EventData& e) {
     } else if (seat) {
       seat->HienNhan(text, false);
     }
-    if (*player == UserInfor::getInst().Uid || seat) {
-      PhatAm(over ? &core::Sounds_Manager::ChatDe : &core::Sounds_Manager::ChatBai);
-    }
+    if (*player == UserInfor::getInst().Uid || seat) PhatAmChat(over);
   }
   if (p.Has(2)) HienBaiDanh(DocSo(p, 2, kPlay), *player);
   ThongBaoKieuBaiDanh(p.Get<int32_t>(3).value_or(0), chops);
@@ -1094,14 +1116,16 @@ void BanChoi_TLMN::TinhKetQuaVongDacBiet(const table::EventData& e) {
   UserInfor& user = UserInfor::getInst();
   if (*winner == user.Uid) user.ThietLapTien(*winner_balance);
   if (*loser == user.Uid) user.ThietLapTien(*loser_balance);
-  hieuungvongdacbiet = StartRoutine(
-      HieuUngVongDacBiet(*winner, *loser, *winner_balance, *loser_balance, *won, *lost));
+  const bool declaration = CoBaoSam(p);
+  hieuungvongdacbiet = StartRoutine(HieuUngVongDacBiet(
+      *winner, *loser, *winner_balance, *loser_balance, *won, *lost, declaration));
+  if (declaration) KhiBaoSamThatBai(*winner, *loser);
 }
 
 BanChoi_TLMN::Routine BanChoi_TLMN::HieuUngVongDacBiet(int32_t winner, int32_t loser,
                                                       int64_t winner_balance,
                                                       int64_t loser_balance, int64_t won,
-                                                      int64_t lost) {
+                                                      int64_t lost, bool declaration) {
   Ref<Seat> win = TimGhe(winner);
   Ref<Seat> lose = TimGhe(loser);
   if (Seat* l = lose.get(); l && l->hieuUngTraTien) {
@@ -1120,9 +1144,10 @@ BanChoi_TLMN::Routine BanChoi_TLMN::HieuUngVongDacBiet(int32_t winner, int32_t l
     w->hieuUngTraTien->object().SetActive(true);
     w->hieuUngTraTien->RunEffect(won, w->object().position(), false);
   }
-  co_await platform::engine::Wait(3);
+  co_await platform::engine::Wait(ChoVongDacBiet());
   if (Seat* l = lose.get()) l->SetGold(loser_balance);
   if (Seat* w = win.get()) w->SetGold(winner_balance);
+  if (declaration) KetThucVongBaoSam();
 }
 
 // --- Results and instant wins ---
@@ -1144,11 +1169,13 @@ void BanChoi_TLMN::KetThucVanDau(const table::EventData& e) {
     seat->SetCardRemain(false, AnSoBai);
     seat->DungChayDemNguocVong();
   }
-  for (const auto& w : BoardCardItems) {
-    if (w) w->object().SetActive(false);
+  if (XoaBanKhiKetThuc()) {
+    for (const auto& w : BoardCardItems) {
+      if (w) w->object().SetActive(false);
+    }
+    BoardCardItems.clear();
+    BoardCards.clear();
   }
-  BoardCardItems.clear();
-  BoardCards.clear();
   const size_t n = std::min({places.size(), kinds.size(), uids.size()});
   if (n < uids.size() || (p.Has(1) && left.size() < uids.size())) {
     Bo(kEnd, "result arrays of unequal length; cut to the shortest");
@@ -1174,22 +1201,23 @@ void BanChoi_TLMN::KetThucVanDau(const table::EventData& e) {
   }
   Hien(btnSortCards, false);
   HienWidget(lblCardType, false);
-  if (!UserInfor::getInst().LaChuBan) {
-    Hien(btnThietLapKhoa, false);
-    Hien(btnThietLapSoBai, false);
-    Hien(ThietLapBan, false);
-    HienWidget(sprKhoaBan, false);
-    HienWidget(lblLuatChoi, true);
-  }
+  if (!UserInfor::getInst().LaChuBan) AnDieuKhienKhongPhaiChu(kEnd);
+}
+
+void BanChoi_TLMN::AnDieuKhienKhongPhaiChu(HanhDong) { AnDieuKhienLuat(); }
+
+void BanChoi_TLMN::AnDieuKhienLuat() {
+  Hien(btnThietLapKhoa, false);
+  Hien(btnThietLapSoBai, false);
+  Hien(ThietLapBan, false);
+  HienWidget(sprKhoaBan, false);
+  HienWidget(lblLuatChoi, true);
 }
 
 void BanChoi_TLMN::ThongBaoKetQuaCuaToi(int32_t kind, int32_t instant_win) {
   AnThongBaoBan();
-  static constexpr std::string_view kKeys[] = {"",          "thoihai",        "Thua3bich",
-                                               "thoituquy", "thoibadoithong", "thoibondoithong",
-                                               "Cong"};
   if (kind >= 1 && kind <= 6) {
-    HienThongBaoBan(L(kKeys[kind]), true);
+    HienThongBaoBan(L(KhoaKieuBaiConLai(kind)), true);
   } else if (kind == static_cast<int32_t>(KieuBaiConLai::Thang3Bich)) {
     HienThongBaoBan(L("Thang3Bich"), false);
   } else if (kind == static_cast<int32_t>(KieuBaiConLai::ThangToiTrang)) {
@@ -1215,16 +1243,7 @@ void BanChoi_TLMN::Event_TinhKetQuaVanChoi(const table::EventData& e) {
   Hien(btnGambleCards, false);
   Hien(btnSkipTurn, false);
   Hien(btnSortCards, false);
-  std::vector<int64_t> balances = DocTien(e.parameters, 1, kResult);
-  std::vector<int64_t> changes = DocTien(e.parameters, 3, kResult);
-  std::vector<int32_t> uids = DocSo(e.parameters, 6, kResult);
-  const size_t n = std::min({balances.size(), changes.size(), uids.size()});
-  if (n < uids.size() || n < balances.size() || n < changes.size()) {
-    Bo(kResult, "result arrays of unequal length; cut to the shortest");
-    balances.resize(n);
-    changes.resize(n);
-    uids.resize(n);
-  }
+  auto [uids, balances, changes] = DocKetQuaTien(e.parameters, 6, 1, 3, kResult);
   hieuungketqua = StartRoutine(HieuUngTinhKetQua(changes, uids, balances));
 }
 
@@ -1244,12 +1263,12 @@ BanChoi_TLMN::Routine BanChoi_TLMN::HieuUngTinhKetQua(std::vector<int64_t> chang
     Seat* seat = TimGhe(uids[j]);
     Seat* w = winner.get();
     if (!seat || !w) continue;
-    CanNhanTraTien(*seat, changes[j]);
+    if (seat == w || CanNhanNguoiThua()) CanNhanTraTien(*seat, changes[j]);
     if (seat == w) continue;
     const Vec3 to = w->object().position();
     if (seat->LaGheCuaToi()) {
       PhatAmNgauNhien("Thua", 4);
-      if (QLHieuUngBan) {
+      if (QLHieuUngBan && ChoPhepBangThangThua()) {
         QLHieuUngBan->object().SetActive(true);
         QLHieuUngBan->ChayHieuUng(HieuUng::Thua, changes[j], {}, {});
       }
@@ -1271,7 +1290,7 @@ BanChoi_TLMN::Routine BanChoi_TLMN::HieuUngTinhKetQua(std::vector<int64_t> chang
     const bool mine = w->LaGheCuaToi();
     if (mine) {
       PhatAmNgauNhien("Thang", 9);
-      if (QLHieuUngBan) {
+      if (QLHieuUngBan && ChoPhepBangThangThua()) {
         QLHieuUngBan->object().SetActive(true);
         QLHieuUngBan->ChayHieuUng(HieuUng::Thang, winner_amount, {}, {});
       }
@@ -1312,23 +1331,8 @@ void BanChoi_TLMN::KetThucVanVe(const std::vector<int32_t>& uids) {
 void BanChoi_TLMN::ToiTrang(const table::EventData& e) {
   constexpr HanhDong kWin = HanhDong::EarlyWin;
   StopRoutine(hieuungchiabai);
-  if (!UserInfor::getInst().LaChuBan) {
-    Hien(btnThietLapKhoa, false);
-    Hien(btnThietLapSoBai, false);
-    Hien(ThietLapBan, false);
-    HienWidget(sprKhoaBan, false);
-    HienWidget(lblLuatChoi, true);
-  }
-  std::vector<int32_t> uids = DocSo(e.parameters, 2, kWin);
-  std::vector<int64_t> balances = DocTien(e.parameters, 3, kWin);
-  std::vector<int64_t> changes = DocTien(e.parameters, 4, kWin);
-  const size_t n = std::min({balances.size(), changes.size(), uids.size()});
-  if (n < uids.size() || n < balances.size() || n < changes.size()) {
-    Bo(kWin, "instant-win arrays of unequal length; cut to the shortest");
-    balances.resize(n);
-    changes.resize(n);
-    uids.resize(n);
-  }
+  if (!UserInfor::getInst().LaChuBan) AnDieuKhienKhongPhaiChu(kWin);
+  auto [uids, balances, changes] = DocKetQuaTien(e.parameters, 2, 3, 4, kWin);
   hieuungtoitrang = StartRoutine(HieuUngToiTrang(uids, balances, changes));
 }
 

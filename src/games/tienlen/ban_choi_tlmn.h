@@ -14,7 +14,8 @@
 // together are cut to the shortest, each with one log line.
 //
 // The Sam table derives from it; where the two differ there is a hook (the rulebook's check and
-// suggestion, the lift of earlier board cards, the hand size).
+// suggestion, the lift of earlier board cards, the hand size, the rule and lock controls, the
+// chop sound, the result banners, the board at the end of a match, the chop settlement's wait).
 
 #include <cstdint>
 #include <optional>
@@ -23,6 +24,7 @@
 
 #include "games/tienlen/nguoi_choi_tien_len_mien_nam.h"
 #include "games/tienlen/rules/card_list.h"
+#include "net/command_codes.h"
 #include "platform/engine/routine.h"
 #include "table/ban_choi_chung.h"
 
@@ -146,8 +148,9 @@ class BanChoi_TLMN : public table::BanChoi_Chung {
   void ThongBaoKieuBaiDanh(int32_t kind, int32_t chop_count);
   Routine XoaBaiCuTrenBan();
   Routine HieuUngVongDacBiet(int32_t winner, int32_t loser, int64_t winner_balance,
-                             int64_t loser_balance, int64_t won, int64_t lost);
-  void ThongBaoKetQuaCuaToi(int32_t kind, int32_t instant_win);
+                             int64_t loser_balance, int64_t won, int64_t lost,
+                             bool declaration = false);
+  virtual void ThongBaoKetQuaCuaToi(int32_t kind, int32_t instant_win);
   void ThongBaoToiTrang(int32_t instant_win);
   Routine HieuUngTinhKetQua(std::vector<int64_t> changes, std::vector<int32_t> uids,
                             std::vector<int64_t> balances);
@@ -155,6 +158,7 @@ class BanChoi_TLMN : public table::BanChoi_Chung {
                           std::vector<int64_t> changes);
 
  protected:
+  explicit BanChoi_TLMN(core::EnumGameId game);
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -169,10 +173,53 @@ class BanChoi_TLMN : public table::BanChoi_Chung {
   virtual CardList GoiYBaiCoTheDanh(const CardList& board, const CardList& hand) const;
   // How far the previous top play rises when a new play covers it.
   virtual float DoNangBaiCu() const { return 0.17f; }
+  // Whether the cards left after playing `selection` from `hand` would all be twos (refused).
+  virtual bool ChiConHai(const CardList&, const CardList&) const { return false; }
+  // The sound of a chop (`over`: a chop over a chop).
+  virtual void PhatAmChat(bool over);
+  // The join's rule and lock controls for the owner `owner` (`running`: a match is restored).
+  virtual void ThietLapLuatVaoBan(const platform::messaging::ParameterTable& p, int32_t owner,
+                                  bool running);
+  // The join's key of the uids who passed in the current round.
+  virtual uint8_t KhoaDSBoLuot() const { return 27; }
+  // Where restored hand card `i` of `n` rests (world).
+  virtual Vec3 ViTriBaiKhoiPhuc(const Seat& seat, int32_t i, size_t n) const;
+  // The end of a game start: the rule and lock controls.
+  virtual void ThietLapLuatKhiBatDau(const table::EventData& e);
+  // A round start, after the seats' labels are reset and before the turn passes.
+  virtual void KhiBatDauVong(const table::EventData&) {}
+  // The rule and lock controls a user who does not own the table loses at the end of a match
+  // (`tag` KetThucVanDau) or at an instant win (`tag` EarlyWin).
+  virtual void AnDieuKhienKhongPhaiChu(net::HanhDong tag);
+  // Whether the end of a match clears the board.
+  virtual bool XoaBanKhiKetThuc() const { return true; }
+  // Whether the result routine plays the table's win or lose banner for the user.
+  virtual bool ChoPhepBangThangThua() const { return true; }
+  // Whether the result routine places each loser's payout label.
+  virtual bool CanNhanNguoiThua() const { return true; }
+  // The chop settlement: the wait before the balances, whether it settles a failed Sam
+  // declaration, and what follows that settlement.
+  virtual double ChoVongDacBiet() const { return 3; }
+  virtual bool CoBaoSam(const platform::messaging::ParameterTable&) const { return false; }
+  // A failed declaration's banners, once the settlement has started.
+  virtual void KhiBaoSamThatBai(int32_t /*blocker*/, int32_t /*declarer*/) {}
+  virtual void KetThucVongBaoSam() {}
+
+  // The end of a match's routines: the user listed as playing sits again, and a seated user's
+  // table waits for the next game.
+  void KetThucVanVe(const std::vector<int32_t>& uids);
+  // The user's new owner state: the HUD's owner controls while no game runs (true: the user).
+  bool ChuBanMoi(int32_t owner);
+  // The lock indicator's picture for `locked`.
+  void DatAnhKhoaBan(bool locked);
+  // An integer array of any width held to int32 (absent: empty; entries outside dropped; logged).
+  static std::vector<int32_t> DocDanhSach(const platform::messaging::ParameterTable& p,
+                                          uint8_t key, net::HanhDong tag);
 
  private:
   void AnNutDanhBo();
   void DatTrangThaiNutDanh(bool bright);
+  void AnDieuKhienLuat();
   // The payout label's anchor and place for an amount shown at `seat`.
   void CanNhanTraTien(Seat& seat, int64_t amount) const;
   // The turn passes to `uid` with `total` and `remaining` seconds (none for -1 or no seat).
@@ -184,9 +231,6 @@ class BanChoi_TLMN : public table::BanChoi_Chung {
   Vec3 ViTriBanDau(size_t count) const;
   int32_t GocNgauNhien() const;
   void MoKhuBai();
-  // The end of a match's routines: the user listed as playing sits again, and a seated user's
-  // table waits for the next game.
-  void KetThucVanVe(const std::vector<int32_t>& uids);
 };
 
 // The seat and board templates "TLMN_Player" and "TLMN_Board".

@@ -9,6 +9,7 @@
 #include "core/user_infor.h"
 #include "games/tienlen/ban_choi_tlmn.h"
 #include "games/tienlen/rules/luat_choi_tien_len_mien_nam.h"
+#include "games/tienlen/tien_len_helpers.h"
 #include "platform/engine/log.h"
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
@@ -25,19 +26,18 @@ using table::Class_LaBai;
 using table::HieuUng;
 using table::ItemLaBai;
 
+using namespace helpers;
+
 constexpr std::string_view kTag = "NguoiChoi_TienLenMienNam";
-constexpr platform::engine::Color kTrang{1, 1, 1, 1};
-constexpr platform::engine::Color kVang{1, 0.9215686f, 0.0156863f, 1};
-
-void Hien(const platform::engine::Ref<platform::engine::Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-void PhatAm(core::Sounds_Manager::OptionalClip core::Sounds_Manager::*clip) {
-  if (auto* sounds = core::Sounds_Manager::Instance()) core::Sounds_Manager::Play(sounds->*clip);
-}
 
 }  // namespace
+
+std::string_view KhoaKieuBaiConLai(int32_t kind) {
+  static constexpr std::string_view kKeys[] = {"",          "thoihai",        "Thua3bich",
+                                               "thoituquy", "thoibadoithong", "thoibondoithong",
+                                               "Cong"};
+  return kind >= 1 && kind <= 6 ? kKeys[kind] : std::string_view{};
+}
 
 float NguoiChoi_TienLenMienNam::TiLeManHinh() {
   const auto* app = core::Main_Appilication::getInst();
@@ -121,7 +121,7 @@ void NguoiChoi_TienLenMienNam::ThietLapBai(const std::vector<int32_t>& cards, bo
   ListCards.clear();
   const std::vector<int32_t> kept = BaiHopLe(cards);
   for (size_t i = 0; i < kept.size(); ++i) {
-    ListCards.emplace_back(EnumGameId::GTLMN, kept[i], static_cast<int32_t>(i));
+    ListCards.emplace_back(GameCuaBai(), kept[i], static_cast<int32_t>(i));
     ItemLaBai* widget = Widget(static_cast<int32_t>(i));
     if (!widget) continue;
     widget->ResetAll();
@@ -132,11 +132,11 @@ void NguoiChoi_TienLenMienNam::ThietLapBai(const std::vector<int32_t>& cards, bo
   }
 }
 
-NguoiChoi_TienLenMienNam::Vec3 NguoiChoi_TienLenMienNam::ViTriTrenTay(int32_t position, size_t count) const {
+NguoiChoi_TienLenMienNam::Vec3 NguoiChoi_TienLenMienNam::ViTriTrenTay(int32_t position,
+                                                                       size_t count, float spread,
+                                                                       size_t full) const {
   Vec3 step = table::Class_ThietLapGame::CardOnHandOffsetFor(TiLeManHinh());
-  if (count > 0 && count < static_cast<size_t>(SoLaMotTay())) {
-    step.x += 0.15f / static_cast<float>(count);
-  }
+  if (count > 0 && count < full) step.x += spread / static_cast<float>(count);
   const Vec3 anchor = CardsArea ? CardsArea->position() : object().position();
   const float p = static_cast<float>(position);
   return {anchor.x + step.x * p, anchor.y + step.y * p, anchor.z + step.z * p};
@@ -337,11 +337,8 @@ void NguoiChoi_TienLenMienNam::ThietLapKQ(int32_t kind, int32_t instant_win) {
   if (lblThongBao) lblThongBao->object().SetActive(false);
   if (kind == static_cast<int32_t>(KieuBaiConLai::None)) return;
   AnHieuUng();
-  static constexpr std::string_view kKeys[] = {"",       "thoihai",        "Thua3bich",
-                                               "thoituquy", "thoibadoithong", "thoibondoithong",
-                                               "Cong"};
   if (kind >= 1 && kind <= 6) {
-    HienNhan(platform::ui::Localize(kKeys[kind]), true);
+    HienNhan(platform::ui::Localize(KhoaKieuBaiConLai(kind)), true);
   } else if (kind == static_cast<int32_t>(KieuBaiConLai::Thang3Bich)) {
     HienNhan(platform::ui::Localize("Thang3Bich"), false);
   } else if (kind == static_cast<int32_t>(KieuBaiConLai::ThangToiTrang)) {
@@ -371,7 +368,7 @@ void NguoiChoi_TienLenMienNam::MoHetBai(const std::vector<int32_t>& cards,
   Vec3 start = CardsArea ? CardsArea->position() : object().position();
   if (client_position == 1) start.x -= static_cast<float>(n - 1) * 0.07f;
   for (size_t i = 0; i < n; ++i) {
-    const Class_LaBai card(EnumGameId::GTLMN, kept[i], static_cast<int32_t>(i));
+    const Class_LaBai card(GameCuaBai(), kept[i], static_cast<int32_t>(i));
     ItemLaBai* widget = Widget(static_cast<int32_t>(i));
     if (!widget) continue;
     widget->object().set_local_scale({0.9f, 0.9f, 0.9f});

@@ -7,12 +7,14 @@
 // reveal of the cards the others still hold at the end of a match. The seat sends nothing: the
 // table calls every operation here in answer to the server.
 //
-// The Sam seat derives from it: the suggestion searches, the label reset and the number of cards
-// a hand holds are hooks.
+// The Sam seat derives from it: the suggestion searches, the suggestion flag, the label reset, the
+// cards-left badge, the end-of-match label, the card numbering and the number of cards a hand
+// holds are hooks.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/tool.h"
@@ -60,6 +62,10 @@ enum class KieuToiTrang : uint8_t {
   BonSamCo = 9,
 };
 
+// The localization key of a penalty or win kind with a plain label (Thoi2 .. Cong); empty for
+// the others.
+std::string_view KhoaKieuBaiConLai(int32_t kind);
+
 class NguoiChoi_TienLenMienNam : public table::NguoiChoi_Chinh {
  public:
   using Dir = core::Dir;
@@ -105,11 +111,12 @@ class NguoiChoi_TienLenMienNam : public table::NguoiChoi_Chinh {
   CardList BaiDangChon() const;
   // The screen's aspect ratio as the interface camera took it (16:9 before it started).
   static float TiLeManHinh();
-  // Where hand card `position` of a hand of `count` cards rests (world).
-  Vec3 ViTriTrenTay(int32_t position, size_t count) const;
+  // Where hand card `position` of a hand of `count` cards rests (world): a hand shorter than
+  // `full` spreads by `spread` / count more a step.
+  Vec3 ViTriTrenTay(int32_t position, size_t count, float spread = 0.15f, size_t full = 13) const;
 
   // --- Badges and marks ---
-  void SetCardRemain(bool show, bool hide_count);
+  virtual void SetCardRemain(bool show, bool hide_count);
   void BoLuot();
   void SetDanhQuay(bool on);
   void ClickIconDanhQuay();
@@ -118,7 +125,7 @@ class NguoiChoi_TienLenMienNam : public table::NguoiChoi_Chinh {
   // --- Results ---
   void DanhHetBai(int32_t finish_kind, int32_t player_count);
   void SetResult(bool show, int32_t result, int32_t player_count);
-  void ThietLapKQ(int32_t kind, int32_t instant_win);
+  virtual void ThietLapKQ(int32_t kind, int32_t instant_win);
   void ThietLapKieuToiTrang(int32_t instant_win);
   void AnBaiHetNguoiChoi();
   void MoHetBai(const std::vector<int32_t>& cards, int32_t client_position);
@@ -128,6 +135,9 @@ class NguoiChoi_TienLenMienNam : public table::NguoiChoi_Chinh {
   // Plays a seat banner on the effect player (shown first).
   void ChayHieuUng(table::HieuUng kind);
   void AnHieuUng();
+
+  // The suggestion mode flag that picking reads and writes (the table sets it at the user's turn).
+  virtual bool& CheDoGoiY() { return chedoautonhacbai; }
 
  protected:
   // --- Hooks where the Sam seat differs ---
@@ -139,8 +149,8 @@ class NguoiChoi_TienLenMienNam : public table::NguoiChoi_Chinh {
   // On a free lead with several cards selected: the set that completes the selection.
   virtual CardList GoiYKhiDanhTruoc(const CardList& hand, const CardList& selected,
                                     const table::Class_LaBai& tapped) const;
-  // The suggestion mode flag that picking reads and writes.
-  virtual bool& CheDoGoiY() { return chedoautonhacbai; }
+  // The game whose numbering the hand's cards take.
+  virtual core::EnumGameId GameCuaBai() const { return core::EnumGameId::GTLMN; }
 
  private:
   // The card numbers that fit: 0..51, at most one per widget (the rest skipped, logged).

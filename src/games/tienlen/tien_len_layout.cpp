@@ -6,6 +6,8 @@
 // the right-hand seat), the chop label and the table notice above the board, and at the top right
 // the rule caption or, for the owner, the settings button that opens the rule switch and the lock
 // switch. The table's effect manager lies over everything.
+#include "games/tienlen/tien_len_layout.h"
+
 #include "core/layout_kit.h"
 #include "games/tienlen/ban_choi_tlmn.h"
 #include "platform/engine/world.h"
@@ -19,11 +21,8 @@ namespace games::tienlen {
 
 using namespace core::layout;
 
-namespace {
-
-void BuildSeat(platform::engine::TemplateBuilder& b) {
+void BuildTienLenSeat(platform::engine::TemplateBuilder& b, NguoiChoi_TienLenMienNam& seat) {
   Object& root = b.root();
-  auto& seat = root.AddComponent<NguoiChoi_TienLenMienNam>();
   table::BuildNguoiChoiChinh(b, root, seat, "");
   AddLabel(root, "lblThongBao", {0, -20, 0}, "", 26, 12).object().SetActive(false);
   b.Wire(&seat.lblThongBao, "lblThongBao");
@@ -41,9 +40,8 @@ void BuildSeat(platform::engine::TemplateBuilder& b) {
   b.Wire(&seat.gosobai, "RemainCardsArea/lblRemainCards");
 }
 
-void BuildBoard(platform::engine::TemplateBuilder& b) {
+Object& BuildTienLenBoard(platform::engine::TemplateBuilder& b, BanChoi_TLMN& board) {
   Object& root = b.root();
-  auto& board = root.AddComponent<BanChoi_TLMN>();
   AddPanel(root, 10);
   Node(root, "ListPlayerArea");
   AddPanel(Node(root, "ListCardsArea"), 25);
@@ -84,6 +82,27 @@ void BuildBoard(platform::engine::TemplateBuilder& b) {
   AddLabel(controls, "lblThongBao", {0, 65, 0}, "", 30, 5).object().SetActive(false);
   b.Wire(&board.lblThongBao, "Controls/lblThongBao");
 
+  Object& lock = Node(controls, "sprKhoaBan", {450, 320, 0});
+  AddSprite(lock, "mokhoaban", 40, 40, 5);
+  lock.SetActive(false);
+  b.Wire(&board.sprKhoaBan, "Controls/sprKhoaBan");
+
+  Object& effects = Node(root, "QLHieuUngBan");
+  AddPanel(effects, 40);
+  table::BuildQuanLyHieuUngBan(b, effects, "QLHieuUngBan");
+  b.Wire(&board.QLHieuUngBan, "QLHieuUngBan");
+  return controls;
+}
+
+namespace {
+
+void BuildSeat(platform::engine::TemplateBuilder& b) {
+  BuildTienLenSeat(b, b.root().AddComponent<NguoiChoi_TienLenMienNam>());
+}
+
+void BuildBoard(platform::engine::TemplateBuilder& b) {
+  auto& board = b.root().AddComponent<BanChoi_TLMN>();
+  Object& controls = BuildTienLenBoard(b, board);
   // The rule caption, or the owner's settings, below the table bar's top-right buttons.
   AddLabel(controls, "lblLuatChoi", {520, 262, 0}, "", 20, 5);
   b.Wire(&board.lblLuatChoi, "Controls/lblLuatChoi");
@@ -95,10 +114,6 @@ void BuildBoard(platform::engine::TemplateBuilder& b) {
   Object& khoa = Node(controls, "btnThietLapKhoa", {520, 320, 0});
   khoa.SetActive(false);
   b.Wire(&board.btnThietLapKhoa, "Controls/btnThietLapKhoa");
-  Object& lock = Node(controls, "sprKhoaBan", {450, 320, 0});
-  AddSprite(lock, "mokhoaban", 40, 40, 5);
-  lock.SetActive(false);
-  b.Wire(&board.sprKhoaBan, "Controls/sprKhoaBan");
 
   Object& settings = Node(controls, "ThietLapBan", {500, 230, 0});
   AddSprite(settings, "bg-thietlapban", 260, 130, 6);
@@ -118,11 +133,6 @@ void BuildBoard(platform::engine::TemplateBuilder& b) {
   b.Wire(&board.sprKhoaBanSettting, "Controls/ThietLapBan/sprKhoaBanSettting");
   settings.SetActive(false);
   b.Wire(&board.ThietLapBan, "Controls/ThietLapBan");
-
-  Object& effects = Node(root, "QLHieuUngBan");
-  AddPanel(effects, 40);
-  table::BuildQuanLyHieuUngBan(b, effects, "QLHieuUngBan");
-  b.Wire(&board.QLHieuUngBan, "QLHieuUngBan");
 }
 
 }  // namespace

@@ -187,11 +187,9 @@ CardList LuatChoiSam::LayBaiCoTheDanh(const CardList& board, const CardList& han
 
 CardList LuatChoiSam::LayBaiCoTheDanh2(const CardList& hand, const CardList& selected,
                                        const Class_LaBai& last_selected_card) {
-  const bool one_rank = OfOneRank(selected);
   static constexpr std::array kOneRank = {I(T::FOUR_OF_KIND), I(T::THREE_OF_KIND), I(T::PAIR)};
   static constexpr std::array kRuns = {I(T::THREE_STRAIGHT_PAIR), I(T::STRAIGHT), I(T::STRAIGHT_2)};
-  return SearchCompletion(kRules, one_rank ? std::span<const int>(kOneRank) : kRuns,
-                          SortedByValue(hand), selected, last_selected_card, one_rank);
+  return SearchCompletion(kRules, kOneRank, kRuns, hand, selected, last_selected_card);
 }
 
 }  // namespace games::tienlen

@@ -125,11 +125,9 @@ CardList LuatChoiTienLenMienNam::LayBaiCoTheDanh(const CardList& board, const Ca
 
 CardList LuatChoiTienLenMienNam::LayBaiCoTheDanh2(const CardList& hand, const CardList& selected,
                                                   const Class_LaBai& last_selected_card) {
-  const bool one_rank = OfOneRank(selected);
   static constexpr std::array kOneRank = {I(T::FOUR_OF_KIND), I(T::THREE_OF_KIND), I(T::PAIR)};
   static constexpr std::array kRuns = {I(T::THREE_STRAIGHT_PAIR), I(T::STRAIGHT)};
-  return SearchCompletion(kRules, one_rank ? std::span<const int>(kOneRank) : kRuns,
-                          SortedByValue(hand), selected, last_selected_card, one_rank);
+  return SearchCompletion(kRules, kOneRank, kRuns, hand, selected, last_selected_card);
 }
 
 void LuatChoiTienLenMienNam::SapXepBai(CardList& hand, bool group_straights) {

@@ -99,10 +99,12 @@ CardList SearchPlayable(const SearchRules& rules, std::span<const int> types, co
   return {};
 }
 
-CardList SearchCompletion(const SearchRules& rules, std::span<const int> types,
-                          const CardList& sorted_hand, const CardList& selected,
-                          const Class_LaBai& last_selected_card, bool one_rank) {
-  for (int type : types) {
+CardList SearchCompletion(const SearchRules& rules, std::span<const int> one_rank_types,
+                          std::span<const int> run_types, const CardList& hand,
+                          const CardList& selected, const Class_LaBai& last_selected_card) {
+  const bool one_rank = OfOneRank(selected);
+  const CardList sorted_hand = SortedByValue(hand);
+  for (int type : one_rank ? one_rank_types : run_types) {
     CardList copy = rules.copy(sorted_hand);
     while (!copy.empty()) {
       CardList candidate = rules.find(type, copy);

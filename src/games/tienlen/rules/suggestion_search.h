@@ -28,10 +28,11 @@ CardList SearchPlayable(const SearchRules& rules, std::span<const int> types, co
                         const CardList& sorted_hand,
                         const std::optional<table::Class_LaBai>& selected_card);
 
-// A set of one of `types` from `sorted_hand` that holds the selection, or an empty list.
-CardList SearchCompletion(const SearchRules& rules, std::span<const int> types,
-                          const CardList& sorted_hand, const CardList& selected,
-                          const table::Class_LaBai& last_selected_card, bool one_rank);
+// A set from `hand` that holds the selection, or an empty list: of one of `one_rank_types` when
+// the selection holds one rank, otherwise of one of `run_types`.
+CardList SearchCompletion(const SearchRules& rules, std::span<const int> one_rank_types,
+                          std::span<const int> run_types, const CardList& hand,
+                          const CardList& selected, const table::Class_LaBai& last_selected_card);
 
 // True when every selected card has the rank of the first.
 bool OfOneRank(const CardList& selected);
