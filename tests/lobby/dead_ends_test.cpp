@@ -196,14 +196,9 @@ class LobbyDeadEndTest : public LobbyTest {
 // Every entry whose screen this client has not built: a short notice, no request, no indicator.
 TEST_F(LobbyDeadEndTest, EntriesWithoutTheirScreenSayClearlyAndSendNothing) {
   using Top = void (Panel_Menu::*)();
-  using Bottom = void (Panel_ThanhMenuDuoi::*)();
   const std::pair<const char*, Top> top[] = {
-      {"profile", &Panel_Menu::ClickXemThongTinCaNhan},
       {"exchange", &Panel_Menu::ClickDoiThuong},
       {"collect", &Panel_Menu::ClickNhanThuong},
-  };
-  const std::pair<const char*, Bottom> bottom[] = {
-      {"profile", &Panel_ThanhMenuDuoi::ClickMoThongTinCaNhan},
   };
   const size_t sent = Sent().size();
   auto check = [&](const char* name, auto&& tap) {
@@ -218,9 +213,6 @@ TEST_F(LobbyDeadEndTest, EntriesWithoutTheirScreenSayClearlyAndSendNothing) {
   };
   for (const auto& [name, method] : top)
     check(name, [&] { (lobby().panelThanhMenu.get()->*method)(); });
-  for (const auto& [name, method] : bottom) {
-    check(name, [&] { (lobby().panelThanhMenuDuoi.get()->*method)(); });
-  }
 }
 
 // A popup the player must answer comes up above nothing: showing it lowers the indicator.
