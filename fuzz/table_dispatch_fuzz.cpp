@@ -5,7 +5,8 @@
 // Checks that nothing crashes and that after every accepted join response that a table took the
 // seating gate is open and the loading indicator hidden.
 //
-// Each game family adds its board to kBoards.
+// Each game family adds its board to kBoards. At the Mau Binh boards some messages are a hand's
+// end built to reach the result, settlement and instant-win routines.
 
 #include <cstddef>
 #include <cstdint>
@@ -191,6 +192,101 @@ ParameterTable JoinReply(Bytes& in, int32_t user) {
   return p;
 }
 
+// A Mau Binh hand's end, well formed enough to reach the routines: the result response (29), the
+// settlement (46) or the instant win (47), with ids near the user's, arrays about as long as the
+// ids (sometimes short), card rows and comparison records as JSON (card numbers and chi indexes
+// a little out of range, now and then a row null or a text that does not decode).
+ParameterTable MauBinhEnd(Bytes& in, int32_t tag, int32_t user) {
+  auto uid = [&]() -> int32_t {
+    const uint8_t b = in.Byte();
+    return b < 64 ? user : static_cast<int32_t>(b % 12) - 1;
+  };
+  const size_t n = in.Byte() % 5;
+  std::vector<int32_t> ids;
+  for (size_t i = 0; i < n; ++i) ids.push_back(uid());
+  auto count = [&] { return in.Byte() % 8 == 0 ? n / 2 : n; };
+  auto ints = [&](int lo, int span) {
+    std::vector<int32_t> v;
+    for (size_t i = count(); i > 0; --i) v.push_back(lo + static_cast<int32_t>(in.Byte() % span));
+    return v;
+  };
+  auto longs = [&] {
+    std::vector<int64_t> v;
+    for (size_t i = count(); i > 0; --i) v.push_back(in.Int<int32_t>() % 100000);
+    return v;
+  };
+  auto json_ints = [](const std::vector<int32_t>& v) {
+    std::string s = "[";
+    for (size_t i = 0; i < v.size(); ++i) s += (i ? "," : "") + std::to_string(v[i]);
+    return s + "]";
+  };
+  auto rows = [&](size_t cards) {
+    if (in.Byte() % 16 == 0) return in.Text();
+    std::string s = "{\"LaBaiNguoiChoi\":[";
+    for (size_t i = 0, m = count(); i < m; ++i) {
+      std::vector<int32_t> row;
+      for (size_t k = 0; k < cards; ++k) row.push_back(static_cast<int32_t>(in.Byte() % 60) - 4);
+      s += (i ? "," : "") + (in.Byte() % 16 == 0 ? std::string("null") : json_ints(row));
+    }
+    return s + "]}";
+  };
+  ParameterTable p;
+  p.Set(0, tag);
+  p.Set(1, ids);
+  if (tag == 46) {
+    p.Set(2, ints(0, 5));
+    p.Set(3, ints(-12, 25));
+    p.Set(4, longs());
+    p.Set(5, longs());
+    p.Set(6, in.Byte() & 1 ? uid() : int32_t{-1});
+    p.Set(7, static_cast<int32_t>(in.Byte() % 4));
+    p.Set(8, ints(-1, 12));
+    return p;
+  }
+  p.Set(2, rows(3));
+  p.Set(3, rows(5));
+  p.Set(4, rows(5));
+  if (tag == 29) {
+    std::vector<std::string> records;
+    for (uint8_t r = in.Byte() % 5; r > 0; --r) {
+      records.push_back(in.Byte() % 16 == 0
+                            ? in.Text()
+                            : "{\"SoChi\":" + std::to_string(static_cast<int>(in.Byte() % 4) - 1) +
+                                  ",\"DSKieuBai\":" + json_ints(ints(-1, 11)) +
+                                  ",\"DSSoChiThangThua\":" + json_ints(ints(-6, 13)) + "}");
+    }
+    p.Set(5, records);
+    p.Set(7, ints(-6, 13));
+    p.Set(8, std::vector<int32_t>{uid()});
+    p.Set(9, rows(3));
+    p.Set(10, rows(5));
+    p.Set(11, rows(5));
+    p.Set(12, std::vector<int32_t>{uid()});
+    p.Set(13, rows(3));
+    p.Set(14, rows(5));
+    p.Set(15, rows(5));
+    p.Set(16, std::vector<uint8_t>{static_cast<uint8_t>(in.Byte() % 12)});
+    p.Set(17, ids);
+    p.Set(18, ints(-12, 25));
+    p.Set(19, in.Byte() & 1 ? uid() : int32_t{-1});
+    p.Set(20, static_cast<int32_t>(in.Byte() % 4));
+    p.Set(21, ints(0, 5));
+    p.Set(22, (in.Byte() & 1) != 0);
+    p.Set(23, ints(-6, 13));
+    return p;
+  }
+  p.Set(5, ints(0, 12));
+  p.Set(6, ints(-12, 25));
+  p.Set(7, longs());
+  p.Set(8, longs());
+  p.Set(9, static_cast<int32_t>(in.Byte() % 4));
+  p.Set(10, in.Byte() & 1 ? uid() : int32_t{-1});
+  p.Set(11, ints(-12, 25));
+  p.Set(12, (in.Byte() & 1) != 0);
+  p.Set(13, ints(-6, 13));
+  return p;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -227,10 +323,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   session.ChuaDuocVaoBan = true;
   controller->VaoGame(board.game);
 
+  const bool mau_binh =
+      board.game == EnumGameId::GMauBinh || board.game == EnumGameId::GMauBinhChiAt;
   while (!in.empty()) {
     const uint8_t kind = in.Byte();
     const int32_t tag = kTableTags[in.Byte() % std::size(kTableTags)];
-    if ((kind & 3) == 0) {
+    if (mau_binh && (kind & 0x1c) == 0x1c) {
+      // A hand's end: the result and the settlement come as responses, the instant win as an event.
+      constexpr int32_t kEnds[] = {29, 46, 47};
+      const int32_t end = kEnds[in.Byte() % 3];
+      ParameterTable message = MauBinhEnd(in, end, user.Uid);
+      if (end == 47) {
+        net::Parser_DataRecive::parse(EventData{200, std::move(message)});
+      } else {
+        net::Parser_DataRecive::parse(OperationResponse{200, 0, "", std::move(message)});
+      }
+    } else if ((kind & 3) == 0) {
       net::Parser_DataRecive::parse(EventData{200, TableMessage(in, tag, user.Uid)});
     } else {
       const bool join_form = (kind & 3) == 1;

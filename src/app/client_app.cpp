@@ -178,6 +178,16 @@ void ClientApp::InstallServices() {
   app.remote_config = std::make_shared<services::DesktopRemoteConfig>(*queue_);
   app.device_info = std::make_shared<services::DesktopDeviceInfo>();
   app.vibration = std::make_shared<services::DesktopVibration>();
+  // No file dialog here: the picker offers the file the client setting `picture_file` names.
+  app.picture_picker = std::make_shared<services::DesktopPicturePicker>(
+      *queue_, []() -> std::optional<std::filesystem::path> {
+        const std::string file = core::ClientSettings::Instance().Get("picture_file");
+        if (file.empty()) {
+          platform::LogInfo(kTag, "no picture_file set; the picture pick ends as cancelled");
+          return std::nullopt;
+        }
+        return std::filesystem::path(file);
+      });
   app.store = MakeStore(*queue_);
   app.pending_purchases =
       std::make_shared<core::PendingPurchases>(data / core::PendingPurchases::kFileName);

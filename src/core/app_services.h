@@ -8,6 +8,7 @@ class Analytics;
 class AndroidBridge;
 class CredentialStore;
 class DeviceInfo;
+class PicturePicker;
 class Preferences;
 class PushMessaging;
 class RemoteConfig;
@@ -46,6 +47,9 @@ struct AppServices {
   std::shared_ptr<ConfigCache> config_cache;
   // The device's vibration (a table's turn notice).
   std::shared_ptr<platform::services::Vibration> vibration;
+  // The device's picture picker (an avatar upload); the desktop's reads the file of the client
+  // setting `picture_file`.
+  std::shared_ptr<platform::services::PicturePicker> picture_picker;
   // The app store, and the store purchases the server has not credited yet (their own file).
   std::shared_ptr<platform::services::StorePurchases> store;
   std::shared_ptr<PendingPurchases> pending_purchases;

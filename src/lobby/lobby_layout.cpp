@@ -15,6 +15,7 @@
 #include "lobby/popup_tb_tuc_thoi.h"
 #include "lobby/popup_tb_xo_xuong.h"
 #include "lobby/popup_user_name.h"
+#include "lobby/profile_layout.h"
 #include "lobby/social_layout.h"
 #include "lobby/top_up_layout.h"
 #include "net/server_connection.h"
@@ -214,6 +215,7 @@ void BuildGameList(platform::engine::TemplateBuilder& b, Object& panel, const st
   BuildMiniGameStrip(b, panel, list, at);
   BuildPanelTopNguoiChoi(b, Node(panel, "PanelTopNguoiChoi", {-558, 40, 0}),
                          at + "/PanelTopNguoiChoi");
+  BuildRewardButtons(panel, list);
 }
 
 void BuildInvitation(platform::engine::TemplateBuilder& b, Object& panel, const std::string& at) {

@@ -14,6 +14,8 @@
 #include "lobby/popup_luat_choi_game.h"
 #include "lobby/popup_sd_gift_code.h"
 #include "lobby/popup_sk_game.h"
+#include "lobby/popup_ttcn_nguoi_choi.h"
+#include "lobby/profile_layout.h"
 #include "lobby/social_layout.h"
 #include "lobby/top_up_layout.h"
 #include "net/dispatch_targets.h"
@@ -42,6 +44,7 @@ void RegisterLobbyTemplates(platform::engine::Resources& resources) {
   RegisterRulesTemplates(resources);
   RegisterSocialTemplates(resources);
   RegisterShopTemplates(resources);
+  RegisterProfileTemplates(resources);
   RegisterTopUpTemplates(resources);
   // The table popups the lobby opens, and the HUD for screens that embed none.
   table::RegisterTableTemplates(resources);
@@ -51,10 +54,15 @@ void InstallLobbyHooks() {
   auto& session = core::SessionHooks::Instance();
   session.reapply_login_config = [] { PopUp_Login::ThietLapLaiConfig(); };
   session.support_pro_condition = [] { return Panel_Controller::KiemTraDieuKien(); };
-  // The avatar shows on the top bar; the own-profile popup reads the player record when it opens.
+  // The avatar shows on the top bar and on the own profile when it is open.
   session.show_avatar = [](const std::optional<core::AvatarPicture>& picture) {
     Panel_Controller* lobby = Panel_Controller::Instance();
     if (lobby && lobby->panelThanhMenu) lobby->panelThanhMenu->ThietLapAnh(picture);
+    if (lobby && lobby->panelThongTinCaNhan) {
+      if (auto* own = lobby->panelThongTinCaNhan->GetComponent<Popup_TTCNNguoiChoi>()) {
+        own->ThietLapAnh(picture);
+      }
+    }
   };
   net::DispatchTargets::Current().login_form = [] {
     const PopUp_Login::Statics& s = PopUp_Login::statics();

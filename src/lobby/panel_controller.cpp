@@ -16,9 +16,12 @@
 #include "lobby/panel_friend_invite.h"
 #include "lobby/panel_menu.h"
 #include "lobby/panel_tao_ban.h"
+#include "lobby/panel_ttvip.h"
 #include "lobby/panel_thanh_menu_duoi.h"
 #include "lobby/popup_sd_gift_code.h"
 #include "lobby/popup_tb_xo_xuong.h"
+#include "lobby/popup_mo_thuong_ngay.h"
+#include "lobby/popup_thuong.h"
 #include "lobby/popup_user_name.h"
 #include "lobby/top_up_rules.h"
 #include "net/dispatch_targets.h"
@@ -352,6 +355,20 @@ void Panel_Controller::HienAnBangThuongNgay(bool on) {
   if (on) Popup(popupMoThuongNgay, "Popup_MoThuongNgay", true);
 }
 
+void Panel_Controller::MoHopQua(int32_t box) {
+  // A second tap while the popup is up leaves it as it is.
+  if (box == 0) {
+    if (popupMoThuongNgay) return;
+    HienAnBangThuongNgay(true);
+    if (auto* daily = Find<Popup_MoThuongNgay>(popupMoThuongNgay)) daily->SetRuong(0);
+    return;
+  }
+  if (popupMoRuong) return;
+  LopLuuTruChung::getInst().IDHomDangMo = box;
+  HienAnBangMoRuong(true);
+  if (auto* chest = Find<Popup_MoRuongThuong>(popupMoRuong)) chest->SetRuong(box);
+}
+
 Panel_Controller::Object* Panel_Controller::SetBangThuongDangNhap() {
   return Popup(panelThuongDangNhap, "Popup_NhanThuongDN", true);
 }
@@ -569,7 +586,10 @@ void Panel_Controller::HienCacThongBao() {
     }
   }
   if (session.thuongDangNhap) {
-    if (SetBangThuongDangNhap()) {
+    if (Object* popup = SetBangThuongDangNhap()) {
+      if (auto* reward = popup->GetComponent<Popup_ThuongDangNhap>()) {
+        reward->ThietLapNoiDungThuong(session.SotienthuongDangNhap);
+      }
       session.thuongDangNhap = false;
     } else {
       platform::LogOnce(platform::LogLevel::kInfo, kTag, "login reward",
@@ -588,7 +608,16 @@ void Panel_Controller::VinhDanh(const net::OperationResponse&) {
     platform::LogOnce(platform::LogLevel::kInfo, kTag, "level up", "no level-up popup");
     return;
   }
-  core::Tool::TaoDoiTuong("Popup_LevelUp", Camera.get(), {}, {});
+  // The popup stays up until the player claims it (it destroys itself once hidden).
+  Object* popup = core::Tool::TaoDoiTuong(Panel_LevelUp::kTemplate, Camera.get(), {}, {});
+  if (auto* level_up = popup ? popup->GetComponent<Panel_LevelUp>() : nullptr) {
+    if (!session.responseVinhDanh || !level_up->SetContent(*session.responseVinhDanh)) {
+      world().Destroy(popup);
+    } else {
+      detail::HideLoading();  // the popup waits for the player's tap
+      if (!popup->GetComponent<DestroyWhenHidden>()) popup->AddComponent<DestroyWhenHidden>();
+    }
+  }
   session.responseVinhDanh.reset();
 }
 

@@ -175,6 +175,9 @@ class Panel_Controller : public platform::engine::Component,
   void HienAnBangThietLap(bool on) override;
   void HienAnBangMoRuong(bool on);
   void HienAnBangThuongNgay(bool on);
+  // Box 0 opens the daily reward; boxes 1 and 2 (the timed gift boxes) the chest, recording the
+  // box being opened.
+  void MoHopQua(int32_t box);
   Object* SetBangThuongDangNhap();
   Object* SetBangHuongDan();
   Object* SetBangLuatChoiTungGame();

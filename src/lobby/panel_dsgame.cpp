@@ -85,6 +85,18 @@ void ItemGame::ClickItem() {
   net::SendData::VaoGame(idgame);
 }
 
+void Panel_DSGame::ClickMoThuongNgay() {
+  if (Panel_Controller* lobby = Panel_Controller::Instance()) lobby->MoHopQua(0);
+}
+
+void Panel_DSGame::ClickMoHomThoiGian1() {
+  if (Panel_Controller* lobby = Panel_Controller::Instance()) lobby->MoHopQua(1);
+}
+
+void Panel_DSGame::ClickMoHomThoiGian2() {
+  if (Panel_Controller* lobby = Panel_Controller::Instance()) lobby->MoHopQua(2);
+}
+
 void RegisterItemGameTemplate(platform::engine::Resources& resources) {
   resources.RegisterTemplate(ItemGame::kTemplate, [](platform::engine::TemplateBuilder& b) {
     using namespace layout;

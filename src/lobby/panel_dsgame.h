@@ -80,6 +80,10 @@ class Panel_DSGame : public platform::engine::Component, public net::IPanel_DSGa
   void ClickTrai();
   void ClickVQMM();
   void ClickMoTaiXiu();
+  // The daily reward (box 0) and the two timed gift boxes (1 and 2), which open the chest.
+  void ClickMoThuongNgay();
+  void ClickMoHomThoiGian1();
+  void ClickMoHomThoiGian2();
   // Shows the strip's game buttons for the games of the server's list that have a table here.
   void ThietLapNutGame();
   // Places the strip by the slider's value.

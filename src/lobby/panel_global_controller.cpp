@@ -1,6 +1,7 @@
 #include "lobby/panel_global_controller.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/app_context.h"
 #include "core/app_services.h"
@@ -179,7 +180,8 @@ platform::engine::Routine PanelGlobal_Controller::AnLoadingChuyenMan() {
 
 void PanelGlobal_Controller::SetNhanThuongVinhDanh(std::int64_t amount) {
   if (amount <= 0) return;
-  giaTriChoCong = core::UserInfor::getInst().SoTien + amount;
+  // Added when the coins land, to the balance of that moment: gold that changed meanwhile stays.
+  thuongChoCong += amount;
   ChayHieuUngNhanTien();
 }
 
@@ -198,7 +200,12 @@ void PanelGlobal_Controller::ChayHieuUngNhanTien() {
 platform::engine::Routine PanelGlobal_Controller::CongTienSauHieuUng() {
   co_await platform::engine::Wait(kCoinSeconds);
   if (AniNhanTien) AniNhanTien->object().SetActive(false);
-  core::UserInfor::getInst().ThietLapTien(giaTriChoCong);
+  core::UserInfor& user = core::UserInfor::getInst();
+  if (thuongChoCong != 0) {
+    user.ThietLapTien(user.SoTien + std::exchange(thuongChoCong, 0));
+  } else {
+    user.ThietLapTien(giaTriChoCong);
+  }
   if (WheelOpen()) {
     auto& hooks = OverlayHooks::Instance();
     CallIf(hooks.wheel_continue_auto);
@@ -209,6 +216,7 @@ platform::engine::Routine PanelGlobal_Controller::CongTienSauHieuUng() {
 void PanelGlobal_Controller::NhanThuongQuangCao(LoaiQuangCao kind, std::int64_t amount,
                                                 std::int64_t newValue) {
   giaTriChoCong = newValue;
+  thuongChoCong = 0;
   const bool spins = kind == LoaiQuangCao::VQMMMienPhi;
   platform::engine::Ref<PanelGlobal_Controller> self(this);
   table::Panel_Info::ThietLapNutOK([self, spins] {

@@ -64,6 +64,8 @@ class PanelGlobal_Controller : public platform::engine::Component,
   float phanTramTai = 0;       // last load percentage shown (0..100)
   bool dangChuyenMan = false;  // a scene change was started and its screen is still up
   std::int64_t giaTriChoCong = 0;
+  // Honour rewards waiting for the coins to land, added to the balance then.
+  std::int64_t thuongChoCong = 0;
 
   // Shows or hides the loading indicator's whole widget tree.
   void Active_PanelLoading(bool on);

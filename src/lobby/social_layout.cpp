@@ -8,6 +8,7 @@
 #include "lobby/panel_ds_moi_choi.h"
 #include "lobby/panel_ds_xep_hang.h"
 #include "lobby/panel_friendlist.h"
+#include "lobby/popup_layout.h"
 #include "lobby/popup_thu_gui_nhan.h"
 #include "platform/ui/collider.h"
 #include "platform/ui/layout.h"
@@ -17,6 +18,9 @@ namespace lobby {
 namespace {
 
 using namespace layout;
+using popup_layout::Avatar;
+using popup_layout::Popup;
+using popup_layout::ScrollArea;
 using platform::engine::TemplateBuilder;
 using platform::ui::Vec2;
 
@@ -26,25 +30,6 @@ constexpr int kFriendRows = 3301;
 constexpr int kMailTabs = 3302;
 constexpr int kRankingTabs = 3303;
 constexpr int kInviteTabs = 3304;
-
-Object& Popup(Object& root, int depth, int width, int height, const std::string& title) {
-  AddPanel(root, depth);
-  AddBackdrop(root);
-  AddSprite(Node(root, "Frame"), "bg-popup", width, height, 1);
-  AddLabel(root, "lblTitle", {0, static_cast<float>(height) / 2 - 40, 0}, title, 30, 3);
-  return root;
-}
-
-platform::ui::ScrollView& ScrollArea(Object& o, int depth, Vec2 size, Vec2 center = {}) {
-  auto& clip = AddPanel(o, depth);
-  clip.clipping = platform::ui::Clipping::kSoftClip;
-  clip.base_clip_size = size;
-  clip.base_clip_center = center;
-  auto& view = o.AddComponent<platform::ui::ScrollView>();
-  view.movement = platform::ui::ScrollMovement::kVertical;
-  view.disable_drag_if_fits = true;
-  return view;
-}
 
 // A tab toggle of `group` with its caption.
 platform::ui::Toggle& Tab(Object& parent, const std::string& name, Vec3 at,
@@ -64,13 +49,6 @@ void TappableRow(Object& root, int width, int height, const std::string& face) {
   root.AddComponent<platform::ui::BoxCollider>(
       Vec3{}, Vec3{static_cast<float>(width), static_cast<float>(height), 0});
   root.AddComponent<platform::ui::DragScrollView>();
-}
-
-// An avatar picture, drawn above the frame and the row faces.
-void Avatar(Object& parent, Vec3 at, int size, const std::string& name = "anhavarta") {
-  auto& picture = Node(parent, name, at).AddComponent<platform::ui::Texture>();
-  picture.SetDimensions(size, size);
-  picture.set_depth(3);
 }
 
 // --- Friends ---

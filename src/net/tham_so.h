@@ -390,4 +390,63 @@ enum class ThamSoChiaBaiMauBinh : uint8_t {
   KieuToiTrang = 7,
 };
 
+// Mau Binh: the chi-by-chi result (response 29). Keys 17 to 23 come to the ace-chi table only.
+enum class ThamSoTinhKetQuaMauBinh : uint8_t {
+  HanhDong = 0,
+  DSIDNC = 1,
+  DSBaiChi1 = 2,
+  DSBaiChi2 = 3,
+  DSBaiChi3 = 4,
+  DSTinhKQMauBinh = 5,
+  DSKieuBaiNCChinh = 6,
+  DSTongSoChiThangThua = 7,
+  DSIDLung = 8,
+  DSBaiChi1Lung = 9,
+  DSBaiChi2Lung = 10,
+  DSBaiChi3Lung = 11,
+  DSIDToiTrang = 12,
+  DSBaiChi1ToiTrang = 13,
+  DSBaiChi2ToiTrang = 14,
+  DSBaiChi3ToiTrang = 15,
+  DSKieuToiTrang = 16,
+  DSIDTatCaNC = 17,
+  DSTongChiThangThuaKhiSo = 18,
+  IDSapLang = 19,
+  HeSoSapLang = 20,
+  DSKieuThangMauBinh = 21,
+  CoTinhAt = 22,
+  DSSoChiAt = 23,
+};
+
+// Mau Binh: the settlement (response 46). Keys 6 and 7 come to the plain table only.
+enum class ThamSoKetThucVanDauMauBinh : uint8_t {
+  HanhDong = 0,
+  DSIDNC = 1,
+  DSKieuThangMauBinh = 2,
+  DSTongSoChiThangThua = 3,
+  DSSoGoldThangThua = 4,
+  DSSoGoldTongNC = 5,
+  IDSapLang = 6,
+  HeSoSapLang = 7,
+  DSIDBiDanhSap3Chi = 8,
+};
+
+// Mau Binh: an instant win that ends the hand (event 47). Keys 11 to 13: the ace-chi table only.
+enum class ThamSoEarlyWinMauBinh : uint8_t {
+  HanhDong = 0,
+  DSIDNC = 1,
+  DSBaiChi1 = 2,
+  DSBaiChi2 = 3,
+  DSBaiChi3 = 4,
+  DSKieuToiTrang = 5,
+  DSTongSoChiThangThua = 6,
+  DSSoGoldThangThua = 7,
+  DSSoGoldTongNC = 8,
+  HeSoSapLang = 9,
+  IDSapLang = 10,
+  DSTongChiTruocKhiTinhAt = 11,
+  CoTinhAt = 12,
+  DSSoChiAt = 13,
+};
+
 }  // namespace net

@@ -193,16 +193,15 @@ class LobbyDeadEndTest : public LobbyTest {
   net::testing::FakeClientPeer& GamePeer() { return *PeerOf(&Game()); }
 };
 
-// Every entry whose screen this client has not built: a short notice, no request, no indicator.
+// An entry whose screen this client lacks: a short notice, no request, no indicator. Every entry
+// has its screen now; a lobby without its exchange panel stands in for one that does not.
 TEST_F(LobbyDeadEndTest, EntriesWithoutTheirScreenSayClearlyAndSendNothing) {
   using Top = void (Panel_Menu::*)();
-  using Bottom = void (Panel_ThanhMenuDuoi::*)();
   const std::pair<const char*, Top> top[] = {
-      {"profile", &Panel_Menu::ClickXemThongTinCaNhan},
+      {"exchange", &Panel_Menu::ClickDoiThuong},
+      {"collect", &Panel_Menu::ClickNhanThuong},
   };
-  const std::pair<const char*, Bottom> bottom[] = {
-      {"profile", &Panel_ThanhMenuDuoi::ClickMoThongTinCaNhan},
-  };
+  lobby().panelDoiThuong_ = nullptr;
   const size_t sent = Sent().size();
   auto check = [&](const char* name, auto&& tap) {
     SCOPED_TRACE(name);
@@ -216,9 +215,6 @@ TEST_F(LobbyDeadEndTest, EntriesWithoutTheirScreenSayClearlyAndSendNothing) {
   };
   for (const auto& [name, method] : top)
     check(name, [&] { (lobby().panelThanhMenu.get()->*method)(); });
-  for (const auto& [name, method] : bottom) {
-    check(name, [&] { (lobby().panelThanhMenuDuoi.get()->*method)(); });
-  }
 }
 
 // A popup the player must answer comes up above nothing: showing it lowers the indicator.

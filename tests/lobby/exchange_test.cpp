@@ -187,7 +187,7 @@ class ExchangeTest : public LobbyTest {
   }
   template <class Row>
   static std::vector<Row*> Rows(const platform::engine::Ref<platform::engine::Object>& parent) {
-    return LobbyTest::Rows<Row>(parent.get());
+    return RowsUnder<Row>(parent.get());
   }
   static bool Shown(const platform::engine::Ref<platform::engine::Object>& o) {
     return o && o->active_in_hierarchy();

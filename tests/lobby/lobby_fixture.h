@@ -110,7 +110,7 @@ class LobbyTest : public ::testing::Test {
   }
   // The rows under `parent` that are still there, in order.
   template <class Row>
-  static std::vector<Row*> Rows(platform::engine::Object* parent) {
+  static std::vector<Row*> RowsUnder(platform::engine::Object* parent) {
     std::vector<Row*> out;
     if (!parent) return out;
     for (auto* child : parent->children()) {

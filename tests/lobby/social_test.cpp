@@ -88,7 +88,7 @@ TEST_F(SocialTest, ThreeFriendsGiveThreeRowsAndOneDetailRequestForTheFirst) {
   auto* list = Popup<Panel_Friendlist>("Popup_DSBanBe");
   ASSERT_NE(list, nullptr);
   EXPECT_FALSE(loading);
-  const auto rows = Rows<ItemFriend>(list->gridListBanBe.get());
+  const auto rows = RowsUnder<ItemFriend>(list->gridListBanBe.get());
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(Shows(rows[0]->anhavarta.get()), "Avatar/ava3");
   EXPECT_EQ(Shows(rows[1]->anhavarta.get()), "Avatar/ava5");
@@ -121,7 +121,7 @@ TEST_F(SocialTest, ThreeFriendsGiveThreeRowsAndOneDetailRequestForTheFirst) {
   ParameterTable removed;
   removed.Set(1, int32_t{11});
   Receive(HanhDong::HuyKetBan, removed);
-  EXPECT_EQ(Rows<ItemFriend>(list->gridListBanBe.get()).size(), 2u);
+  EXPECT_EQ(RowsUnder<ItemFriend>(list->gridListBanBe.get()).size(), 2u);
   EXPECT_EQ(CountSent(Cmd(HanhDong::LayDSBanBe)), 2);
 }
 
@@ -142,7 +142,7 @@ TEST_F(SocialTest, WebAvatarsDownloadOneAtATimeInRowOrder) {
   Receive(HanhDong::LayDSBanBe, Friends({1, 2, 3}, {"a", "b", "c"}, {a, b, c}));
   auto* list = Popup<Panel_Friendlist>("Popup_DSBanBe");
   ASSERT_NE(list, nullptr);
-  const auto rows = Rows<ItemFriend>(list->gridListBanBe.get());
+  const auto rows = RowsUnder<ItemFriend>(list->gridListBanBe.get());
   struct Step {
     std::size_t finish;
     std::optional<platform::services::Picture> picture;
@@ -205,7 +205,7 @@ TEST_F(SocialTest, MailRowsReadDeleteAndTheSentBox) {
   auto* mail = Popup<Popup_ThuGuiNhan>("Popup_HopThu");
   ASSERT_NE(mail, nullptr);
   EXPECT_FALSE(loading);
-  auto rows = Rows<ItemThu>(mail->ListThu.get());
+  auto rows = RowsUnder<ItemThu>(mail->ListThu.get());
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0]->lblChuThich->text(),
             platform::ui::LocalizeFormat(
@@ -219,7 +219,7 @@ TEST_F(SocialTest, MailRowsReadDeleteAndTheSentBox) {
   tw.StepFrames(1);
   EXPECT_EQ(CountSent(Cmd(HanhDong::XoaThu)), 2);
   EXPECT_EQ(LastSent(Cmd(HanhDong::XoaThu))->parameters.Get<std::string>(1), "m2");
-  EXPECT_TRUE(Rows<ItemThu>(mail->ListThu.get()).empty());
+  EXPECT_TRUE(RowsUnder<ItemThu>(mail->ListThu.get()).empty());
   Receive(HanhDong::XoaThu, {});
 
   mail->ClickThuDaGui();
@@ -299,7 +299,7 @@ TEST_F(SocialTest, FiveRankingRowsShowThreeCupsThenPlacesFourAndFive) {
   auto* list = Popup<Panel_DSXepHang>("Popup_DSXepHang");
   ASSERT_NE(list, nullptr);
   EXPECT_FALSE(loading);
-  const auto rows = Rows<ItemXepHang>(list->gridLSTop.get());
+  const auto rows = RowsUnder<ItemXepHang>(list->gridLSTop.get());
   ASSERT_EQ(rows.size(), 5u);
   const char* cups[] = {"cuptx1", "cuptx2", "cuptx3"};
   for (int i = 0; i < 5; ++i) {
@@ -334,7 +334,7 @@ TEST_F(SocialTest, WithTheExchangeSwitchOnTheOtherTabAsksForItsRanking) {
   EXPECT_FALSE(loading);
   EXPECT_TRUE(list->toggDoi->value());
   EXPECT_FALSE(list->toggleDaiGia->value());
-  EXPECT_TRUE(Rows<ItemXepHang>(list->gridLSTop.get()).empty());
+  EXPECT_TRUE(RowsUnder<ItemXepHang>(list->gridLSTop.get()).empty());
 }
 
 ParameterTable TopLists() {
@@ -355,7 +355,7 @@ TEST_F(SocialTest, TheTopStripFillsFromTheStoredListAndOpensAPlayersDetails) {
   auto* strip =
       Find("Scene_Main/Camera/PanelDSGame/PanelTopNguoiChoi")->GetComponent<PanelTopNguoiChoi>();
   Receive(HanhDong::CapNhatDSTop, TopLists());
-  auto rows = Rows<ItemTop>(strip->gridTop.get());
+  auto rows = RowsUnder<ItemTop>(strip->gridTop.get());
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_TRUE(rows[0]->lblsoxu->object().active_self());
   // The best known come without gold: the name moves over the gold's place.
@@ -370,7 +370,7 @@ TEST_F(SocialTest, TheTopStripFillsFromTheStoredListAndOpensAPlayersDetails) {
   lobby().HienAnDSGame(false);
   lobby().HienAnDSGame(true);
   tw.StepFrames(1);
-  rows = Rows<ItemTop>(strip->gridTop.get());
+  rows = RowsUnder<ItemTop>(strip->gridTop.get());
   ASSERT_EQ(rows.size(), 3u);
 
   rows[1]->OnClick();
@@ -417,7 +417,7 @@ TEST_F(SocialTest, TheInvitationListTicksRowsEachOnceAndInvitesThem) {
   EXPECT_FALSE(loading);
   auto* list = Popup<Panel_DSMoiChoi>("Panel_DSMoiChoi");
   ASSERT_NE(list, nullptr);
-  auto rows = Rows<ItemMoiChoi>(list->ListMoiChoi.get());
+  auto rows = RowsUnder<ItemMoiChoi>(list->ListMoiChoi.get());
   ASSERT_EQ(rows.size(), 3u);
 
   // Each step: what is tapped, then the ids to invite.
@@ -470,13 +470,13 @@ TEST_F(SocialTest, UnequalArraysGiveRowsForTheShortestWithALogLine) {
   Receive(HanhDong::LayDSBanBe, friends);
   auto* list = Popup<Panel_Friendlist>("Popup_DSBanBe");
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(Rows<ItemFriend>(list->gridListBanBe.get()).size(), 2u);
+  EXPECT_EQ(RowsUnder<ItemFriend>(list->gridListBanBe.get()).size(), 2u);
   ParameterTable ranking = Ranking(4);
   ranking.Set(4, std::vector<int64_t>{1, 2, 3});
   Receive(HanhDong::XemXepHang, ranking);
   auto* ranks = Popup<Panel_DSXepHang>("Popup_DSXepHang");
   ASSERT_NE(ranks, nullptr);
-  EXPECT_EQ(Rows<ItemXepHang>(ranks->gridLSTop.get()).size(), 3u);
+  EXPECT_EQ(RowsUnder<ItemXepHang>(ranks->gridLSTop.get()).size(), 3u);
   EXPECT_TRUE(logs.Contains("", "arrays of unequal length"));
 }
 

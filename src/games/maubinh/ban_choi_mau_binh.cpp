@@ -196,7 +196,11 @@ void BanChoi_MauBinh::AnKetQuaChi() {
     if (l) l->object().SetActive(false);
   }
   for (auto& l : lblTDchi) {
-    if (l) l->object().SetActive(false);
+    // Cleared too: the ace-chi settlement reads row 0's title to tell an ace phase.
+    if (l) {
+      l->set_text("");
+      l->object().SetActive(false);
+    }
   }
   HienNut(goTinhKQ, false);
   DatTieuDeKetQua();
@@ -206,6 +210,9 @@ void BanChoi_MauBinh::DungHieuUngKetQua() {
   HienNut(goChi, false);
   StopRoutine(KetThucVanDangChay);
   StopRoutine(SoChiDangChay);
+  // The instant win's too: the join, the countdown and the start come through here, and its end
+  // must not land on the next hand.
+  StopRoutine(EarlyWinDangChay);
 }
 
 void BanChoi_MauBinh::setshowwwin(bool show) {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "games/maubinh/ket_qua_mau_binh.h"
 #include "games/maubinh/mau_binh_enums.h"
 #include "games/maubinh/nguoi_choi_mau_binh.h"
 #include "games/maubinh/panel_xep_bai_mau_binh.h"
@@ -68,6 +69,7 @@ class BanChoi_MauBinh : public table::BanChoi_Chung {
   Ref<Object> lblDangTinhKQ;
   Ref<table::DongHoDemNguoc> dongHoDemNguoc;
   Ref<table::QuanLyHieuUngBan> QLHieuUngBan;
+  Ref<platform::ui::Label> lblHeSoSapLangThang, lblHeSoSapLangThua;
 
   // --- State ---
   int32_t timexepbai = 0;
@@ -124,6 +126,19 @@ class BanChoi_MauBinh : public table::BanChoi_Chung {
   void XepBaiMauBinh(const table::EventData& e) override;
   void XepBaiMauBinh(const table::OperationResponse& r) override;
 
+  // --- The hand's end (ket_qua_mau_binh.cpp) ---
+  using BanChoi_Chung::KetThucVanDau;
+  void Respon_TinhKetQuaVanChoi(const table::OperationResponse& r) override;
+  void KetThucVanDau(const table::OperationResponse& r) override;
+  void ToiTrang(const table::EventData& e) override;
+  // The chi-by-chi comparison: the user's walk when the user is compared (first), else the
+  // observer's; the ace-chi table then shows the totals, the sweep and the aces.
+  platform::engine::Routine HieuUngSoChi(KetQuaSoChi kq);
+  // The settlement: the sweep, the three-chi shots, every seat's result and money.
+  platform::engine::Routine HieuUngKetThucVanDau(KetQuaVanDau kq);
+  // The instant win's display and settlement.
+  virtual platform::engine::Routine TinhKQEarlyWin(KetQuaToiTrang kq);
+
  protected:
   explicit BanChoi_MauBinh(core::EnumGameId game);
   void Awake() override;
@@ -152,6 +167,30 @@ class BanChoi_MauBinh : public table::BanChoi_Chung {
   // The restored results box's chi title.
   virtual std::string TieuDeChi(int k) const;
   virtual void DatTieuDeKetQua() {}
+
+  // --- Where the ace-chi table's results differ ---
+  bool ChiAt() const { return GameId == core::EnumGameId::GMauBinhChiAt; }
+  // The result response and the instant win stop the table's clock.
+  virtual void DungDongHoKetQua() {}
+  // After an instant-win name is put on a seat.
+  virtual void SauSetToiTrang(NguoiChoi_MauBinh& /*seat*/) {}
+  // After the comparison's three chi.
+  virtual platform::engine::Routine SauSoChi(KetQuaSoChi kq);
+  // The results box's title for the totals.
+  virtual void DatTieuDeTongKet() {}
+
+  // Results helpers shared by the routines.
+  void HienSapLang(const std::vector<int32_t>& ids, int32_t sweeper, int32_t heso,
+                   int64_t amount, bool others_first);
+  void KetQuaMinh(int32_t total, int kind, int64_t gold, bool swept);
+  void DongKetQua(int row, const std::string& title, const std::string& text);
+  void XepXongVaBai(NguoiChoi_MauBinh& seat, const BaChi& bai, bool faceDown);
+  void XoaBaiChiaTam(Object* holder);
+  void BatDauHienKetQua();
+  // An instant win's result on one seat: outcome, total, name or mis-set mark, money.
+  void GheToiTrang(NguoiChoi_MauBinh& seat, int k, int32_t t, int64_t g);
+  // The instant win's last step: balances, the dealt-card objects, the user's state, the display.
+  void KetThucToiTrang(const KetQuaToiTrang& kq);
 
   void HienPanel(bool on);
   void MoPanel(const BaChi& bai);
@@ -187,8 +226,16 @@ class BanChoi_MauBinh_ChiAt : public BanChoi_MauBinh {
   void GuiBaoBinh();
   void CapNhapBtnBinh(bool show, const std::string& name, uint8_t kieu);
   void BaoBinhMauBinh(const table::OperationResponse& r) override;
+  platform::engine::Routine TinhKQEarlyWin(KetQuaToiTrang kq) override;
 
  protected:
+  void DungDongHoKetQua() override;
+  void SauSetToiTrang(NguoiChoi_MauBinh& seat) override;
+  platform::engine::Routine SauSoChi(KetQuaSoChi kq) override;
+  void DatTieuDeTongKet() override;
+  // The ace phase: the aces lit and their chi, or only the plates hidden.
+  void HienAt(const std::vector<int32_t>& ids, const std::vector<int32_t>& at, bool cotinhat,
+              net::HanhDong tag);
   void Awake() override;
   table::DongHoDemNguoc* DongHo() const override;
   void AnThongBaoVanMoi() override;

@@ -117,7 +117,8 @@ Board& BuildBoard(TemplateBuilder& b) {
   results.SetActive(false);
   b.Wire(&board.goTinhKQ, "goTinhKQ");
   Object& chi = Node(root, "goChi");
-  AddLabel(chi, "lblSoChi", {0, 60, 0}, "", 34, 30);
+  // Mid-table, clear of the top seat's outcome label.
+  AddLabel(chi, "lblSoChi", {0, -10, 0}, "", 34, 30);
   chi.SetActive(false);
   b.Wire(&board.goChi, "goChi");
   b.Wire(&board.lblSoChi, "goChi/lblSoChi");
@@ -133,6 +134,11 @@ Board& BuildBoard(TemplateBuilder& b) {
   Object& effects = Node(root, "QLHieuUngBan");
   table::BuildQuanLyHieuUngBan(b, effects, "QLHieuUngBan");
   b.Wire(&board.QLHieuUngBan, "QLHieuUngBan");
+  // The sweep factors of the table's sweep banners.
+  AddLabel(root, "lblHeSoSapLangThang", {0, -60, 0}, "", 40, 32);
+  AddLabel(root, "lblHeSoSapLangThua", {0, -60, 0}, "", 40, 32);
+  b.Wire(&board.lblHeSoSapLangThang, "lblHeSoSapLangThang");
+  b.Wire(&board.lblHeSoSapLangThua, "lblHeSoSapLangThua");
 
   auto& panel = BuildPanel<Panel, Card>(b, root, "");
   b.Wire(&board._arrangeObj, "Panel_XepBaiMauBinh");
@@ -182,8 +188,9 @@ void BuildSeat(TemplateBuilder& b) {
   auto& seat = root.AddComponent<NguoiChoi_MauBinh>();
   table::BuildNguoiChoiChinh(b, root, seat, "");
   Object& plate = Node(root, "nendiem");
-  AddSprite(plate, "nendiemvangksao", 140, 36, 14);
-  AddLabel(plate, "lblDiem", {}, "", 22, 15);
+  // Above the lit chi, whose cards are raised by 10 over their layout depths.
+  AddSprite(plate, "nendiemvangksao", 140, 36, 24);
+  AddLabel(plate, "lblDiem", {}, "", 22, 25);
   plate.SetActive(false);
   b.Wire(&seat.nendiem, "nendiem");
   b.Wire(&seat.lblDiem, "nendiem/lblDiem");
@@ -210,6 +217,11 @@ void BuildSeat(TemplateBuilder& b) {
   Object& effect = Node(root, "quanlyHieuUng");
   table::BuildQuanLyHieuUng(b, effect, "quanlyHieuUng");
   b.Wire(&seat.quanlyHieuUng, "quanlyHieuUng");
+  // The sweep factors beside the seat's sweep banners.
+  AddLabel(root, "lblHeSoSapLangThang", {0, -40, 0}, "", 30, 20);
+  AddLabel(root, "lblHeSoSapLangThua", {0, -40, 0}, "", 30, 20);
+  b.Wire(&seat.lblHeSoSapLangThang, "lblHeSoSapLangThang");
+  b.Wire(&seat.lblHeSoSapLangThua, "lblHeSoSapLangThua");
   Object& money = Node(root, "hieuUngTraTien");
   table::BuildHieuUngTraTien(b, money, "hieuUngTraTien");
   b.Wire(&seat.hieuUngTraTien, "hieuUngTraTien");

@@ -261,7 +261,7 @@ void NguoiChoi_MauBinh::AnHetBai() {
   for (int chi = 2; chi >= 0; --chi) {
     for (auto& item : Items(chi)) {
       if (!item) continue;
-      item->object().set_local_scale({1, 1, 1});
+      item->object().set_local_scale({kCoBai, kCoBai, kCoBai});
       if (item->Background) {
         if (item->Background->depth() > 10) item->ThietLapDepth(item->Background->depth() - 10);
         item->Background->set_color({0.37f, 0.37f, 0.37f, 1});
@@ -276,7 +276,7 @@ void NguoiChoi_MauBinh::MoHetBai() {
     for (auto& item : Items(chi)) {
       if (!item) continue;
       item->object().SetActive(true);
-      item->object().set_local_scale({1, 1, 1});
+      item->object().set_local_scale({kCoBai, kCoBai, kCoBai});
       if (item->Background) {
         item->Background->set_color(kTrang);
         if (item->Background->depth() > 10) item->ThietLapDepth(item->Background->depth() - 10);

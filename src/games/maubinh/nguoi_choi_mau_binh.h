@@ -22,6 +22,8 @@ class NguoiChoi_MauBinh : public table::NguoiChoi_Chinh {
  public:
   static constexpr const char* kTemplate = "MauBinh_Player";
   static constexpr int kSoLaBai = 13;
+  // The card widgets' scale at rest on the seat (the card template is drawn at twice that size).
+  static constexpr float kCoBai = 0.5f;
   using Cards = std::vector<table::Class_LaBai>;
   using Color = platform::engine::Color;
   using TrangThaiNguoiChoi = core::TrangThaiNguoiChoi;
@@ -39,6 +41,7 @@ class NguoiChoi_MauBinh : public table::NguoiChoi_Chinh {
   Ref<platform::ui::Label> lblTongChiKQ;
   Ref<platform::ui::Label> lblToiTrang;
   Ref<platform::ui::Label> lblTrangThaiXep;
+  Ref<platform::ui::Label> lblHeSoSapLangThang, lblHeSoSapLangThua;
 
   // --- Cards ---
   Cards ListCardsChi1, ListCardsChi2, ListCardsChi3;
@@ -93,6 +96,22 @@ class NguoiChoi_MauBinh : public table::NguoiChoi_Chinh {
   void ThietLapKetQuaCuoi(int32_t total, int kind, int64_t gold);
   void SetToiTrang(int kind);
   std::string parseToiTrang(int kind);
+
+  // --- The comparison and the settlement (nguoi_choi_mau_binh_ket_qua.cpp) ---
+  // The text of a chi's hand code.
+  static std::string parseResultToString(int code);
+  // Lights chi 0..2 (raised, enlarged, turned face up) and puts the chi count beside it.
+  void MoChiTrongBoBai(int chi);
+  // The hand name of a compared chi; with `withoutCount` false also the signed chi count.
+  void SetCardType(int chi, int code, int32_t delta, bool withoutCount);
+  std::string ChuyenKieuSoChi(int kind);
+  std::string ChuyenKieuSoChiToiTrang(int kind);
+  void ThietLapKetQuaSauSoChi(int32_t total, int kind);
+  void ThietLapKetQuaToiTrang(int32_t total, int kind);
+  void ThietLapTongChiAt(int32_t total);
+  // Marks the aces of the hand.
+  void SangQuanAt();
+  void ChayHieuUngSapLang(bool win, int32_t factor);
 
  private:
   std::vector<Ref<table::ItemLaBai>>& Items(int chi);

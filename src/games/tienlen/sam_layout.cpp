@@ -50,8 +50,9 @@ void BuildBoard(platform::engine::TemplateBuilder& b) {
   setting.SetActive(false);
   b.Wire(&board.sprSettingKhoaBan, "Controls/sprSettingKhoaBan");
 
-  Object& window = Node(controls, "Baosam", {0, 170, 0});
-  AddSprite(window, "bg-bao-sam", 420, 150, 6);
+  // In the middle of the table, clear of the top seat; its frame under its buttons and clock.
+  Object& window = Node(controls, "Baosam", {0, 60, 0});
+  AddSprite(window, "bg-bao-sam", 420, 150, 2);
   table::BuildDongHoDemNguoc(b, Node(window, "donghoDemNgc", {0, 40, 0}),
                              "Controls/Baosam/donghoDemNgc");
   b.Wire(&board.donghoDemNgc, "Controls/Baosam/donghoDemNgc");

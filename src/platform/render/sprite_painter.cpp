@@ -272,18 +272,17 @@ void PaintRing(SDL_Surface* s) {
   StrokeCircle(s, w / 2, h / 2, r - band, std::max(1.0f, band / 4), {20, 90, 40, 255});
 }
 
-// The table clock: a white face with a gold rim and a hand that turns with the frame number.
+// The table clock: a dark face with a gold rim, its seconds drawn over it in white, and a tick
+// mark on the rim that moves with the frame number.
 void PaintClock(SDL_Surface* s, int frame) {
   float w = static_cast<float>(s->w);
   float h = static_cast<float>(s->h);
   float r = std::min(w, h) / 2;
   FillDisc(s, w / 2, h / 2, r, {206, 168, 84, 255});
-  FillDisc(s, w / 2, h / 2, r * 0.86f, {248, 246, 238, 255});
+  FillDisc(s, w / 2, h / 2, r * 0.86f, {18, 28, 44, 255});
   const float a = static_cast<float>(frame) * 3.14159265f / 2 - 3.14159265f / 2;
-  for (float t = 0; t < r * 0.6f; t += 0.5f) {
-    FillDisc(s, w / 2 + std::cos(a) * t, h / 2 + std::sin(a) * t, std::max(1.0f, r * 0.05f),
-             {200, 60, 50, 255});
-  }
+  FillDisc(s, w / 2 + std::cos(a) * r * 0.72f, h / 2 + std::sin(a) * r * 0.72f,
+           std::max(1.5f, r * 0.09f), {230, 80, 60, 255});
 }
 
 // A tab: the chosen one glows gold, the others are dark with a thin gold edge.
