@@ -23,7 +23,6 @@ using core::EnumGameId;
 using platform::engine::Color;
 using platform::engine::Vec3;
 
-constexpr std::string_view kTag = "BanChoi_TongQuan";
 constexpr Color kXanh{0, 1, 0, 1};
 constexpr Color kVang{1, 0.9215686f, 0.0156863f, 1};
 constexpr Color kDo{1, 0, 0, 1};
