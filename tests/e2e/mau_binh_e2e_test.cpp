@@ -17,16 +17,7 @@ constexpr int kDaVaoBan = 16;
 nlohmann::json Byte(int v) { return {{"u8", v}}; }
 nlohmann::json Ints(std::vector<int> v) { return {{"i32[]", v}}; }
 
-class MauBinhTest : public EndToEndTest {
- protected:
-  std::vector<nlohmann::json> Game(int command) const {
-    std::vector<nlohmann::json> out;
-    for (const Recorded& r : Requests()) {
-      if (r.listener == "game" && r.command == command) out.push_back(r.params);
-    }
-    return out;
-  }
-};
+class MauBinhTest : public EndToEndTest {};
 
 class MauBinhWaitingTest : public MauBinhTest {
  protected:
@@ -59,7 +50,7 @@ TEST_F(MauBinhWaitingTest, DealtHandIsArrangedEveryWayFinishedMisSetAndArrangedA
       << run.out;
   // One state-0 request for each of the drag, the tap-tap and the chi swap; none for "Xếp lại"
   // in the box; state 1 for "Xác nhận"; state 0 for arranging again.
-  const auto sent = Game(kXepBai);
+  const auto sent = GameParams(kXepBai);
   ASSERT_EQ(sent.size(), 5u) << run.out;
   for (size_t i : {0, 1, 2, 4}) EXPECT_EQ(sent[i]["2"], Byte(0)) << i;
   // The drag: the ace of clubs and the eight of diamonds exchanged in the middle chi.
@@ -87,7 +78,7 @@ TEST_F(MauBinhWaitingTest, DealtHandIsArrangedEveryWayFinishedMisSetAndArrangedA
 TEST_F(MauBinhRestoreTest, AJoinWhileArrangingRestoresThePanelWithTheTimeLeft) {
   const ClientRun run = RunClient("mau_binh_restore.steps");
   ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
-  const auto sent = Game(kXepBai);
+  const auto sent = GameParams(kXepBai);
   ASSERT_EQ(sent.size(), 1u) << run.out;
   EXPECT_EQ(sent[0]["2"], Byte(1));
   EXPECT_EQ(sent[0]["3"], Ints({45, 20, 2}));
@@ -98,7 +89,7 @@ TEST_F(MauBinhRestoreTest, AJoinWhileArrangingRestoresThePanelWithTheTimeLeft) {
 TEST_F(MauBinhChiAtTest, ADealtInstantWinIsDeclaredWithTheArrangementAndWithdrawn) {
   const ClientRun run = RunClient("mau_binh_chi_at.steps");
   ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
-  const auto declared = Game(kBaoBinh);
+  const auto declared = GameParams(kBaoBinh);
   ASSERT_EQ(declared.size(), 2u) << run.out;
   // The declaration carries the arrangement in sending order: pairs first, highest first.
   EXPECT_EQ(declared[0]["1"], nlohmann::json({{"bool", true}}));
@@ -110,7 +101,7 @@ TEST_F(MauBinhChiAtTest, ADealtInstantWinIsDeclaredWithTheArrangementAndWithdraw
   EXPECT_EQ(declared[1]["2"], Ints({0, 0, 0}));
   EXPECT_EQ(declared[1]["3"], Ints({0, 0, 0, 0, 0}));
   EXPECT_EQ(declared[1]["4"], Ints({0, 0, 0, 0, 0}));
-  const auto sent = Game(kXepBai);
+  const auto sent = GameParams(kXepBai);
   ASSERT_EQ(sent.size(), 1u) << run.out;
   EXPECT_EQ(sent[0]["2"], Byte(0));
 }

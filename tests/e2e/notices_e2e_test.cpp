@@ -29,14 +29,6 @@ constexpr int kGiftCodes = 83;
 
 class NoticesTest : public EndToEndTest {
  protected:
-  // The game-server requests of one command, in order.
-  std::vector<nlohmann::json> Game(int command) const {
-    std::vector<nlohmann::json> out;
-    for (const auto& r : Requests()) {
-      if (r.listener == "game" && r.command == command) out.push_back(r.params);
-    }
-    return out;
-  }
   // Plays a steps file whose screenshots go to this test's folder, with a lobby screenshot
   // taken first by the steps themselves.
   ClientRun RunWithShots(const std::string& steps, const fs::path& data = {}) {
@@ -63,13 +55,13 @@ TEST_F(NoticeChainTest, TheGrantComesFirstThenTheEventsWithTheirTabsAndTheGiftRo
   // The server's repeat count of the instant notice is cut.
   EXPECT_TRUE(Logged(run, "instant notice repeated 500 times; shown 20")) << run.err;
 
-  const auto events = Game(kEvents);
+  const auto events = GameParams(kEvents);
   ASSERT_EQ(events.size(), 4u);  // the personal and gift tabs, the bottom bar, the gift tab
   EXPECT_EQ(events[0]["2"], nlohmann::json({{"u8", 1}}));
   EXPECT_EQ(events[1]["2"], nlohmann::json({{"u8", 2}}));
   EXPECT_EQ(events[2]["2"], nlohmann::json({{"u8", 0}}));
   EXPECT_EQ(events[3]["2"], nlohmann::json({{"u8", 2}}));
-  const auto closed = Game(kEventsShown);
+  const auto closed = GameParams(kEventsShown);
   ASSERT_EQ(closed.size(), 1u);
   EXPECT_EQ(closed[0]["1"], nlohmann::json({{"bool", false}}));
   ExpectPopupShot("events.png");
@@ -81,12 +73,12 @@ TEST_F(NoticesTest, GiftCodesEmptyGoodWrongAndFromTheList) {
   EXPECT_TRUE(run.Traced("trace toast Vui lòng nhập mã gift")) << run.out;
   EXPECT_TRUE(run.Traced("trace banner Mã quà tặng không đúng")) << run.out;
 
-  const auto claims = Game(kGiftCode);
+  const auto claims = GameParams(kGiftCode);
   ASSERT_EQ(claims.size(), 3u);  // the empty code sent nothing
   EXPECT_EQ(claims[0]["1"], nlohmann::json({{"s", "QUA2026"}}));
   EXPECT_EQ(claims[1]["1"], nlohmann::json({{"s", "SAIMA"}}));
   EXPECT_EQ(claims[2]["1"], nlohmann::json({{"s", "TANTHU01"}}));
-  EXPECT_EQ(Game(kGiftCodes).size(), 1u);
+  EXPECT_EQ(GameParams(kGiftCodes).size(), 1u);
   ExpectPopupShot("gift-rewards.png");
   ExpectPopupShot("gift-code.png");
 }
@@ -154,7 +146,7 @@ TEST_F(BadNoticesTest, EveryDamagedReplyIsSkippedAndTheLobbyGoesOn) {
                            "tag 94", "tag 108", "tag 182", "tag 159"}) {
     EXPECT_TRUE(Logged(run, line)) << line << "\n" << run.err;
   }
-  EXPECT_EQ(Game(kEvents).size(), 1u);  // the tap after the damage was answered
+  EXPECT_EQ(GameParams(kEvents).size(), 1u);  // the tap after the damage was answered
 }
 
 }  // namespace

@@ -89,13 +89,6 @@ class ProfileTest : public EndToEndTest {
     EXPECT_GT(colours.size(), 20u) << "looks blank";
     EXPECT_NE(shot->rgba, lobby->rgba) << "looks like the lobby";
   }
-  std::vector<json> Game(int command) const {
-    std::vector<json> out;
-    for (const auto& r : Requests()) {
-      if (r.listener == "game" && r.command == command) out.push_back(r.params);
-    }
-    return out;
-  }
   int Order(int command) const {
     const auto all = Requests();
     for (size_t i = 0; i < all.size(); ++i) {
@@ -107,8 +100,8 @@ class ProfileTest : public EndToEndTest {
 
 TEST_F(ProfileTest, TheDemoWalksThroughTheProfileVipDailyRewardAndChest) {
   const ClientRun run = Run("tools/testserver/scenarios/demo-profile.steps");
-  EXPECT_EQ(Game(kRebates).size(), 1u);
-  const auto boxes = Game(kBox);
+  EXPECT_EQ(GameParams(kRebates).size(), 1u);
+  const auto boxes = GameParams(kBox);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0]["1"], json({{"i32", 0}}));
   EXPECT_EQ(boxes[1]["1"], json({{"i32", 2}}));
@@ -132,13 +125,13 @@ TEST_F(ProfileTest, TheOwnProfileFormsSendWhatTheyShouldAndNoPasswordIsKept) {
   EXPECT_TRUE(run.Traced("trace toast Email không hợp lệ")) << run.out;
   EXPECT_TRUE(run.Traced("trace toast Mật khẩu cũ không được để trống")) << run.out;
 
-  const auto details = Game(kDetails);
+  const auto details = GameParams(kDetails);
   ASSERT_EQ(details.size(), 1u);  // the bad e-mail sent nothing
   EXPECT_EQ(details[0]["1"], json({{"u8", 1}}));
   EXPECT_EQ(details[0]["2"], json({{"s", "01/02/1990"}}));
   EXPECT_EQ(details[0]["3"], json({{"s", "0912345678"}}));
   EXPECT_EQ(details[0]["5"], json({{"s", "moi@example.com"}}));
-  EXPECT_EQ(Game(kOwnProfile).size(), 2u);  // the button, then again after the update
+  EXPECT_EQ(GameParams(kOwnProfile).size(), 2u);  // the button, then again after the update
 
   const auto all = Requests();
   int changes = 0;
@@ -158,20 +151,20 @@ TEST_F(ProfileTest, TheOwnProfileFormsSendWhatTheyShouldAndNoPasswordIsKept) {
     }
   }
 
-  const auto avatar = Game(kAvatar);
+  const auto avatar = GameParams(kAvatar);
   ASSERT_EQ(avatar.size(), 1u);
   EXPECT_EQ(avatar[0]["1"], json({{"s", "3"}}));
-  ASSERT_EQ(Game(kUpload).size(), 1u);
-  EXPECT_TRUE(Game(kUpload)[0].contains("1"));
-  EXPECT_EQ(Game(kPause).size(), 1u);
-  EXPECT_EQ(Game(kResume).size(), 1u);
+  ASSERT_EQ(GameParams(kUpload).size(), 1u);
+  EXPECT_TRUE(GameParams(kUpload)[0].contains("1"));
+  EXPECT_EQ(GameParams(kPause).size(), 1u);
+  EXPECT_EQ(GameParams(kResume).size(), 1u);
   EXPECT_LT(Order(kPause), Order(kUpload));
   EXPECT_LT(Order(kUpload), Order(kResume));
 }
 
 TEST_F(ProfileTest, AnotherPlayersPushedProfileAndItsFriendButton) {
   Run("tests/e2e/profile/pushed_player.steps");
-  const auto friends = Game(kAddFriend);
+  const auto friends = GameParams(kAddFriend);
   ASSERT_EQ(friends.size(), 1u);
   EXPECT_EQ(friends[0]["1"], json({{"i32", 2001}}));
   CheckShot("player.png");
@@ -182,7 +175,7 @@ TEST_F(ProfileTest, TheSignInChainShowsTheLoginRewardThenTheLevelUpUntilClaimed)
   EXPECT_TRUE(run.Traced("trace popup Popup_NhanThuongDN")) << run.out;
   EXPECT_TRUE(run.Traced("trace popup Popup_LevelUp")) << run.out;
   bool wheel = false;
-  for (const auto& entry : Game(kEnterGame)) wheel |= entry["1"] == json({{"u8", 10}});
+  for (const auto& entry : GameParams(kEnterGame)) wheel |= entry["1"] == json({{"u8", 10}});
   EXPECT_TRUE(wheel);
   CheckShot("login-reward.png");
   CheckShot("level-up.png");
@@ -191,7 +184,7 @@ TEST_F(ProfileTest, TheSignInChainShowsTheLoginRewardThenTheLevelUpUntilClaimed)
 TEST_F(ProfileTest, TheDailyRewardAddsItsGoldOnceAndARefusalSaysSo) {
   const ClientRun run = Run("tests/e2e/profile/daily.steps");
   EXPECT_TRUE(run.Traced("trace toast Bạn không được mở thưởng!")) << run.out;
-  const auto boxes = Game(kBox);
+  const auto boxes = GameParams(kBox);
   ASSERT_EQ(boxes.size(), 2u);
   for (const auto& box : boxes) EXPECT_EQ(box["1"], json({{"i32", 0}}));
 }
@@ -202,7 +195,7 @@ TEST_F(ProfileTest, RepliesOfTheWrongShapeAreSkippedAndTheLobbyGoesOn) {
                            "honour (206) key 2", "daily reward (197) key 2"}) {
     EXPECT_NE(run.err.find(line), std::string::npos) << line << "\n" << run.err;
   }
-  EXPECT_EQ(Game(kBox).size(), 2u);
+  EXPECT_EQ(GameParams(kBox).size(), 2u);
 }
 
 }  // namespace

@@ -20,13 +20,6 @@ class SamStory : public EndToEndTest {
   std::vector<std::string> Scenarios() const override {
     return {kRoot + "sam.json", kRoot + "demo.json"};
   }
-  std::vector<nlohmann::json> Game(int command) const {
-    std::vector<nlohmann::json> out;
-    for (const Recorded& r : Requests()) {
-      if (r.listener == "game" && r.command == command) out.push_back(r.params);
-    }
-    return out;
-  }
 };
 
 class SamRestore : public SamStory {
@@ -40,12 +33,12 @@ TEST_F(SamStory, AGuestDeclinesPassesDeclaresWinsAtOnceAndLeaves) {
   const ClientRun run = RunClient(kRoot + "sam.steps");
   ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
   // Declined at once, declared only after OK.
-  const auto answers = Game(kDeclare);
+  const auto answers = GameParams(kDeclare);
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_EQ(answers[0]["1"], nlohmann::json({{"bool", false}}));
   EXPECT_EQ(answers[1]["1"], nlohmann::json({{"bool", true}}));
-  EXPECT_EQ(Game(kPass).size(), 1u);
-  const auto plays = Game(kPlay);
+  EXPECT_EQ(GameParams(kPass).size(), 1u);
+  const auto plays = GameParams(kPlay);
   ASSERT_EQ(plays.size(), 1u);
   EXPECT_EQ(plays[0]["1"], nlohmann::json({{"i32[]", {0, 1}}}));
 }
@@ -54,7 +47,7 @@ TEST_F(SamRestore, AJoinDuringTheDeclarationWindowRestoresItAndOnlyTwosAreNeverL
   const ClientRun run = RunClient(kRoot + "sam_restore.steps");
   ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
   EXPECT_TRUE(run.Traced("trace toast Không được để lại toàn heo cuối cùng")) << run.out;
-  const auto plays = Game(kPlay);
+  const auto plays = GameParams(kPlay);
   ASSERT_EQ(plays.size(), 1u) << "the eight alone sent nothing";
   EXPECT_EQ(plays[0]["1"], nlohmann::json({{"i32[]", {48, 49}}}));
 }

@@ -49,13 +49,6 @@ class SocialTest : public EndToEndTest {
     EXPECT_EQ(run.exit_code, 0) << run.err << run.out;
     return run;
   }
-  std::vector<json> Game(int command) const {
-    std::vector<json> out;
-    for (const auto& r : Requests()) {
-      if (r.listener == "game" && r.command == command) out.push_back(r.params);
-    }
-    return out;
-  }
   // A screenshot the steps took (in the working folder): written and not a blank frame; removed
   // after the check.
   void CheckShot(const std::string& name) {
@@ -76,11 +69,11 @@ class SocialTest : public EndToEndTest {
 
 TEST_F(SocialTest, FriendsListDetailsAndRemoval) {
   const ClientRun run = Run("friends.steps");
-  EXPECT_EQ(Game(kFriends).size(), 2u);  // the button, then again after the removal
-  const auto details = Game(kFriendDetails);
+  EXPECT_EQ(GameParams(kFriends).size(), 2u);  // the button, then again after the removal
+  const auto details = GameParams(kFriendDetails);
   ASSERT_GE(details.size(), 1u);
   EXPECT_EQ(details[0]["1"], json({{"i32", 7001}}));
-  const auto removed = Game(kRemoveFriend);
+  const auto removed = GameParams(kRemoveFriend);
   ASSERT_EQ(removed.size(), 1u);
   EXPECT_EQ(removed[0]["1"], json({{"i32", 7001}}));
   EXPECT_TRUE(run.Traced("trace popup Popup_DSBanBe")) << run.out;
@@ -89,18 +82,18 @@ TEST_F(SocialTest, FriendsListDetailsAndRemoval) {
 
 TEST_F(SocialTest, AnEmptyFriendListSendsNoDetailRequest) {
   Run("no_friends.steps");
-  EXPECT_EQ(Game(kFriends).size(), 1u);
-  EXPECT_TRUE(Game(kFriendDetails).empty());
+  EXPECT_EQ(GameParams(kFriends).size(), 1u);
+  EXPECT_TRUE(GameParams(kFriendDetails).empty());
 }
 
 TEST_F(SocialTest, AnInvitationShowsTheNameEscapedAndAcceptingJoinsThenSendsTheToggle) {
   const ClientRun run = Run("invitation.steps");
-  const auto join = Game(kJoinById);
+  const auto join = GameParams(kJoinById);
   ASSERT_EQ(join.size(), 1u);
   EXPECT_EQ(join[0]["1"], json({{"u8", 1}}));
   EXPECT_EQ(join[0]["3"], json({{"i32", 104}}));
   EXPECT_EQ(join[0]["4"], json({{"s", "mk12"}}));
-  const auto refuse = Game(kRefuse);
+  const auto refuse = GameParams(kRefuse);
   ASSERT_EQ(refuse.size(), 1u);
   EXPECT_EQ(refuse[0]["1"], json({{"bool", true}}));
   EXPECT_LT(Order(kJoinById), Order(kRefuse));
@@ -110,19 +103,19 @@ TEST_F(SocialTest, AnInvitationShowsTheNameEscapedAndAcceptingJoinsThenSendsTheT
 
 TEST_F(SocialTest, MailReadDeleteSentBoxAndWriting) {
   const ClientRun run = Run("mail.steps");
-  const auto boxes = Game(kMailBox);
+  const auto boxes = GameParams(kMailBox);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0]["1"], json({{"u8", 0}}));
   EXPECT_EQ(boxes[1]["1"], json({{"u8", 1}}));
-  const auto read = Game(kReadMail);
+  const auto read = GameParams(kReadMail);
   ASSERT_EQ(read.size(), 1u);
   EXPECT_EQ(read[0]["1"], json({{"s", "thu1"}}));
-  const auto deleted = Game(kDeleteMail);
+  const auto deleted = GameParams(kDeleteMail);
   ASSERT_EQ(deleted.size(), 1u);
   EXPECT_EQ(deleted[0]["1"], json({{"s", "thu1"}}));
   // The empty title was refused on the client: one message sent, the filled one.
   EXPECT_TRUE(run.Traced("trace toast Tiêu đề không được để trống")) << run.out;
-  const auto sent = Game(kSendMail);
+  const auto sent = GameParams(kSendMail);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0]["1"], json({{"s", "Góp ý mới"}}));
   EXPECT_EQ(sent[0]["2"], json({{"s", "Nội dung thư"}}));
@@ -132,11 +125,11 @@ TEST_F(SocialTest, MailReadDeleteSentBoxAndWriting) {
 
 TEST_F(SocialTest, RankingsTheExchangeTabAndATopPlayer) {
   Run("rankings.steps");
-  const auto rankings = Game(kRanking);
+  const auto rankings = GameParams(kRanking);
   ASSERT_EQ(rankings.size(), 2u);
   EXPECT_EQ(rankings[0]["1"], json({{"u8", 1}}));
   EXPECT_EQ(rankings[1]["1"], json({{"u8", 0}}));
-  const auto top = Game(kTopDetails);
+  const auto top = GameParams(kTopDetails);
   ASSERT_EQ(top.size(), 1u);
   EXPECT_EQ(top[0]["1"], json({{"i32", 501}}));
   CheckShot("rankings.png");
@@ -145,9 +138,9 @@ TEST_F(SocialTest, RankingsTheExchangeTabAndATopPlayer) {
 
 TEST_F(SocialTest, RepliesThatDoNotAddUpAreSkippedAndTheLobbyGoesOn) {
   const ClientRun run = Run("bad_input.steps");
-  EXPECT_EQ(Game(kFriends).size(), 1u);
-  EXPECT_EQ(Game(kRanking).size(), 1u);
-  EXPECT_EQ(Game(kTopDetails).size(), 1u);
+  EXPECT_EQ(GameParams(kFriends).size(), 1u);
+  EXPECT_EQ(GameParams(kRanking).size(), 1u);
+  EXPECT_EQ(GameParams(kTopDetails).size(), 1u);
   EXPECT_EQ(run.out.find("trace popup PanelFriendInvite"), std::string::npos);
 }
 

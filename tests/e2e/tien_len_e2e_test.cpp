@@ -22,13 +22,6 @@ class TienLenStory : public EndToEndTest {
   std::vector<std::string> Scenarios() const override {
     return {"tools/testserver/scenarios/tien_len.json", "tools/testserver/scenarios/demo.json"};
   }
-  std::vector<nlohmann::json> Game(int command) const {
-    std::vector<nlohmann::json> out;
-    for (const Recorded& r : Requests()) {
-      if (r.listener == "game" && r.command == command) out.push_back(r.params);
-    }
-    return out;
-  }
 };
 
 class TienLenRestore : public TienLenStory {
@@ -49,21 +42,21 @@ class TableSocial : public TienLenStory {
 TEST_F(TienLenStory, AGuestPlaysTwoHandsAndLeaves) {
   const ClientRun run = RunClient(kRoot + "tien_len.steps");
   ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
-  EXPECT_EQ(Game(kReady).size(), 2u);
+  EXPECT_EQ(GameParams(kReady).size(), 2u);
   // The illegal set sent nothing; the refused lead, then the pair of threes in hand order.
-  const auto plays = Game(kPlay);
+  const auto plays = GameParams(kPlay);
   ASSERT_EQ(plays.size(), 2u);
   EXPECT_EQ(plays[0]["1"], nlohmann::json({{"i32[]", {5}}}));
   EXPECT_EQ(plays[1]["1"], nlohmann::json({{"i32[]", {0, 1}}}));
   EXPECT_TRUE(run.Traced("trace toast Ván đầu phải đánh lá bài nhỏ nhất")) << run.out;
   EXPECT_TRUE(run.Traced("trace toast Bài đánh không hợp lệ")) << run.out;
-  EXPECT_EQ(Game(kPass).size(), 1u);
+  EXPECT_EQ(GameParams(kPass).size(), 1u);
 }
 
 TEST_F(TienLenRestore, AJoinIntoAHandInProgressRestoresItAndPlayGoesOn) {
   const ClientRun run = RunClient(kRoot + "tien_len_restore.steps");
   ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
-  const auto plays = Game(kPlay);
+  const auto plays = GameParams(kPlay);
   ASSERT_EQ(plays.size(), 1u);
   EXPECT_EQ(plays[0]["1"], nlohmann::json({{"i32[]", {42, 43}}}));
 }
@@ -72,10 +65,10 @@ TEST_F(TienLenRestore, AJoinIntoAHandInProgressRestoresItAndPlayGoesOn) {
 TEST_F(TableSocial, AQuickChatLineAndAThrownItemGoOutAndComeBackToTheTable) {
   const ClientRun run = RunClient(kRoot + "table_social.steps");
   ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
-  const auto chats = Game(kChat);
+  const auto chats = GameParams(kChat);
   ASSERT_EQ(chats.size(), 1u);
   EXPECT_EQ(chats[0]["3"], nlohmann::json({{"s", "Chào cả nhà"}}));
-  const auto items = Game(kThrowItem);
+  const auto items = GameParams(kThrowItem);
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0]["2"], nlohmann::json({{"i32", 1001}}));  // the guest's own seat
   EXPECT_EQ(items[0]["3"], nlohmann::json({{"i32", 0}}));     // a slipper

@@ -59,13 +59,6 @@ class TopUpTest : public EndToEndTest {
     EXPECT_EQ(run.exit_code, 0) << run.err << run.out;
     return run;
   }
-  std::vector<json> Game(int command) const {
-    std::vector<json> out;
-    for (const auto& r : Requests()) {
-      if (r.listener == "game" && r.command == command) out.push_back(r.params);
-    }
-    return out;
-  }
   // Every file of the data folder, read whole.
   std::string DataFolderText() const {
     std::string all;
@@ -83,8 +76,8 @@ TEST_F(TopUpTest, TheCardFormChecksSendsEncryptedAndShowsTheVerdicts) {
   const ClientRun run = Run("card.steps");
   EXPECT_TRUE(run.Traced("trace popup Panel_BuyCoinCard")) << run.out;
   EXPECT_TRUE(run.Traced("trace toast Số seri thẻ Viettel phải dài từ 11 đến 15 ký tự")) << run.out;
-  EXPECT_GE(Game(kPromotions).size(), 1u);
-  EXPECT_GE(Game(kMaintenance).size(), 1u);
+  EXPECT_GE(GameParams(kPromotions).size(), 1u);
+  EXPECT_GE(GameParams(kMaintenance).size(), 1u);
   // The short serial sent nothing; the two cards went encrypted with operator, serial, PIN, value.
   std::vector<Recorded> cards;
   for (const auto& r : Requests()) {
@@ -125,7 +118,7 @@ TEST_F(TopUpTest, APurchaseOutlivesAKilledClientAndIsCreditedOnce) {
   }
   EXPECT_GE(pause, 0);
   EXPECT_LT(pause, receipt);
-  const auto first = Game(kStoreReceipt);
+  const auto first = GameParams(kStoreReceipt);
   ASSERT_EQ(first.size(), 1u);
   EXPECT_EQ(first[0]["2"], json({{"s", "demo.gold.1"}}));
   EXPECT_EQ(first[0]["4"], json({{"i32", 1001}}));
@@ -143,13 +136,13 @@ TEST_F(TopUpTest, APurchaseOutlivesAKilledClientAndIsCreditedOnce) {
 
   // The next start sends it again, and the server credits it.
   Run("start.steps");
-  const auto again = Game(kStoreReceipt);
+  const auto again = GameParams(kStoreReceipt);
   ASSERT_GE(again.size(), 2u);
   for (const auto& r : again) EXPECT_EQ(r["3"], receipt_text);
   EXPECT_FALSE(Has(ReadFile(queue), "demo.gold.1"));
   // The start after that has nothing left to send.
   Run("start.steps");
-  EXPECT_EQ(Game(kStoreReceipt).size(), again.size());
+  EXPECT_EQ(GameParams(kStoreReceipt).size(), again.size());
 }
 
 TEST_F(TopUpTest, RepliesThatDoNotAddUpAreSkippedAndTheLobbyGoesOn) {
@@ -162,7 +155,7 @@ TEST_F(TopUpTest, RepliesThatDoNotAddUpAreSkippedAndTheLobbyGoesOn) {
     set_aside |= entry.path().filename().string().rfind("purchases.pending.damaged-", 0) == 0;
   }
   EXPECT_TRUE(set_aside);
-  EXPECT_EQ(Game(kCard).size(), 1u);
+  EXPECT_EQ(GameParams(kCard).size(), 1u);
   const std::string logs = run.err + run.out;
   EXPECT_TRUE(Has(logs, "no receipt was sent")) << logs;
   EXPECT_TRUE(Has(logs, "without its operator list")) << logs;

@@ -19,10 +19,12 @@
 #include "core/ui_hooks.h"
 #include "core/user_infor.h"
 #include "lobby/lobby_setup.h"
+#include "net/command_codes.h"
 #include "net/connection_hooks.h"
 #include "net/dispatch_targets.h"
 #include "net/fake_client_peer.h"
 #include "net/network_controller.h"
+#include "net/parser_data_recive.h"
 #include "net/request_hooks.h"
 #include "platform/engine/log.h"
 #include "platform/engine/test_world.h"
@@ -100,6 +102,22 @@ class LobbyTest : public ::testing::Test {
   T* Get(const std::string& path) {
     auto* object = Find(path);
     return object ? object->GetComponent<T>() : nullptr;
+  }
+  // A reply of `tag` handed straight to the dispatcher, then one frame.
+  void Receive(net::HanhDong tag, platform::messaging::ParameterTable p, int16_t code = 0) {
+    p.Set(0, static_cast<int32_t>(tag));
+    net::OperationResponse r;
+    r.operation_code = 200;
+    r.return_code = code;
+    r.parameters = std::move(p);
+    net::Parser_DataRecive::parse(r);
+    tw.StepFrames(1);
+  }
+  // The lobby popup `name` under the camera, when it is shown.
+  template <class T>
+  T* Popup(const std::string& name) {
+    auto* object = Find("Scene_Main/Camera/" + name);
+    return object && object->active_in_hierarchy() ? object->GetComponent<T>() : nullptr;
   }
   // Every request sent on any peer, in the order of the peers.
   std::vector<net::testing::FakeSent> Sent() const {

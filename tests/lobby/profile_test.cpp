@@ -52,20 +52,6 @@ class ProfileTest : public LobbyTest {
     LoadScene("Scene_Main");
   }
   Panel_Controller& lobby() { return *Panel_Controller::Instance(); }
-  void Receive(HanhDong tag, ParameterTable p, int16_t code = 0) {
-    p.Set(0, Cmd(tag));
-    net::OperationResponse r;
-    r.operation_code = 200;
-    r.return_code = code;
-    r.parameters = std::move(p);
-    net::Parser_DataRecive::parse(r);
-    tw.StepFrames(1);
-  }
-  template <class T>
-  T* Popup(const std::string& name) {
-    auto* object = Find("Scene_Main/Camera/" + name);
-    return object && object->active_in_hierarchy() ? object->GetComponent<T>() : nullptr;
-  }
   Popup_TTCNNguoiChoi* OwnProfile(ParameterTable p) {
     Receive(HanhDong::XemThongTinCaNhan, std::move(p));
     return Popup<Popup_TTCNNguoiChoi>("Popup_TTNCCaNhan");

@@ -46,20 +46,6 @@ class SocialTest : public LobbyTest {
     LoadScene("Scene_Main");
   }
   Panel_Controller& lobby() { return *Panel_Controller::Instance(); }
-  void Receive(HanhDong tag, ParameterTable p, int16_t code = 0) {
-    p.Set(0, Cmd(tag));
-    net::OperationResponse r;
-    r.operation_code = 200;
-    r.return_code = code;
-    r.parameters = std::move(p);
-    net::Parser_DataRecive::parse(r);
-    tw.StepFrames(1);
-  }
-  template <class T>
-  T* Popup(const std::string& name) {
-    auto* object = Find("Scene_Main/Camera/" + name);
-    return object && object->active_in_hierarchy() ? object->GetComponent<T>() : nullptr;
-  }
   static std::string Shows(const platform::ui::Texture* texture) {
     return texture ? texture->picture_name() : "";
   }
