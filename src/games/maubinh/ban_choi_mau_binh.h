@@ -233,6 +233,11 @@ class BanChoi_MauBinh_ChiAt : public BanChoi_MauBinh {
   void SauSetToiTrang(NguoiChoi_MauBinh& seat) override;
   platform::engine::Routine SauSoChi(KetQuaSoChi kq) override;
   void DatTieuDeTongKet() override;
+  void DongTinhChi(int32_t chi, bool cotinhat);
+  // Copies its lists: the routine outlives the record it was read from.
+  platform::engine::Routine SapLangRoiTinhAt(std::vector<int32_t> ids, int32_t sweeper,
+                                             int32_t heso, std::vector<int32_t> at, bool cotinhat,
+                                             net::HanhDong tag);
   // The ace phase: the aces lit and their chi, or only the plates hidden.
   void HienAt(const std::vector<int32_t>& ids, const std::vector<int32_t>& at, bool cotinhat,
               net::HanhDong tag);

@@ -669,19 +669,30 @@ platform::engine::Routine BanChoi_MauBinh_ChiAt::SauSoChi(KetQuaSoChi kq) {
     const auto t = At(kq.DSTongChiThangThuaKhiSo, i, kKQ);
     const auto k = At(kq.dsKieuThangMauBinh, i, kKQ);
     if (t && k) seat->ThietLapKetQuaSauSoChi(*t, *k);
-    if (ids[i] == user && t) {
-      DatTieuDeTongKet();
-      DongKetQua(kq.cotinhat ? 0 : 2, "Tính Chi: ", ChiText(*t));
-      HienNut(goTinhKQ, true);
-    }
+    if (ids[i] == user && t) DongTinhChi(*t, kq.cotinhat);
   }
-  if (kq.IDSapLang == -1) {
+  co_await SapLangRoiTinhAt(ids, kq.IDSapLang, kq.hesosap, kq.DSSoChiAt, kq.cotinhat, kKQ);
+}
+
+// The user's chi total under the summary title; with an ace phase to follow it takes the first row.
+void BanChoi_MauBinh_ChiAt::DongTinhChi(int32_t chi, bool cotinhat) {
+  DatTieuDeTongKet();
+  DongKetQua(cotinhat ? 0 : 2, "Tính Chi: ", ChiText(chi));
+  HienNut(goTinhKQ, true);
+}
+
+// After the totals: the sweep when there is one (5 s), else 3 s; then the ace phase.
+platform::engine::Routine BanChoi_MauBinh_ChiAt::SapLangRoiTinhAt(std::vector<int32_t> ids,
+                                                                  int32_t sweeper, int32_t heso,
+                                                                  std::vector<int32_t> at,
+                                                                  bool cotinhat, HanhDong tag) {
+  if (sweeper == -1) {
     co_await Wait(3);
   } else {
-    HienSapLang(ids, kq.IDSapLang, kq.hesosap, 0, true);
+    HienSapLang(ids, sweeper, heso, 0, true);
     co_await Wait(5);
   }
-  HienAt(ids, kq.DSSoChiAt, kq.cotinhat, kKQ);
+  HienAt(ids, at, cotinhat, tag);
 }
 
 void BanChoi_MauBinh_ChiAt::HienAt(const std::vector<int32_t>& ids, const std::vector<int32_t>& at,
@@ -719,19 +730,9 @@ platform::engine::Routine BanChoi_MauBinh_ChiAt::TinhKQEarlyWin(KetQuaToiTrang k
     const auto p = At(kq.DSTongChiTruocKhiTinhAt, i, kWin);
     const auto k = At(kq.kieutoitrang, i, kWin);
     if (p && k) seat->ThietLapKetQuaToiTrang(*p, *k);
-    if (ids[i] == user && p) {
-      DatTieuDeTongKet();
-      DongKetQua(kq.cotinhat ? 0 : 2, "Tính Chi: ", ChiText(*p));
-      HienNut(goTinhKQ, true);
-    }
+    if (ids[i] == user && p) DongTinhChi(*p, kq.cotinhat);
   }
-  if (kq.IDSapLang == -1) {
-    co_await Wait(3);
-  } else {
-    HienSapLang(ids, kq.IDSapLang, kq.hesosap, 0, true);
-    co_await Wait(5);
-  }
-  HienAt(ids, kq.DSSoChiAt, kq.cotinhat, kWin);
+  co_await SapLangRoiTinhAt(ids, kq.IDSapLang, kq.hesosap, kq.DSSoChiAt, kq.cotinhat, kWin);
   co_await Wait(2);
   HienNut(goChi, false);
   for (size_t i = 0; i < ids.size(); ++i) {
