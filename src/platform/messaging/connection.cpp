@@ -29,37 +29,75 @@ Connection::Connection(asio::ip::tcp::socket socket, std::weak_ptr<ConnectionHan
   if (!ec) remote_ = endpoint.address().to_string() + ":" + std::to_string(endpoint.port());
 }
 
-void Connection::Start() { ReadMore(); }
+void Connection::Start() { WaitReadable(); }
 
 std::shared_ptr<ConnectionHandler> Connection::Handler() {
   std::lock_guard lock(mutex_);
   return handler_.lock();
 }
 
-void Connection::ReadMore() {
+void Connection::WaitReadable() {
   if (closed_) return;
-  socket_.async_read_some(asio::buffer(read_buffer_),
-                          [self = shared_from_this()](const std::error_code& ec, std::size_t n) {
-                            self->OnRead(ec, n);
-                          });
+  socket_.async_wait(asio::socket_base::wait_read,
+                     [self = shared_from_this()](const std::error_code& ec) {
+                       self->OnReadable(ec);
+                     });
 }
 
-void Connection::OnRead(const std::error_code& ec, std::size_t n) {
+void Connection::OnReadable(const std::error_code& ec) {
   if (closed_) return;
   if (ec) {
-    if (ec == asio::error::eof || ec == asio::error::connection_reset) {
-      const std::size_t partial = decoder_.buffered();
-      Fail(CloseReason::kEndOfStream, partial > 0 ? "connection closed inside a frame (" +
-                                                        std::to_string(partial) +
-                                                        " bytes of a truncated frame)"
-                                                  : "connection closed by the other side");
-    } else {
+    if (ec != asio::error::operation_aborted) {
       Fail(CloseReason::kReadError, "read failed: " + ec.message());
     }
     return;
   }
-  if (auto h = Handler()) h->OnBytes(n, 0);
-  std::span<const uint8_t> bytes(read_buffer_.data(), n);
+  {
+    // A caller reading now takes these bytes, or leaves them for the next read below.
+    std::lock_guard lock(read_mutex_);
+    if (handed_over_) ResumeHandedOver();
+    if (closed_) return;
+    int error = 0;
+    const ssize_t n = ReadSocket(error);
+    if (n != -1) OnRead(n, error);
+    if (closed_) return;
+  }
+  WaitReadable();
+}
+
+ssize_t Connection::ReadSocket(int& error) {
+  std::lock_guard lock(mutex_);  // the socket is closed under mutex_ only
+  if (closed_) return -1;
+  const ssize_t n =
+      ::recv(socket_.native_handle(), read_buffer_.data(), read_buffer_.size(), MSG_DONTWAIT);
+  if (n >= 0) return n;
+  if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return -1;
+  error = errno;
+  return -2;
+}
+
+void Connection::FailAtEndOfStream() {
+  const std::size_t partial = decoder_.buffered();
+  Fail(CloseReason::kEndOfStream,
+       partial > 0 ? "connection closed inside a frame (" + std::to_string(partial) +
+                         " bytes of a truncated frame)"
+                   : "connection closed by the other side");
+}
+
+void Connection::OnRead(ssize_t n, int error) {
+  if (closed_) return;
+  if (n == 0 || error == ECONNRESET) {
+    FailAtEndOfStream();
+    return;
+  }
+  if (n < 0) {
+    Fail(CloseReason::kReadError,
+         "read failed: " + std::error_code(error, std::system_category()).message());
+    return;
+  }
+  const auto size = static_cast<std::size_t>(n);
+  if (auto h = Handler()) h->OnBytes(size, 0);
+  std::span<const uint8_t> bytes(read_buffer_.data(), size);
   bool tls = false;
   {
     std::lock_guard lock(mutex_);
@@ -71,7 +109,103 @@ void Connection::OnRead(const std::error_code& ec, std::size_t n) {
     decoder_.Push(bytes);
   }
   DrainFrames();
-  ReadMore();
+}
+
+void Connection::ReadOnCaller() {
+  if (!established_ || closed_) return;
+  std::unique_lock lock(read_mutex_, std::try_to_lock);
+  if (!lock.owns_lock() || handed_over_) return;  // the I/O thread has it, or has work first
+  while (!closed_) {
+    int error = 0;
+    const ssize_t n = ReadSocket(error);
+    if (n == -1) return;
+    if (n == 0 || n == -2) {
+      if (n == 0 || error == ECONNRESET) {
+        handed_eof_ = true;
+      } else {
+        handed_failure_.emplace(CloseReason::kReadError,
+                                "read failed: " +
+                                    std::error_code(error, std::system_category()).message());
+      }
+      HandToIo();
+      return;
+    }
+    if (!DeliverOnCaller(static_cast<std::size_t>(n))) return;
+    if (static_cast<std::size_t>(n) < read_buffer_.size()) return;  // took all there was
+  }
+}
+
+bool Connection::DeliverOnCaller(std::size_t n) {
+  TlsSession::State state;
+  bool ok = true;
+  std::string detail;
+  std::shared_ptr<ConnectionHandler> h;
+  {
+    std::lock_guard lock(mutex_);
+    if (!tls_ || closed_) return false;
+    tls_->FeedInput(std::span<const uint8_t>(read_buffer_.data(), n));
+    plain_.clear();
+    state = tls_->Advance(plain_);
+    // What TLS answers by itself (a key update, say) goes out now.
+    if (!(TakeTlsOutputLocked() && FlushLocked())) {
+      ok = false;
+      refusing_ = true;
+      handed_failure_.emplace(failure_, failure_detail_);
+    }
+    if (state == TlsSession::State::kFailed) detail = tls_->error();
+    h = handler_.lock();
+  }
+  if (h) h->OnBytes(n, 0);
+  if (!plain_.empty()) decoder_.Push(plain_);
+  if (ok && state == TlsSession::State::kFailed) {
+    handed_failure_.emplace(CloseReason::kTlsError, detail);
+  } else if (ok && state == TlsSession::State::kClosed) {
+    handed_failure_.emplace(CloseReason::kEndOfStream, "connection closed by the other side");
+  }
+  // Frames decrypted before a close or a failure are delivered ahead of it.
+  Frame frame;
+  std::string error;
+  while (h && !closed_) {
+    if (decoder_.Next(frame, error) != FrameDecoder::Result::kFrame) break;
+    if (!h->TakesOnAnyThread(KindOf(frame))) {
+      handed_frame_ = std::move(frame);
+      break;
+    }
+    h->OnFrame(frame);
+  }
+  if (handed_frame_ || handed_failure_ || decoder_.failed()) {
+    HandToIo();
+    return false;
+  }
+  return !closed_;
+}
+
+void Connection::HandToIo() {
+  handed_over_ = true;
+  asio::post(socket_.get_executor(), [self = shared_from_this()] {
+    std::lock_guard lock(self->read_mutex_);
+    self->ResumeHandedOver();
+  });
+}
+
+void Connection::ResumeHandedOver() {
+  if (!handed_over_) return;
+  handed_over_ = false;
+  if (handed_frame_) {
+    Frame frame = std::move(*handed_frame_);
+    handed_frame_.reset();
+    if (auto h = Handler()) h->OnFrame(frame);
+  }
+  DrainFrames();
+  if (closed_) return;
+  if (handed_failure_) {
+    auto [reason, detail] = std::move(*handed_failure_);
+    handed_failure_.reset();
+    Fail(reason, detail);
+  } else if (handed_eof_) {
+    handed_eof_ = false;
+    FailAtEndOfStream();
+  }
 }
 
 void Connection::PumpTls(std::span<const uint8_t> input) {
