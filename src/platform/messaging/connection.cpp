@@ -1,6 +1,7 @@
 #include "platform/messaging/connection.h"
 
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <asio/post.hpp>
 #include <asio/write.hpp>
@@ -22,11 +23,20 @@ std::vector<uint8_t>& EncodeBuffer() {
 }  // namespace
 
 Connection::Connection(asio::ip::tcp::socket socket, std::weak_ptr<ConnectionHandler> handler)
-    : socket_(std::move(socket)), read_buffer_(64 * 1024), handler_(std::move(handler)) {
+    : socket_(std::move(socket)),
+      lease_timer_(socket_.get_executor()),
+      read_buffer_(64 * 1024),
+      handler_(std::move(handler)) {
   std::error_code ec;
   socket_.set_option(asio::ip::tcp::no_delay(true), ec);
   auto endpoint = socket_.remote_endpoint(ec);
   if (!ec) remote_ = endpoint.address().to_string() + ":" + std::to_string(endpoint.port());
+  protocol_ = endpoint.protocol();
+  fd_ = socket_.native_handle();
+}
+
+Connection::~Connection() {
+  if (parked_ && fd_ >= 0) ::close(fd_);
 }
 
 void Connection::Start() { WaitReadable(); }
@@ -62,14 +72,66 @@ void Connection::OnReadable(const std::error_code& ec) {
     if (n != -1) OnRead(n, error);
     if (closed_) return;
   }
+  if (!TryPark()) WaitReadable();
+}
+
+bool Connection::TryPark() {
+  if (SteadyNowMs() - caller_read_ms_.load(std::memory_order_relaxed) >= kCallerLease.count()) {
+    return false;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    // An asynchronous write needs the socket registered; it comes back when one starts.
+    if (closed_ || write_in_progress_ || parked_) return false;
+    std::error_code ec;
+    socket_.release(ec);
+    if (ec) return false;
+    parked_ = true;
+  }
+  ArmLeaseTimer();
+  return true;
+}
+
+void Connection::ArmLeaseTimer() {
+  lease_timer_.expires_after(kCallerLease);
+  lease_timer_.async_wait([self = shared_from_this()](const std::error_code& ec) {
+    if (ec || self->closed_) return;
+    if (SteadyNowMs() - self->caller_read_ms_.load(std::memory_order_relaxed) <
+        kCallerLease.count()) {
+      bool parked = false;
+      {
+        std::lock_guard lock(self->mutex_);
+        parked = self->parked_;
+      }
+      if (parked) self->ArmLeaseTimer();
+      return;
+    }
+    std::lock_guard lock(self->mutex_);
+    self->UnparkLocked();
+  });
+}
+
+void Connection::UnparkLocked() {
+  if (!parked_ || closed_) return;
+  std::error_code ec;
+  socket_.assign(protocol_, fd_, ec);
+  if (ec) {
+    // The socket cannot be watched again: nothing more would be read unless a caller does.
+    failure_ = CloseReason::kReadError;
+    failure_detail_ = "cannot watch the socket again: " + ec.message();
+    asio::post(socket_.get_executor(), [self = shared_from_this(), detail = failure_detail_] {
+      self->Fail(CloseReason::kReadError, detail);
+    });
+    return;
+  }
+  parked_ = false;
   WaitReadable();
 }
 
 ssize_t Connection::ReadSocket(int& error) {
   std::lock_guard lock(mutex_);  // the socket is closed under mutex_ only
   if (closed_) return -1;
-  const ssize_t n =
-      ::recv(socket_.native_handle(), read_buffer_.data(), read_buffer_.size(), MSG_DONTWAIT);
+  const ssize_t n = ::recv(fd_, read_buffer_.data(), read_buffer_.size(), MSG_DONTWAIT);
   if (n >= 0) return n;
   if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return -1;
   error = errno;
@@ -113,6 +175,7 @@ void Connection::OnRead(ssize_t n, int error) {
 
 void Connection::ReadOnCaller() {
   if (!established_ || closed_) return;
+  caller_read_ms_.store(SteadyNowMs(), std::memory_order_relaxed);
   std::unique_lock lock(read_mutex_, std::try_to_lock);
   if (!lock.owns_lock() || handed_over_) return;  // the I/O thread has it, or has work first
   while (!closed_) {
@@ -374,7 +437,7 @@ bool Connection::FlushLocked() {
   if (closed_ || write_in_progress_) return true;
   if (!queued_.empty()) {
     // Straight to the socket: one system call, on the caller's thread, when it takes it all.
-    const ssize_t n = ::send(socket_.native_handle(), queued_.data(), queued_.size(),
+    const ssize_t n = ::send(fd_, queued_.data(), queued_.size(),
                              MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
       failure_ = CloseReason::kWriteError;
@@ -415,6 +478,7 @@ void Connection::StartAsyncWriteLocked() {
     write_in_progress_ = false;
     return;
   }
+  UnparkLocked();
   asio::async_write(socket_, asio::buffer(writing_),
                     [self = shared_from_this()](const std::error_code& ec, std::size_t n) {
                       bool ok = true;
@@ -541,9 +605,16 @@ void Connection::Fail(CloseReason reason, const std::string& detail) {
 void Connection::ShutLocked() {
   if (closed_) return;
   closed_ = true;
-  std::error_code ec;
-  socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
-  socket_.close(ec);
+  if (parked_) {
+    ::shutdown(fd_, SHUT_RDWR);
+    ::close(fd_);
+    parked_ = false;
+  } else {
+    std::error_code ec;
+    socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
+    socket_.close(ec);
+  }
+  fd_ = -1;
   queued_.clear();
   held_.clear();
 }

@@ -10,7 +10,10 @@
 // what has arrived and hands the frames the handler takes on any thread (responses, requests,
 // pongs) to it there, so a reply is delivered without waking the I/O thread on the way. One
 // reader at a time owns the socket's read side and the TLS session's input (read_mutex_); the I/O
-// thread keeps its wait armed and reads whatever no caller took. Any other frame, the end of the
+// thread reads whatever no caller took. While a caller reads every few milliseconds (it polls
+// for a reply), the I/O thread takes the socket out of its poll set ("parks" it), so the peer's
+// send wakes no other thread; it watches the socket again when the caller has not read for
+// kCallerLease, or when a write must wait for the socket. Any other frame, the end of the
 // stream and every failure are handed to the I/O thread, in order, ahead of later frames.
 //
 // Upgrade to TLS on the same TCP connection:
@@ -27,6 +30,8 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
 #include <atomic>
+#include <chrono>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -71,8 +76,10 @@ enum class SendOutcome {
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
   static constexpr std::size_t kMaxQueuedBytes = 16 * 1024 * 1024;
+  static constexpr std::chrono::milliseconds kCallerLease{10};
 
   Connection(asio::ip::tcp::socket socket, std::weak_ptr<ConnectionHandler> handler);
+  ~Connection();
 
   void Start();
   // Any thread. Encodes the frame once and sends it (or queues it behind earlier bytes).
@@ -107,6 +114,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // (io) Arms the wait for the next bytes; OnReadable reads them unless a caller did.
   void WaitReadable();
   void OnReadable(const std::error_code& ec);
+  // (io) Parks the socket when a caller reads it (see above); false when it stays watched.
+  bool TryPark();
+  void ArmLeaseTimer();
+  // Watches a parked socket again and arms the wait (on the I/O thread).
+  void UnparkLocked();
   // The functions below need read_mutex_ held.
   // One non-blocking read into read_buffer_: the byte count, 0 at the end of the stream, -1
   // when nothing is there, -2 on an error (errno in `error`).
@@ -134,7 +146,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void FailFromAnyThread(CloseReason reason, const std::string& detail);
   void Fail(CloseReason reason, const std::string& detail);
 
-  asio::ip::tcp::socket socket_;
+  asio::ip::tcp::socket socket_;  // registered with the I/O thread unless parked
+  asio::ip::tcp protocol_ = asio::ip::tcp::v4();
+  asio::steady_timer lease_timer_;  // (io)
+  std::atomic<int64_t> caller_read_ms_{std::numeric_limits<int64_t>::min() / 2};
   std::string remote_;
   std::atomic<bool> tls_secured_{false};
   std::atomic<bool> established_{false};
@@ -159,6 +174,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::vector<uint8_t> held_;                  // (locked) plaintext frames waiting for TLS
   std::vector<uint8_t> queued_;                // (locked) bytes waiting for the socket
   std::vector<uint8_t> writing_;               // (locked) bytes of the asynchronous write
+  int fd_ = -1;                                // (locked) the socket, parked or not; -1 closed
+  bool parked_ = false;                        // (locked) out of the I/O thread's poll set
   bool write_in_progress_ = false;             // (locked)
   bool close_after_flush_ = false;             // (locked)
   bool refusing_ = false;                      // (locked) a failure is on its way to the I/O thread

@@ -341,6 +341,65 @@ TEST_F(MessagingPeerTest, ResponsesAndEventsArriveOnlyInsideService) {
   EXPECT_GT(peer.traffic_stats().bytes_in, 0u);
 }
 
+// A peer serviced every millisecond reads its socket inside Service(); the frames it leaves to
+// the I/O thread (a disconnect) still come after everything sent before them.
+TEST_F(MessagingPeerTest, FramesReadInServiceKeepTheirOrderWithADisconnectBehindThem) {
+  RecordingListener listener;
+  ClientPeer peer(&listener, Pinned());
+  Establish(peer, listener);
+  ASSERT_TRUE(PumpUntil(peer, [&] { return !host_listener_.connected.empty(); }));
+  host_listener_.on_request = [&](PeerId p, const OperationRequest& r) {
+    host_->SendResponse(p, {r.operation_code, 0, "", r.parameters});
+    if (r.operation_code == 9) {
+      host_->SendEvent(p, {150, {}});
+      host_->DisconnectPeer(p, "closing");
+    }
+  };
+  std::vector<std::string> expected = {"status Connected", "status EncryptionEstablished"};
+  for (uint8_t code = 1; code <= 9; ++code) {
+    ASSERT_EQ(peer.SendOperation(code, {}, true, 0, false), SendResult::kQueued);
+    expected.push_back("response " + std::to_string(code));
+  }
+  expected.push_back("event 150");
+  expected.push_back("status DisconnectByServer");
+  ASSERT_TRUE(PumpUntil(peer, [&] { return listener.statuses.size() >= 3; }));
+  EXPECT_EQ(listener.log, expected);
+}
+
+// Polling and pauses alternate: while nobody services the peer the I/O thread reads its socket
+// again, and the next Service() delivers what it read, then reads on.
+TEST_F(MessagingPeerTest, ReadsMoveBetweenServiceAndTheIoThreadWithoutLosingFrames) {
+  RecordingListener listener;
+  ClientPeer peer(&listener, Pinned());
+  Establish(peer, listener);
+  ASSERT_TRUE(PumpUntil(peer, [&] { return !host_listener_.connected.empty(); }));
+  const PeerId id = host_listener_.connected.back();
+  host_listener_.on_request = [&](PeerId p, const OperationRequest& r) {
+    host_->SendResponse(p, {r.operation_code, 0, "", r.parameters});
+  };
+  for (int round = 1; round <= 5; ++round) {
+    const auto code = static_cast<uint8_t>(round);
+    ASSERT_EQ(peer.SendOperation(code, {}, true, 0, false), SendResult::kQueued);
+    ASSERT_TRUE(PumpUntil(peer, [&] { return listener.responses.size() == std::size_t(round); }));
+    EXPECT_EQ(listener.responses.back().operation_code, code);
+    // A pause well past the lease: the event is read without Service() and delivered by it.
+    std::this_thread::sleep_for(50ms);
+    const auto before = peer.traffic_stats().events_received;
+    host_->SendEvent(id, {static_cast<uint8_t>(100 + round), {}});
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (peer.traffic_stats().events_received == before &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(peer.traffic_stats().events_received, before + 1) << round;
+    EXPECT_EQ(listener.events.size(), std::size_t(round - 1));
+    peer.Service();
+    ASSERT_EQ(listener.events.size(), std::size_t(round));
+    EXPECT_EQ(listener.events.back().code, 100 + round);
+  }
+  EXPECT_EQ(peer.state(), PeerState::kConnected);
+}
+
 TEST_F(MessagingPeerTest, OperationsSentRightBeforeADisconnectReachTheHost) {
   RecordingListener listener;
   ClientPeer peer(&listener, Pinned());
