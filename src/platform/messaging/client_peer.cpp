@@ -229,8 +229,8 @@ struct ClientPeer::Impl : ConnectionHandler, std::enable_shared_from_this<Impl> 
     return kind == FrameKind::kOperationResponse || kind == FrameKind::kEvent ||
            kind == FrameKind::kPong;
   }
+  // (last_receive_ms is set by OnBytes, which every read calls before its frames.)
   void OnFrame(Frame& frame) override {
-    last_receive_ms = SteadyNowMs();
     // Between [start TLS] and the end of the handshake the server sends only [TLS ready] and
     // keep-alives; anything else would be acted on unencrypted. (A caller reads only after it.)
     if (IoThread::Get().IsCurrent() && tls_requested && connection &&

@@ -206,8 +206,8 @@ struct Host::Impl : std::enable_shared_from_this<Impl> {
     Drop(id, detail, false);
   }
 
+  // (last_receive_ms is set by OnBytes, which every read calls before its frames.)
   void OnPeerFrame(Peer& peer, Frame& frame) {
-    peer.last_receive_ms = SteadyNowMs();
     const PeerId id = peer.id;
     if (!peer.accepted) {
       auto* connect = std::get_if<ConnectFrame>(&frame);
