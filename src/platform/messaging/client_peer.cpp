@@ -99,9 +99,9 @@ struct ClientPeer::Impl : ConnectionHandler, std::enable_shared_from_this<Impl> 
   std::string host;
   std::string application;
   bool accepted = false;
-  bool tls_requested = false;  // [start TLS] sent on this connection
+  bool tls_requested = false;               // [start TLS] sent on this connection
   std::atomic<int64_t> last_receive_ms{0};  // also written by a caller's read
-  std::atomic<int64_t> last_ping_ms{0};  // written on the I/O thread
+  std::atomic<int64_t> last_ping_ms{0};     // written on the I/O thread
   std::shared_ptr<TlsContext> tls_context;
 
   void Push(Incoming item) {
@@ -233,8 +233,7 @@ struct ClientPeer::Impl : ConnectionHandler, std::enable_shared_from_this<Impl> 
   void OnFrame(Frame& frame) override {
     // Between [start TLS] and the end of the handshake the server sends only [TLS ready] and
     // keep-alives; anything else would be acted on unencrypted. (A caller reads only after it.)
-    if (IoThread::Get().IsCurrent() && tls_requested && connection &&
-        !connection->tls_secured() &&
+    if (IoThread::Get().IsCurrent() && tls_requested && connection && !connection->tls_secured() &&
         !std::holds_alternative<TlsReadyFrame>(frame) &&
         !std::holds_alternative<PingFrame>(frame) && !std::holds_alternative<PongFrame>(frame) &&
         !std::holds_alternative<DisconnectFrame>(frame)) {

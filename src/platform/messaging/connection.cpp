@@ -48,10 +48,9 @@ std::shared_ptr<ConnectionHandler> Connection::Handler() {
 
 void Connection::WaitReadable() {
   if (closed_) return;
-  socket_.async_wait(asio::socket_base::wait_read,
-                     [self = shared_from_this()](const std::error_code& ec) {
-                       self->OnReadable(ec);
-                     });
+  socket_.async_wait(
+      asio::socket_base::wait_read,
+      [self = shared_from_this()](const std::error_code& ec) { self->OnReadable(ec); });
 }
 
 void Connection::OnReadable(const std::error_code& ec) {
@@ -140,10 +139,10 @@ ssize_t Connection::ReadSocket(int& error) {
 
 void Connection::FailAtEndOfStream() {
   const std::size_t partial = decoder_.buffered();
-  Fail(CloseReason::kEndOfStream,
-       partial > 0 ? "connection closed inside a frame (" + std::to_string(partial) +
-                         " bytes of a truncated frame)"
-                   : "connection closed by the other side");
+  Fail(CloseReason::kEndOfStream, partial > 0
+                                      ? "connection closed inside a frame (" +
+                                            std::to_string(partial) + " bytes of a truncated frame)"
+                                      : "connection closed by the other side");
 }
 
 void Connection::OnRead(ssize_t n, int error) {
@@ -186,9 +185,9 @@ void Connection::ReadOnCaller() {
       if (n == 0 || error == ECONNRESET) {
         handed_eof_ = true;
       } else {
-        handed_failure_.emplace(CloseReason::kReadError,
-                                "read failed: " +
-                                    std::error_code(error, std::system_category()).message());
+        handed_failure_.emplace(
+            CloseReason::kReadError,
+            "read failed: " + std::error_code(error, std::system_category()).message());
       }
       HandToIo();
       return;
@@ -437,8 +436,7 @@ bool Connection::FlushLocked() {
   if (closed_ || write_in_progress_) return true;
   if (!queued_.empty()) {
     // Straight to the socket: one system call, on the caller's thread, when it takes it all.
-    const ssize_t n = ::send(fd_, queued_.data(), queued_.size(),
-                             MSG_NOSIGNAL | MSG_DONTWAIT);
+    const ssize_t n = ::send(fd_, queued_.data(), queued_.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
       failure_ = CloseReason::kWriteError;
       failure_detail_ = "write failed: " + std::error_code(errno, std::system_category()).message();

@@ -7,12 +7,12 @@
 // thread, in order. Failures found by a Send on another thread are reported on the I/O thread.
 //
 // Reads on the caller's thread: once TLS is up, ReadOnCaller() (called from a Service()) reads
-// what has arrived and hands the frames the handler takes on any thread (responses, requests,
-// pongs) to it there, so a reply is delivered without waking the I/O thread on the way. One
-// reader at a time owns the socket's read side and the TLS session's input (read_mutex_); the I/O
-// thread reads whatever no caller took. While a caller reads every few milliseconds (it polls
-// for a reply), the I/O thread takes the socket out of its poll set ("parks" it), so the peer's
-// send wakes no other thread; it watches the socket again when the caller has not read for
+// what has arrived and hands the frames the handler takes on any thread (responses, events,
+// requests, pings, pongs) to it there, so a reply is delivered without waking the I/O thread on the
+// way. One reader at a time owns the socket's read side and the TLS session's input (read_mutex_);
+// the I/O thread reads whatever no caller took. While a caller reads every few milliseconds (it
+// polls for a reply), the I/O thread takes the socket out of its poll set ("parks" it), so the
+// peer's send wakes no other thread; it watches the socket again when the caller has not read for
 // kCallerLease, or when a write must wait for the socket. Any other frame, the end of the
 // stream and every failure are handed to the I/O thread, in order, ahead of later frames.
 //
@@ -91,8 +91,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void ReadOnCaller();
   // Client: sends [start TLS] and holds further frames until the handshake has completed.
   void RequestTls();
-  // Switches both directions to TLS now (see above); called from the handler's OnFrame. `last_clear`, when given, is sent in clear
-  // just before, with no frame from another thread between the two.
+  // Switches both directions to TLS now (see above); called from the handler's OnFrame.
+  // `last_clear`, when given, is sent in clear just before, with no frame from another thread
+  // between the two.
   void SwitchToTls(std::shared_ptr<TlsContext> context, const std::string& host,
                    const Frame* last_clear = nullptr);
   // Sends what is queued, then closes. No handler call follows.
@@ -154,7 +155,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   std::atomic<bool> tls_secured_{false};
   std::atomic<bool> established_{false};
   std::atomic<bool> closed_{false};
-  // (read) Under read_mutex_, held by the thread that reads: the I/O thread or a caller.
+  // (read) Under read_mutex_, held by the thread that reads: the I/O thread or a caller. Taken
+  // before mutex_, never after it.
   std::mutex read_mutex_;
   std::vector<uint8_t> read_buffer_;
   std::vector<uint8_t> plain_;  // decrypted bytes of one read

@@ -85,7 +85,7 @@ struct Host::Impl : std::enable_shared_from_this<Impl> {
   std::vector<HostIncoming> batch;        // (Service) being delivered; kept for its capacity
   bool in_service = false;                // (Service)
   std::vector<std::shared_ptr<Connection>> reading;  // (Service) kept for its capacity
-  std::mutex applications_mutex;          // guards settings.applications
+  std::mutex applications_mutex;                     // guards settings.applications
 
   // Changed on the I/O thread only, under peers_mutex; other threads look peers up under it.
   std::mutex peers_mutex;
