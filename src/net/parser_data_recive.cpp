@@ -161,6 +161,13 @@ void OpenPanel(const OperationResponse& r) {
   OpenThen<Panel, Fill>(Open, r);
 }
 
+// Replies 215 and 216 (a card's code taken, a card topped up): the wait ends whatever follows,
+// then the shop asks for the card's detail in its new state.
+void DoiTheXong(const OperationResponse& r) {
+  lobby_replies::KetThucCho(r);
+  ToPanel<IPanelShop, &IPanel_Controller::panelDoiThuong, &IPanelShop::LamMoiChiTiet>(r);
+}
+
 void HuyKetBan(const OperationResponse& r) {
   detail::Banner(TagOf(r), "XOAKETBAN");
   IPanel_Controller* lobby = Lobby(TagOf(r));
@@ -540,9 +547,8 @@ constexpr ResponseRoute kResponseRoutes[] = {
     {H::CapNhatDSTop, kAlways, &lobby_replies::CapNhatDSTop},
     {H::CapNhatLevelVinhDanh, kAlways, &lobby_replies::CapNhatLevelVinhDanh},
     {H::DaDuocDuyetThuong, kAlways, &lobby_replies::DaDuocDuyetThuong},
-    {H::HienMaThe, kAlways, &ToPanel<IPanelShop, &C::panelDoiThuong, &IPanelShop::LamMoiChiTiet>},
-    {H::NapTheVaoGameTheoMaDoiThuong, kAlways,
-     &ToPanel<IPanelShop, &C::panelDoiThuong, &IPanelShop::LamMoiChiTiet>},
+    {H::HienMaThe, kAlways, &DoiTheXong},
+    {H::NapTheVaoGameTheoMaDoiThuong, kAlways, &DoiTheXong},
 };
 
 constexpr size_t kTagCount = core::EnumNames<HanhDong>::kNames.size();
