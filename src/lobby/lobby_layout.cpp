@@ -89,7 +89,8 @@ void BuildTopBar(platform::engine::TemplateBuilder& b, Object& bar, const std::s
   Object& collect =
       AddButton(exchange, "btnNhanThuong", {}, 100, 80, "Nhận", call(&Panel_Menu::ClickNhanThuong))
           .object();
-  AddLabel(collect, "lblSLDoiThuong", {36, 30, 0}, "", 18, 6);
+  AddSprite(Node(AddLabel(collect, "lblSLDoiThuong", {36, 30, 0}, "", 18, 6).object(), "badge"),
+            "icon-badge", 30, 30, 5);
   collect.SetActive(false);
   exchange.SetActive(false);
   wire(&menu.gobattatDoiThuong, "gobattatDoiThuong");
@@ -112,6 +113,7 @@ void BuildTopBar(platform::engine::TemplateBuilder& b, Object& bar, const std::s
   promotion.SetActive(false);
   wire(&menu.goKM, "goKM");
   auto& spins = AddLabel(bar, "lblVqmm", {330, 30, 0}, "", 18, 6);
+  AddSprite(Node(spins.object(), "badge"), "icon-badge", 30, 30, 5);
   spins.object().SetActive(false);
   wire(&menu.lblVqmm, "lblVqmm");
 

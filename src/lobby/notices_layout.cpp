@@ -239,12 +239,13 @@ void BuildPopupSKGame(platform::engine::TemplateBuilder& b, Object& panel, const
     auto& listener = platform::ui::EventListener::Get(toggle.object());
     listener.on_click = Call(popup, tab.click);
   }
-  AddLabel(*panel.Find("tabCaNhan"), "lblSluongTBCN", {90, 24, 0}, "", 18, 6)
-      .object()
-      .SetActive(false);
-  AddLabel(*panel.Find("tabQuaTang"), "lblSluongQuaTang", {90, 24, 0}, "", 18, 6)
-      .object()
-      .SetActive(false);
+  // The unread counts sit on a badge at each tab's corner.
+  for (const auto& [tab, count] : {std::pair{"tabCaNhan", "lblSluongTBCN"},
+                                   std::pair{"tabQuaTang", "lblSluongQuaTang"}}) {
+    Object& label = AddLabel(*panel.Find(tab), count, {90, 24, 0}, "", 18, 6).object();
+    AddSprite(Node(label, "badge"), "icon-badge", 30, 30, 5);
+    label.SetActive(false);
+  }
   Object& area = Node(panel, "Scroll", {0, -10, 0});
   AddScroll(area, {900, 380}, 301);
   auto& rows = Node(area, "GridEvent", {0, 170, 0}).AddComponent<platform::ui::Table>();
