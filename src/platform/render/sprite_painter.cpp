@@ -484,7 +484,7 @@ bool ParseDiceFace(std::string_view face_name, SpriteFace& face) {
 
 // The lobby pictures by name: what each stands for (`rank`) and its variant (`number`).
 bool ClassifyLobbyArt(std::string_view name, SpriteFace& face) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kNames = {{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kNames = {{
       {"xu thuong hang ngay", "coins"},
       {"itemVQMM", "wheel"},
       {"slot", "slot"},
@@ -501,6 +501,11 @@ bool ClassifyLobbyArt(std::string_view name, SpriteFace& face) {
       {"vongsang", "glow"},
       {"nen-ketqua", "result"},
       {"icon-caican", "balance"},
+      {"on", "presence"},
+      {"off", "presence"},
+      {"btn-taixiu", "dice"},
+      {"iconkqTai", "tai"},
+      {"iconkqXiu", "xiu"},
   }};
   if (auto n = NumberAfter(name, "iconShop_Tien")) {
     face.kind = SpriteFace::Kind::kLobbyArt;
@@ -513,19 +518,19 @@ bool ClassifyLobbyArt(std::string_view name, SpriteFace& face) {
   if (it == kNames.end()) return false;
   face.kind = SpriteFace::Kind::kLobbyArt;
   face.rank = std::string(it->second);
-  face.number = name == "mbb" || name == "khoabandong" ? 1 : name == "vnn" ? 2 : 0;
+  face.number = name == "mbb" || name == "khoabandong" || name == "on" ? 1 : name == "vnn" ? 2 : 0;
   return true;
 }
 
 constexpr Rgba kGold{232, 184, 60, 255};
 constexpr Rgba kInk{60, 36, 8, 255};
 
-void PaintCoin(SDL_Surface* s, Fonts& fonts, float cx, float cy, float r) {
+void PaintCoin(SDL_Surface* s, Fonts& fonts, float cx, float cy, float r, bool front) {
   FillDisc(s, cx, cy, r, Shade(kGold, 0.62f));
   FillDisc(s, cx, cy, r * 0.88f, kGold);
   StrokeCircle(s, cx, cy, r * 0.68f, std::max(1.0f, r * 0.07f), Shade(kGold, 0.75f));
   FillDisc(s, cx - r * 0.3f, cy - r * 0.35f, r * 0.18f, {255, 244, 200, 150});
-  if (r >= 7) {
+  if (front && r >= 7) {
     DrawTextCentered(s, fonts, "Xu", static_cast<int>(r * 0.75f), kTextBold, kInk, cx, cy,
                      r * 1.2f);
   }
@@ -537,9 +542,9 @@ void PaintCoins(SDL_Surface* s, Fonts& fonts, int number) {
   float h = static_cast<float>(s->h);
   const int coins = std::clamp(1 + number / 3, 1, 3);
   const float r = std::min(w, h) * (coins == 1 ? 0.46f : 0.34f);
-  if (coins >= 3) PaintCoin(s, fonts, w * 0.64f, h * 0.36f, r);
-  if (coins >= 2) PaintCoin(s, fonts, w * 0.36f, h * 0.42f, r);
-  PaintCoin(s, fonts, coins == 1 ? w / 2 : w * 0.54f, coins == 1 ? h / 2 : h * 0.62f, r);
+  if (coins >= 3) PaintCoin(s, fonts, w * 0.64f, h * 0.36f, r, false);
+  if (coins >= 2) PaintCoin(s, fonts, w * 0.36f, h * 0.42f, r, false);
+  PaintCoin(s, fonts, coins == 1 ? w / 2 : w * 0.54f, coins == 1 ? h / 2 : h * 0.62f, r, true);
 }
 
 // The lucky wheel: coloured sectors in a gold rim round a hub.
@@ -559,8 +564,8 @@ void PaintWheel(SDL_Surface* s) {
     for (float a = 0; a < step; a += step / 6) {
       const float angle = static_cast<float>(k) * step + a;
       for (float t = 0.2f; t < 0.78f; t += 0.12f) {
-        FillDisc(s, cx + std::cos(angle) * r * t, cy + std::sin(angle) * r * t, r * (0.06f + t * 0.09f),
-                 color);
+        FillDisc(s, cx + std::cos(angle) * r * t, cy + std::sin(angle) * r * t,
+                 r * (0.06f + t * 0.09f), color);
       }
     }
   }
@@ -583,8 +588,8 @@ void PaintSlot(SDL_Surface* s, Fonts& fonts) {
   for (int i = 0; i < 3; ++i) {
     const float x = x0 + side * 0.1f + static_cast<float>(i) * (cell + side * 0.02f);
     FillRoundedRect(s, x, y0 + side * 0.2f, cell, side * 0.4f, side * 0.04f, {252, 250, 240, 255});
-    DrawTextCentered(s, fonts, "7", static_cast<int>(side * 0.34f), kTextBold,
-                     {200, 30, 40, 255}, x + cell / 2, y0 + side * 0.4f);
+    DrawTextCentered(s, fonts, "7", static_cast<int>(side * 0.34f), kTextBold, {200, 30, 40, 255},
+                     x + cell / 2, y0 + side * 0.4f);
   }
 }
 
@@ -644,7 +649,8 @@ void PaintPhoneCard(SDL_Surface* s, int operator_index) {
 void PaintLock(SDL_Surface* s, bool closed) {
   float w = static_cast<float>(s->w);
   float h = static_cast<float>(s->h);
-  StrokeCircle(s, w / 2, h * (closed ? 0.42f : 0.32f), w * 0.3f, std::max(1.5f, w * 0.12f), {200, 205, 212, 255});
+  StrokeCircle(s, w / 2, h * (closed ? 0.42f : 0.32f), w * 0.3f, std::max(1.5f, w * 0.12f),
+               {200, 205, 212, 255});
   FillRoundedRect(s, w * 0.08f, h * 0.42f, w * 0.84f, h * 0.58f, w * 0.12f, kGold);
   FillDisc(s, w / 2, h * 0.66f, std::max(1.0f, w * 0.1f), kInk);
 }
@@ -695,6 +701,25 @@ void PaintLobbyArt(SDL_Surface* s, Fonts& fonts, const SpriteFace& face) {
       StrokeCircle(s, w / 2, h / 2, r * (1 - k * 0.3f), std::max(1.0f, r * 0.06f),
                    {255, 226, 120, static_cast<uint8_t>(40 + 30 * i)});
     }
+  } else if (face.rank == "dice") {
+    // The floating dice button: a dark red rounded face in a gold rim.
+    const float radius = Radius(w, h, 0.22f, 24);
+    FillRoundedRectVertical(s, 0, 0, w, h, radius, {150, 30, 36, 240}, {70, 12, 18, 240});
+    StrokeRoundedRect(s, 0, 0, w, h, radius, std::max(1.5f, r * 0.05f), kGold);
+  } else if (face.rank == "tai" || face.rank == "xiu") {
+    // The last dice result: big (red) or small (blue), its word on a disc.
+    const bool tai = face.rank == "tai";
+    FillDisc(s, w / 2, h / 2, r, kGold);
+    FillDisc(s, w / 2, h / 2, r * 0.86f, tai ? Rgba{200, 36, 40, 255} : Rgba{36, 80, 190, 255});
+    if (r >= 8) {
+      DrawTextCentered(s, fonts, tai ? "T\u00c0I" : "X\u1ec8U", static_cast<int>(r * 0.6f),
+                       kTextBold, {255, 255, 255, 255}, w / 2, h / 2, r * 1.6f);
+    }
+  } else if (face.rank == "presence") {
+    // Somebody plays at this level: a lit green dot; nobody: an unlit one.
+    FillDisc(s, w / 2, h / 2, r, {250, 250, 250, 230});
+    FillDisc(s, w / 2, h / 2, r * 0.78f,
+             face.number == 1 ? Rgba{60, 210, 90, 255} : Rgba{70, 78, 86, 255});
   } else if (face.rank == "result") {
     FillDisc(s, w / 2, h / 2, r, {12, 18, 28, 220});
     StrokeCircle(s, w / 2, h / 2, r, std::max(1.0f, r * 0.06f), kGold);

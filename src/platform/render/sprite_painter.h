@@ -59,7 +59,8 @@ struct SpriteFace {
     kMedal,  // a level medal ("LevelTB<n>", "Level<n>": number n) or the owner's mark (-1)
     kTrack,
     kFill,
-    kLobbyArt,  // the lobby's rewards, shop items, phone cards and marks (rank: which one)
+    // The lobby's rewards, shop items, phone cards and marks (rank: which one).
+    kLobbyArt,
   };
   Kind kind = Kind::kPlain;
   std::string rank;  // cards: "A", "2" .. "10", "J", "Q", "K"; Chan cards: "2" .. "9", "Chi";

@@ -182,12 +182,20 @@ TEST(SpritePainterTest, LobbyPicturesHaveTheirOwnFaces) {
     int number;
   };
   const Case cases[] = {
-      {"xu thuong hang ngay", false, "coins", 0}, {"iconShop_Tien6", false, "coins", 6},
-      {"itemVQMM", false, "wheel", 0},            {"slot", false, "slot", 0},
-      {"thethuongngay", false, "slot", 0},        {"xo so", false, "ticket", 0},
-      {"ruong thuong", false, "chest", 0},        {"icon-km", true, "promotion", 0},
-      {"vtt", false, "card", 0},                  {"mbb", false, "card", 1},
-      {"vnn", false, "card", 2},                  {"khoabandong", false, "lock", 1},
+      {"xu thuong hang ngay", false, "coins", 0},
+      {"iconShop_Tien6", false, "coins", 6},
+      {"itemVQMM", false, "wheel", 0},
+      {"slot", false, "slot", 0},
+      {"thethuongngay", false, "slot", 0},
+      {"xo so", false, "ticket", 0},
+      {"ruong thuong", false, "chest", 0},
+      {"icon-km", true, "promotion", 0},
+      {"vtt", false, "card", 0},
+      {"mbb", false, "card", 1},
+      {"vnn", false, "card", 2},
+      {"khoabandong", false, "lock", 1},
+      {"on", false, "presence", 1},
+      {"off", false, "presence", 0},
   };
   Fonts fonts;
   for (const Case& c : cases) {
