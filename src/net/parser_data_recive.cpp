@@ -10,6 +10,7 @@
 #include "net/lobby_replies.h"
 #include "net/reply_util.h"
 #include "platform/engine/log.h"
+#include "platform/ui/localization.h"
 
 namespace net {
 namespace {
@@ -230,7 +231,12 @@ IPanel_GameTaiXiu* TaiXiu(int32_t tag) {
 
 void MoTaiXiu(const OperationResponse& r) {
   if (r.return_code == 0) {
-    if (IPanel_GameTaiXiu* dice = TaiXiu(TagOf(r))) dice->BatGameTaiXiu(r);
+    if (IPanel_GameTaiXiu* dice = TaiXiu(TagOf(r))) {
+      dice->BatGameTaiXiu(r);
+    } else if (Lobby(TagOf(r))) {
+      // No dice game in this client yet: say so, as for the other games it lacks.
+      detail::ToastText(platform::ui::LocalizeFormat("banchoichuaco", {"Tài Xỉu"}), 2);
+    }
     return;
   }
   IPanel_Controller* lobby = Lobby(TagOf(r));
