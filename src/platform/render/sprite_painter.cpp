@@ -484,7 +484,7 @@ bool ParseDiceFace(std::string_view face_name, SpriteFace& face) {
 
 // The lobby pictures by name: what each stands for (`rank`) and its variant (`number`).
 bool ClassifyLobbyArt(std::string_view name, SpriteFace& face) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kNames = {{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 22> kNames = {{
       {"xu thuong hang ngay", "coins"},
       {"itemVQMM", "wheel"},
       {"slot", "slot"},
@@ -506,6 +506,7 @@ bool ClassifyLobbyArt(std::string_view name, SpriteFace& face) {
       {"btn-taixiu", "dice"},
       {"iconkqTai", "tai"},
       {"iconkqXiu", "xiu"},
+      {"loading", "spinner"},
   }};
   if (auto n = NumberAfter(name, "iconShop_Tien")) {
     face.kind = SpriteFace::Kind::kLobbyArt;
@@ -714,6 +715,15 @@ void PaintLobbyArt(SDL_Surface* s, Fonts& fonts, const SpriteFace& face) {
     if (r >= 8) {
       DrawTextCentered(s, fonts, tai ? "T\u00c0I" : "X\u1ec8U", static_cast<int>(r * 0.6f),
                        kTextBold, {255, 255, 255, 255}, w / 2, h / 2, r * 1.6f);
+    }
+  } else if (face.rank == "spinner") {
+    // The loading indicator: a ring of gold dots fading round it, so its turning shows.
+    constexpr int kDots = 10;
+    for (int i = 0; i < kDots; ++i) {
+      const float a = static_cast<float>(i) * 2 * 3.14159265f / kDots;
+      const auto alpha = static_cast<uint8_t>(50 + 205 * i / (kDots - 1));
+      FillDisc(s, w / 2 + std::cos(a) * r * 0.78f, h / 2 + std::sin(a) * r * 0.78f, r * 0.16f,
+               {kGold.r, kGold.g, kGold.b, alpha});
     }
   } else if (face.rank == "presence") {
     // Somebody plays at this level: a lit green dot; nobody: an unlit one.

@@ -196,6 +196,7 @@ TEST(SpritePainterTest, LobbyPicturesHaveTheirOwnFaces) {
       {"khoabandong", false, "lock", 1},
       {"on", false, "presence", 1},
       {"off", false, "presence", 0},
+      {"loading", false, "spinner", 0},
   };
   Fonts fonts;
   for (const Case& c : cases) {
@@ -206,7 +207,11 @@ TEST(SpritePainterTest, LobbyPicturesHaveTheirOwnFaces) {
     EXPECT_EQ(face.number, c.number);
     SurfacePtr art = PaintSprite({c.name, c.button, "", 72, 72}, fonts);
     ASSERT_TRUE(art);
-    EXPECT_GT(PixelAt(art.get(), 36, 36).a, 200);  // something drawn in the middle
+    int drawn = 0;  // pixels painted nearly opaque, of the 72 x 72
+    for (int y = 0; y < 72; ++y) {
+      for (int x = 0; x < 72; ++x) drawn += PixelAt(art.get(), x, y).a > 200 ? 1 : 0;
+    }
+    EXPECT_GT(drawn, 72 * 72 / 25);
   }
   // A gold coin is gold in its ring, the operators' cards differ in colour.
   SurfacePtr coin = PaintSprite({"xu thuong hang ngay", false, "", 72, 72}, fonts);
