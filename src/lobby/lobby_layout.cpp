@@ -114,7 +114,8 @@ void BuildTopBar(platform::engine::TemplateBuilder& b, Object& bar, const std::s
   };
   promotion.SetActive(false);
   wire(&menu.goKM, "btnInmenu/goKM");
-  auto& spins = AddLabel(bar, "lblVqmm", {330, 30, 0}, "", 18, 6);
+  // The spin count: a badge on the gift button's corner, not over its caption.
+  auto& spins = AddLabel(bar, "lblVqmm", {376, 30, 0}, "", 18, 6);
   AddSprite(Node(spins.object(), "badge"), "icon-badge", 30, 30, 5);
   spins.object().SetActive(false);
   wire(&menu.lblVqmm, "lblVqmm");
