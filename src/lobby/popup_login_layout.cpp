@@ -50,9 +50,10 @@ PopUp_Login& BuildPopUpLogin(platform::engine::TemplateBuilder& b, Object& root,
             call(&PopUp_Login::ClickButonDangKy));
   AddButton(hall, "BtnDangNhapGuest", {0, -110, 0}, 360, 80, "Chơi ngay",
             call(&PopUp_Login::CliCkLoginGuest));
-  AddButton(hall, "nutDangNhapFB", {-420, -250, 0}, 240, 70, "Facebook",
+  // The social and chat buttons stay clear of the overlay's website line at the bottom right.
+  AddButton(hall, "nutDangNhapFB", {-340, -250, 0}, 240, 70, "Facebook",
             call(&PopUp_Login::KiemTraMangDangNhapFacebook));
-  AddButton(hall, "nutChatFB", {420, -250, 0}, 240, 70, "Hỗ trợ",
+  AddButton(hall, "nutChatFB", {340, -250, 0}, 240, 70, "Hỗ trợ",
             call(&PopUp_Login::ClickMessenger));
   AddButton(hall, "btnNutTongHop", {560, 300, 0}, 100, 60, "...",
             call(&PopUp_Login::OpenNutTongHop));
@@ -118,6 +119,7 @@ PopUp_Login& BuildPopUpLogin(platform::engine::TemplateBuilder& b, Object& root,
 
   // The policy text.
   Object& policy = Dialog(root, "panelPolicy", 30, 900, 560);
+  AddLabel(policy, "lblTieuDe", {0, 240, 0}, "Chính sách", 32);
   auto& text = AddLabel(policy, "lblNoiDung", {0, 20, 0},
                         "Chúng tôi chỉ dùng thông tin tài khoản để đăng nhập và hỗ trợ người chơi; "
                         "mật khẩu được lưu mã hóa trên máy của bạn.",

@@ -352,10 +352,13 @@ void PaintMedal(SDL_Surface* s, Fonts& fonts, int number, bool cup) {
   }
 }
 
-void PaintBackground(SDL_Surface* s) {
+// A popup's frame ("bg-popup") is always a framed, opaque panel, whatever its size: a large one
+// painted as the felt would not stand out from the scene, and a see-through one lets the labels
+// of the screen below show through its own text.
+void PaintBackground(SDL_Surface* s, bool popup_frame) {
   float w = static_cast<float>(s->w);
   float h = static_cast<float>(s->h);
-  if (w >= 900 && h >= 500) {
+  if (!popup_frame && w >= 900 && h >= 500) {
     FillRadial(s, {26, 104, 66, 255}, {8, 40, 26, 255});
     return;
   }
@@ -368,7 +371,8 @@ void PaintBackground(SDL_Surface* s) {
     return;
   }
   float radius = Radius(w, h, 0.08f, 18);
-  FillRoundedRectVertical(s, 0, 0, w, h, radius, {30, 42, 56, 242}, {16, 24, 34, 242});
+  const uint8_t alpha = popup_frame ? 255 : 242;
+  FillRoundedRectVertical(s, 0, 0, w, h, radius, {30, 42, 56, alpha}, {16, 24, 34, alpha});
   StrokeRoundedRect(s, 0, 0, w, h, radius, std::max(1.5f, std::min(w, h) / 120), gold);
 }
 
@@ -935,7 +939,7 @@ SurfacePtr PaintSprite(const SpriteArt& art, Fonts& fonts) {
       PaintGameTile(s.get(), fonts, art);
       break;
     case Kind::kBackground:
-      PaintBackground(s.get());
+      PaintBackground(s.get(), Lower(art.name) == "bg-popup");
       break;
     case Kind::kPlain:
       PaintPlain(s.get(), art.name);

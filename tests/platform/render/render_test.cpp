@@ -172,6 +172,20 @@ TEST(SpritePainterTest, ChipsTakeTheirValueColourAndAvatarsAreDiscs) {
   EXPECT_EQ(PixelAt(avatar.get(), 32, 32).a, 255);  // inside
 }
 
+// A popup's frame hides what lies below it, and a large one is still a framed panel (gold edge),
+// not the scene's felt.
+TEST(SpritePainterTest, PopupFramesAreOpaqueFramedPanelsAtAnySize) {
+  Fonts fonts;
+  for (auto [w, h] : {std::pair{600, 400}, std::pair{900, 560}, std::pair{1220, 680}}) {
+    SurfacePtr frame = PaintSprite({"bg-popup", false, "", w, h}, fonts);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(PixelAt(frame.get(), w / 2, h / 2).a, 255) << w << "x" << h;
+    Rgba edge = PixelAt(frame.get(), w / 2, 0);
+    EXPECT_GT(edge.r, 150) << w << "x" << h;
+    EXPECT_LT(edge.b, 120) << w << "x" << h;
+  }
+}
+
 // The lobby's reward, shop and operator pictures have faces of their own, never a plain box,
 // also on a button (the promotion mark is tapped).
 TEST(SpritePainterTest, LobbyPicturesHaveTheirOwnFaces) {
