@@ -62,7 +62,9 @@ void BuildEventRow(platform::engine::TemplateBuilder& b) {
   Object& root = b.root();
   root.AddComponent<platform::ui::BoxCollider>(Vec3{0, -60, 0}, Vec3{760, 160, 0});
   root.AddComponent<platform::ui::DragScrollView>();
-  Node(root, "ImageSk", {-320, -40, 0}).AddComponent<platform::ui::Texture>().SetDimensions(80, 80);
+  auto& picture = Node(root, "ImageSk", {-320, -40, 0}).AddComponent<platform::ui::Texture>();
+  picture.SetDimensions(80, 80);
+  picture.set_depth(3);  // above the popup's frame, with the row's labels
   AddLabel(root, "lblTieuDe", {-40, 0, 0}, "", 26, 3);
   // The body wraps left of the row's button, which stands beside its last lines.
   auto& body = AddLabel(root, "lblNoiDung", {-80, -40, 0}, "", 22, 3);

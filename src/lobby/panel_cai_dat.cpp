@@ -9,6 +9,7 @@
 #include "lobby/lobby_util.h"
 #include "lobby/panel_controller.h"
 #include "lobby/panel_menu.h"
+#include "lobby/social_util.h"
 #include "net/network_controller.h"
 #include "net/send_data.h"
 #include "net/server_connection.h"
@@ -48,15 +49,7 @@ void Panel_CaiDat::OnEnable() {
                             game == EnumGameId::GVQMM || game == EnumGameId::GXeng;
   if (btnDangXuat) btnDangXuat->SetActive(!at_table && !in_mini_game);
 
-  if (txtava) {
-    if (!user.AnhDaiDien) {
-      txtava->ClearPicture();
-    } else if (user.AnhDaiDien->downloaded) {
-      txtava->SetPicture(user.AnhDaiDien->downloaded);
-    } else {
-      txtava->SetPicture(user.AnhDaiDien->resource);
-    }
-  }
+  social::HienAnh(txtava.get(), user.AnhDaiDien);
 
   Set(switchRung, user.Chedorung);
   Set(switchNhacNen, user.NhacNen);
@@ -118,7 +111,10 @@ void RegisterPanelCaiDatTemplate(platform::engine::Resources& resources) {
     auto& popup = root.AddComponent<Panel_CaiDat>();
 
     Object& info = Node(root, "ThongTin", {-250, 170, 0});
-    Node(info, "txtava").AddComponent<platform::ui::Texture>().SetDimensions(96, 96);
+    // Pictures draw above the frame (depth 1), as the labels do.
+    auto& avatar = Node(info, "txtava").AddComponent<platform::ui::Texture>();
+    avatar.SetDimensions(96, 96);
+    avatar.set_depth(2);
     AddLabel(info, "lblUserName", {160, 20, 0}, "", 26);
     AddLabel(info, "lblUID", {160, -20, 0}, "", 22);
 

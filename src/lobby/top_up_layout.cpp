@@ -219,7 +219,9 @@ void BuildPanel(TemplateBuilder& b, Object& root, const std::string& at) {
   auto call = [&panel](void (Panel_BuyCoinCard::*method)()) { return Call(panel, method); };
   auto wire = [&b, &at](auto* field, const std::string& child) { b.Wire(field, Under(at, child)); };
 
-  Node(root, "txtAva", {-500, 250, 0}).AddComponent<platform::ui::Texture>().SetDimensions(64, 64);
+  auto& avatar = Node(root, "txtAva", {-500, 250, 0}).AddComponent<platform::ui::Texture>();
+  avatar.SetDimensions(64, 64);
+  avatar.set_depth(3);  // above the frame, with the labels beside it
   AddLabel(root, "lblUsername", {-300, 250, 0}, "", 22, 3);
   AddLabel(root, "lblSoGold", {300, 250, 0}, "0", 24, 3);
   AddButton(root, "btnDong", {525, 285, 0}, 56, 56, "X", call(&Panel_BuyCoinCard::Close));
