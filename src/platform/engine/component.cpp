@@ -38,12 +38,8 @@ void Component::Refresh() {
   live_ = want;
   World& w = world();
   if (want) {
+    // Joining the live list also queues Start (see World::RunStarts).
     w.AddLive(*this);
-    if (!started_ && !start_queued_) {
-      start_queued_ = true;
-      start_slot_ = static_cast<uint32_t>(w.start_queue_.size());
-      w.start_queue_.push_back(this);
-    }
     OnEnable();
   } else {
     w.RemoveLive(*this);

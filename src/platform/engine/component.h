@@ -89,27 +89,26 @@ class Component : public detail::Tracked {
   // Brings the live state (OnEnable/OnDisable, the update list) in line with enabled, active and
   // destroyed; runs Awake the first time the object is active.
   void Refresh();
+  // The anchor where one was made (it holds the counters the world keeps for this component).
+  detail::Anchor* cold() const { return anchor_if_made(); }
 
-  // Flags first (they fill the base's tail padding), pointers last: the smaller a component,
-  // the more of them a frame finds in the cache.
-  bool enabled_ = true;
-  bool awoken_ = false;
-  bool live_ = false;
-  bool started_ = false;
-  bool start_queued_ = false;
-  bool destroyed_ = false;
-  bool destroy_hook_run_ = false;
-  bool no_update_ = false;       // the default Update ran
-  bool no_late_update_ = false;  // the default LateUpdate ran
+  // The frame reads every live component with an Update each frame, so only what the frame and
+  // the common paths need lives here: flags first (they fill the base's tail padding), then the
+  // list slots and the two pointers; the rest is in the anchor (see detail::Anchor). 48 bytes
+  // with the vtable pointer: a small component and its fields fit one cache line.
+  bool enabled_ : 1 = true;
+  bool awoken_ : 1 = false;
+  bool live_ : 1 = false;
+  bool started_ : 1 = false;
+  bool destroyed_ : 1 = false;
+  bool destroy_hook_run_ : 1 = false;
+  bool no_update_ : 1 = false;       // the default Update ran
+  bool no_late_update_ : 1 = false;  // LateUpdate is the default one
   int live_index_ = -1;
-  int update_index_ = -1;
-  int late_update_index_ = -1;
-  uint32_t start_slot_ = 0;  // where it waits in the start queue, while start_queued_
-  int routine_count_ = 0;
-  int invoke_count_ = 0;
   Object* object_ = nullptr;
-  detail::ComponentPool* pool_ = nullptr;  // where its memory came from (null: the heap)
-  const detail::TypeKey* type_ = nullptr;  // the type it was added as
+  // Where its memory came from, which also tells its type (null: the heap, type unknown).
+  detail::ComponentPool* pool_ = nullptr;
+  int update_index_ = -1;
 };
 
 }  // namespace platform::engine
