@@ -11,7 +11,7 @@ namespace platform::engine {
 namespace detail {
 
 // Shared by an object (or component) and every Ref to it; cleared when the target is destroyed.
-// Made on the first Ref only, so objects nobody refers to cost nothing extra; freed when the
+// Made on first use, so what nobody refers to costs nothing extra; freed when the
 // target and the last Ref are gone. A component also keeps its rarely used state here (its
 // place in the late-update list, its routine and delayed-call counts), so that the component
 // itself, read by every frame, stays small.
@@ -28,7 +28,8 @@ struct Anchor {
   }
 };
 
-// Base of everything a Ref can point to.
+// Base of the objects a Ref can point to: the anchor's pointer sits in the object. (A component,
+// read by every frame, finds its anchor by its address instead: see Component::anchor.)
 class Tracked {
  public:
   Tracked() = default;

@@ -12,11 +12,13 @@ namespace {
 // Clock values are sums of frame deltas; a wait is over once the clock is within this of its end.
 constexpr double kTimeEpsilon = 1e-6;
 
-// How many components ahead the update loops ask the memory for.
-constexpr size_t kPrefetchAhead = 16;
+// How many components ahead the update loops ask the memory for, and from how long a list: a
+// shorter one fits the core's own cache, where the requests only cost time.
+constexpr size_t kPrefetchAhead = 8;
+constexpr size_t kPrefetchFrom = 16 * 1024;
 
-// What the frame reads of a component fits one line.
-static_assert(sizeof(Component) <= 48, "the frame's share of a component outgrew its budget");
+// The frame reads a component's first bytes; a small component fits one cache line.
+static_assert(sizeof(Component) <= 40, "the frame's share of a component outgrew its budget");
 
 // Live worlds, newest last; the newest is the current one, whatever order they die in.
 std::vector<World*>& LiveWorlds() {
@@ -390,11 +392,13 @@ void World::RunUpdates(bool late) {
   ++list.iterating;
   // Components that join during the loop wait for the next frame.
   const size_t n = list.items.size();
+  const bool prefetch = n >= kPrefetchFrom;
   for (size_t i = 0; i < n; ++i) {
     // Each component type streams from its own pool, but a scene mixes many types, more than
     // the hardware follows: asking for the ones a few steps ahead lets their cache misses
-    // overlap with the calls in between.
-    if (i + kPrefetchAhead < n) {
+    // overlap with the calls in between (one line each: what the loop and a small component's
+    // Update read).
+    if (prefetch && i + kPrefetchAhead < n) {
       if (const Component* ahead = list.items[i + kPrefetchAhead]) {
         __builtin_prefetch(ahead);
       }
