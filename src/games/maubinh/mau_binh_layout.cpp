@@ -214,17 +214,11 @@ void BuildSeat(TemplateBuilder& b) {
   b.Wire(&seat.lblToiTrang, "lblToiTrang");
   AddLabel(root, "lblTrangThaiXep", {195, 25, 0}, "", 22, 16).object().SetActive(false);
   b.Wire(&seat.lblTrangThaiXep, "lblTrangThaiXep");
-  Object& effect = Node(root, "quanlyHieuUng");
-  table::BuildQuanLyHieuUng(b, effect, "quanlyHieuUng");
-  b.Wire(&seat.quanlyHieuUng, "quanlyHieuUng");
   // The sweep factors beside the seat's sweep banners.
   AddLabel(root, "lblHeSoSapLangThang", {0, -40, 0}, "", 30, 20);
   AddLabel(root, "lblHeSoSapLangThua", {0, -40, 0}, "", 30, 20);
   b.Wire(&seat.lblHeSoSapLangThang, "lblHeSoSapLangThang");
   b.Wire(&seat.lblHeSoSapLangThua, "lblHeSoSapLangThua");
-  Object& money = Node(root, "hieuUngTraTien");
-  table::BuildHieuUngTraTien(b, money, "hieuUngTraTien");
-  b.Wire(&seat.hieuUngTraTien, "hieuUngTraTien");
 }
 
 }  // namespace
