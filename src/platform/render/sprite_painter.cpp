@@ -637,6 +637,58 @@ void PaintBulletHole(SDL_Surface* s) {
   FillDisc(s, w / 2, h / 2, r * 0.32f, {10, 10, 10, 255});
 }
 
+// A thrown item or a small mark: a glyph on a light disc.
+void PaintGlyphDisc(SDL_Surface* s, Fonts& fonts, std::string_view glyph, Rgba ink, Rgba disc) {
+  const float w = static_cast<float>(s->w);
+  const float h = static_cast<float>(s->h);
+  const float r = std::min(w, h) / 2;
+  FillDisc(s, w / 2, h / 2, r, Shade(disc, 0.7f));
+  FillDisc(s, w / 2, h / 2, r * 0.9f, disc);
+  DrawTextCentered(s, fonts, glyph, static_cast<int>(r * 1.3f), kTextBold, ink, w / 2, h / 2,
+                   r * 1.6f);
+}
+
+// The items players throw at each other, by the name of their flying sprite.
+bool PaintSocialItem(SDL_Surface* s, Fonts& fonts, std::string_view name) {
+  const Rgba light{250, 246, 236, 255};
+  const float w = static_cast<float>(s->w);
+  const float h = static_cast<float>(s->h);
+  if (name == "icon-hoa") {
+    PaintGlyphDisc(s, fonts, "\u273f", {220, 60, 140, 255}, light);
+  } else if (name == "icon-kiss") {
+    PaintGlyphDisc(s, fonts, "\u2665", {220, 30, 50, 255}, light);
+  } else if (name == "icon-thuoc") {
+    PaintGlyphDisc(s, fonts, "\u2615", {120, 70, 30, 255}, light);
+  } else if (name == "icon-bua") {
+    PaintGlyphDisc(s, fonts, "\u2692", {70, 70, 80, 255}, light);
+  } else if (name == "icon-na") {
+    PaintGlyphDisc(s, fonts, "\u2604", {220, 110, 20, 255}, light);
+  } else if (name == "icon-tay") {
+    PaintGlyphDisc(s, fonts, "\u263a", {230, 160, 20, 255}, light);
+  } else if (name == "iconHopThu_LaThu") {
+    PaintGlyphDisc(s, fonts, "\u2709", {40, 90, 170, 255}, light);
+  } else if (name == "icon-nuoc") {
+    FillPolygon(s, {{0.5f, 0.05f}, {0.8f, 0.55f}, {0.72f, 0.85f}, {0.5f, 0.95f}, {0.28f, 0.85f},
+                    {0.2f, 0.55f}},
+                {60, 140, 220, 255});
+  } else if (name == "icon-bom") {
+    const float r = std::min(w, h) / 2;
+    FillDisc(s, w * 0.45f, h * 0.55f, r * 0.7f, {30, 30, 36, 255});
+    FillDisc(s, w * 0.35f, h * 0.45f, r * 0.18f, {110, 110, 120, 255});
+    FillDisc(s, w * 0.8f, h * 0.18f, r * 0.16f, {255, 170, 40, 255});
+  } else if (name == "dan") {
+    FillRoundedRectVertical(s, w * 0.3f, 0, w * 0.4f, h, w * 0.2f, {250, 214, 100, 255},
+                            {176, 128, 40, 255});
+  } else if (NumberAfter(name, "ban")) {
+    PaintGun(s);
+  } else if (auto n = NumberAfter(name, "no")) {
+    PaintFlash(s, *n % 3 + 1);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 // The tables' sprites by name; false for a name that is none of them.
 bool PaintTableArt(SDL_Surface* s, Fonts& fonts, std::string_view name) {
   const float w = static_cast<float>(s->w);
@@ -688,8 +740,12 @@ bool PaintTableArt(SDL_Surface* s, Fonts& fonts, std::string_view name) {
     PaintFlash(s, *n);
   } else if (name == "VetDan") {
     PaintBulletHole(s);
+  } else if (name == "icon-danhquay") {
+    PaintMarker(s, fonts, "!", {210, 60, 30, 255});
+  } else if (name == "icon-mat-mang") {
+    PaintGlyphDisc(s, fonts, "\u2716", {220, 40, 40, 255}, {200, 200, 205, 255});
   } else {
-    return false;
+    return PaintSocialItem(s, fonts, name);
   }
   return true;
 }
