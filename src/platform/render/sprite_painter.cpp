@@ -648,6 +648,48 @@ void PaintGlyphDisc(SDL_Surface* s, Fonts& fonts, std::string_view glyph, Rgba i
                    r * 1.6f);
 }
 
+// An emoticon frame ("<name><n>", the chat's animated faces): a round yellow face whose mood
+// follows the name, nodding with the frame number.
+bool PaintEmoticon(SDL_Surface* s, Fonts& fonts, std::string_view name) {
+  static constexpr std::array<std::string_view, 24> kNames = {
+      "aothuat", "chem",  "loanxa",  "dauhang", "hamom",      "hoangso",   "khoc",
+      "rungrung", "kinhhai", "like", "longlanh", "maulua",    "ngatxiu",   "nghap",
+      "nhodai",  "non",   "quy",     "sao",     "thaphuong",  "thenthung", "toatmohoi",
+      "traitim", "tucgian", "cuoihipmat"};
+  const size_t digits = name.find_first_of("0123456789");
+  if (digits == std::string_view::npos || !NumberAfter(name, name.substr(0, digits))) return false;
+  const std::string_view mood = name.substr(0, digits);
+  if (std::find(kNames.begin(), kNames.end(), mood) == kNames.end()) return false;
+  const float w = static_cast<float>(s->w);
+  const float h = static_cast<float>(s->h);
+  const float r = std::min(w, h) / 2 * 0.92f;
+  const float dy = (*NumberAfter(name, mood) % 2) * r * 0.06f;
+  const bool angry = mood == "chem" || mood == "maulua" || mood == "tucgian" || mood == "quy";
+  const Rgba face = angry ? Rgba{236, 96, 60, 255} : Rgba{250, 206, 60, 255};
+  const Rgba ink{70, 40, 10, 255};
+  FillDisc(s, w / 2, h / 2 + dy, r, Shade(face, 0.75f));
+  FillDisc(s, w / 2, h / 2 + dy, r * 0.9f, face);
+  if (mood == "traitim" || mood == "longlanh" || mood == "sao") {
+    const std::string_view eye = mood == "traitim" ? "\u2665" : "\u2605";
+    const Rgba eye_ink = mood == "traitim" ? Rgba{220, 30, 50, 255} : Rgba{255, 255, 255, 255};
+    for (float side : {-1.0f, 1.0f}) {
+      DrawTextCentered(s, fonts, eye, static_cast<int>(r * 0.55f), kTextBold, eye_ink,
+                       w / 2 + side * r * 0.35f, h / 2 - r * 0.2f + dy);
+    }
+  } else {
+    FillDisc(s, w / 2 - r * 0.33f, h / 2 - r * 0.2f + dy, r * 0.11f, ink);
+    FillDisc(s, w / 2 + r * 0.33f, h / 2 - r * 0.2f + dy, r * 0.11f, ink);
+  }
+  if (mood == "khoc" || mood == "toatmohoi") {
+    FillDisc(s, w / 2 + r * 0.45f, h / 2 + r * 0.05f + dy * 3, r * 0.12f, {80, 160, 240, 255});
+  }
+  const bool sad = mood == "khoc" || mood == "ngatxiu" || mood == "thaphuong" || angry;
+  const float mouth_w = mood == "kinhhai" || mood == "hoangso" ? r * 0.3f : r * 0.7f;
+  FillRoundedRect(s, w / 2 - mouth_w / 2, h / 2 + r * (sad ? 0.4f : 0.3f) + dy, mouth_w,
+                  r * (mood == "kinhhai" || mood == "hoangso" ? 0.3f : 0.16f), r * 0.08f, ink);
+  return true;
+}
+
 // The items players throw at each other, by the name of their flying sprite.
 bool PaintSocialItem(SDL_Surface* s, Fonts& fonts, std::string_view name) {
   const Rgba light{250, 246, 236, 255};
@@ -745,7 +787,7 @@ bool PaintTableArt(SDL_Surface* s, Fonts& fonts, std::string_view name) {
   } else if (name == "icon-mat-mang") {
     PaintGlyphDisc(s, fonts, "\u2716", {220, 40, 40, 255}, {200, 200, 205, 255});
   } else {
-    return PaintSocialItem(s, fonts, name);
+    return PaintSocialItem(s, fonts, name) || PaintEmoticon(s, fonts, name);
   }
   return true;
 }
