@@ -178,8 +178,9 @@ void FillSeatParts(Tables& t) {
   for (EnumGameId g : {EnumGameId::GMauBinh, EnumGameId::GMauBinhChiAt}) {
     t.vi_tri_vat_pham[At(g)] = {{-60, 20}, {-60, 20}, {60, 20}, {60, 20}};
     // The top and the right seat lay their three chi out to their left, where their labels and
-    // plates stand, so the hand never covers the avatar.
-    t.list_card_positions[At(g)] = {{150, -30}, {105, -25}, {-300, -55}, {-300, -25}};
+    // plates stand, so the hand never covers the avatar; every hand stands clear above its
+    // outcome and total plates.
+    t.list_card_positions[At(g)] = {{150, 0}, {105, 5}, {-300, -15}, {-300, 5}};
   }
 }
 
