@@ -106,6 +106,13 @@ void BanChoi_MauBinh::Update() {
     }
   }
   if (ThoiGianXepBaiConLai <= 0) DangDemXepBai = false;
+  // The arranging count and its clock show while it runs, not stale over the comparison.
+  if (lbltimeArrange && lbltimeArrange->object().active_self() != DangDemXepBai) {
+    lbltimeArrange->object().SetActive(DangDemXepBai);
+  }
+  if (aniDongHoXepBai && aniDongHoXepBai->object().active_self() != DangDemXepBai) {
+    aniDongHoXepBai->object().SetActive(DangDemXepBai);
+  }
   if (DangHienKetQua && world().clock().time() > ThoiDiemHienKetQua + 5) {
     DangHienKetQua = false;
     LamMoiBan();

@@ -95,11 +95,14 @@ TEST_F(MauBinhTableTest, TheFrameCountsTheArrangingClockAndClearsTheResultsAfter
   EXPECT_EQ(mb().lbltimeArrange->text(), "59");
   tw.Step(2);
   EXPECT_EQ(mb().lbltimeArrange->text(), "57");
-  // Stopping leaves the last whole second shown.
+  EXPECT_TRUE(mb().lbltimeArrange->object().active_self());
+  // Stopping keeps the last whole second and hides the count with its clock.
   mb().BatDongHoXepBai(-1);
   tw.Step(1);
   EXPECT_EQ(mb().lbltimeArrange->text(), "57");
   EXPECT_FALSE(mb().DangDemXepBai);
+  EXPECT_FALSE(mb().lbltimeArrange->object().active_self());
+  EXPECT_FALSE(mb().aniDongHoXepBai->object().active_self());
   mb().setshowwwin(true);
   tw.Step(4.9);
   EXPECT_EQ(mine().ListCardsChi1.size(), 3u);
