@@ -2,7 +2,8 @@
 // dispatcher to a real board, in a headless world with the lobby scene (its controller and the
 // table HUD), with frames stepped between messages. Each input is a fresh session: its first byte
 // picks the board and the user's uid and seat. Keys are typed as the tables read them or random.
-// Some messages carry any tag instead, to the lobby's panels and mini-games in the same scene.
+// Some messages carry any tag instead, to the lobby's panels and mini-games in the same scene,
+// and now and then the player taps a button that shows.
 // Checks that nothing crashes and that after every accepted join response that a table took the
 // seating gate is open and the loading indicator hidden.
 //
@@ -31,6 +32,7 @@
 #include "net/server_connection.h"
 #include "platform/engine/log.h"
 #include "platform/engine/test_world.h"
+#include "platform/ui/button.h"
 #include "random_tables.h"
 #include "table/ban_choi_chung.h"
 #include "table/item_la_bai_layout.h"
@@ -402,6 +404,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int16_t return_code = static_cast<int16_t>(in.Byte() % 6);
         net::Parser_DataRecive::parse(OperationResponse{200, return_code, "", std::move(message)});
       }
+    } else if ((kind & 0x1c) == 0x14) {
+      // The player taps one of the buttons showing, on whatever the messages left there.
+      std::vector<platform::ui::Button*> buttons;
+      for (platform::engine::Object* top : world->top_level()) {
+        for (platform::ui::Button* button : top->GetComponentsInChildren<platform::ui::Button>()) {
+          buttons.push_back(button);
+        }
+      }
+      if (!buttons.empty()) buttons[in.Byte() % buttons.size()]->Click();
     } else if ((kind & 3) == 0) {
       net::Parser_DataRecive::parse(EventData{200, TableMessage(in, tag, user.Uid)});
     } else {
