@@ -82,7 +82,8 @@ platform::ui::Toggle& AddToggle(Object& parent, const std::string& name, Vec3 at
   AddSprite(object, "bg-checkbox", 44, 44, 2);
   Object& check = Node(object, "check");
   auto& mark = AddSprite(check, "icon-check", 40, 40, 3);
-  AddLabel(object, "lbl", {36 + 8 * static_cast<float>(caption.size()), 0, 0}, caption, 22, 3);
+  // The caption starts right of the box, whatever its length.
+  AddLabel(object, "lbl", {36, 0, 0}, caption, 22, 3).set_raw_pivot(platform::ui::Pivot::kLeft);
   object.AddComponent<BoxCollider>(Vec3{}, Vec3{44, 44, 0});
   auto& toggle = object.AddComponent<platform::ui::Toggle>();
   toggle.active_sprite = &mark;

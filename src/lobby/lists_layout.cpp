@@ -285,8 +285,9 @@ void BuildPanelTaoBan(platform::engine::TemplateBuilder& b, Object& panel,
   platform::ui::Toggle* seat_toggles[4] = {};
   for (int t = 0; t < 4; ++t) {
     Object& o = Node(seats, toggles[t].name);
-    AddSprite(o, "bg-toggle", 40, 40, 3);
-    auto& check = AddSprite(Node(o, "check"), "tick", 32, 32, 4);
+    // The lobby's check box: its frame and its tick.
+    AddSprite(o, "bg-checkbox", 40, 40, 3);
+    auto& check = AddSprite(Node(o, "check"), "icon-check", 36, 36, 4);
     AddLabel(o, "lbl", {60, 0, 0}, 24, 3, platform::ui::Localize(toggles[t].key));
     o.AddComponent<platform::ui::BoxCollider>(Vec3{30, 0, 0}, Vec3{140, 50, 0});
     auto& toggle = o.AddComponent<platform::ui::Toggle>();
@@ -297,7 +298,7 @@ void BuildPanelTaoBan(platform::engine::TemplateBuilder& b, Object& panel,
 
   auto& ok = AddButton(panel, "btnDongY", {0, -170, 0}, 220, 70, "btn-xanh",
                        platform::ui::Localize("dongy"));
-  auto& close = AddButton(panel, "btnDong", {350, 200, 0}, 64, 64, "btn-x", "×");
+  auto& close = AddButton(panel, "btnDong", {350, 200, 0}, 64, 64, "btn-x", "X");
 
   auto& popup = panel.AddComponent<Panel_TaoBan>();
   minus.on_click = Call(popup, &Panel_TaoBan::ClickTru);

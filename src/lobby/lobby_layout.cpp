@@ -89,7 +89,8 @@ void BuildTopBar(platform::engine::TemplateBuilder& b, Object& bar, const std::s
   Object& collect =
       AddButton(exchange, "btnNhanThuong", {}, 100, 80, "Nhận", call(&Panel_Menu::ClickNhanThuong))
           .object();
-  AddLabel(collect, "lblSLDoiThuong", {36, 30, 0}, "", 18, 6);
+  AddSprite(Node(AddLabel(collect, "lblSLDoiThuong", {36, 30, 0}, "", 18, 6).object(), "badge"),
+            "icon-badge", 30, 30, 5);
   collect.SetActive(false);
   exchange.SetActive(false);
   wire(&menu.gobattatDoiThuong, "gobattatDoiThuong");
@@ -102,7 +103,9 @@ void BuildTopBar(platform::engine::TemplateBuilder& b, Object& bar, const std::s
   AddButton(bar, "btnHoTro", {532, 0, 0}, 64, 80, "?", call(&Panel_Menu::ClickHoTro));
   AddButton(bar, "btnThietLap", {600, 0, 0}, 64, 80, "Cài đặt", call(&Panel_Menu::ClickThietLap));
 
-  Object& promotion = Node(bar, "goKM", {170 + 60 + 36, 30, 0});
+  // The promotion mark sits on the top-up button and leaves the bar with it (the bet list's
+  // buttons stand where it is).
+  Object& promotion = Node(lobby_buttons, "goKM", {170 + 36, 30, 0});
   AddSprite(promotion, "icon-km", 32, 32, 5);
   // A tap on the promotion mark offers the top-up.
   promotion.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{32, 32, 0});
@@ -110,8 +113,10 @@ void BuildTopBar(platform::engine::TemplateBuilder& b, Object& bar, const std::s
     if (ref) ref->SetLaiShop(true);
   };
   promotion.SetActive(false);
-  wire(&menu.goKM, "goKM");
-  auto& spins = AddLabel(bar, "lblVqmm", {330, 30, 0}, "", 18, 6);
+  wire(&menu.goKM, "btnInmenu/goKM");
+  // The spin count: a badge on the gift button's corner, not over its caption.
+  auto& spins = AddLabel(bar, "lblVqmm", {376, 30, 0}, "", 18, 6);
+  AddSprite(Node(spins.object(), "badge"), "icon-badge", 30, 30, 5);
   spins.object().SetActive(false);
   wire(&menu.lblVqmm, "lblVqmm");
 
@@ -277,7 +282,9 @@ void RegisterSceneMainTemplate(platform::engine::Resources& resources) {
         BuildPopupTBTucThoi(b, Node(camera, Popup_TBTucThoi::kName), "Camera/Popup_TBTucThoi");
         BuildPanelShop(b, Node(camera, PanelShop::kName), "Camera/PanelShop");
         BuildPanelBuyCoinCard(b, Node(camera, "Panel_BuyCoinCard"), "Camera/Panel_BuyCoinCard");
-        BuildTaiXiuButton(b, Node(camera, "PanelDragTaiXiu", {-570, -200, 0}),
+        // The floating dice button starts in the free corner of the left column, between the
+        // top players and the reward buttons.
+        BuildTaiXiuButton(b, Node(camera, "PanelDragTaiXiu", {-558, -137, 0}),
                           "Camera/PanelDragTaiXiu");
         BuildBanner(b, Node(camera, "PanelThongBao"), "Camera/PanelThongBao");
         // The one table HUD, shown while a table is open.

@@ -239,12 +239,13 @@ void BuildPopupSKGame(platform::engine::TemplateBuilder& b, Object& panel, const
     auto& listener = platform::ui::EventListener::Get(toggle.object());
     listener.on_click = Call(popup, tab.click);
   }
-  AddLabel(*panel.Find("tabCaNhan"), "lblSluongTBCN", {90, 24, 0}, "", 18, 6)
-      .object()
-      .SetActive(false);
-  AddLabel(*panel.Find("tabQuaTang"), "lblSluongQuaTang", {90, 24, 0}, "", 18, 6)
-      .object()
-      .SetActive(false);
+  // The unread counts sit on a badge at each tab's corner.
+  for (const auto& [tab, count] :
+       {std::pair{"tabCaNhan", "lblSluongTBCN"}, std::pair{"tabQuaTang", "lblSluongQuaTang"}}) {
+    Object& label = AddLabel(*panel.Find(tab), count, {90, 24, 0}, "", 18, 6).object();
+    AddSprite(Node(label, "badge"), "icon-badge", 30, 30, 5);
+    label.SetActive(false);
+  }
   Object& area = Node(panel, "Scroll", {0, -10, 0});
   AddScroll(area, {900, 380}, 301);
   auto& rows = Node(area, "GridEvent", {0, 170, 0}).AddComponent<platform::ui::Table>();
@@ -285,8 +286,8 @@ void BuildTaiXiuButton(platform::engine::TemplateBuilder& b, Object& button,
                        const std::string& at) {
   auto& panel = AddPanel(button, 80);
   panel.sorting_order = NutTaiXiu::kSortingOrder;
-  AddSprite(button, "btn-taixiu", 120, 120, 1);
-  button.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{120, 120, 0});
+  AddSprite(button, "btn-taixiu", 110, 110, 1);
+  button.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{110, 110, 0});
   auto& nut = button.AddComponent<NutTaiXiu>();
   AddSprite(Node(button, "donghoTaiXiu", {0, 20, 0}), "icon-dongho", 40, 40, 2);
   AddSprite(Node(button, "vongsangtaixiu"), "vongsang", 140, 140, 0).object().SetActive(false);

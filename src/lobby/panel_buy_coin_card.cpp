@@ -205,6 +205,9 @@ void Panel_BuyCoinCard::ClickNapQuaTheCao() {
 void Panel_BuyCoinCard::ClickNapQuaSim() {
   SetActive(contentNapTheCao, false);
   SetActive(contentIAP, false);
+  // Neither tab's content is shown: neither tab stays chosen, so a tap on either brings it back.
+  if (toggleNapIap) toggleNapIap->Set(false, false);
+  if (toggleNapTheCao) toggleNapTheCao->Set(false, false);
   ShowStep(1);
   core::Tool::LogEvent("NAPXU_QUA_SIM");
   // The desktop cannot top up by SIM: the guide tells how.

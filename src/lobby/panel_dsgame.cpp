@@ -242,10 +242,10 @@ void BuildMiniGameStrip(platform::engine::TemplateBuilder& b, platform::engine::
     button.object().SetActive(false);
   }
   AddButton(panel, "btnTrai", {555, 200, 0}, 60, 40, "^", Call(list, &Panel_DSGame::ClickTrai));
-  AddButton(panel, "btnPhai", {555, -260, 0}, 60, 40, "v", Call(list, &Panel_DSGame::ClickPhai));
-  Object& bar = Node(panel, "progrMiniGame", {625, -40, 0});
-  AddSprite(bar, "bg-slider", 12, 400, 3);
-  bar.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{24, 400, 0});
+  AddButton(panel, "btnPhai", {555, -220, 0}, 60, 40, "v", Call(list, &Panel_DSGame::ClickPhai));
+  Object& bar = Node(panel, "progrMiniGame", {625, -10, 0});
+  AddSprite(bar, "bg-slider", 12, 360, 3);
+  bar.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{24, 360, 0});
   auto& slider = bar.AddComponent<platform::ui::Slider>();
   slider.direction = platform::ui::BarDirection::kTopToBottom;
   slider.set_value(0);

@@ -52,7 +52,7 @@ class Panel_DSGame : public platform::engine::Component, public net::IPanel_DSGa
   platform::engine::Ref<platform::ui::Slider> progrMiniGame;
   bool tiles_built = false;
   static constexpr float kStripStep = 70;
-  static constexpr float kStripHeight = 420;
+  static constexpr float kStripHeight = 380;
 
   // The strip's button name of a game: "btnGame" and the game's id name without its "G"
   // ("btnGamePhom").

@@ -28,13 +28,14 @@ void RegisterPanelGlobalTemplate(platform::engine::Resources& resources) {
     change.SetActive(false);
 
     // Website labels: the start screen's and the common one, just above the lobby's bottom bar
-    // (its top edge is at y -270), so they never cover its buttons.
+    // (its top edge is at y -270) and below the game list's strip (its down button ends at
+    // y -240), so they never cover their buttons.
     auto& site_start = root.AddChild("lblwebsitemankhoidong");
     site_start.set_local_position({0, -252, 0});
     site_start.AddComponent<platform::ui::Label>().set_font_size(20);
     auto& site = root.AddChild("lblwebsite");
-    site.set_local_position({560, -252, 0});
-    site.AddComponent<platform::ui::Label>().set_font_size(18);
+    site.set_local_position({560, -256, 0});
+    site.AddComponent<platform::ui::Label>().set_font_size(16);
 
     // Coin-receiving animation.
     auto& coins = root.AddChild("AniNhanTien");

@@ -304,9 +304,11 @@ void BuildPopupMoThuongNgay(TemplateBuilder& b) {
         [target = platform::engine::Ref<Popup_MoThuongNgay>(popup), i] {
           if (target) target->ClickMoThe(i);
         };
+    // A revealed card: its face over the back, the reward and its amount on it.
     Object& reward = Node(rewards, "sprKTrung" + n, at);
-    AddSprite(reward, "xu thuong hang ngay", 80, 80, 4);
-    AddLabel(reward, "lblKTrung", {0, -88, 0}, "", 20, 8);
+    AddSprite(reward, "xu thuong hang ngay", 70, 70, 4);
+    AddSprite(Node(reward, "Mat"), "bg-itemban", 100, 140, 3);
+    AddLabel(reward, "lblKTrung", {0, -54, 0}, "", 18, 8);
     b.Wire(&popup.goItems[static_cast<size_t>(i)], "GoContent/The" + n);
     b.Wire(&popup.listSprKTrung[static_cast<size_t>(i)],
            "GoContent/panelVatPhamKTrung/sprKTrung" + n);
@@ -319,8 +321,8 @@ void BuildPopupMoThuongNgay(TemplateBuilder& b) {
   turned.skeleton_data = "TheThuongNgay";
   turned.DefineAnimation("lat bai", 0.5f);
   Object& prize = Node(content, "sprVatPham");
-  AddSprite(prize, "xu thuong hang ngay", 96, 96, 7);
-  AddLabel(prize, "lblItemsName", {0, -64, 0}, "", 24, 8);
+  AddSprite(prize, "xu thuong hang ngay", 80, 80, 7);
+  AddLabel(prize, "lblItemsName", {0, -56, 0}, "", 22, 8);
   AddLabel(root, "lblHuongDan", {0, -280, 0}, "Chọn một lá bài để nhận thưởng", 24, 3);
   AddButton(root, "btnClaim", {0, -280, 0}, 240, 64, "Nhận thưởng",
             Call(popup, &Popup_MoThuongNgay::ClickClaim));

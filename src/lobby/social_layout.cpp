@@ -95,7 +95,8 @@ void BuildPopupDSBanBe(TemplateBuilder& b) {
     AddLabel(info, std::string("cap") + names[i], {-130, y, 0}, captions[i], 22, 3);
     AddLabel(info, names[i], {110, y, 0}, "", 22, 3);
   }
-  AddButton(info, "btnXoaBan", {-80, -190, 0}, 200, 64, "Hủy kết bạn",
+  // Centred under the details: the private chat beside it is not offered.
+  AddButton(info, "btnXoaBan", {-10, -190, 0}, 200, 64, "Hủy kết bạn",
             Call(panel, &Panel_Friendlist::ClickXoaBan));
   Object& chat =
       AddButton(info, "btnChatRieng", {140, -190, 0}, 200, 64, "Nhắn tin", nullptr).object();

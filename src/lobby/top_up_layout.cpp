@@ -82,9 +82,10 @@ void BuildCardForm(TemplateBuilder& b, Object& content, Panel_BuyCoinCard& panel
   auto call = [&panel](void (Panel_BuyCoinCard::*method)()) { return Call(panel, method); };
   auto wire = [&b, &at](auto* field, const std::string& child) { b.Wire(field, Under(at, child)); };
   AddLabel(content, "lblTBTheCao", {-100, 185, 0}, "", 20, 3);
-  AddButton(content, "btnHuongDanNap", {430, 185, 0}, 170, 54, "Hướng dẫn",
+  // The guide and the quick top-up stand in the tab row, clear of the denomination tiles.
+  AddButton(content, "btnHuongDanNap", {270, 230, 0}, 170, 54, "Hướng dẫn",
             call(&Panel_BuyCoinCard::ClickHuongDanNap));
-  AddButton(content, "btnNapNhanh", {430, 120, 0}, 170, 54, "Nạp nhanh",
+  AddButton(content, "btnNapNhanh", {450, 230, 0}, 170, 54, "Nạp nhanh",
             call(&Panel_BuyCoinCard::ClickMoNapTien));
   wire(&panel.lblTBTheCao, "lblTBTheCao");
 
@@ -267,11 +268,12 @@ void BuildCardTile(TemplateBuilder& b) {
   AddLabel(root, "lblNhaMang", {-70, -18, 0}, "", 18, 3);
   AddLabel(root, "lblSoXuNhanDuoc", {60, 16, 0}, "", 22, 3);
   AddLabel(root, "lblPhanTramKM", {60, -18, 0}, "", 18, 3);
-  Object& bonus = Node(root, "goCoKMDau", {110, 30, 0});
+  // The first-top-up mark sits on the tile's top right corner, clear of the gold it gives.
+  Object& bonus = Node(root, "goCoKMDau", {138, 34, 0});
   AddSprite(bonus, "icon-km", 28, 28, 4);
   AddLabel(bonus, "lblPhanTramKMLanDau", {0, -22, 0}, "", 16, 5);
   AddLabel(bonus, "lblSoXuNhanDuoc2", {0, 22, 0}, "", 16, 5).object().SetActive(false);
-  Object& no_bonus = Node(root, "goKCoKMDau", {110, 30, 0});
+  Object& no_bonus = Node(root, "goKCoKMDau", {138, 34, 0});
   AddLabel(no_bonus, "lblPhanTramKM2", {}, "", 16, 5).object().SetActive(false);
   b.Wire(&tile.lblGiaTriThe, "lblGiaTriThe");
   b.Wire(&tile.lblNhaMang, "lblNhaMang");

@@ -42,7 +42,7 @@ void CapNhatTrangThaiHomQua(const OperationResponse& r);  // 196
 void CapNhatDSTop(const OperationResponse& r);            // 205
 void CapNhatLevelVinhDanh(const OperationResponse& r);    // 206
 void DaDuocDuyetThuong(const OperationResponse& r);       // 213
-// 215 and 216: the card-code replies have no handling of their own; they end the wait.
+// 215 and 216, the card-code replies: the wait ends before the shop refreshes the card.
 void KetThucCho(const OperationResponse& r);
 
 // The game's display name for the lobby's texts: the localized name of the game-name table, or a

@@ -10,6 +10,7 @@
 #include "net/lobby_replies.h"
 #include "net/reply_util.h"
 #include "platform/engine/log.h"
+#include "platform/ui/localization.h"
 
 namespace net {
 namespace {
@@ -161,6 +162,13 @@ void OpenPanel(const OperationResponse& r) {
   OpenThen<Panel, Fill>(Open, r);
 }
 
+// Replies 215 and 216 (a card's code taken, a card topped up): the wait ends whatever follows,
+// then the shop asks for the card's detail in its new state.
+void DoiTheXong(const OperationResponse& r) {
+  lobby_replies::KetThucCho(r);
+  ToPanel<IPanelShop, &IPanel_Controller::panelDoiThuong, &IPanelShop::LamMoiChiTiet>(r);
+}
+
 void HuyKetBan(const OperationResponse& r) {
   detail::Banner(TagOf(r), "XOAKETBAN");
   IPanel_Controller* lobby = Lobby(TagOf(r));
@@ -223,7 +231,12 @@ IPanel_GameTaiXiu* TaiXiu(int32_t tag) {
 
 void MoTaiXiu(const OperationResponse& r) {
   if (r.return_code == 0) {
-    if (IPanel_GameTaiXiu* dice = TaiXiu(TagOf(r))) dice->BatGameTaiXiu(r);
+    if (IPanel_GameTaiXiu* dice = TaiXiu(TagOf(r))) {
+      dice->BatGameTaiXiu(r);
+    } else if (Lobby(TagOf(r))) {
+      // No dice game in this client yet: say so, as for the other games it lacks.
+      detail::ToastText(platform::ui::LocalizeFormat("banchoichuaco", {"Tài Xỉu"}), 2);
+    }
     return;
   }
   IPanel_Controller* lobby = Lobby(TagOf(r));
@@ -540,9 +553,8 @@ constexpr ResponseRoute kResponseRoutes[] = {
     {H::CapNhatDSTop, kAlways, &lobby_replies::CapNhatDSTop},
     {H::CapNhatLevelVinhDanh, kAlways, &lobby_replies::CapNhatLevelVinhDanh},
     {H::DaDuocDuyetThuong, kAlways, &lobby_replies::DaDuocDuyetThuong},
-    {H::HienMaThe, kAlways, &ToPanel<IPanelShop, &C::panelDoiThuong, &IPanelShop::LamMoiChiTiet>},
-    {H::NapTheVaoGameTheoMaDoiThuong, kAlways,
-     &ToPanel<IPanelShop, &C::panelDoiThuong, &IPanelShop::LamMoiChiTiet>},
+    {H::HienMaThe, kAlways, &DoiTheXong},
+    {H::NapTheVaoGameTheoMaDoiThuong, kAlways, &DoiTheXong},
 };
 
 constexpr size_t kTagCount = core::EnumNames<HanhDong>::kNames.size();

@@ -558,5 +558,18 @@ TEST_F(ExchangeTest, RepliesThatDoNotReadAreSkippedAndTheIndicatorComesDown) {
   EXPECT_FALSE(Shown(shop().popupchitietlichsu));
 }
 
+// The replies to taking a code and topping a card up end the wait even with no card on show.
+TEST_F(ExchangeTest, CardRepliesWithoutADetailOnShowStillLowerTheIndicator) {
+  Open();
+  for (HanhDong tag : {HanhDong::HienMaThe, HanhDong::NapTheVaoGameTheoMaDoiThuong}) {
+    SCOPED_TRACE(Cmd(tag));
+    core::LoadingWaits::Instance().AwaitReply(core::WaitChannel::kGame, Cmd(tag));
+    ASSERT_TRUE(loading);
+    Receive(tag, {});
+    EXPECT_FALSE(loading);
+  }
+  EXPECT_EQ(CountSent(Cmd(HanhDong::XemChiTietLichSu)), 0);
+}
+
 }  // namespace
 }  // namespace lobby::testing

@@ -379,6 +379,22 @@ TEST_F(TopUpTest, WithNoOperatorTheCardTabShowsItsNoticeAndNoStep) {
   EXPECT_EQ(panel().lblTBTheCao->text(), Localize("khongconhamangnap"));
 }
 
+// The SIM button hides both tabs' contents; a tap on the tab that was chosen shows its content
+// again.
+TEST_F(TopUpTest, AfterTheSimGuideATapOnEitherTabShowsItsContent) {
+  Open();
+  ASSERT_TRUE(Shown("contentIAP"));
+  panel().ClickNapQuaSim();
+  EXPECT_FALSE(Shown("contentIAP"));
+  EXPECT_FALSE(Shown("contentNapTheCao"));
+  panel().toggleNapIap->OnClick({});
+  EXPECT_TRUE(Shown("contentIAP"));
+  panel().ClickNapQuaSim();
+  panel().toggleNapTheCao->OnClick({});
+  EXPECT_TRUE(Shown("contentNapTheCao"));
+  EXPECT_FALSE(Shown("contentIAP"));
+}
+
 TEST_F(TopUpTest, OutsideTheZoneOnlyTheStoreTabIsOffered) {
   core::LopLuuTruChung::getInst().VNZone = false;
   Open();

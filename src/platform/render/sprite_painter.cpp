@@ -480,6 +480,267 @@ bool ParseDiceFace(std::string_view face_name, SpriteFace& face) {
   return true;
 }
 
+// ---- The lobby's pictures: rewards, shop items, operators' cards and small marks ----
+
+// The lobby pictures by name: what each stands for (`rank`) and its variant (`number`).
+bool ClassifyLobbyArt(std::string_view name, SpriteFace& face) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 22> kNames = {{
+      {"xu thuong hang ngay", "coins"},
+      {"itemVQMM", "wheel"},
+      {"slot", "slot"},
+      {"thethuongngay", "slot"},
+      {"xo so", "ticket"},
+      {"ruong thuong", "chest"},
+      {"icon-km", "promotion"},
+      {"vtt", "card"},
+      {"mbb", "card"},
+      {"vnn", "card"},
+      {"khoaban", "lock"},
+      {"khoabandong", "lock"},
+      {"icon-dongho", "clock"},
+      {"vongsang", "glow"},
+      {"nen-ketqua", "result"},
+      {"icon-caican", "balance"},
+      {"on", "presence"},
+      {"off", "presence"},
+      {"btn-taixiu", "dice"},
+      {"iconkqTai", "tai"},
+      {"iconkqXiu", "xiu"},
+      {"loading", "spinner"},
+  }};
+  if (auto n = NumberAfter(name, "iconShop_Tien")) {
+    face.kind = SpriteFace::Kind::kLobbyArt;
+    face.rank = "coins";
+    face.number = *n;
+    return true;
+  }
+  auto it = std::find_if(kNames.begin(), kNames.end(),
+                         [&](const auto& entry) { return entry.first == name; });
+  if (it == kNames.end()) return false;
+  face.kind = SpriteFace::Kind::kLobbyArt;
+  face.rank = std::string(it->second);
+  face.number = name == "mbb" || name == "khoabandong" || name == "on" ? 1 : name == "vnn" ? 2 : 0;
+  return true;
+}
+
+constexpr Rgba kGold{232, 184, 60, 255};
+constexpr Rgba kInk{60, 36, 8, 255};
+
+void PaintCoin(SDL_Surface* s, Fonts& fonts, float cx, float cy, float r, bool front) {
+  FillDisc(s, cx, cy, r, Shade(kGold, 0.62f));
+  FillDisc(s, cx, cy, r * 0.88f, kGold);
+  StrokeCircle(s, cx, cy, r * 0.68f, std::max(1.0f, r * 0.07f), Shade(kGold, 0.75f));
+  FillDisc(s, cx - r * 0.3f, cy - r * 0.35f, r * 0.18f, {255, 244, 200, 150});
+  if (front && r >= 7) {
+    DrawTextCentered(s, fonts, "Xu", static_cast<int>(r * 0.75f), kTextBold, kInk, cx, cy,
+                     r * 1.2f);
+  }
+}
+
+// Gold coins: one for the smaller amounts, a pile of up to three for the larger packages.
+void PaintCoins(SDL_Surface* s, Fonts& fonts, int number) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  const int coins = std::clamp(1 + number / 3, 1, 3);
+  const float r = std::min(w, h) * (coins == 1 ? 0.46f : 0.34f);
+  if (coins >= 3) PaintCoin(s, fonts, w * 0.64f, h * 0.36f, r, false);
+  if (coins >= 2) PaintCoin(s, fonts, w * 0.36f, h * 0.42f, r, false);
+  PaintCoin(s, fonts, coins == 1 ? w / 2 : w * 0.54f, coins == 1 ? h / 2 : h * 0.62f, r, true);
+}
+
+// The lucky wheel: coloured sectors in a gold rim round a hub.
+void PaintWheel(SDL_Surface* s) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  const float r = std::min(w, h) / 2;
+  const float cx = w / 2;
+  const float cy = h / 2;
+  static constexpr std::array<Rgba, 4> kSectors = {
+      {{214, 52, 52, 255}, {250, 250, 245, 255}, {40, 120, 200, 255}, {250, 250, 245, 255}}};
+  FillDisc(s, cx, cy, r, Shade(kGold, 0.7f));
+  constexpr int kCount = 8;
+  const float step = 2 * 3.14159265f / kCount;
+  for (int k = 0; k < kCount; ++k) {
+    const Rgba color = kSectors[static_cast<size_t>(k) % kSectors.size()];
+    for (float a = 0; a < step; a += step / 6) {
+      const float angle = static_cast<float>(k) * step + a;
+      for (float t = 0.2f; t < 0.78f; t += 0.12f) {
+        FillDisc(s, cx + std::cos(angle) * r * t, cy + std::sin(angle) * r * t,
+                 r * (0.06f + t * 0.09f), color);
+      }
+    }
+  }
+  StrokeCircle(s, cx, cy, r * 0.86f, std::max(1.5f, r * 0.1f), kGold);
+  FillDisc(s, cx, cy, r * 0.16f, kGold);
+  FillDisc(s, cx, r * 0.1f + 1, r * 0.1f, {214, 52, 52, 255});
+}
+
+// A slot machine's window of three sevens.
+void PaintSlot(SDL_Surface* s, Fonts& fonts) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  const float side = std::min(w, h);
+  const float x0 = (w - side) / 2;
+  const float y0 = (h - side * 0.8f) / 2;
+  FillRoundedRectVertical(s, x0, y0, side, side * 0.8f, side * 0.14f, {226, 62, 60, 255},
+                          {150, 30, 34, 255});
+  StrokeRoundedRect(s, x0, y0, side, side * 0.8f, side * 0.14f, std::max(1.0f, side / 30), kGold);
+  const float cell = side * 0.26f;
+  for (int i = 0; i < 3; ++i) {
+    const float x = x0 + side * 0.1f + static_cast<float>(i) * (cell + side * 0.02f);
+    FillRoundedRect(s, x, y0 + side * 0.2f, cell, side * 0.4f, side * 0.04f, {252, 250, 240, 255});
+    DrawTextCentered(s, fonts, "7", static_cast<int>(side * 0.34f), kTextBold, {200, 30, 40, 255},
+                     x + cell / 2, y0 + side * 0.4f);
+  }
+}
+
+// A lottery ticket: a cream slip with a perforation and its mark.
+void PaintTicket(SDL_Surface* s, Fonts& fonts) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  const float th = h * 0.62f;
+  const float y0 = (h - th) / 2;
+  FillRoundedRect(s, 0, y0, w, th, std::min(w, th) * 0.12f, {250, 226, 140, 255});
+  StrokeRoundedRect(s, 0, y0, w, th, std::min(w, th) * 0.12f, std::max(1.0f, h / 40),
+                    {190, 120, 30, 255});
+  for (float y = y0 + th * 0.1f; y < y0 + th * 0.9f; y += th * 0.16f) {
+    FillRoundedRect(s, w * 0.3f, y, std::max(1.0f, w / 40), th * 0.08f, 0, {190, 120, 30, 255});
+  }
+  DrawTextCentered(s, fonts, "\u2605", static_cast<int>(th * 0.5f), kTextBold, {200, 40, 40, 255},
+                   w * 0.15f, h / 2);
+  DrawTextCentered(s, fonts, "V\u00c9", static_cast<int>(th * 0.42f), kTextBold, kInk, w * 0.65f,
+                   h / 2, w * 0.6f);
+}
+
+// A wooden chest with gold bands and a lock plate.
+void PaintChest(SDL_Surface* s) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  const float radius = Radius(w, h, 0.12f, 16);
+  FillRoundedRectVertical(s, 0, h * 0.08f, w, h * 0.92f, radius, {150, 84, 40, 255},
+                          {96, 50, 22, 255});
+  FillRoundedRectVertical(s, 0, h * 0.08f, w, h * 0.36f, radius, {176, 102, 50, 255},
+                          {128, 70, 32, 255});
+  const float band = std::max(2.0f, h * 0.06f);
+  FillRoundedRect(s, 0, h * 0.42f, w, band, 0, kGold);
+  FillRoundedRect(s, w * 0.16f, h * 0.08f, band, h * 0.92f, 0, kGold);
+  FillRoundedRect(s, w * 0.84f - band, h * 0.08f, band, h * 0.92f, 0, kGold);
+  FillRoundedRect(s, w * 0.42f, h * 0.34f, w * 0.16f, h * 0.24f, w * 0.03f, kGold);
+  FillDisc(s, w / 2, h * 0.45f, std::max(1.5f, h * 0.035f), kInk);
+  StrokeRoundedRect(s, 0, h * 0.08f, w, h * 0.92f, radius, std::max(1.5f, h / 40),
+                    Shade(kGold, 0.7f));
+}
+
+// An operator's phone card: the operator's colour, a chip and a light band (the value is a
+// label drawn over it).
+void PaintPhoneCard(SDL_Surface* s, int operator_index) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  static constexpr std::array<Rgba, 3> kColors = {
+      {{18, 138, 128, 255}, {30, 84, 186, 255}, {36, 150, 214, 255}}};
+  const Rgba base = kColors[static_cast<size_t>(std::clamp(operator_index, 0, 2))];
+  const float radius = Radius(w, h, 0.12f, 12);
+  FillRoundedRectVertical(s, 0, 0, w, h, radius, Shade(base, 1.2f), Shade(base, 0.75f));
+  FillRoundedRect(s, 0, h * 0.7f, w, h * 0.12f, 0, {255, 255, 255, 50});
+  FillRoundedRect(s, w * 0.08f, h * 0.12f, w * 0.14f, h * 0.2f, w * 0.02f, kGold);
+  StrokeRoundedRect(s, 0, 0, w, h, radius, std::max(1.0f, h / 40), {255, 255, 255, 140});
+}
+
+// A padlock: a grey shackle over a gold body, lowered into it when the lock is closed.
+void PaintLock(SDL_Surface* s, bool closed) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  StrokeCircle(s, w / 2, h * (closed ? 0.42f : 0.32f), w * 0.3f, std::max(1.5f, w * 0.12f),
+               {200, 205, 212, 255});
+  FillRoundedRect(s, w * 0.08f, h * 0.42f, w * 0.84f, h * 0.58f, w * 0.12f, kGold);
+  FillDisc(s, w / 2, h * 0.66f, std::max(1.0f, w * 0.1f), kInk);
+}
+
+// A clock's face with its two hands.
+void PaintClockFace(SDL_Surface* s) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  const float r = std::min(w, h) / 2;
+  FillDisc(s, w / 2, h / 2, r, kGold);
+  FillDisc(s, w / 2, h / 2, r * 0.8f, {252, 250, 242, 255});
+  const float hand = std::max(1.5f, r * 0.12f);
+  FillRoundedRect(s, w / 2 - hand / 2, h / 2 - r * 0.6f, hand, r * 0.6f, hand / 2, kInk);
+  FillRoundedRect(s, w / 2 - hand / 2, h / 2 - hand / 2, r * 0.45f, hand, hand / 2, kInk);
+}
+
+void PaintLobbyArt(SDL_Surface* s, Fonts& fonts, const SpriteFace& face) {
+  float w = static_cast<float>(s->w);
+  float h = static_cast<float>(s->h);
+  const float r = std::min(w, h) / 2;
+  if (face.rank == "coins") {
+    PaintCoins(s, fonts, face.number);
+  } else if (face.rank == "wheel") {
+    PaintWheel(s);
+  } else if (face.rank == "slot") {
+    PaintSlot(s, fonts);
+  } else if (face.rank == "ticket") {
+    PaintTicket(s, fonts);
+  } else if (face.rank == "chest") {
+    PaintChest(s);
+  } else if (face.rank == "promotion") {
+    // The promotion mark: a red disc with a white rim and a per cent sign.
+    FillDisc(s, w / 2, h / 2, r, {255, 255, 255, 255});
+    FillDisc(s, w / 2, h / 2, r * 0.84f, {226, 48, 40, 255});
+    if (r >= 5) {
+      DrawTextCentered(s, fonts, "%", static_cast<int>(r * 1.2f), kTextBold, {255, 255, 255, 255},
+                       w / 2, h / 2);
+    }
+  } else if (face.rank == "card") {
+    PaintPhoneCard(s, face.number);
+  } else if (face.rank == "lock") {
+    PaintLock(s, face.number == 1);
+  } else if (face.rank == "clock") {
+    PaintClockFace(s);
+  } else if (face.rank == "glow") {
+    for (int i = 0; i < 6; ++i) {
+      const float k = static_cast<float>(i) / 6;
+      StrokeCircle(s, w / 2, h / 2, r * (1 - k * 0.3f), std::max(1.0f, r * 0.06f),
+                   {255, 226, 120, static_cast<uint8_t>(40 + 30 * i)});
+    }
+  } else if (face.rank == "dice") {
+    // The floating dice button: a dark red rounded face in a gold rim.
+    const float radius = Radius(w, h, 0.22f, 24);
+    FillRoundedRectVertical(s, 0, 0, w, h, radius, {150, 30, 36, 240}, {70, 12, 18, 240});
+    StrokeRoundedRect(s, 0, 0, w, h, radius, std::max(1.5f, r * 0.05f), kGold);
+  } else if (face.rank == "tai" || face.rank == "xiu") {
+    // The last dice result: big (red) or small (blue), its word on a disc.
+    const bool tai = face.rank == "tai";
+    FillDisc(s, w / 2, h / 2, r, kGold);
+    FillDisc(s, w / 2, h / 2, r * 0.86f, tai ? Rgba{200, 36, 40, 255} : Rgba{36, 80, 190, 255});
+    if (r >= 8) {
+      DrawTextCentered(s, fonts, tai ? "T\u00c0I" : "X\u1ec8U", static_cast<int>(r * 0.6f),
+                       kTextBold, {255, 255, 255, 255}, w / 2, h / 2, r * 1.6f);
+    }
+  } else if (face.rank == "spinner") {
+    // The loading indicator: a ring of gold dots fading round it, so its turning shows.
+    constexpr int kDots = 10;
+    for (int i = 0; i < kDots; ++i) {
+      const float a = static_cast<float>(i) * 2 * 3.14159265f / kDots;
+      const auto alpha = static_cast<uint8_t>(50 + 205 * i / (kDots - 1));
+      FillDisc(s, w / 2 + std::cos(a) * r * 0.78f, h / 2 + std::sin(a) * r * 0.78f, r * 0.16f,
+               {kGold.r, kGold.g, kGold.b, alpha});
+    }
+  } else if (face.rank == "presence") {
+    // Somebody plays at this level: a lit green dot; nobody: an unlit one.
+    FillDisc(s, w / 2, h / 2, r, {250, 250, 250, 230});
+    FillDisc(s, w / 2, h / 2, r * 0.78f,
+             face.number == 1 ? Rgba{60, 210, 90, 255} : Rgba{70, 78, 86, 255});
+  } else if (face.rank == "result") {
+    FillDisc(s, w / 2, h / 2, r, {12, 18, 28, 220});
+    StrokeCircle(s, w / 2, h / 2, r, std::max(1.0f, r * 0.06f), kGold);
+  } else {  // "balance": the pot being balanced, a gold disc with a level mark
+    FillDisc(s, w / 2, h / 2, r, kGold);
+    if (r >= 5) {
+      DrawTextCentered(s, fonts, "=", static_cast<int>(r * 1.3f), kTextBold, kInk, w / 2, h / 2);
+    }
+  }
+}
+
 }  // namespace
 
 ButtonRole RoleOf(std::string_view name) {
@@ -541,6 +802,8 @@ SpriteFace ClassifySprite(std::string_view name, bool on_button) {
     face.rank = "cup";
     return face;
   }
+  // The lobby's pictures keep their face on a button too (the promotion mark is tapped).
+  if (ClassifyLobbyArt(name, face)) return face;
   if (on_button) {
     face.kind =
         IsGameTileSprite(name, true) ? SpriteFace::Kind::kGameTile : SpriteFace::Kind::kButton;
@@ -694,6 +957,9 @@ SurfacePtr PaintSprite(const SpriteArt& art, Fonts& fonts) {
       break;
     case Kind::kMedal:
       PaintMedal(s.get(), fonts, face.number, face.rank == "cup");
+      break;
+    case Kind::kLobbyArt:
+      PaintLobbyArt(s.get(), fonts, face);
       break;
     default:
       PaintSmall(s.get(), fonts, face.kind);

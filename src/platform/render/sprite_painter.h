@@ -25,6 +25,9 @@ namespace platform::render {
 //                          with the game's initial
 //   "bg-..." backgrounds   full-screen: the felt; bar-shaped: a dark bar; else a rounded panel
 //   "bg-black"             the black of a dimming backdrop
+//   lobby pictures         gold coins ("xu thuong hang ngay", "iconShop_Tien<n>"), the lucky
+//                          wheel, a slot window, a lottery ticket, the reward chest, the
+//                          promotion mark, the operators' phone cards, a lock, a clock
 //   anything else          a rounded rectangle in a muted colour of its name (white for a sprite
 //                          without a name, so that the widget's colour shows as it is)
 
@@ -56,6 +59,8 @@ struct SpriteFace {
     kMedal,  // a level medal ("LevelTB<n>", "Level<n>": number n) or the owner's mark (-1)
     kTrack,
     kFill,
+    // The lobby's rewards, shop items, phone cards and marks (rank: which one).
+    kLobbyArt,
   };
   Kind kind = Kind::kPlain;
   std::string rank;  // cards: "A", "2" .. "10", "J", "Q", "K"; Chan cards: "2" .. "9", "Chi";

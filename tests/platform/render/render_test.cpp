@@ -172,6 +172,55 @@ TEST(SpritePainterTest, ChipsTakeTheirValueColourAndAvatarsAreDiscs) {
   EXPECT_EQ(PixelAt(avatar.get(), 32, 32).a, 255);  // inside
 }
 
+// The lobby's reward, shop and operator pictures have faces of their own, never a plain box,
+// also on a button (the promotion mark is tapped).
+TEST(SpritePainterTest, LobbyPicturesHaveTheirOwnFaces) {
+  struct Case {
+    const char* name;
+    bool button;
+    const char* rank;
+    int number;
+  };
+  const Case cases[] = {
+      {"xu thuong hang ngay", false, "coins", 0},
+      {"iconShop_Tien6", false, "coins", 6},
+      {"itemVQMM", false, "wheel", 0},
+      {"slot", false, "slot", 0},
+      {"thethuongngay", false, "slot", 0},
+      {"xo so", false, "ticket", 0},
+      {"ruong thuong", false, "chest", 0},
+      {"icon-km", true, "promotion", 0},
+      {"vtt", false, "card", 0},
+      {"mbb", false, "card", 1},
+      {"vnn", false, "card", 2},
+      {"khoabandong", false, "lock", 1},
+      {"on", false, "presence", 1},
+      {"off", false, "presence", 0},
+      {"loading", false, "spinner", 0},
+  };
+  Fonts fonts;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SpriteFace face = ClassifySprite(c.name, c.button);
+    EXPECT_EQ(face.kind, SpriteFace::Kind::kLobbyArt);
+    EXPECT_EQ(face.rank, c.rank);
+    EXPECT_EQ(face.number, c.number);
+    SurfacePtr art = PaintSprite({c.name, c.button, "", 72, 72}, fonts);
+    ASSERT_TRUE(art);
+    int drawn = 0;  // pixels painted nearly opaque, of the 72 x 72
+    for (int y = 0; y < 72; ++y) {
+      for (int x = 0; x < 72; ++x) drawn += PixelAt(art.get(), x, y).a > 200 ? 1 : 0;
+    }
+    EXPECT_GT(drawn, 72 * 72 / 25);
+  }
+  // A gold coin is gold in its ring, the operators' cards differ in colour.
+  SurfacePtr coin = PaintSprite({"xu thuong hang ngay", false, "", 72, 72}, fonts);
+  EXPECT_GT(PixelAt(coin.get(), 36, 8).r, 200);
+  SurfacePtr viettel = PaintSprite({"vtt", false, "", 150, 86}, fonts);
+  SurfacePtr vina = PaintSprite({"vnn", false, "", 150, 86}, fonts);
+  EXPECT_NE(PixelAt(viettel.get(), 120, 30), PixelAt(vina.get(), 120, 30));
+}
+
 TEST(FontsTest, OneSetClosedLeavesAnotherWorking) {
   auto first = std::make_unique<Fonts>();
   ASSERT_TRUE(first->ok());
