@@ -271,9 +271,12 @@ Panel_DCGL& BuildPanelDCGL(platform::engine::TemplateBuilder& b, Object& root,
   for (size_t i = 0; i < std::size(emotes); ++i) {
     const std::string code = emotes[i].code;
     const Vec3 at{-150.0f + 100.0f * static_cast<float>(i % 4), 40.0f - 90.0f * (i / 4 ? 1 : 0), 0};
-    AddButton(emo, emotes[i].name, at, 80, 80, "", [self, code] {
+    auto& button = AddButton(emo, emotes[i].name, at, 80, 80, "", [self, code] {
       if (self) self->GuiBieuCam(code);
     });
+    // The emoticon's first frame on its button.
+    AddSprite(Node(button.object(), "icon"),
+              std::string(NguoiChoi_Chinh::MapToVipEmo(code)) + "0", 60, 60, 4);
   }
   struct Item {
     const char* name;
@@ -292,9 +295,13 @@ Panel_DCGL& BuildPanelDCGL(platform::engine::TemplateBuilder& b, Object& root,
     const DaoCuGiaoLuu kind = kinds[i].kind;
     const Vec3 at{-170.0f + 57.0f * static_cast<float>(i % 7),
                   60.0f - 60.0f * static_cast<float>(i / 7), 0};
-    AddButton(items, kinds[i].name, at, 54, 54, "", [self, kind] {
+    auto& button = AddButton(items, kinds[i].name, at, 54, 54, "", [self, kind] {
       if (self) self->NemDaoCu(kind);
     });
+    // The picture that flies, where the item has one.
+    if (const auto hinh = HinhCuaDaoCu(static_cast<int32_t>(kind))) {
+      AddSprite(Node(button.object(), "icon"), std::string(hinh->spriteBay), 42, 42, 4);
+    }
   }
   items.SetActive(false);
   AddButton(root, "tabEMO", {-80, 110, 0}, 140, 40, platform::ui::Localize("bieucam"),

@@ -132,8 +132,10 @@ class NguoiChoi_Chinh : public platform::engine::Component {
   int32_t calcServerPosition(int32_t client_index) const;
   // The money effect's label offset for a seat at local x.
   static float XOffsetTheoX(float x);
-  // Sets the money effect's label offset from the seat's local x.
+  // Sets the money effect's label offset from the seat's local x, and starts the label low
+  // enough on a seat near the top that its rise ends below kDinhTienBay.
   void CapNhatXOffsetTraTien();
+  static constexpr float kDinhTienBay = 150;
 
   // Touches.
   void ClickNguoiChoi();

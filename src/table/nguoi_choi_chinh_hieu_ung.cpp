@@ -1,4 +1,6 @@
 // The seat's turn timer and effect players.
+#include <algorithm>
+
 #include "table/fill_timer.h"
 #include "table/hieu_ung_tra_tien.h"
 #include "table/nguoi_choi_chinh.h"
@@ -19,7 +21,16 @@ void NguoiChoi_Chinh::DatLaiHieuUng() {
 }
 
 void NguoiChoi_Chinh::CapNhatXOffsetTraTien() {
-  if (hieuUngTraTien) hieuUngTraTien->xoffset = XOffsetTheoX(object().local_position().x);
+  if (!hieuUngTraTien) return;
+  const Vec3 at = object().local_position();
+  hieuUngTraTien->xoffset = XOffsetTheoX(at.x);
+  // The amount rises 180 units above its panel: a seat near the top of the table starts it
+  // lower, so that it ends on the screen (a table may still place the panel before it runs).
+  if (Object* panel = hieuUngTraTien->PanelValue.get()) {
+    Vec3 p = panel->local_position();
+    p.y = std::min(0.0f, kDinhTienBay - at.y);
+    panel->set_local_position(p);
+  }
 }
 
 void NguoiChoi_Chinh::AnHieuUngKetQua() {

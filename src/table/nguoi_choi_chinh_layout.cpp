@@ -90,9 +90,11 @@ void BuildNguoiChoiChinh(platform::engine::TemplateBuilder& b, Object& root, Ngu
   wire(&seat.RemainCardsArea, "RemainCardsArea");
   wire(&seat.lblRemainCards, "RemainCardsArea/lblRemainCards");
 
+  // Bubble 0 opens to the seat's left (the right-hand seats use it), bubble 1 to its right (the
+  // left-hand and bottom seats), so neither leaves the screen.
   for (int i = 0; i < 2; ++i) {
     const std::string name = "PanelChat" + std::to_string(i);
-    Object& bubble = Node(root, name, {i == 0 ? 120.0f : -120.0f, 90, 0});
+    Object& bubble = Node(root, name, {i == 0 ? -120.0f : 120.0f, 90, 0});
     AddSprite(Node(bubble, "BackgroundChat"), "bg-chat-bubble", 120, 50, 8);
     AddLabel(bubble, "lblChat", {}, "", 20, 9);
     bubble.SetActive(false);

@@ -22,6 +22,9 @@ void QuanLyHieuUngBan::ChayHieuUng(HieuUng kind, int64_t amount, Vec3 first, Vec
   HideSkeleton(aniThua);
   if (lblSoTienThang) lblSoTienThang->set_text("");
   if (lblSoTienThua) lblSoTienThua->set_text("");
+  // The gun and its bullet hole belong to the three-chi shot alone.
+  if (KhauSung) KhauSung->SetActive(kind == HieuUng::Sap3Chi);
+  if (VetDan) VetDan->SetActive(kind == HieuUng::Sap3Chi);
 
   // One banner with its label: `text` empty leaves the label empty.
   auto banner = [&](bool good, std::string_view animation, std::string text) {

@@ -185,8 +185,15 @@ TEST_F(EffectsTest, TableBannerHidesThreeSecondsAfterTheNewestAndItsLabelRisesAn
 
 TEST_F(EffectsTest, ThreeChiShotAimsTheGunAtTheHoleAndAZeroShotLeavesItUnrotated) {
   auto& effect = Make<QuanLyHieuUngBan>("QuanLyHieuUngBan");
+  // Another banner shows no gun and no bullet hole.
+  effect.ChayHieuUng(HieuUng::Thua, -500, {}, {});
+  EXPECT_TRUE(effect.object().active_self());
+  EXPECT_FALSE(effect.KhauSung->active_self());
+  EXPECT_FALSE(effect.VetDan->active_self());
   effect.ChayHieuUng(HieuUng::Sap3Chi, 0, {-300, 0, 0}, {300, 0, 0});
   EXPECT_TRUE(effect.object().active_self());
+  EXPECT_TRUE(effect.KhauSung->active_self());
+  EXPECT_TRUE(effect.VetDan->active_self());
   ExpectNear(effect.KhauSung->position(), {-300, 0, 0});
   ExpectNear(effect.VetDan->position(), {300, 0, 0});
   ExpectNear(effect.KhauSung->rotation().Rotate({0, 1, 0}), {1, 0, 0});

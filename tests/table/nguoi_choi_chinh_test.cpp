@@ -74,9 +74,12 @@ TEST_F(NguoiChoiChinhTest, TheMoneyEffectOffsetFollowsTheSeatsSide) {
   Join({{kUser, 0}});
   // The Chan seats stand at x 0, 540, 0 and -540.
   const float offsets[] = {0, -35, 0, 35};
+  // The top seat (y 240) starts its rising amount 90 lower, so the rise ends on the screen.
+  const float starts[] = {0, 0, -90, 0};
   for (size_t i = 0; i < 4; ++i) {
     ASSERT_TRUE(seat(i).hieuUngTraTien);
     EXPECT_EQ(seat(i).hieuUngTraTien->xoffset, offsets[i]) << i;
+    EXPECT_EQ(seat(i).hieuUngTraTien->PanelValue->local_position().y, starts[i]) << i;
     EXPECT_FALSE(Shown(seat(i).hieuUngTraTien->object()));
   }
   EXPECT_EQ(NguoiChoi_Chinh::XOffsetTheoX(-600), 35);

@@ -106,6 +106,13 @@ void BanChoi_MauBinh::Update() {
     }
   }
   if (ThoiGianXepBaiConLai <= 0) DangDemXepBai = false;
+  // The arranging count and its clock show while it runs, not stale over the comparison.
+  if (lbltimeArrange && lbltimeArrange->object().active_self() != DangDemXepBai) {
+    lbltimeArrange->object().SetActive(DangDemXepBai);
+  }
+  if (aniDongHoXepBai && aniDongHoXepBai->object().active_self() != DangDemXepBai) {
+    aniDongHoXepBai->object().SetActive(DangDemXepBai);
+  }
   if (DangHienKetQua && world().clock().time() > ThoiDiemHienKetQua + 5) {
     DangHienKetQua = false;
     LamMoiBan();
@@ -138,23 +145,13 @@ void BanChoi_MauBinh::TaoViTriNguoiChoi(int32_t seat_count) {
         break;
       }
       made->set_name("Card" + std::to_string(k));
-      made->set_local_scale({0.5f, 0.5f, 0.5f});
+      made->set_local_scale(Vec3{1, 1, 1} * NguoiChoi_MauBinh::kCoBai);
       made->SetActive(false);
       seat->ListCardItems.emplace_back(item);
     }
     seat->DaChiaNhomLaBai = false;
   }
   da_tao_la_bai_ = true;
-}
-
-core::TrangThaiNguoiChoi BanChoi_MauBinh::TrangThaiGheTrong() const {
-  if (!Ngoi(UserInfor::getInst().trangThaiNguoiChoi)) return TrangThaiNguoiChoi::DungXem;
-  for (const auto& seat : listPlayer) {
-    if (seat && seat->Uid == -1 && seat->goMoiChoi && seat->goMoiChoi->active_self()) {
-      return TrangThaiNguoiChoi::TrongKhong;
-    }
-  }
-  return TrangThaiNguoiChoi::MoiChoi;
 }
 
 // --- Operations ---
@@ -246,6 +243,8 @@ std::string BanChoi_MauBinh::TieuDeChi(int k) const {
 void BanChoi_MauBinh::HienLungKhoiPhuc(NguoiChoi_MauBinh& seat) {
   seat.HienLung(seat.lblKieuBai ? seat.lblKieuBai->object().local_position() : Vec3{});
 }
+
+void BanChoi_MauBinh::HienLungSauXep(NguoiChoi_MauBinh& seat) { seat.HienLung({195, -55, 0}); }
 
 void BanChoi_MauBinh::KhoiPhucToiTrang(NguoiChoi_MauBinh& seat, int kieu, bool /*baobinh*/) {
   seat.SetUserName(seat.TenHienThi);
@@ -585,8 +584,7 @@ platform::engine::Routine BanChoi_MauBinh::TienTrinhChiaBai(DuLieuChia d) {
           seat->ListCardItems[static_cast<size_t>(k)]) {
         table::ItemLaBai& w = *seat->ListCardItems[static_cast<size_t>(k)];
         const bool mine = uid == user && !d.bai[0].empty();
-        w.ResetAll();
-        w.object().set_local_scale({0.5f, 0.5f, 0.5f});
+        NguoiChoi_MauBinh::ResetWidget(w);
         const Vec3 base = seat->CardsArea ? seat->CardsArea->position() : seat->object().position();
         const float c = k < 5    ? static_cast<float>(k)
                         : k < 10 ? static_cast<float>(k - 5)
@@ -681,8 +679,7 @@ void BanChoi_MauBinh::XepBaiMauBinh(const table::OperationResponse& r) {
   }
   seat->SetCards(bai[0], bai[1], bai[2], false);
   if (KiemTraLung(bai)) {
-    if (seat->lblKieuBai) seat->lblKieuBai->set_color({1, 1, 1, 1});
-    seat->HienLung({195, -55, 0});
+    HienLungSauXep(*seat);
   } else if (seat->lblKieuBai) {
     seat->lblKieuBai->object().SetActive(false);
   }
@@ -743,6 +740,12 @@ void BanChoi_MauBinh_ChiAt::DocToiTrang(int kieu, bool choxepbai) {
 
 void BanChoi_MauBinh_ChiAt::HienLungKhoiPhuc(NguoiChoi_MauBinh& seat) {
   seat.HienLung({195, -55, 0});
+}
+
+// The ace-chi table writes the mark of its own arrangement in white.
+void BanChoi_MauBinh_ChiAt::HienLungSauXep(NguoiChoi_MauBinh& seat) {
+  if (seat.lblKieuBai) seat.lblKieuBai->set_color({1, 1, 1, 1});
+  BanChoi_MauBinh::HienLungSauXep(seat);
 }
 
 void BanChoi_MauBinh_ChiAt::KhoiPhucToiTrang(NguoiChoi_MauBinh& seat, int kieu, bool baobinh) {

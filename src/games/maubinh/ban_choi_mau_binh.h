@@ -86,7 +86,6 @@ class BanChoi_MauBinh : public table::BanChoi_Chung {
   NguoiChoi_MauBinh* Ghe(int32_t uid) const;
   NguoiChoi_MauBinh* GheMinh() const;
   std::vector<NguoiChoi_MauBinh*> CacGhe() const;
-  core::TrangThaiNguoiChoi TrangThaiGheTrong() const;
 
   // --- Operations ---
   void LamMoiBan();
@@ -158,6 +157,8 @@ class BanChoi_MauBinh : public table::BanChoi_Chung {
   virtual void DocToiTrang(int /*kieu*/, bool /*choxepbai*/) {}
   // The restore's finished arrangement found mis-set.
   virtual void HienLungKhoiPhuc(NguoiChoi_MauBinh& seat);
+  // The mis-set mark of the user's finished arrangement (the arrangement response).
+  virtual void HienLungSauXep(NguoiChoi_MauBinh& seat);
   // The restore of a user who has an instant win and does not arrange.
   virtual void KhoiPhucToiTrang(NguoiChoi_MauBinh& seat, int kieu, bool baobinh);
   // After the user's 13th card and its wait.
@@ -247,6 +248,7 @@ class BanChoi_MauBinh_ChiAt : public BanChoi_MauBinh {
   void SauDemNguocVanMoi() override;
   void DocToiTrang(int kieu, bool choxepbai) override;
   void HienLungKhoiPhuc(NguoiChoi_MauBinh& seat) override;
+  void HienLungSauXep(NguoiChoi_MauBinh& seat) override;
   void KhoiPhucToiTrang(NguoiChoi_MauBinh& seat, int kieu, bool baobinh) override;
   void MoPanelSauChia(NguoiChoi_MauBinh& seat, const DuLieuChia& d) override;
   void SauBinhLai() override;

@@ -1,6 +1,7 @@
 // Layout of the Mau Binh tables (1280 by 720 around the origin): the seats' area, the arranging
-// clock and its label at the top, the countdown clock, the results box, the arrange-again button,
-// the computing notice, the table effects, and the arranging panel above everything: three rows
+// clock and its label at the top right, the countdown clock, the results box (top right), the
+// arrange-again button, the computing notice, the table effects, and the arranging panel above
+// everything: three rows
 // of cards (chi 1 of 3 at the top, chi 2 and chi 3 of 5), each row with its hand label, toggle
 // and check mark, the mis-set marker, the three highlights, and the swap-chi and finish buttons.
 // The ace-chi board adds the declare button with the instant-win name, the new-hand notice and
@@ -97,12 +98,14 @@ Board& BuildBoard(TemplateBuilder& b) {
   Object& clock = Node(root, "dongHoDemNguoc");
   table::BuildDongHoDemNguoc(b, clock, "dongHoDemNguoc");
   b.Wire(&board.dongHoDemNguoc, "dongHoDemNguoc");
-  AddLabel(root, "lbltimeArrange", {560, 320, 0}, "", 30, 30);
+  // Under the HUD's top-right buttons, right of the arranging panel.
+  AddLabel(root, "lbltimeArrange", {570, 215, 0}, "", 30, 30);
   b.Wire(&board.lbltimeArrange, "lbltimeArrange");
-  AddSprite(Node(root, "aniDongHoXepBai", {510, 320, 0}), "clock0", 40, 40, 30);
+  AddSprite(Node(root, "aniDongHoXepBai", {570, 260, 0}), "clock0", 40, 40, 30);
   b.Wire(&board.aniDongHoXepBai, "aniDongHoXepBai");
 
-  Object& results = Node(root, "goTinhKQ", {-480, 200, 0});
+  // Top right, clear of the left seat's lit chi.
+  Object& results = Node(root, "goTinhKQ", {420, 190, 0});
   AddPanel(results, 20);
   AddSprite(results, "nenketqua", 240, 150, 0).set_color({0, 0, 0, 0.6f});
   for (int k = 0; k < 3; ++k) {
@@ -214,17 +217,11 @@ void BuildSeat(TemplateBuilder& b) {
   b.Wire(&seat.lblToiTrang, "lblToiTrang");
   AddLabel(root, "lblTrangThaiXep", {195, 25, 0}, "", 22, 16).object().SetActive(false);
   b.Wire(&seat.lblTrangThaiXep, "lblTrangThaiXep");
-  Object& effect = Node(root, "quanlyHieuUng");
-  table::BuildQuanLyHieuUng(b, effect, "quanlyHieuUng");
-  b.Wire(&seat.quanlyHieuUng, "quanlyHieuUng");
   // The sweep factors beside the seat's sweep banners.
   AddLabel(root, "lblHeSoSapLangThang", {0, -40, 0}, "", 30, 20);
   AddLabel(root, "lblHeSoSapLangThua", {0, -40, 0}, "", 30, 20);
   b.Wire(&seat.lblHeSoSapLangThang, "lblHeSoSapLangThang");
   b.Wire(&seat.lblHeSoSapLangThua, "lblHeSoSapLangThua");
-  Object& money = Node(root, "hieuUngTraTien");
-  table::BuildHieuUngTraTien(b, money, "hieuUngTraTien");
-  b.Wire(&seat.hieuUngTraTien, "hieuUngTraTien");
 }
 
 }  // namespace

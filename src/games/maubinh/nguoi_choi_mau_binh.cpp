@@ -71,6 +71,13 @@ platform::engine::Vec3 NguoiChoi_MauBinh::ViTri(int chi, int place) const {
   return chi == 0 ? ViTriBaiChi1[i] : chi == 1 ? ViTriBaiChi2[i] : ViTriBaiChi3[i];
 }
 
+// The widget's reset leaves it at the template's full size: the seat's cards rest at kCoBai.
+void NguoiChoi_MauBinh::ResetWidget(ItemLaBai& item) {
+  item.ResetAll();
+  item.object().set_local_scale(Vec3{1, 1, 1} * kCoBai);
+  item.currentScale = item.object().local_scale();
+}
+
 // --- Set-up and state ---
 
 void NguoiChoi_MauBinh::ThietLapDuLieu(int32_t uid, const std::string& name, int64_t gold,
@@ -113,7 +120,7 @@ void NguoiChoi_MauBinh::ChiaNhomLaBai() {
     auto& item = ListCardItems[i];
     if (!item) continue;
     (i < 5 ? ListItemsChi3 : i < 10 ? ListItemsChi2 : ListItemsChi1).push_back(item);
-    item->ResetAll();
+    ResetWidget(*item);
     item->object().SetActive(false);
   }
 }
@@ -186,7 +193,7 @@ void NguoiChoi_MauBinh::SetCards(const std::vector<int32_t>& chi1, const std::ve
       cards.push_back(card);
       ItemLaBai* item = items[i].get();
       if (!item) continue;
-      item->ResetAll();
+      ResetWidget(*item);
       item->HienThiBai(known ? card.SpriteName() : std::string(ItemLaBai::kBack),
                        known && !faceDown, nullptr, Vec3{});
       item->ThietLapDepth(DoSauGoc(chi, static_cast<int>(i)));
@@ -237,7 +244,7 @@ platform::engine::Routine NguoiChoi_MauBinh::HienBaiThu(int32_t i, float delay) 
 void NguoiChoi_MauBinh::SetLaiThuocTinh() {
   for (int chi = 0; chi < 3; ++chi) {
     for (auto& item : Items(chi)) {
-      if (item) item->ResetAll();
+      if (item) ResetWidget(*item);
     }
   }
   SetLaiViTriVaDepth();

@@ -82,6 +82,8 @@ class NguoiChoi_MauBinh : public table::NguoiChoi_Chinh {
                 const std::vector<int32_t>& chi3, bool faceDown);
   void DeleteCards();
   void DisableAllCard();
+  // Resets a card widget (ItemLaBai::ResetAll) and gives it the seat's resting scale, kCoBai.
+  static void ResetWidget(table::ItemLaBai& item);
   void HieuUngHienBaiThu(int32_t i, float delay);
   void SetLaiThuocTinh();
   void SetLaiViTriVaDepth();

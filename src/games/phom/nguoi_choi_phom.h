@@ -51,8 +51,9 @@ class NguoiChoi_Phom : public table::NguoiChoi_Chinh {
   // The hand; for the user's seat the live hand in display order.
   Cards ListCards;
 
+  // The user's points stand under the left end of the hand, which would cover them above it.
   static constexpr std::array<Vec3, 4> ViTriTongDiem{
-      {{240, 80, 0}, {-150, 75, 0}, {140, 75, 0}, {155, 70, 0}}};
+      {{150, -115, 0}, {-150, 75, 0}, {140, 75, 0}, {155, 70, 0}}};
   static constexpr std::array<Color, 3> MauPhom{
       {{0.196f, 0.8f, 0, 1}, {1, 0.392f, 0, 1}, {0.608f, 0, 0.8f, 1}}};
   static constexpr Color kMauBaiCu{0.573f, 0.569f, 0.498f, 1};  // an older discard, greyed

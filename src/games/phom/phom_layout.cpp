@@ -1,8 +1,8 @@
 // Layout of the Phom table (1280 by 720 around its origin): the deck in the middle with its count,
 // the first-to-show marker, the lock icon and the owner's lock button, the table notice, the
-// seats' area and the card area, the sort button, and the row of action buttons at y 45 (the draw
-// arrow under the draw button, the eat arrow and the bobbing last-discard pointer under the eat
-// button, the deck marker under the draw button too). The seat "Phom_Player" is the base seat with
+// seats' area and the card area, the sort button, and the row of action buttons at y 45 under the
+// user's hand (the draw arrow beside the draw button, the eat arrow beside the eat button and the
+// bobbing last-discard pointer under it). The seat "Phom_Player" is the base seat with
 // the points label, three meld buttons, the collusion icon, the side card and the effect players.
 #include "core/layout_kit.h"
 #include "games/phom/ban_choi_phom.h"
@@ -51,10 +51,11 @@ void BuildBoard(platform::engine::TemplateBuilder& b) {
   first.SetActive(false);
   b.Wire(&board.iconHaDau, "iconHaDau");
 
-  Object& lock = Node(root, "sprKhoaBan", {-600, 320, 0});
+  // The lock sits under the HUD's leave button.
+  Object& lock = Node(root, "sprKhoaBan", {-600, 250, 0});
   AddSprite(lock, "mokhoaban", 40, 40, 6);
   b.Wire(&board.sprKhoaBan, "sprKhoaBan");
-  auto& lock_button = AddButton(root, "btnThietLapKhoa", {-600, 320, 0}, 48, 48, "",
+  auto& lock_button = AddButton(root, "btnThietLapKhoa", {-600, 250, 0}, 48, 48, "",
                                 Call(board, &BanChoi_Phom::ClickKhoaBan));
   lock_button.object().SetActive(false);
   b.Wire(&board.btnThietLapKhoa, "btnThietLapKhoa");
@@ -75,8 +76,9 @@ void BuildBoard(platform::engine::TemplateBuilder& b) {
   (void)sort;
   b.Wire(&board.btnSortCards, "btnSortCards");
 
-  // The row sits above the cards and seats, so a button is never under a card.
-  Object& actions = Node(root, "Actions", {-150, -60, 0});
+  // The row sits under the user's hand, clear of the other seats' melds, and above the cards
+  // and seats in drawing order, so a button is never under a card.
+  Object& actions = Node(root, "Actions", {-150, -355, 0});
   AddPanel(actions, 25);
   struct Nut {
     const char* name;
@@ -98,12 +100,15 @@ void BuildBoard(platform::engine::TemplateBuilder& b) {
     button.object().SetActive(false);
     b.Wire(&(board.*nut.field), std::string("Actions/") + nut.name);
   }
-  Object& draw_arrow = Node(*actions.Find("btnNewCard"), "muitenchibocbai", {0, 70, 0});
+  // The hint arrows stand in the gap left of their button, pointing at it.
+  Object& draw_arrow = Node(*actions.Find("btnNewCard"), "muitenchibocbai", {-115, 0, 0});
+  draw_arrow.set_local_euler_angles({0, 0, 90});
   AddSprite(draw_arrow, "muiten", 40, 40, 8);
   draw_arrow.SetActive(false);
   b.Wire(&board.muitenchibocbai, "Actions/btnNewCard/muitenchibocbai");
   Object& eat = *actions.Find("btnKillCard");
-  Object& eat_arrow = Node(eat, "muitenchianbai", {0, 70, 0});
+  Object& eat_arrow = Node(eat, "muitenchianbai", {-115, 0, 0});
+  eat_arrow.set_local_euler_angles({0, 0, 90});
   AddSprite(eat_arrow, "muiten", 40, 40, 8);
   eat_arrow.SetActive(false);
   b.Wire(&board.muitenchianbai, "Actions/btnKillCard/muitenchianbai");
@@ -136,12 +141,6 @@ void BuildSeat(platform::engine::TemplateBuilder& b) {
     AddSprite(side, "Back", 48, 66, 6);
     b.Wire(&seat.sprCard, "RemainCardsArea/sprCard");
   }
-  Object& effect = Node(root, "quanlyHieuUng");
-  table::BuildQuanLyHieuUng(b, effect, "quanlyHieuUng");
-  b.Wire(&seat.quanlyHieuUng, "quanlyHieuUng");
-  Object& money = Node(root, "hieuUngTraTien");
-  table::BuildHieuUngTraTien(b, money, "hieuUngTraTien");
-  b.Wire(&seat.hieuUngTraTien, "hieuUngTraTien");
 }
 
 }  // namespace

@@ -222,16 +222,6 @@ void BanChoi_TLMN::AnHetLaBaiCacGhe() {
   for (Seat* seat : CacGhe()) seat->AnBaiHetNguoiChoi();
 }
 
-TTNC BanChoi_TLMN::TrangThaiGheTrong() const {
-  if (!Ngoi(UserInfor::getInst().trangThaiNguoiChoi)) return TTNC::DungXem;
-  for (const auto& seat : listPlayer) {
-    if (seat && seat->Uid == -1 && seat->goMoiChoi && seat->goMoiChoi->active_self()) {
-      return TTNC::TrongKhong;
-    }
-  }
-  return TTNC::MoiChoi;
-}
-
 void BanChoi_TLMN::SetContentThietLapBan(bool counts_hidden, bool locked) {
   if (togSettingLuatChoi) togSettingLuatChoi->Set(!counts_hidden, true);
   HienBaiThietLap = !counts_hidden;
@@ -1234,8 +1224,8 @@ void BanChoi_TLMN::ThongBaoToiTrang(int32_t instant_win) {
       "",          "TỨ QUÝ HAI",  "TỨ QUÝ BA",       "BA ĐÔI THÔNG",    "SẢNH RỒNG",
       "NĂM ĐÔI THÔNG", "SÁU ĐÔI", "RỒNG ĐEN MẮT ĐỎ", "RỒNG ĐỎ MẮT ĐEN", "BỐN SÁM CÔ"};
   if (instant_win < 1 || instant_win > 9) return;
+  // Shown where the table's notices stand: lower down the user's dealt hand would cover it.
   HienThongBaoBan(std::string(kTexts[instant_win]), false);
-  if (lblThongBao) lblThongBao->object().set_local_position({0, -95, 0});
 }
 
 void BanChoi_TLMN::Event_TinhKetQuaVanChoi(const table::EventData& e) {

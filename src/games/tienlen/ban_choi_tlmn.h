@@ -100,7 +100,6 @@ class BanChoi_TLMN : public table::BanChoi_Chung {
   void DungCacHieuUng();
   virtual void AnThongBaoBan();
   void AnHetLaBaiCacGhe();
-  core::TrangThaiNguoiChoi TrangThaiGheTrong() const;
   void SetContentThietLapBan(bool counts_hidden, bool locked);
   virtual void HienThongBaoBan(const std::string& text, bool white);
   void RungKhiDenLuot(int32_t uid);

@@ -29,7 +29,8 @@ void BuildSeat(platform::engine::TemplateBuilder& b) {
   const Mark marks[] = {
       {"baosam", "bao-sam", {0, 60, 0}, &NguoiChoi_Sam::baosam},
       {"huybaosam", "huy-bao-sam", {0, 60, 0}, &NguoiChoi_Sam::huybaosam},
-      {"huyhieubaosam", "huy-hieu-bao-sam", {-60, 60, 0}, &NguoiChoi_Sam::huyhieubaosam},
+      // Above the seat's frame: beside it the user's seat would put it off the screen's edge.
+      {"huyhieubaosam", "huy-hieu-bao-sam", {0, 115, 0}, &NguoiChoi_Sam::huyhieubaosam},
   };
   for (const Mark& m : marks) {
     Object& mark = Node(root, m.name, m.at);

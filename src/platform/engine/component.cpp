@@ -1,9 +1,43 @@
 #include "platform/engine/component.h"
 
+#include <unordered_map>
+
 #include "platform/engine/component_pool.h"
 #include "platform/engine/world.h"
 
 namespace platform::engine {
+
+namespace {
+
+// The anchors of the components that have one, by address. Never destroyed: a component may die
+// in a static destructor. Like the rest of the engine, used from the main thread only.
+std::unordered_map<const Component*, detail::Anchor*>& Anchors() {
+  static auto* anchors = new std::unordered_map<const Component*, detail::Anchor*>();
+  return *anchors;
+}
+
+}  // namespace
+
+Component::~Component() {
+  if (!anchored_) return;
+  auto it = Anchors().find(this);
+  it->second->alive = false;
+  detail::Anchor::Release(it->second);
+  Anchors().erase(it);
+}
+
+detail::Anchor& Component::anchor() const {
+  if (anchored_) return *Anchors().find(this)->second;
+  auto* anchor = new detail::Anchor;
+  anchor->alive = !destroyed_;
+  Anchors().emplace(this, anchor);
+  anchored_ = true;
+  return *anchor;
+}
+
+void Component::Kill() {
+  if (anchored_) anchor().alive = false;
+}
 
 World& Component::world() const { return object_->world(); }
 
@@ -38,12 +72,8 @@ void Component::Refresh() {
   live_ = want;
   World& w = world();
   if (want) {
+    // Joining the live list also queues Start (see World::RunStarts).
     w.AddLive(*this);
-    if (!started_ && !start_queued_) {
-      start_queued_ = true;
-      start_slot_ = static_cast<uint32_t>(w.start_queue_.size());
-      w.start_queue_.push_back(this);
-    }
     OnEnable();
   } else {
     w.RemoveLive(*this);

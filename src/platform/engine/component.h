@@ -30,9 +30,11 @@ inline constexpr TypeKey kTypeKey{};
 //   OnDisable  each time it stops being so (inside SetActive, set_enabled or Destroy)
 //   OnDestroy  at the end of the frame in which it or its object was destroyed (if Awake ran)
 // and the application's OnApplicationPause / OnApplicationFocus / OnApplicationQuit.
-class Component : public detail::Tracked {
+class Component {
  public:
-  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component();
   // Destroys the component and gives its memory back to the pool of its type it was made in
   // (Object::AddComponent), or to the heap.
   static void operator delete(Component* component, std::destroying_delete_t);
@@ -49,6 +51,9 @@ class Component : public detail::Tracked {
 
   template <typename T>
   T* GetComponent() const;
+
+  // Shared with the Refs to this component (see Ref); made on the first one.
+  detail::Anchor& anchor() const;
 
   // Routines run on behalf of this component while its object is active: the body runs at once
   // up to its first wait; nothing starts on an inactive object (the handle is empty).
@@ -89,27 +94,30 @@ class Component : public detail::Tracked {
   // Brings the live state (OnEnable/OnDisable, the update list) in line with enabled, active and
   // destroyed; runs Awake the first time the object is active.
   void Refresh();
+  // Every Ref reads empty from now on.
+  void Kill();
+  // The anchor where one was made (it holds the counters the world keeps for this component).
+  detail::Anchor* cold() const { return anchored_ ? &anchor() : nullptr; }
 
-  // Flags first (they fill the base's tail padding), pointers last: the smaller a component,
-  // the more of them a frame finds in the cache.
-  bool enabled_ = true;
-  bool awoken_ = false;
-  bool live_ = false;
-  bool started_ = false;
-  bool start_queued_ = false;
-  bool destroyed_ = false;
-  bool destroy_hook_run_ = false;
-  bool no_update_ = false;       // the default Update ran
-  bool no_late_update_ = false;  // the default LateUpdate ran
+  // The frame reads every live component with an Update each frame, so only what the frame and
+  // the common paths need lives here: 40 bytes with the vtable pointer, so that a small component
+  // and its fields fit in one cache line with room to spare, and 100,000 of them in the cache. The
+  // anchor of a component someone refers to is found by its address (see anchor()); it also keeps
+  // the rarely used counters and the late-update slot.
+  bool enabled_ : 1 = true;
+  bool awoken_ : 1 = false;
+  bool live_ : 1 = false;
+  bool started_ : 1 = false;
+  bool destroyed_ : 1 = false;
+  bool destroy_hook_run_ : 1 = false;
+  bool no_update_ : 1 = false;       // the default Update ran
+  bool no_late_update_ : 1 = false;  // LateUpdate is the default one
+  mutable bool anchored_ : 1 = false;
   int live_index_ = -1;
-  int update_index_ = -1;
-  int late_update_index_ = -1;
-  uint32_t start_slot_ = 0;  // where it waits in the start queue, while start_queued_
-  int routine_count_ = 0;
-  int invoke_count_ = 0;
   Object* object_ = nullptr;
-  detail::ComponentPool* pool_ = nullptr;  // where its memory came from (null: the heap)
-  const detail::TypeKey* type_ = nullptr;  // the type it was added as
+  // Where its memory came from, which also tells its type (null: the heap, type unknown).
+  detail::ComponentPool* pool_ = nullptr;
+  int update_index_ = -1;
 };
 
 }  // namespace platform::engine

@@ -10,17 +10,21 @@ namespace {
 // by the thousand is carved from a few large blocks.
 constexpr size_t kFirstChunkBytes = 4 * 1024;
 constexpr size_t kMaxChunkBytes = 256 * 1024;
+constexpr size_t kCacheLine = 64;
 
 }  // namespace
 
-ComponentPool::ComponentPool(size_t slot_size, size_t alignment)
-    : slot_size_((slot_size + alignment - 1) / alignment * alignment), alignment_(alignment) {}
+ComponentPool::ComponentPool(const TypeKey* type, size_t slot_size, size_t alignment)
+    : type_(type),
+      slot_size_((slot_size + alignment - 1) / alignment * alignment),
+      alignment_(kSharesChunks ? std::max(alignment, kCacheLine) : alignment) {}
 
-ComponentPool::~ComponentPool() {
-  // A component still alive keeps its memory (it is a leak, not a use after free).
-  if (in_use_ > 0) {
-    for (auto& chunk : chunks_) (void)chunk.release();
-  }
+ComponentPool::~ComponentPool() = default;
+
+void ComponentPool::Abandon(std::unique_ptr<ComponentPool> pool) {
+  if (!pool || pool->in_use_ == 0) return;  // nothing alive: freed here
+  pool->abandoned_ = true;
+  (void)pool.release();  // deleted by Free with its last slot
 }
 
 void ComponentPool::AlignedFree::operator()(std::byte* p) const {
@@ -28,6 +32,11 @@ void ComponentPool::AlignedFree::operator()(std::byte* p) const {
 }
 
 void* ComponentPool::Allocate() {
+  if (!kSharesChunks) {
+    void* slot = ::operator new(slot_size_, std::align_val_t(alignment_));
+    ++in_use_;
+    return slot;
+  }
   if (!free_.empty()) {
     void* slot = free_.back();
     free_.pop_back();
@@ -51,7 +60,12 @@ void* ComponentPool::Allocate() {
 
 void ComponentPool::Free(void* slot) {
   --in_use_;
-  free_.push_back(slot);
+  if (kSharesChunks) {
+    free_.push_back(slot);
+  } else {
+    ::operator delete(slot, std::align_val_t(alignment_));
+  }
+  if (abandoned_ && in_use_ == 0) delete this;
 }
 
 }  // namespace platform::engine::detail

@@ -91,10 +91,9 @@ Object::SlotGuard::~SlotGuard() {
   if (slot) pool->Free(slot);
 }
 
-void Object::AttachComponent(std::unique_ptr<Component> component, const detail::TypeKey* type) {
+void Object::AttachComponent(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
-  c.type_ = type;
   if (destroyed()) {
     LogWarning("engine", "component added to destroyed object '" + name_ + "'");
     c.destroyed_ = true;

@@ -10,6 +10,7 @@
 
 #include "platform/engine/child_list.h"
 #include "platform/engine/component.h"
+#include "platform/engine/component_pool.h"
 #include "platform/engine/math.h"
 #include "platform/engine/ref.h"
 
@@ -100,17 +101,15 @@ class Object : public detail::Tracked {
   template <typename T, typename... Args>
   T& AddComponent(Args&&... args) {
     static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "over-aligned component");
-    T* component;
     detail::ComponentPool* pool = PoolFor(&detail::kTypeKey<T>, sizeof(T), alignof(T));
-    if (pool) {
-      SlotGuard slot{pool, AllocateSlot(pool)};
-      component = ::new (slot.slot) T(std::forward<Args>(args)...);
-      slot.slot = nullptr;
-      component->pool_ = pool;
-    } else {
-      component = new T(std::forward<Args>(args)...);
-    }
-    AttachComponent(std::unique_ptr<Component>(component), &detail::kTypeKey<T>);
+    SlotGuard slot{pool, AllocateSlot(pool)};
+    T* component = ::new (slot.slot) T(std::forward<Args>(args)...);
+    slot.slot = nullptr;
+    component->pool_ = pool;
+    // A type that keeps the default LateUpdate never joins the late-update list; one that may
+    // not is told apart by its first LateUpdate, as Update always is.
+    component->no_late_update_ = KeepsDefaultLateUpdate<T>();
+    AttachComponent(std::unique_ptr<Component>(component));
     return *component;
   }
   template <typename T>
@@ -161,8 +160,8 @@ class Object : public detail::Tracked {
   friend class Component;
   friend class ChildList;
 
-  void AttachComponent(std::unique_ptr<Component> component, const detail::TypeKey* type);
-  // The world's pool for a component type (null where components come from the heap).
+  void AttachComponent(std::unique_ptr<Component> component);
+  // The world's pool for a component type.
   detail::ComponentPool* PoolFor(const detail::TypeKey* type, size_t size, size_t alignment);
   static void* AllocateSlot(detail::ComponentPool* pool);
   // Gives the slot back when a component's constructor throws.
@@ -171,12 +170,22 @@ class Object : public detail::Tracked {
     void* slot;
     ~SlotGuard();
   };
+  // True when T certainly inherits Component::LateUpdate: naming the member through T then names
+  // Component's own (an override, or one not accessible here, names something else).
+  template <typename T>
+  static constexpr bool KeepsDefaultLateUpdate() {
+    return requires {
+      requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    };
+  }
+  // Every attached component was made in a pool (AddComponent), which names its type.
+  static const detail::TypeKey* TypeOf(const Component* c) { return c->pool_->type(); }
   // `c` as a T, or null. The exact type is one pointer compare; a base class of it is looked up
   // once per concrete type and remembered, so lookups on hot paths run no dynamic_cast.
   template <typename T>
   static T* As(Component* c) {
     if constexpr (std::is_base_of_v<Component, T>) {
-      if (c->type_ == &detail::kTypeKey<T>) return static_cast<T*>(c);
+      if (TypeOf(c) == &detail::kTypeKey<T>) return static_cast<T*>(c);
       if constexpr (std::is_final_v<T>) {
         return nullptr;
       } else {
@@ -190,11 +199,12 @@ class Object : public detail::Tracked {
   static bool DerivesFrom(Component* c) {
     // Concrete types seen so far and whether each is a T; a handful per T in practice.
     thread_local std::vector<std::pair<const detail::TypeKey*, bool>> known;
-    for (const auto& [type, is] : known) {
-      if (type == c->type_) return is;
+    const detail::TypeKey* type = TypeOf(c);
+    for (const auto& [seen, is] : known) {
+      if (seen == type) return is;
     }
     const bool is = dynamic_cast<T*>(c) != nullptr;
-    known.emplace_back(c->type_, is);
+    known.emplace_back(type, is);
     return is;
   }
   // Recomputes active_in_hierarchy_ and runs the hooks of the subtree that changed.

@@ -12,8 +12,13 @@ namespace {
 // Clock values are sums of frame deltas; a wait is over once the clock is within this of its end.
 constexpr double kTimeEpsilon = 1e-6;
 
-// How many components ahead the update loops ask the memory for.
+// How many components ahead the update loops ask the memory for, and from how long a list: a
+// shorter one fits the core's own cache, where the requests only cost time.
 constexpr size_t kPrefetchAhead = 8;
+constexpr size_t kPrefetchFrom = 16 * 1024;
+
+// The frame reads a component's first bytes; a small component fits one cache line.
+static_assert(sizeof(Component) <= 40, "the frame's share of a component outgrew its budget");
 
 // Live worlds, newest last; the newest is the current one, whatever order they die in.
 std::vector<World*>& LiveWorlds() {
@@ -146,11 +151,14 @@ void World::Destroy(Component* component) {
   owner.components_.erase(it);
 }
 
+World::ComponentPools::~ComponentPools() {
+  for (auto& [type, pool] : by_type) detail::ComponentPool::Abandon(std::move(pool));
+}
+
 detail::ComponentPool* World::ComponentPoolFor(const detail::TypeKey* type, size_t size,
                                                size_t alignment) {
-  if (!detail::ComponentPool::kEnabled) return nullptr;
-  auto& pool = component_pools_[type];
-  if (!pool) pool = std::make_unique<detail::ComponentPool>(size, alignment);
+  auto& pool = component_pools_.by_type[type];
+  if (!pool) pool = std::make_unique<detail::ComponentPool>(type, size, alignment);
   return pool.get();
 }
 
@@ -313,18 +321,19 @@ void World::RunFrame(double unscaled_dt) {
 }
 
 void World::SlotList::Add(Component& c) {
-  c.*slot_ = static_cast<int>(items.size());
+  slot_(c) = static_cast<int>(items.size());
   items.push_back(&c);
 }
 
 void World::SlotList::Remove(Component& c) {
-  const int slot = c.*slot_;
+  int& slot_ref = slot_(c);
+  const int slot = slot_ref;
   if (slot < 0) return;
   items[static_cast<size_t>(slot)] = nullptr;
   if (holes_ == 0 || static_cast<size_t>(slot) < first_hole_)
     first_hole_ = static_cast<size_t>(slot);
   ++holes_;
-  c.*slot_ = -1;
+  slot_ref = -1;
   MaybeCompact();
 }
 
@@ -333,12 +342,15 @@ void World::SlotList::MaybeCompact() {
   // destroy of n components costs O(n), not O(n * live).
   if (iterating > 0 || holes_ == 0 || holes_ * 2 < items.size()) return;
   size_t out = first_hole_;
+  const bool mark_moves = mark >= first_hole_;
   for (size_t i = first_hole_; i < items.size(); ++i) {
+    if (i == mark) mark = out;
     Component* c = items[i];
     if (!c) continue;
-    c->*slot_ = static_cast<int>(out);
+    slot_(*c) = static_cast<int>(out);
     items[out++] = c;
   }
+  if (mark_moves && mark >= items.size()) mark = out;
   items.resize(out);
   holes_ = 0;
   first_hole_ = 0;
@@ -353,29 +365,26 @@ void World::AddLive(Component& c) {
 void World::RemoveLive(Component& c) {
   live_.Remove(c);
   updates_.Remove(c);
-  late_updates_.Remove(c);
-  if (c.start_queued_) {
-    // Its slot in the queue being run (if any) is skipped by the cleared mark.
-    if (c.start_slot_ < start_queue_.size() && start_queue_[c.start_slot_] == &c) {
-      start_queue_[c.start_slot_] = nullptr;
-    }
-    c.start_queued_ = false;
-  }
+  // Only a component that joined the late list has an index there (kept in its anchor).
+  if (!c.no_late_update_ && c.cold()) late_updates_.Remove(c);
 }
 
 void World::RunStarts() {
-  auto queue = std::move(start_queue_);
-  start_queue_.clear();
-  for (size_t i = 0; i < queue.size(); ++i) {
-    Component* c = queue[i];
-    // Left the live list since it was queued (RemoveLive cleared the mark).
-    if (!c || !c->start_queued_) continue;
-    c->start_queued_ = false;
-    if (c->live_ && !c->started_) {
+  // Components that joined the live list since the last call, in the order they joined; one
+  // that left before its Start left the list too, and one that joins during a Start waits for
+  // the next frame.
+  ++live_.iterating;
+  const size_t end = live_.items.size();
+  for (size_t i = live_.mark; i < end; ++i) {
+    Component* c = live_.items[i];
+    if (c && c->live_ && !c->started_) {
       c->started_ = true;
       c->Start();
     }
   }
+  --live_.iterating;
+  live_.mark = end;
+  live_.MaybeCompact();
 }
 
 void World::RunUpdates(bool late) {
@@ -383,14 +392,15 @@ void World::RunUpdates(bool late) {
   ++list.iterating;
   // Components that join during the loop wait for the next frame.
   const size_t n = list.items.size();
+  const bool prefetch = n >= kPrefetchFrom;
   for (size_t i = 0; i < n; ++i) {
     // Each component type streams from its own pool, but a scene mixes many types, more than
     // the hardware follows: asking for the ones a few steps ahead lets their cache misses
-    // overlap with the calls in between.
-    if (i + kPrefetchAhead < n) {
+    // overlap with the calls in between (one line each: what the loop and a small component's
+    // Update read).
+    if (prefetch && i + kPrefetchAhead < n) {
       if (const Component* ahead = list.items[i + kPrefetchAhead]) {
         __builtin_prefetch(ahead);
-        __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
       }
     }
     Component* c = list.items[i];
@@ -454,7 +464,7 @@ RoutineHandle World::StartRoutine(Component& host, Routine routine) {
   state->root = h;
   state->current = h;
   h.promise().state = state.get();
-  ++host.routine_count_;
+  ++host.anchor().routine_count;
   routines_.push_back(state);
   ResumeRoutine(state);
   return RoutineHandle(state);
@@ -483,7 +493,7 @@ void World::FreeRoutine(detail::RoutineState& state) {
   state.done = true;
   state.stopped = true;
   state.predicate = nullptr;
-  if (state.host) --state.host->routine_count_;
+  if (state.host) --state.host->anchor().routine_count;
   // Destroying the outer frame destroys the sub-routines it is awaiting.
   std::coroutine_handle<> root = state.root;
   state.root = {};
@@ -492,7 +502,7 @@ void World::FreeRoutine(detail::RoutineState& state) {
 }
 
 void World::StopRoutinesOf(Component& host) {
-  if (host.routine_count_ == 0) return;
+  if (!host.cold() || host.cold()->routine_count == 0) return;
   for (size_t i = 0; i < routines_.size(); ++i) {
     auto state = routines_[i];
     if (state->host == &host && !state->done) StopRoutine(*state);
@@ -542,21 +552,21 @@ void World::AddInvoke(Component& host, std::string name, double delay, double re
   if (delay < 0) delay = 0;
   invokes_.push_back({&host, std::move(name), clock_.time() + delay, repeat, clock_.frame_count(),
                       std::move(call)});
-  ++host.invoke_count_;
+  ++host.anchor().invoke_count;
 }
 
 void World::CancelInvokes(Component& host, std::string_view name, bool all) {
-  if (host.invoke_count_ == 0) return;
+  if (!host.cold() || host.cold()->invoke_count == 0) return;
   for (auto& inv : invokes_) {
     if (inv.dead || inv.host != &host || (!all && inv.name != name)) continue;
     inv.dead = true;
     inv.call = nullptr;
-    --host.invoke_count_;
+    --host.anchor().invoke_count;
   }
 }
 
 bool World::HasInvoke(const Component& host, std::string_view name, bool all) const {
-  if (host.invoke_count_ == 0) return false;
+  if (!host.cold() || host.cold()->invoke_count == 0) return false;
   return std::any_of(invokes_.begin(), invokes_.end(), [&](const Invocation& inv) {
     return !inv.dead && inv.host == &host && (all || inv.name == name);
   });
@@ -587,7 +597,7 @@ void World::RunInvokes() {
     } else {
       call = std::move(inv.call);
       inv.dead = true;
-      --inv.host->invoke_count_;
+      --inv.host->anchor().invoke_count;
     }
     call();  // may add (invalidating `inv`) or cancel invocations
   }

@@ -156,18 +156,32 @@ class World {
   // amortized whatever the size of the world. Loops skip the empty slots.
   class SlotList {
    public:
-    explicit SlotList(int Component::*slot) : slot_(slot) {}
+    using SlotFn = int& (*)(Component&);
+    explicit SlotList(SlotFn slot) : slot_(slot) {}
     void Add(Component& c);
     void Remove(Component& c);
     // Closes up when worth it (never during a loop over the list).
     void MaybeCompact();
     std::vector<Component*> items;
     int iterating = 0;
+    // A position that moves with its item when the list closes up (the live list's start mark).
+    size_t mark = 0;
 
    private:
-    int Component::*slot_;
+    SlotFn slot_;
     size_t holes_ = 0;
     size_t first_hole_ = 0;  // slots before it are full: closing up starts here
+  };
+  static int& LiveSlot(Component& c) { return c.live_index_; }
+  static int& UpdateSlot(Component& c) { return c.update_index_; }
+  static int& LateUpdateSlot(Component& c) { return c.anchor().late_update_index; }
+  // Destroying a world with components still alive leaves their pools to them.
+  struct ComponentPools {
+    ComponentPools() = default;
+    ComponentPools(const ComponentPools&) = delete;
+    ComponentPools& operator=(const ComponentPools&) = delete;
+    ~ComponentPools();
+    std::unordered_map<const detail::TypeKey*, std::unique_ptr<detail::ComponentPool>> by_type;
   };
 
   // Live components (application events); those of them with an Update and a LateUpdate.
@@ -199,8 +213,7 @@ class World {
   void ForEachLive(Fn fn);
 
   // Declared first: destroyed after every component.
-  std::unordered_map<const detail::TypeKey*, std::unique_ptr<detail::ComponentPool>>
-      component_pools_;
+  ComponentPools component_pools_;
   Clock clock_;
   Application application_;
   Resources resources_;
@@ -208,10 +221,11 @@ class World {
   ChildList top_level_;
   std::vector<std::unique_ptr<Object>> dead_objects_;
   std::vector<std::unique_ptr<Component>> dead_components_;
-  SlotList live_{&Component::live_index_};
-  SlotList updates_{&Component::update_index_};
-  SlotList late_updates_{&Component::late_update_index_};
-  std::vector<Component*> start_queue_;
+  // Components join the live list when enabled: those from its mark on have not been looked at
+  // by RunStarts yet, which makes the list the start queue too.
+  SlotList live_{&LiveSlot};
+  SlotList updates_{&UpdateSlot};
+  SlotList late_updates_{&LateUpdateSlot};
   std::vector<std::shared_ptr<detail::RoutineState>> routines_;
   int routines_iterating_ = 0;
   std::vector<Invocation> invokes_;

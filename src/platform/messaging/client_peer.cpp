@@ -99,9 +99,9 @@ struct ClientPeer::Impl : ConnectionHandler, std::enable_shared_from_this<Impl> 
   std::string host;
   std::string application;
   bool accepted = false;
-  bool tls_requested = false;  // [start TLS] sent on this connection
-  int64_t last_receive_ms = 0;
-  std::atomic<int64_t> last_ping_ms{0};  // written on the I/O thread
+  bool tls_requested = false;               // [start TLS] sent on this connection
+  std::atomic<int64_t> last_receive_ms{0};  // also written by a caller's read
+  std::atomic<int64_t> last_ping_ms{0};     // written on the I/O thread
   std::shared_ptr<TlsContext> tls_context;
 
   void Push(Incoming item) {
@@ -152,7 +152,7 @@ struct ClientPeer::Impl : ConnectionHandler, std::enable_shared_from_this<Impl> 
 
   void ArmTimer() {
     const uint64_t gen = generation;
-    const int64_t due = last_receive_ms + timeout_ms.load();
+    const int64_t due = last_receive_ms.load() + timeout_ms.load();
     const int64_t wait = std::max<int64_t>(1, due - SteadyNowMs());
     timer.expires_after(std::chrono::milliseconds(wait));
     timer.async_wait([self = shared_from_this(), gen](const std::error_code& ec) {
@@ -223,12 +223,17 @@ struct ClientPeer::Impl : ConnectionHandler, std::enable_shared_from_this<Impl> 
     if (c && c->Send(PingFrame{SteadyNowUs()}) == SendOutcome::kSent && stats_enabled) ++pings;
   }
 
-  // ConnectionHandler (io)
+  // ConnectionHandler (io), and for the kinds below on the thread in Service() too: those use
+  // nothing but atomics and the incoming queue.
+  bool TakesOnAnyThread(FrameKind kind) const override {
+    return kind == FrameKind::kOperationResponse || kind == FrameKind::kEvent ||
+           kind == FrameKind::kPong;
+  }
+  // (last_receive_ms is set by OnBytes, which every read calls before its frames.)
   void OnFrame(Frame& frame) override {
-    last_receive_ms = SteadyNowMs();
     // Between [start TLS] and the end of the handshake the server sends only [TLS ready] and
-    // keep-alives; anything else would be acted on unencrypted.
-    if (tls_requested && connection && !connection->tls_secured() &&
+    // keep-alives; anything else would be acted on unencrypted. (A caller reads only after it.)
+    if (IoThread::Get().IsCurrent() && tls_requested && connection && !connection->tls_secured() &&
         !std::holds_alternative<TlsReadyFrame>(frame) &&
         !std::holds_alternative<PingFrame>(frame) && !std::holds_alternative<PongFrame>(frame) &&
         !std::holds_alternative<DisconnectFrame>(frame)) {
@@ -397,7 +402,12 @@ SendResult ClientPeer::SendOperation(uint8_t operation_code, const ParameterTabl
 void ClientPeer::Service() {
   if (impl_->state == PeerState::kConnected) impl_->SendPingIfDue();
   if (in_service_) return;  // a listener that calls Service() again must not reorder delivery
-  // Idle: one atomic load, no lock and no allocation.
+  // What has arrived is read here, on this thread, rather than waiting for the I/O thread to
+  // wake and queue it: a reply on its way is delivered now. Idle, that is one non-blocking read.
+  if (impl_->encrypted) {
+    if (const std::shared_ptr<Connection> c = impl_->Live()) c->ReadOnCaller();
+  }
+  // Nothing queued: one atomic load, no lock and no allocation.
   if (!impl_->has_incoming.exchange(false, std::memory_order_acquire)) return;
   in_service_ = true;
   const std::shared_ptr<Impl> impl = impl_;  // alive while a listener drops this peer

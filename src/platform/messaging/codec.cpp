@@ -1,5 +1,6 @@
 #include "platform/messaging/codec.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -607,6 +608,9 @@ std::optional<ParameterTable> Reader::ReadTable(int depth) {
     return std::nullopt;
   }
   ParameterTable table;
+  // Every entry takes at least two bytes: a short claim grows the table once, a false one
+  // reserves no more than the input could hold.
+  table.Reserve(std::min<std::size_t>(*n, remaining() / 2));
   for (uint64_t i = 0; i < *n; ++i) {
     auto key = Integer();
     if (!key) return std::nullopt;

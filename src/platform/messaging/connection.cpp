@@ -1,6 +1,7 @@
 #include "platform/messaging/connection.h"
 
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <asio/post.hpp>
 #include <asio/write.hpp>
@@ -22,44 +23,142 @@ std::vector<uint8_t>& EncodeBuffer() {
 }  // namespace
 
 Connection::Connection(asio::ip::tcp::socket socket, std::weak_ptr<ConnectionHandler> handler)
-    : socket_(std::move(socket)), read_buffer_(64 * 1024), handler_(std::move(handler)) {
+    : socket_(std::move(socket)),
+      lease_timer_(socket_.get_executor()),
+      read_buffer_(64 * 1024),
+      handler_(std::move(handler)) {
   std::error_code ec;
   socket_.set_option(asio::ip::tcp::no_delay(true), ec);
   auto endpoint = socket_.remote_endpoint(ec);
   if (!ec) remote_ = endpoint.address().to_string() + ":" + std::to_string(endpoint.port());
+  protocol_ = endpoint.protocol();
+  fd_ = socket_.native_handle();
 }
 
-void Connection::Start() { ReadMore(); }
+Connection::~Connection() {
+  if (parked_ && fd_ >= 0) ::close(fd_);
+}
+
+void Connection::Start() { WaitReadable(); }
 
 std::shared_ptr<ConnectionHandler> Connection::Handler() {
   std::lock_guard lock(mutex_);
   return handler_.lock();
 }
 
-void Connection::ReadMore() {
+void Connection::WaitReadable() {
   if (closed_) return;
-  socket_.async_read_some(asio::buffer(read_buffer_),
-                          [self = shared_from_this()](const std::error_code& ec, std::size_t n) {
-                            self->OnRead(ec, n);
-                          });
+  socket_.async_wait(
+      asio::socket_base::wait_read,
+      [self = shared_from_this()](const std::error_code& ec) { self->OnReadable(ec); });
 }
 
-void Connection::OnRead(const std::error_code& ec, std::size_t n) {
+void Connection::OnReadable(const std::error_code& ec) {
   if (closed_) return;
   if (ec) {
-    if (ec == asio::error::eof || ec == asio::error::connection_reset) {
-      const std::size_t partial = decoder_.buffered();
-      Fail(CloseReason::kEndOfStream, partial > 0 ? "connection closed inside a frame (" +
-                                                        std::to_string(partial) +
-                                                        " bytes of a truncated frame)"
-                                                  : "connection closed by the other side");
-    } else {
+    if (ec != asio::error::operation_aborted) {
       Fail(CloseReason::kReadError, "read failed: " + ec.message());
     }
     return;
   }
-  if (auto h = Handler()) h->OnBytes(n, 0);
-  std::span<const uint8_t> bytes(read_buffer_.data(), n);
+  {
+    // A caller reading now takes these bytes, or leaves them for the next read below.
+    std::lock_guard lock(read_mutex_);
+    if (handed_over_) ResumeHandedOver();
+    if (closed_) return;
+    int error = 0;
+    const ssize_t n = ReadSocket(error);
+    if (n != -1) OnRead(n, error);
+    if (closed_) return;
+  }
+  if (!TryPark()) WaitReadable();
+}
+
+bool Connection::TryPark() {
+  if (SteadyNowMs() - caller_read_ms_.load(std::memory_order_relaxed) >= kCallerLease.count()) {
+    return false;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    // An asynchronous write needs the socket registered; it comes back when one starts.
+    if (closed_ || write_in_progress_ || parked_) return false;
+    std::error_code ec;
+    socket_.release(ec);
+    if (ec) return false;
+    parked_ = true;
+  }
+  ArmLeaseTimer();
+  return true;
+}
+
+void Connection::ArmLeaseTimer() {
+  lease_timer_.expires_after(kCallerLease);
+  lease_timer_.async_wait([self = shared_from_this()](const std::error_code& ec) {
+    if (ec || self->closed_) return;
+    if (SteadyNowMs() - self->caller_read_ms_.load(std::memory_order_relaxed) <
+        kCallerLease.count()) {
+      bool parked = false;
+      {
+        std::lock_guard lock(self->mutex_);
+        parked = self->parked_;
+      }
+      if (parked) self->ArmLeaseTimer();
+      return;
+    }
+    std::lock_guard lock(self->mutex_);
+    self->UnparkLocked();
+  });
+}
+
+void Connection::UnparkLocked() {
+  if (!parked_ || closed_) return;
+  std::error_code ec;
+  socket_.assign(protocol_, fd_, ec);
+  if (ec) {
+    // The socket cannot be watched again: nothing more would be read unless a caller does.
+    failure_ = CloseReason::kReadError;
+    failure_detail_ = "cannot watch the socket again: " + ec.message();
+    asio::post(socket_.get_executor(), [self = shared_from_this(), detail = failure_detail_] {
+      self->Fail(CloseReason::kReadError, detail);
+    });
+    return;
+  }
+  parked_ = false;
+  WaitReadable();
+}
+
+ssize_t Connection::ReadSocket(int& error) {
+  std::lock_guard lock(mutex_);  // the socket is closed under mutex_ only
+  if (closed_) return -1;
+  const ssize_t n = ::recv(fd_, read_buffer_.data(), read_buffer_.size(), MSG_DONTWAIT);
+  if (n >= 0) return n;
+  if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return -1;
+  error = errno;
+  return -2;
+}
+
+void Connection::FailAtEndOfStream() {
+  const std::size_t partial = decoder_.buffered();
+  Fail(CloseReason::kEndOfStream, partial > 0
+                                      ? "connection closed inside a frame (" +
+                                            std::to_string(partial) + " bytes of a truncated frame)"
+                                      : "connection closed by the other side");
+}
+
+void Connection::OnRead(ssize_t n, int error) {
+  if (closed_) return;
+  if (n == 0 || error == ECONNRESET) {
+    FailAtEndOfStream();
+    return;
+  }
+  if (n < 0) {
+    Fail(CloseReason::kReadError,
+         "read failed: " + std::error_code(error, std::system_category()).message());
+    return;
+  }
+  const auto size = static_cast<std::size_t>(n);
+  if (auto h = Handler()) h->OnBytes(size, 0);
+  std::span<const uint8_t> bytes(read_buffer_.data(), size);
   bool tls = false;
   {
     std::lock_guard lock(mutex_);
@@ -71,7 +170,104 @@ void Connection::OnRead(const std::error_code& ec, std::size_t n) {
     decoder_.Push(bytes);
   }
   DrainFrames();
-  ReadMore();
+}
+
+void Connection::ReadOnCaller() {
+  if (!established_ || closed_) return;
+  caller_read_ms_.store(SteadyNowMs(), std::memory_order_relaxed);
+  std::unique_lock lock(read_mutex_, std::try_to_lock);
+  if (!lock.owns_lock() || handed_over_) return;  // the I/O thread has it, or has work first
+  while (!closed_) {
+    int error = 0;
+    const ssize_t n = ReadSocket(error);
+    if (n == -1) return;
+    if (n == 0 || n == -2) {
+      if (n == 0 || error == ECONNRESET) {
+        handed_eof_ = true;
+      } else {
+        handed_failure_.emplace(
+            CloseReason::kReadError,
+            "read failed: " + std::error_code(error, std::system_category()).message());
+      }
+      HandToIo();
+      return;
+    }
+    if (!DeliverOnCaller(static_cast<std::size_t>(n))) return;
+    if (static_cast<std::size_t>(n) < read_buffer_.size()) return;  // took all there was
+  }
+}
+
+bool Connection::DeliverOnCaller(std::size_t n) {
+  TlsSession::State state;
+  bool ok = true;
+  std::string detail;
+  std::shared_ptr<ConnectionHandler> h;
+  {
+    std::lock_guard lock(mutex_);
+    if (!tls_ || closed_) return false;
+    tls_->FeedInput(std::span<const uint8_t>(read_buffer_.data(), n));
+    plain_.clear();
+    state = tls_->Advance(plain_);
+    // What TLS answers by itself (a key update, say) goes out now.
+    if (!(TakeTlsOutputLocked() && FlushLocked())) {
+      ok = false;
+      refusing_ = true;
+      handed_failure_.emplace(failure_, failure_detail_);
+    }
+    if (state == TlsSession::State::kFailed) detail = tls_->error();
+    h = handler_.lock();
+  }
+  if (h) h->OnBytes(n, 0);
+  if (!plain_.empty()) decoder_.Push(plain_);
+  if (ok && state == TlsSession::State::kFailed) {
+    handed_failure_.emplace(CloseReason::kTlsError, detail);
+  } else if (ok && state == TlsSession::State::kClosed) {
+    handed_failure_.emplace(CloseReason::kEndOfStream, "connection closed by the other side");
+  }
+  // Frames decrypted before a close or a failure are delivered ahead of it.
+  Frame frame;
+  std::string error;
+  while (h && !closed_) {
+    if (decoder_.Next(frame, error) != FrameDecoder::Result::kFrame) break;
+    if (!h->TakesOnAnyThread(KindOf(frame))) {
+      handed_frame_ = std::move(frame);
+      break;
+    }
+    h->OnFrame(frame);
+  }
+  if (handed_frame_ || handed_failure_ || decoder_.failed()) {
+    HandToIo();
+    return false;
+  }
+  return !closed_;
+}
+
+void Connection::HandToIo() {
+  handed_over_ = true;
+  asio::post(socket_.get_executor(), [self = shared_from_this()] {
+    std::lock_guard lock(self->read_mutex_);
+    self->ResumeHandedOver();
+  });
+}
+
+void Connection::ResumeHandedOver() {
+  if (!handed_over_) return;
+  handed_over_ = false;
+  if (handed_frame_) {
+    Frame frame = std::move(*handed_frame_);
+    handed_frame_.reset();
+    if (auto h = Handler()) h->OnFrame(frame);
+  }
+  DrainFrames();
+  if (closed_) return;
+  if (handed_failure_) {
+    auto [reason, detail] = std::move(*handed_failure_);
+    handed_failure_.reset();
+    Fail(reason, detail);
+  } else if (handed_eof_) {
+    handed_eof_ = false;
+    FailAtEndOfStream();
+  }
 }
 
 void Connection::PumpTls(std::span<const uint8_t> input) {
@@ -240,8 +436,7 @@ bool Connection::FlushLocked() {
   if (closed_ || write_in_progress_) return true;
   if (!queued_.empty()) {
     // Straight to the socket: one system call, on the caller's thread, when it takes it all.
-    const ssize_t n = ::send(socket_.native_handle(), queued_.data(), queued_.size(),
-                             MSG_NOSIGNAL | MSG_DONTWAIT);
+    const ssize_t n = ::send(fd_, queued_.data(), queued_.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
       failure_ = CloseReason::kWriteError;
       failure_detail_ = "write failed: " + std::error_code(errno, std::system_category()).message();
@@ -281,6 +476,7 @@ void Connection::StartAsyncWriteLocked() {
     write_in_progress_ = false;
     return;
   }
+  UnparkLocked();
   asio::async_write(socket_, asio::buffer(writing_),
                     [self = shared_from_this()](const std::error_code& ec, std::size_t n) {
                       bool ok = true;
@@ -407,9 +603,16 @@ void Connection::Fail(CloseReason reason, const std::string& detail) {
 void Connection::ShutLocked() {
   if (closed_) return;
   closed_ = true;
-  std::error_code ec;
-  socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
-  socket_.close(ec);
+  if (parked_) {
+    ::shutdown(fd_, SHUT_RDWR);
+    ::close(fd_);
+    parked_ = false;
+  } else {
+    std::error_code ec;
+    socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
+    socket_.close(ec);
+  }
+  fd_ = -1;
   queued_.clear();
   held_.clear();
 }

@@ -103,6 +103,7 @@ class FrameDecoder {
   // Bytes received but not yet decoded (for handing the rest of a read to TLS).
   std::vector<uint8_t> TakeRemaining();
   std::size_t buffered() const { return buffer_.size() - start_; }
+  bool failed() const { return !error_.empty(); }
 
  private:
   std::vector<uint8_t> buffer_;

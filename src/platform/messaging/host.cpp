@@ -50,6 +50,12 @@ struct Host::Impl : std::enable_shared_from_this<Impl> {
     void OnFrame(Frame& frame) override {
       if (auto h = host.lock()) h->OnPeerFrame(*this, frame);
     }
+    // Requests are queued and pings answered from any thread (`connection` is set once, before
+    // the first read); every other frame may drop the peer, which is the I/O thread's.
+    bool TakesOnAnyThread(FrameKind kind) const override {
+      return kind == FrameKind::kOperationRequest || kind == FrameKind::kPing ||
+             kind == FrameKind::kPong;
+    }
     void OnTlsEstablished() override {
       if (auto h = host.lock()) h->Push(PeerEncrypted{id});
     }
@@ -78,7 +84,8 @@ struct Host::Impl : std::enable_shared_from_this<Impl> {
   std::atomic<bool> has_incoming{false};  // set after a push: an idle Service() takes no lock
   std::vector<HostIncoming> batch;        // (Service) being delivered; kept for its capacity
   bool in_service = false;                // (Service)
-  std::mutex applications_mutex;          // guards settings.applications
+  std::vector<std::shared_ptr<Connection>> reading;  // (Service) kept for its capacity
+  std::mutex applications_mutex;                     // guards settings.applications
 
   // Changed on the I/O thread only, under peers_mutex; other threads look peers up under it.
   std::mutex peers_mutex;
@@ -199,8 +206,8 @@ struct Host::Impl : std::enable_shared_from_this<Impl> {
     Drop(id, detail, false);
   }
 
+  // (last_receive_ms is set by OnBytes, which every read calls before its frames.)
   void OnPeerFrame(Peer& peer, Frame& frame) {
-    peer.last_receive_ms = SteadyNowMs();
     const PeerId id = peer.id;
     if (!peer.accepted) {
       auto* connect = std::get_if<ConnectFrame>(&frame);
@@ -256,6 +263,18 @@ struct Host::Impl : std::enable_shared_from_this<Impl> {
     }
   }
 
+  // (Service) Reads every secured peer's socket on the calling thread (see Connection).
+  void ReadOnCaller() {
+    {
+      std::lock_guard lock(peers_mutex);
+      for (const auto& [id, peer] : peers) {
+        if (peer->connection->tls_established()) reading.push_back(peer->connection);
+      }
+    }
+    for (const auto& connection : reading) connection->ReadOnCaller();
+    reading.clear();
+  }
+
   void StopAll(const std::string& reason) {
     if (stopped) return;
     stopped = true;
@@ -308,7 +327,8 @@ bool Host::Start(std::string& error) {
 uint16_t Host::port() const { return impl_->port; }
 
 void Host::Service() {
-  // Idle: one atomic load, no lock and no allocation.
+  if (!impl_->in_service) impl_->ReadOnCaller();
+  // Nothing queued: one atomic load, no lock and no allocation.
   if (!impl_->has_incoming.exchange(false, std::memory_order_acquire)) return;
   const std::shared_ptr<Impl> impl = impl_;  // alive while a listener drops this host
   // A listener that calls Service() again gets a batch of its own.

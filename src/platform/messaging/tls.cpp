@@ -222,6 +222,8 @@ TlsSession::State TlsSession::Advance(std::vector<uint8_t>& plaintext) {
     const int n = SSL_read(ssl_, buf, sizeof buf);
     if (n > 0) {
       plaintext.insert(plaintext.end(), buf, buf + n);
+      // Nothing decrypted nor received left: spare the read that would only say so.
+      if (SSL_pending(ssl_) == 0 && BIO_ctrl_pending(SSL_get_rbio(ssl_)) == 0) break;
       continue;
     }
     const int e = SSL_get_error(ssl_, n);

@@ -122,6 +122,7 @@ class ParameterTable {
   bool Has(uint8_t key) const { return Find(key) != nullptr; }
   void Erase(uint8_t key);
   void Clear() { entries_.clear(); }
+  void Reserve(std::size_t entries) { entries_.reserve(entries); }
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   const_iterator begin() const { return entries_.begin(); }

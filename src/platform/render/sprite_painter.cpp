@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace platform::render {
 namespace {
@@ -480,6 +481,307 @@ bool ParseDiceFace(std::string_view face_name, SpriteFace& face) {
   return true;
 }
 
+
+// --- The card tables' art: the felt, markers, plates and the effects' pieces ---
+
+// A polygon (points in 0..1 of the surface, y down), blended over the surface with 4 x 4
+// samples per pixel.
+void FillPolygon(SDL_Surface* s, std::initializer_list<std::array<float, 2>> unit, Rgba color,
+                 float scale = 1) {
+  const float w = static_cast<float>(s->w);
+  const float h = static_cast<float>(s->h);
+  std::vector<std::array<float, 2>> pts;
+  for (auto p : unit) {
+    pts.push_back({(0.5f + (p[0] - 0.5f) * scale) * w, (0.5f + (p[1] - 0.5f) * scale) * h});
+  }
+  auto inside = [&pts](float x, float y) {
+    bool in = false;
+    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+      const auto& a = pts[i];
+      const auto& b = pts[j];
+      if ((a[1] > y) != (b[1] > y) && x < (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]) + a[0]) {
+        in = !in;
+      }
+    }
+    return in;
+  };
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      int hits = 0;
+      for (int k = 0; k < 16; ++k) {
+        hits += inside(static_cast<float>(x) + (static_cast<float>(k % 4) + 0.5f) / 4,
+                       static_cast<float>(y) + (static_cast<float>(k / 4) + 0.5f) / 4);
+      }
+      if (hits == 0) continue;
+      const float a = static_cast<float>(color.a) / 255 * static_cast<float>(hits) / 16;
+      const uint32_t d = row[x];
+      const float da = static_cast<float>((d >> 24) & 0xff) / 255;
+      const float oa = a + da * (1 - a);
+      auto mix = [&](int shift, uint8_t c) {
+        const float dc = static_cast<float>((d >> shift) & 0xff);
+        return static_cast<uint32_t>(
+            std::lround((static_cast<float>(c) * a + dc * da * (1 - a)) / std::max(oa, 1e-6f)));
+      };
+      row[x] = (static_cast<uint32_t>(std::lround(oa * 255)) << 24) | (mix(16, color.r) << 16) |
+               (mix(8, color.g) << 8) | mix(0, color.b);
+    }
+  }
+  SDL_UnlockSurface(s);
+}
+
+// An arrow pointing down (turned by its object where it points elsewhere), gold on a dark edge.
+void PaintArrow(SDL_Surface* s, bool left) {
+  std::initializer_list<std::array<float, 2>> down = {{0.36f, 0.04f}, {0.64f, 0.04f}, {0.64f, 0.48f},
+                                                      {0.92f, 0.48f}, {0.5f, 0.96f},  {0.08f, 0.48f},
+                                                      {0.36f, 0.48f}};
+  std::initializer_list<std::array<float, 2>> west = {{0.96f, 0.36f}, {0.96f, 0.64f}, {0.52f, 0.64f},
+                                                      {0.52f, 0.92f}, {0.04f, 0.5f},  {0.52f, 0.08f},
+                                                      {0.52f, 0.36f}};
+  FillPolygon(s, left ? west : down, {70, 40, 10, 255});
+  FillPolygon(s, left ? west : down, {250, 205, 70, 255}, 0.8f);
+}
+
+// Half of the table: a dark wooden surround, a gold-lined rim and green felt, the two halves
+// ("bg-ban" left, "bg-ban-phai" right) meeting in one oval table.
+void PaintTableHalf(SDL_Surface* s, bool right) {
+  const float w = static_cast<float>(s->w);
+  const float h = static_cast<float>(s->h);
+  const float x0 = right ? -w : 0;  // the whole table is two halves wide
+  FillRoundedRectVertical(s, 0, 0, w, h, 0, {44, 30, 22, 255}, {22, 15, 11, 255});
+  const float m = h * 0.03f;
+  FillRoundedRectVertical(s, x0 + m, m, 2 * w - 2 * m, h - 2 * m, (h - 2 * m) * 0.42f,
+                          {120, 72, 36, 255}, {72, 42, 20, 255});
+  const float rim = h * 0.045f;
+  const float fx = x0 + m + rim;
+  const float fy = m + rim;
+  const float fw = 2 * w - 2 * (m + rim);
+  const float fh = h - 2 * (m + rim);
+  FillRoundedRectVertical(s, fx, fy, fw, fh, fh * 0.4f, {32, 118, 74, 255}, {14, 70, 44, 255});
+  StrokeRoundedRect(s, fx, fy, fw, fh, fh * 0.4f, std::max(1.5f, h / 240), {206, 168, 84, 255});
+  const float in = h * 0.05f;
+  StrokeRoundedRect(s, fx + in, fy + in, fw - 2 * in, fh - 2 * in, (fh - 2 * in) * 0.38f,
+                    std::max(1.0f, h / 360), {60, 150, 100, 255});
+}
+
+// A round marker with a mark in it (the first to show melds: "1").
+void PaintMarker(SDL_Surface* s, Fonts& fonts, std::string_view mark, Rgba disc) {
+  const float w = static_cast<float>(s->w);
+  const float h = static_cast<float>(s->h);
+  const float r = std::min(w, h) / 2;
+  FillDisc(s, w / 2, h / 2, r, Shade(disc, 0.6f));
+  FillDisc(s, w / 2, h / 2, r * 0.84f, disc);
+  StrokeCircle(s, w / 2, h / 2, r * 0.84f, std::max(1.0f, r * 0.08f), {255, 255, 255, 230});
+  DrawTextCentered(s, fonts, mark, static_cast<int>(r * 1.05f), kTextBold, {255, 255, 255, 255},
+                   w / 2, h / 2, r * 1.5f);
+}
+
+// The lobby's padlock (below), shut or open.
+void PaintLock(SDL_Surface* s, bool closed);
+
+// A plate behind a label: a gold one (dark text on it) or a dark one (light text).
+void PaintPlate(SDL_Surface* s, Rgba top, Rgba bottom, Rgba edge) {
+  const float w = static_cast<float>(s->w);
+  const float h = static_cast<float>(s->h);
+  const float radius = std::min(w, h) * 0.45f;
+  FillRoundedRectVertical(s, 0, 0, w, h, radius, top, bottom);
+  StrokeRoundedRect(s, 0, 0, w, h, radius, std::max(1.0f, h / 18), edge);
+}
+
+// A stamp across an avatar ("bo-luot": the seat passed) or a badge: a pill with its word.
+void PaintStamp(SDL_Surface* s, Fonts& fonts, std::string_view word, Rgba fill, Rgba edge) {
+  const float w = static_cast<float>(s->w);
+  const float h = static_cast<float>(s->h);
+  PaintPlate(s, fill, Shade(fill, 0.75f), edge);
+  DrawTextCentered(s, fonts, word, static_cast<int>(h * 0.55f), kTextBold, {255, 255, 255, 255},
+                   w / 2, h / 2, w * 0.85f);
+}
+
+// The three-chi shot: a pistol pointing up, its muzzle flash (frames 1..3) and the bullet hole.
+void PaintGun(SDL_Surface* s) {
+  const Rgba steel{58, 62, 70, 255};
+  FillPolygon(s, {{0.42f, 0.02f}, {0.58f, 0.02f}, {0.58f, 0.5f}, {0.42f, 0.5f}}, steel);
+  FillPolygon(s, {{0.3f, 0.42f}, {0.7f, 0.42f}, {0.7f, 0.62f}, {0.3f, 0.62f}}, Shade(steel, 1.3f));
+  FillPolygon(s, {{0.45f, 0.58f}, {0.72f, 0.6f}, {0.8f, 0.96f}, {0.52f, 0.98f}},
+              {110, 70, 40, 255});
+}
+
+void PaintFlash(SDL_Surface* s, int frame) {
+  const float w = static_cast<float>(s->w);
+  const float h = static_cast<float>(s->h);
+  const float r = std::min(w, h) / 2 * (0.6f + 0.2f * static_cast<float>(std::clamp(frame, 1, 3)));
+  FillPolygon(s,
+              {{0.5f, 0.0f}, {0.6f, 0.38f}, {1.0f, 0.5f}, {0.6f, 0.62f}, {0.5f, 1.0f},
+               {0.4f, 0.62f}, {0.0f, 0.5f}, {0.4f, 0.38f}},
+              {255, 170, 40, 230}, r * 2 / std::min(w, h));
+  FillDisc(s, w / 2, h / 2, r * 0.45f, {255, 240, 150, 255});
+}
+
+void PaintBulletHole(SDL_Surface* s) {
+  const float w = static_cast<float>(s->w);
+  const float h = static_cast<float>(s->h);
+  const float r = std::min(w, h) / 2;
+  FillDisc(s, w / 2, h / 2, r * 0.7f, {40, 36, 32, 140});
+  StrokeCircle(s, w / 2, h / 2, r * 0.5f, std::max(1.0f, r * 0.08f), {200, 200, 200, 180});
+  FillDisc(s, w / 2, h / 2, r * 0.32f, {10, 10, 10, 255});
+}
+
+// A thrown item or a small mark: a glyph on a light disc.
+void PaintGlyphDisc(SDL_Surface* s, Fonts& fonts, std::string_view glyph, Rgba ink, Rgba disc) {
+  const float w = static_cast<float>(s->w);
+  const float h = static_cast<float>(s->h);
+  const float r = std::min(w, h) / 2;
+  FillDisc(s, w / 2, h / 2, r, Shade(disc, 0.7f));
+  FillDisc(s, w / 2, h / 2, r * 0.9f, disc);
+  DrawTextCentered(s, fonts, glyph, static_cast<int>(r * 1.3f), kTextBold, ink, w / 2, h / 2,
+                   r * 1.6f);
+}
+
+// An emoticon frame ("<name><n>", the chat's animated faces): a round yellow face whose mood
+// follows the name, nodding with the frame number.
+bool PaintEmoticon(SDL_Surface* s, Fonts& fonts, std::string_view name) {
+  static constexpr std::array<std::string_view, 24> kNames = {
+      "aothuat", "chem",  "loanxa",  "dauhang", "hamom",      "hoangso",   "khoc",
+      "rungrung", "kinhhai", "like", "longlanh", "maulua",    "ngatxiu",   "nghap",
+      "nhodai",  "non",   "quy",     "sao",     "thaphuong",  "thenthung", "toatmohoi",
+      "traitim", "tucgian", "cuoihipmat"};
+  const size_t digits = name.find_first_of("0123456789");
+  if (digits == std::string_view::npos || !NumberAfter(name, name.substr(0, digits))) return false;
+  const std::string_view mood = name.substr(0, digits);
+  if (std::find(kNames.begin(), kNames.end(), mood) == kNames.end()) return false;
+  const float w = static_cast<float>(s->w);
+  const float h = static_cast<float>(s->h);
+  const float r = std::min(w, h) / 2 * 0.92f;
+  const float dy = (*NumberAfter(name, mood) % 2) * r * 0.06f;
+  const bool angry = mood == "chem" || mood == "maulua" || mood == "tucgian" || mood == "quy";
+  const Rgba face = angry ? Rgba{236, 96, 60, 255} : Rgba{250, 206, 60, 255};
+  const Rgba ink{70, 40, 10, 255};
+  FillDisc(s, w / 2, h / 2 + dy, r, Shade(face, 0.75f));
+  FillDisc(s, w / 2, h / 2 + dy, r * 0.9f, face);
+  if (mood == "traitim" || mood == "longlanh" || mood == "sao") {
+    const std::string_view eye = mood == "traitim" ? "\u2665" : "\u2605";
+    const Rgba eye_ink = mood == "traitim" ? Rgba{220, 30, 50, 255} : Rgba{255, 255, 255, 255};
+    for (float side : {-1.0f, 1.0f}) {
+      DrawTextCentered(s, fonts, eye, static_cast<int>(r * 0.55f), kTextBold, eye_ink,
+                       w / 2 + side * r * 0.35f, h / 2 - r * 0.2f + dy);
+    }
+  } else {
+    FillDisc(s, w / 2 - r * 0.33f, h / 2 - r * 0.2f + dy, r * 0.11f, ink);
+    FillDisc(s, w / 2 + r * 0.33f, h / 2 - r * 0.2f + dy, r * 0.11f, ink);
+  }
+  if (mood == "khoc" || mood == "toatmohoi") {
+    FillDisc(s, w / 2 + r * 0.45f, h / 2 + r * 0.05f + dy * 3, r * 0.12f, {80, 160, 240, 255});
+  }
+  const bool sad = mood == "khoc" || mood == "ngatxiu" || mood == "thaphuong" || angry;
+  const float mouth_w = mood == "kinhhai" || mood == "hoangso" ? r * 0.3f : r * 0.7f;
+  FillRoundedRect(s, w / 2 - mouth_w / 2, h / 2 + r * (sad ? 0.4f : 0.3f) + dy, mouth_w,
+                  r * (mood == "kinhhai" || mood == "hoangso" ? 0.3f : 0.16f), r * 0.08f, ink);
+  return true;
+}
+
+// The items players throw at each other, by the name of their flying sprite.
+bool PaintSocialItem(SDL_Surface* s, Fonts& fonts, std::string_view name) {
+  const Rgba light{250, 246, 236, 255};
+  const float w = static_cast<float>(s->w);
+  const float h = static_cast<float>(s->h);
+  if (name == "icon-hoa") {
+    PaintGlyphDisc(s, fonts, "\u273f", {220, 60, 140, 255}, light);
+  } else if (name == "icon-kiss") {
+    PaintGlyphDisc(s, fonts, "\u2665", {220, 30, 50, 255}, light);
+  } else if (name == "icon-thuoc") {
+    PaintGlyphDisc(s, fonts, "\u2615", {120, 70, 30, 255}, light);
+  } else if (name == "icon-bua") {
+    PaintGlyphDisc(s, fonts, "\u2692", {70, 70, 80, 255}, light);
+  } else if (name == "icon-na") {
+    PaintGlyphDisc(s, fonts, "\u2604", {220, 110, 20, 255}, light);
+  } else if (name == "icon-tay") {
+    PaintGlyphDisc(s, fonts, "\u263a", {230, 160, 20, 255}, light);
+  } else if (name == "iconHopThu_LaThu") {
+    PaintGlyphDisc(s, fonts, "\u2709", {40, 90, 170, 255}, light);
+  } else if (name == "icon-nuoc") {
+    FillPolygon(s, {{0.5f, 0.05f}, {0.8f, 0.55f}, {0.72f, 0.85f}, {0.5f, 0.95f}, {0.28f, 0.85f},
+                    {0.2f, 0.55f}},
+                {60, 140, 220, 255});
+  } else if (name == "icon-bom") {
+    const float r = std::min(w, h) / 2;
+    FillDisc(s, w * 0.45f, h * 0.55f, r * 0.7f, {30, 30, 36, 255});
+    FillDisc(s, w * 0.35f, h * 0.45f, r * 0.18f, {110, 110, 120, 255});
+    FillDisc(s, w * 0.8f, h * 0.18f, r * 0.16f, {255, 170, 40, 255});
+  } else if (name == "dan") {
+    FillRoundedRectVertical(s, w * 0.3f, 0, w * 0.4f, h, w * 0.2f, {250, 214, 100, 255},
+                            {176, 128, 40, 255});
+  } else if (NumberAfter(name, "ban")) {
+    PaintGun(s);
+  } else if (auto n = NumberAfter(name, "no")) {
+    PaintFlash(s, *n % 3 + 1);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The tables' sprites by name; false for a name that is none of them.
+bool PaintTableArt(SDL_Surface* s, Fonts& fonts, std::string_view name) {
+  const float w = static_cast<float>(s->w);
+  const float h = static_cast<float>(s->h);
+  if (name == "bg-ban" || name == "bg-ban-phai") {
+    PaintTableHalf(s, name == "bg-ban-phai");
+  } else if (name == "muiten") {
+    PaintArrow(s, false);
+  } else if (name == "ban-tay") {
+    PaintArrow(s, true);
+  } else if (name == "icon-hadau") {
+    PaintMarker(s, fonts, "1", {200, 40, 40, 255});
+  } else if (name == "mokhoaban" || name == "nut-mo-ban") {
+    PaintLock(s, false);
+  } else if (name == "nut-khoa-ban") {
+    PaintLock(s, true);
+  } else if (name == "danhdauphom") {
+    // White, so that the widget's tint gives the meld's colour.
+    FillRoundedRect(s, 0, 0, w, h, std::min(w, h) * 0.45f, {255, 255, 255, 255});
+  } else if (name == "hieuungchi") {
+    // A glowing frame round a row of cards, in the widget's tint.
+    const float r = std::min(w, h) * 0.25f;
+    StrokeRoundedRect(s, 0, 0, w, h, r, std::max(2.0f, h * 0.05f), {255, 255, 255, 255});
+    StrokeRoundedRect(s, h * 0.05f, h * 0.05f, w - h * 0.1f, h - h * 0.1f, r * 0.8f,
+                      std::max(1.0f, h * 0.03f), {255, 255, 255, 140});
+  } else if (name == "nendiemvangksao" || name == "de-thuong") {
+    PaintPlate(s, {250, 214, 100, 255}, {214, 160, 50, 255}, {120, 80, 20, 255});
+  } else if (name == "nendiemdenksao") {
+    PaintPlate(s, {34, 40, 52, 235}, {14, 18, 26, 235}, {150, 150, 160, 255});
+  } else if (name == "bi-de") {
+    PaintPlate(s, {150, 40, 40, 240}, {96, 20, 20, 240}, {230, 150, 120, 255});
+  } else if (name == "checktoogle") {
+    DrawTextCentered(s, fonts, "\u2714", static_cast<int>(h * 0.9f), kTextBold,
+                     {90, 220, 120, 255}, w / 2, h / 2);
+  } else if (name == "false") {
+    DrawTextCentered(s, fonts, "\u2716", static_cast<int>(h * 0.9f), kTextBold,
+                     {230, 70, 60, 255}, w / 2, h / 2);
+  } else if (name == "bo-luot") {
+    PaintStamp(s, fonts, "B\u1ecf l\u01b0\u1ee3t", {20, 24, 30, 215}, {160, 160, 170, 255});
+  } else if (name == "bao-sam") {
+    PaintStamp(s, fonts, "B\u00e1o S\u00e2m", {190, 36, 40, 235}, {240, 200, 90, 255});
+  } else if (name == "huy-bao-sam") {
+    PaintStamp(s, fonts, "Kh\u00f4ng b\u00e1o", {20, 24, 30, 215}, {160, 160, 170, 255});
+  } else if (name == "huy-hieu-bao-sam") {
+    PaintStamp(s, fonts, "S\u00e2m", {190, 36, 40, 255}, {240, 200, 90, 255});
+  } else if (name == "KhauSung") {
+    PaintGun(s);
+  } else if (auto n = NumberAfter(name, "TiaLua")) {
+    PaintFlash(s, *n);
+  } else if (name == "VetDan") {
+    PaintBulletHole(s);
+  } else if (name == "icon-danhquay") {
+    PaintMarker(s, fonts, "!", {210, 60, 30, 255});
+  } else if (name == "icon-mat-mang") {
+    PaintGlyphDisc(s, fonts, "\u2716", {220, 40, 40, 255}, {200, 200, 205, 255});
+  } else {
+    return PaintSocialItem(s, fonts, name) || PaintEmoticon(s, fonts, name);
+  }
+  return true;
+}
+
 // ---- The lobby's pictures: rewards, shop items, operators' cards and small marks ----
 
 // The lobby pictures by name: what each stands for (`rank`) and its variant (`number`).
@@ -904,6 +1206,7 @@ SpriteFace ClassifySprite(std::string_view name, bool on_button) {
 SurfacePtr PaintSprite(const SpriteArt& art, Fonts& fonts) {
   SurfacePtr s = NewArgbSurface(std::clamp(art.width, 1, 4096), std::clamp(art.height, 1, 4096));
   if (!s) return nullptr;
+  if (!art.button && PaintTableArt(s.get(), fonts, art.name)) return s;
   SpriteFace face = ClassifySprite(art.name, art.button);
   using Kind = SpriteFace::Kind;
   switch (face.kind) {

@@ -152,8 +152,10 @@ void FillSeatParts(Tables& t) {
     }
   }
 
-  // Phom's played cards sit beside each seat, towards the middle of the table.
+  // Phom's played cards sit beside each seat, towards the middle of the table. The top seat's
+  // melds, right-aligned at their anchor and growing downward, stand right of its avatar.
   t.vi_tri_bai_danh[At(EnumGameId::GPhom)] = {{190, 165}, {-450, 110}, {-310, -135}, {320, -135}};
+  t.list_card_positions3[At(EnumGameId::GPhom)] = {{325, 120}, {-290, -35}, {300, -10}, {220, -35}};
 
   // Tien Len and Sam, written out.
   for (EnumGameId g : {EnumGameId::GTLMN, EnumGameId::GSam}) {
@@ -175,6 +177,10 @@ void FillSeatParts(Tables& t) {
       {0, 180}, {0, 135}, {190, -80}, {-190, -80}, {0, 135}};
   for (EnumGameId g : {EnumGameId::GMauBinh, EnumGameId::GMauBinhChiAt}) {
     t.vi_tri_vat_pham[At(g)] = {{-60, 20}, {-60, 20}, {60, 20}, {60, 20}};
+    // The top and the right seat lay their three chi out to their left, where their labels and
+    // plates stand, so the hand never covers the avatar; every hand stands clear above its
+    // outcome and total plates.
+    t.list_card_positions[At(g)] = {{150, 0}, {105, 5}, {-300, -15}, {-300, 5}};
   }
 }
 

@@ -95,11 +95,14 @@ TEST_F(MauBinhTableTest, TheFrameCountsTheArrangingClockAndClearsTheResultsAfter
   EXPECT_EQ(mb().lbltimeArrange->text(), "59");
   tw.Step(2);
   EXPECT_EQ(mb().lbltimeArrange->text(), "57");
-  // Stopping leaves the last whole second shown.
+  EXPECT_TRUE(mb().lbltimeArrange->object().active_self());
+  // Stopping keeps the last whole second and hides the count with its clock.
   mb().BatDongHoXepBai(-1);
   tw.Step(1);
   EXPECT_EQ(mb().lbltimeArrange->text(), "57");
   EXPECT_FALSE(mb().DangDemXepBai);
+  EXPECT_FALSE(mb().lbltimeArrange->object().active_self());
+  EXPECT_FALSE(mb().aniDongHoXepBai->object().active_self());
   mb().setshowwwin(true);
   tw.Step(4.9);
   EXPECT_EQ(mine().ListCardsChi1.size(), 3u);
@@ -228,6 +231,30 @@ TEST_F(MauBinhTableTest, FinishingAMisSetHandAsksFirst) {
   EXPECT_TRUE(panel().object().active_self());
   EXPECT_FALSE(Active(mb().btnBinhLai));
 }
+
+// The confirmed arrangement lays the seat's cards out at their resting size; only the ace-chi
+// table writes the mis-set mark in white.
+class MauBinhArrangedTest : public MauBinhTableTest,
+                            public ::testing::WithParamInterface<EnumGameId> {};
+
+TEST_P(MauBinhArrangedTest, AConfirmedArrangementRestsTheCardsAndColoursTheMarkByVariant) {
+  EnterMauBinh(GetParam());
+  Join(BaNguoi());
+  Deal(kChi1, kChi3, kChi2);
+  mine().lblKieuBai->set_color({0, 0, 0, 1});
+  Respond(HanhDong::XepBaiMauBinh,
+          Keys({{1, kUser}, {2, uint8_t{1}}, {3, kChi1}, {4, kChi3}, {5, kChi2}}));
+  ASSERT_TRUE(mine().lblKieuBai->object().active_self());
+  EXPECT_EQ(mine().lblKieuBai->color().r, GetParam() == EnumGameId::GMauBinhChiAt ? 1.0f : 0.0f);
+  for (const auto* items : {&mine().ListItemsChi1, &mine().ListItemsChi2, &mine().ListItemsChi3}) {
+    for (const auto& item : *items) {
+      EXPECT_EQ(item->object().local_scale().x, NguoiChoi_MauBinh::kCoBai);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothVariants, MauBinhArrangedTest,
+                         ::testing::Values(EnumGameId::GMauBinh, EnumGameId::GMauBinhChiAt));
 
 TEST_F(MauBinhTableTest, AnInOrderFinishGoesAtOnceAndARefusalChangesNothing) {
   EnterMauBinh();

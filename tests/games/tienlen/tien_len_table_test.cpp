@@ -312,7 +312,7 @@ TEST_F(TienLenTableTest, TheUsersInstantWin) {
                                        {4, std::vector<int32_t>{kUser, kA, kB, kC}},
                                        {5, uint8_t{4}}}));
   EXPECT_EQ(tl().lblThongBao->text(), "SẢNH RỒNG");
-  EXPECT_EQ(tl().lblThongBao->object().local_position(), (platform::engine::Vec3{0, -95, 0}));
+  EXPECT_EQ(tl().lblThongBao->object().local_position(), (platform::engine::Vec3{0, 65, 0}));
   Event(HanhDong::EarlyWin, Keys({{2, std::vector<int32_t>{kUser, kA}},
                                   {3, std::vector<int64_t>{4000, 100}},
                                   {4, std::vector<int64_t>{3000, 0}}}));

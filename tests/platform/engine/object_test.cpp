@@ -110,6 +110,79 @@ TEST_F(ObjectTest, WeakHandlesReadEmptyOnceDestroyed) {
   EXPECT_EQ(probe_ref.get(), nullptr);
 }
 
+// A handle made by a handler that runs after Destroy (OnDisable, OnDestroy) is empty from the
+// start, and handles and their copies outlive the memory of what they pointed to.
+TEST_F(ObjectTest, HandlesMadeAfterDestroyBeganAreEmptyAndOutliveTheirTarget) {
+  Object& root = world().CreateObject("root");
+  Object& child = root.AddChild("child");
+  auto& probe = child.AddComponent<Probe>(&journal, "p");
+  std::vector<Ref<Object>> objects;
+  std::vector<Ref<Probe>> probes;
+  probe.on_disable = [&] {
+    objects.emplace_back(child);
+    probes.emplace_back(probe);
+  };
+  probe.on_destroy = [&] {
+    objects.emplace_back(root);
+    probes.emplace_back(probe);
+  };
+  world().Destroy(&root);
+  StepFrames(1);
+  ASSERT_EQ(objects.size(), 2u);
+  ASSERT_EQ(probes.size(), 2u);
+  Ref<Probe> copy = probes[0];
+  Ref<Component> as_base = probes[1];
+  Ref<Object> moved = std::move(objects[1]);
+  objects.clear();
+  probes.clear();
+  EXPECT_EQ(copy.get(), nullptr);
+  EXPECT_EQ(as_base.get(), nullptr);
+  EXPECT_EQ(moved.get(), nullptr);
+  EXPECT_EQ(objects.size(), 0u);
+}
+
+// Start runs once per component, in the order components became live, at the start of the
+// next frame: one that is hidden before then waits until it is shown again, and one enabled by
+// another's Start waits for the frame after. Many hides in between close up the live list
+// without losing or repeating anyone.
+TEST_F(ObjectTest, StartsRunOnceInTheOrderComponentsBecameLive) {
+  std::vector<Probe*> probes;
+  std::vector<Object*> objects;
+  for (int i = 0; i < 40; ++i) {
+    objects.push_back(&world().CreateObject("o" + std::to_string(i)));
+    probes.push_back(&objects.back()->AddComponent<Probe>(&journal, std::to_string(i)));
+  }
+  Object& late = world().CreateObject("late");
+  auto& woken = late.AddComponent<Probe>(&journal, "woken");
+  woken.set_enabled(false);
+  probes[1]->on_start = [&] { woken.set_enabled(true); };
+  for (int i = 2; i < 40; ++i) objects[static_cast<size_t>(i)]->SetActive(false);
+  objects[5]->SetActive(true);
+  journal.clear();
+  StepFrames(1);
+  auto starts = [&] {
+    std::vector<std::string> out;
+    for (const auto& line : journal) {
+      if (line.ends_with(".Start")) out.push_back(line);
+    }
+    journal.clear();
+    return out;
+  };
+  EXPECT_THAT(starts(), ElementsAre("0.Start", "1.Start", "5.Start"));
+  for (int i = 0; i < 10; ++i) {  // holes before the components still to start
+    objects[0]->SetActive(false);
+    objects[0]->SetActive(true);
+  }
+  objects[3]->SetActive(true);
+  objects[2]->SetActive(true);
+  objects[5]->SetActive(false);
+  objects[5]->SetActive(true);
+  StepFrames(1);
+  EXPECT_THAT(starts(), ElementsAre("woken.Start", "3.Start", "2.Start"));
+  StepFrames(1);
+  EXPECT_THAT(starts(), IsEmpty());
+}
+
 TEST_F(ObjectTest, DestroyingAComponentAloneLeavesTheObject) {
   Object& o = world().CreateObject("o");
   auto& p = o.AddComponent<Probe>(&journal, "p");

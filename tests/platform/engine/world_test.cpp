@@ -209,13 +209,19 @@ TEST_F(WorldTest, OnlyComponentsWithFrameHooksAreVisitedInTheirOrder) {
   };
   class LateOnly : public Component {
    public:
-    explicit LateOnly(std::vector<std::string>* o) : o_(o) {}
+    explicit LateOnly(std::vector<std::string>* o, std::string tag = "late")
+        : o_(o), tag_(std::move(tag)) {}
 
    protected:
-    void LateUpdate() override { o_->push_back("late"); }
+    void LateUpdate() override { o_->push_back(tag_); }
 
    private:
     std::vector<std::string>* o_;
+    std::string tag_;
+  };
+  // Its LateUpdate comes from its base.
+  struct InheritsLate final : LateOnly {
+    explicit InheritsLate(std::vector<std::string>* o) : LateOnly(o, "inherited") {}
   };
   struct Quiet : Component {
     int enables = 0;
@@ -230,10 +236,11 @@ TEST_F(WorldTest, OnlyComponentsWithFrameHooksAreVisitedInTheirOrder) {
   b.AddComponent<LateOnly>(&order);
   Object& c = world().CreateObject("c");
   c.AddComponent<Ticks>(&order, "c");
+  c.AddComponent<InheritsLate>(&order);
   StepFrames(2);
   order.clear();
   StepFrames(1);
-  EXPECT_THAT(order, ElementsAre("a", "b", "c", "late"));
+  EXPECT_THAT(order, ElementsAre("a", "b", "c", "late", "inherited"));
 
   // A quiet component shown again still gets its show callback and no frame hook.
   quiet.SetActive(false);
@@ -245,7 +252,7 @@ TEST_F(WorldTest, OnlyComponentsWithFrameHooksAreVisitedInTheirOrder) {
   world().Destroy(&a);
   order.clear();
   StepFrames(1);
-  EXPECT_THAT(order, ElementsAre("c", "b", "late"));
+  EXPECT_THAT(order, ElementsAre("c", "b", "inherited", "late"));
   // Many toggles leave holes behind that close up without reordering.
   for (int i = 0; i < 100; ++i) {
     c.SetActive(false);
@@ -253,7 +260,7 @@ TEST_F(WorldTest, OnlyComponentsWithFrameHooksAreVisitedInTheirOrder) {
   }
   order.clear();
   StepFrames(1);
-  EXPECT_THAT(order, ElementsAre("b", "c", "late"));
+  EXPECT_THAT(order, ElementsAre("b", "c", "late", "inherited"));
 }
 
 TEST_F(WorldTest, ClockCountsFramesAndScaledTime) {

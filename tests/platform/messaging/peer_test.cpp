@@ -17,6 +17,7 @@
 #include "platform/messaging/frame.h"
 #include "platform/messaging/host.h"
 #include "platform/messaging/io_thread.h"
+#include "platform/messaging/tls.h"
 
 namespace platform::messaging {
 namespace {
@@ -341,6 +342,65 @@ TEST_F(MessagingPeerTest, ResponsesAndEventsArriveOnlyInsideService) {
   EXPECT_GT(peer.traffic_stats().bytes_in, 0u);
 }
 
+// A peer serviced every millisecond reads its socket inside Service(); the frames it leaves to
+// the I/O thread (a disconnect) still come after everything sent before them.
+TEST_F(MessagingPeerTest, FramesReadInServiceKeepTheirOrderWithADisconnectBehindThem) {
+  RecordingListener listener;
+  ClientPeer peer(&listener, Pinned());
+  Establish(peer, listener);
+  ASSERT_TRUE(PumpUntil(peer, [&] { return !host_listener_.connected.empty(); }));
+  host_listener_.on_request = [&](PeerId p, const OperationRequest& r) {
+    host_->SendResponse(p, {r.operation_code, 0, "", r.parameters});
+    if (r.operation_code == 9) {
+      host_->SendEvent(p, {150, {}});
+      host_->DisconnectPeer(p, "closing");
+    }
+  };
+  std::vector<std::string> expected = {"status Connected", "status EncryptionEstablished"};
+  for (uint8_t code = 1; code <= 9; ++code) {
+    ASSERT_EQ(peer.SendOperation(code, {}, true, 0, false), SendResult::kQueued);
+    expected.push_back("response " + std::to_string(code));
+  }
+  expected.push_back("event 150");
+  expected.push_back("status DisconnectByServer");
+  ASSERT_TRUE(PumpUntil(peer, [&] { return listener.statuses.size() >= 3; }));
+  EXPECT_EQ(listener.log, expected);
+}
+
+// Polling and pauses alternate: while nobody services the peer the I/O thread reads its socket
+// again, and the next Service() delivers what it read, then reads on.
+TEST_F(MessagingPeerTest, ReadsMoveBetweenServiceAndTheIoThreadWithoutLosingFrames) {
+  RecordingListener listener;
+  ClientPeer peer(&listener, Pinned());
+  Establish(peer, listener);
+  ASSERT_TRUE(PumpUntil(peer, [&] { return !host_listener_.connected.empty(); }));
+  const PeerId id = host_listener_.connected.back();
+  host_listener_.on_request = [&](PeerId p, const OperationRequest& r) {
+    host_->SendResponse(p, {r.operation_code, 0, "", r.parameters});
+  };
+  for (int round = 1; round <= 5; ++round) {
+    const auto code = static_cast<uint8_t>(round);
+    ASSERT_EQ(peer.SendOperation(code, {}, true, 0, false), SendResult::kQueued);
+    ASSERT_TRUE(PumpUntil(peer, [&] { return listener.responses.size() == std::size_t(round); }));
+    EXPECT_EQ(listener.responses.back().operation_code, code);
+    // A pause well past the lease: the event is read without Service() and delivered by it.
+    std::this_thread::sleep_for(50ms);
+    const auto before = peer.traffic_stats().events_received;
+    host_->SendEvent(id, {static_cast<uint8_t>(100 + round), {}});
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (peer.traffic_stats().events_received == before &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(peer.traffic_stats().events_received, before + 1) << round;
+    EXPECT_EQ(listener.events.size(), std::size_t(round - 1));
+    peer.Service();
+    ASSERT_EQ(listener.events.size(), std::size_t(round));
+    EXPECT_EQ(listener.events.back().code, 100 + round);
+  }
+  EXPECT_EQ(peer.state(), PeerState::kConnected);
+}
+
 TEST_F(MessagingPeerTest, OperationsSentRightBeforeADisconnectReachTheHost) {
   RecordingListener listener;
   ClientPeer peer(&listener, Pinned());
@@ -659,6 +719,91 @@ TEST_F(MessagingPeerTest, MalformedFrameFromTheServerGivesExceptionOnReceive) {
     ASSERT_TRUE(PumpUntil(peer, [&] { return listener.Has(StatusCode::kExceptionOnReceive); }))
         << name;
     EXPECT_EQ(peer.state(), PeerState::kDisconnected);
+    server.join();
+  }
+}
+
+// A scripted server: accepts the connect and the TLS upgrade, sends event 1, and after a pause
+// (the client polls all along, so it reads its socket itself) event 2 and then the end.
+enum class ServerEnd { kBadFrame, kTlsClose, kTcpClose, kReset };
+
+void ServeTlsThenEnd(asio::ip::tcp::acceptor& acceptor, ServerEnd end) {
+  asio::ip::tcp::socket s(acceptor.get_executor());
+  acceptor.accept(s);
+  ReadUntil(s, FrameKind::kConnect);
+  asio::write(s, asio::buffer(FrameBytes(ConnectAcceptedFrame{})));
+  ReadUntil(s, FrameKind::kStartTls);
+  asio::write(s, asio::buffer(FrameBytes(TlsReadyFrame{})));
+  std::string error;
+  TlsSession tls(TlsContext::CreateServer(TestCertificate().certificate_pem,
+                                          TestCertificate().private_key_pem, error),
+                 "");
+  std::vector<uint8_t> plain;
+  auto flush = [&] {
+    std::vector<uint8_t> out;
+    tls.TakeOutput(out);
+    if (!out.empty()) asio::write(s, asio::buffer(out));
+  };
+  uint8_t buf[16 * 1024];
+  while (tls.state() == TlsSession::State::kHandshaking) {
+    const std::size_t n = s.read_some(asio::buffer(buf));
+    tls.FeedInput({buf, n});
+    tls.Advance(plain);
+    flush();
+  }
+  ASSERT_EQ(tls.state(), TlsSession::State::kEstablished) << tls.error();
+  auto send = [&](const std::vector<uint8_t>& frame) {
+    ASSERT_TRUE(tls.Write(frame));
+    flush();
+  };
+  std::this_thread::sleep_for(100ms);
+  send(FrameBytes(EventData{1, {}}));
+  std::this_thread::sleep_for(100ms);
+  // One write: the last event and the end arrive in the same read.
+  std::vector<uint8_t> last = FrameBytes(EventData{2, {}});
+  if (end == ServerEnd::kBadFrame) {
+    const auto bad = Framed({0x93, 0x08, 0x01, 0x81, 0x01, 0xc1});
+    last.insert(last.end(), bad.begin(), bad.end());
+  }
+  ASSERT_TRUE(tls.Write(last));
+  if (end == ServerEnd::kTlsClose) tls.Shutdown();
+  if (end == ServerEnd::kReset) s.set_option(asio::socket_base::linger(true, 0));
+  flush();
+  if (end == ServerEnd::kBadFrame || end == ServerEnd::kTlsClose) {
+    std::this_thread::sleep_for(300ms);
+  }
+}
+
+TEST_F(MessagingPeerTest, AnEndReadInServiceComesAfterTheFramesBeforeIt) {
+  const std::tuple<const char*, ServerEnd, StatusCode> cases[] = {
+      {"bad frame", ServerEnd::kBadFrame, StatusCode::kExceptionOnReceive},
+      {"TLS close", ServerEnd::kTlsClose, StatusCode::kDisconnectByServer},
+      {"TCP close", ServerEnd::kTcpClose, StatusCode::kDisconnectByServer},
+      {"reset", ServerEnd::kReset, StatusCode::kDisconnectByServer},
+  };
+  for (const auto& [name, end, status] : cases) {
+    asio::io_context io;
+    asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
+    std::thread server([&, end = end] { ServeTlsThenEnd(acceptor, end); });
+    RecordingListener listener;
+    ClientPeer peer(&listener, Pinned());
+    ASSERT_TRUE(
+        peer.Connect("127.0.0.1:" + std::to_string(acceptor.local_endpoint().port()), "QUIB"));
+    ASSERT_TRUE(PumpUntil(peer, [&] { return listener.Has(StatusCode::kConnected); })) << name;
+    ASSERT_TRUE(peer.EstablishEncryption());
+    ASSERT_TRUE(PumpUntil(peer, [&] { return listener.statuses.size() >= 3; })) << name;
+    const std::string last = "status " + std::string(StatusCodeName(status));
+    if (end == ServerEnd::kReset) {
+      // A reset may discard what was still unread; the end is reported all the same.
+      EXPECT_EQ(listener.log.back(), last) << name;
+    } else {
+      EXPECT_EQ(listener.log,
+                (std::vector<std::string>{"status Connected", "status EncryptionEstablished",
+                                          "event 1", "event 2", last}))
+          << name;
+    }
+    EXPECT_EQ(listener.statuses.size(), 3u) << name;
+    EXPECT_EQ(peer.state(), PeerState::kDisconnected) << name;
     server.join();
   }
 }
