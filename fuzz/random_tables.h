@@ -19,6 +19,7 @@ class Bytes {
  public:
   Bytes(const uint8_t* data, size_t size) : data_(data), size_(size) {}
   bool empty() const { return pos_ >= size_; }
+  uint8_t Peek() const { return pos_ < size_ ? data_[pos_] : 0; }
   uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
   template <typename T>
   T Int() {

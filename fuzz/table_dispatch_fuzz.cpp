@@ -2,6 +2,8 @@
 // dispatcher to a real board, in a headless world with the lobby scene (its controller and the
 // table HUD), with frames stepped between messages. Each input is a fresh session: its first byte
 // picks the board and the user's uid and seat. Keys are typed as the tables read them or random.
+// Some messages carry any tag instead, to the lobby's panels and mini-games in the same scene,
+// and now and then the player taps a button that shows.
 // Checks that nothing crashes and that after every accepted join response that a table took the
 // seating gate is open and the loading indicator hidden.
 //
@@ -30,6 +32,7 @@
 #include "net/server_connection.h"
 #include "platform/engine/log.h"
 #include "platform/engine/test_world.h"
+#include "platform/ui/button.h"
 #include "random_tables.h"
 #include "table/ban_choi_chung.h"
 #include "table/item_la_bai_layout.h"
@@ -111,6 +114,54 @@ constexpr int32_t kTableTags[] = {
     118, 119, 120, 121, 122, 123, 124, 125, 127, 128, 129, 130, 131, 132, 133, 134, 135, 137,
     138, 141, 150, 151, 152, 153, 154, 155, 158, 165, 166, 167, 168, 172, 173};
 
+// A text of JSON as the Phom table reads its card rows, melds and lay-offs (card numbers, uids
+// and meld indexes near the values that matter, now and then a null row), or as the lobby reads
+// its event notices and an exchange's detail.
+std::string JsonText(Bytes& in, int32_t user) {
+  auto number = [&](int lo, int span) {
+    return std::to_string(lo + static_cast<int>(in.Byte() % span));
+  };
+  auto row = [&] {
+    if (in.Byte() % 16 == 0) return std::string("null");
+    std::string s = "[";
+    for (uint8_t n = in.Byte() % 10; n > 0; --n) s += number(-2, 56) + (n > 1 ? "," : "");
+    return s + "]";
+  };
+  auto rows = [&] {
+    std::string s = "{\"LaBaiNguoiChoi\":[";
+    for (uint8_t n = in.Byte() % 5; n > 0; --n) s += row() + (n > 1 ? "," : "");
+    return s + "]}";
+  };
+  auto text = [&] {
+    std::string t;
+    for (char c : in.Text()) t += c == '"' || c == '\\' || static_cast<uint8_t>(c) < 0x20 ? '_' : c;
+    return "\"" + t + "\"";
+  };
+  std::string s = "[";
+  const uint8_t form = in.Byte() % 5;
+  if (form == 0) return rows();
+  if (form == 4) {
+    return "{\"Menhgiathecao\":" + number(-1, 100) + ",\"Serialthe\":" + text() +
+           ",\"Mathecao\":" + text() + ",\"Ngayhethan\":" + text() + ",\"Vatpham\":" + text() +
+           ",\"Nhamang\":" + number(-1, 6) + ",\"Anhvatpham\":" + text() +
+           ",\"kieudoithuong\":" + number(-1, 5) + "}";
+  }
+  for (uint8_t n = in.Byte() % 5; n > 0; --n) {
+    if (form == 1) {
+      s += rows();
+    } else if (form == 3) {
+      s += "{\"LoaiThongBao\":" + number(0, 8) + ",\"TieuDe\":" + text() +
+           ",\"NoiDung\":" + text() + ",\"LinkTai\":" + text() + ",\"Data\":" + text() + "}";
+    } else {
+      const int32_t id = in.Byte() < 64 ? user : static_cast<int32_t>(in.Byte() % 12) - 1;
+      s += "{\"CardValue\":" + number(-2, 56) + ",\"IDBiGui\":" + std::to_string(id) +
+           ",\"MeldIndex\":" + number(-1, 5) + "}";
+    }
+    if (n > 1) s += ",";
+  }
+  return s + "]";
+}
+
 // A value of the kind a table reads under some key, drawn near the values that matter (uids
 // near the user's, seats around the table's size, known states), or any random value.
 Value TableValue(Bytes& in, int32_t user) {
@@ -131,6 +182,11 @@ Value TableValue(Bytes& in, int32_t user) {
     case 4:
       return Value((in.Byte() & 1) != 0);
     case 5:
+      // A text whose length byte is high is JSON of a table's records instead.
+      if (in.Peek() >= 0xF0) {
+        in.Byte();
+        return Value(JsonText(in, user));
+      }
       return Value(in.Text());
     case 6:
       return Value(in.Array<int32_t>(uid));
@@ -338,6 +394,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       } else {
         net::Parser_DataRecive::parse(OperationResponse{200, 0, "", std::move(message)});
       }
+    } else if ((kind & 0x1c) == 0x18) {
+      // Any tag, for the lobby's panels and mini-games that share the scene with the table.
+      const int32_t any = in.Byte() % 230;
+      ParameterTable message = TableMessage(in, any, user.Uid);
+      if (kind & 1) {
+        net::Parser_DataRecive::parse(EventData{200, std::move(message)});
+      } else {
+        const int16_t return_code = static_cast<int16_t>(in.Byte() % 6);
+        net::Parser_DataRecive::parse(OperationResponse{200, return_code, "", std::move(message)});
+      }
+    } else if ((kind & 0x1c) == 0x14) {
+      // The player taps one of the buttons showing, on whatever the messages left there.
+      std::vector<platform::ui::Button*> buttons;
+      for (platform::engine::Object* top : world->top_level()) {
+        for (platform::ui::Button* button : top->GetComponentsInChildren<platform::ui::Button>()) {
+          buttons.push_back(button);
+        }
+      }
+      if (!buttons.empty()) buttons[in.Byte() % buttons.size()]->Click();
     } else if ((kind & 3) == 0) {
       net::Parser_DataRecive::parse(EventData{200, TableMessage(in, tag, user.Uid)});
     } else {
