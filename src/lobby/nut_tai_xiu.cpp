@@ -4,10 +4,13 @@
 #include "lobby/notice_rules.h"
 #include "lobby/panel_controller.h"
 #include "lobby/panel_menu.h"
+#include "lobby/ref_util.h"
 #include "platform/engine/world.h"
 
 namespace lobby {
 namespace {
+
+using detail::SetText;
 
 using core::CuaTaiXiu;
 using core::TrangThaiTaiXiu;
@@ -20,10 +23,6 @@ void Show(const platform::engine::Ref<T>& ref, bool on) {
   } else {
     ref->object().SetActive(on);
   }
-}
-
-void SetText(const platform::engine::Ref<platform::ui::Label>& label, const std::string& text) {
-  if (label) label->set_text(text);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "lobby/popup_luat_choi_game.h"
 #include "lobby/popup_nap_tien.h"
 #include "lobby/quan_ly_thanh_toan_iap.h"
+#include "lobby/ref_util.h"
 #include "lobby/social_util.h"
 #include "lobby/top_up_rules.h"
 #include "net/connection_hooks.h"
@@ -27,6 +28,9 @@
 namespace lobby {
 namespace {
 
+using detail::SetActive;
+using detail::SetText;
+
 using core::LopLuuTruChung;
 using core::NhaMangNap;
 using core::UserInfor;
@@ -36,19 +40,6 @@ constexpr std::string_view kTag = "Panel_BuyCoinCard";
 constexpr NhaMangNap kNhaMangs[] = {NhaMangNap::VT, NhaMangNap::VN, NhaMangNap::MB};
 constexpr platform::ui::Color kRed{1, 0, 0, 1};
 constexpr platform::ui::Color kWhite{1, 1, 1, 1};
-
-template <class T>
-void SetActive(const platform::engine::Ref<T>& ref, bool on) {
-  if (!ref) return;
-  if constexpr (std::is_same_v<T, platform::engine::Object>) {
-    ref->SetActive(on);
-  } else {
-    ref->object().SetActive(on);
-  }
-}
-void SetText(const platform::engine::Ref<platform::ui::Label>& label, const std::string& text) {
-  if (label) label->set_text(text);
-}
 
 // The social network's purchase event of `amount` đồng (when an SDK is there).
 void LogPurchaseVnd(double amount, const platform::services::EventParameters& parameters = {}) {

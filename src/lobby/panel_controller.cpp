@@ -16,13 +16,14 @@
 #include "lobby/panel_friend_invite.h"
 #include "lobby/panel_menu.h"
 #include "lobby/panel_tao_ban.h"
-#include "lobby/panel_ttvip.h"
 #include "lobby/panel_thanh_menu_duoi.h"
+#include "lobby/panel_ttvip.h"
+#include "lobby/popup_mo_thuong_ngay.h"
 #include "lobby/popup_sd_gift_code.h"
 #include "lobby/popup_tb_xo_xuong.h"
-#include "lobby/popup_mo_thuong_ngay.h"
 #include "lobby/popup_thuong.h"
 #include "lobby/popup_user_name.h"
+#include "lobby/ref_util.h"
 #include "lobby/top_up_rules.h"
 #include "net/dispatch_targets.h"
 #include "net/lobby_replies.h"
@@ -38,6 +39,9 @@
 
 namespace lobby {
 namespace {
+
+using detail::ObjectOf;
+using detail::SetActive;
 
 using core::EnumGameId;
 using core::LopLuuTruChung;
@@ -59,19 +63,6 @@ net::OperationResponse StoredReply(const core::ServerReply& parameters) {
 }
 
 ControllerSlot& Slot() { return core::AppContext::Current().Get<ControllerSlot>(); }
-
-void SetActive(platform::engine::Object* object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-template <class T>
-platform::engine::Object* ObjectOf(const platform::engine::Ref<T>& ref) {
-  if constexpr (std::is_same_v<T, platform::engine::Object>) {
-    return ref.get();
-  } else {
-    return ref ? &ref->object() : nullptr;
-  }
-}
 
 // Destroys a popup once it is hidden, so the controller's field reads empty and the next request
 // builds it again.
@@ -623,7 +614,8 @@ void Panel_Controller::VinhDanh(const net::OperationResponse&) {
 
 void Panel_Controller::ThongBaoNapThe(int32_t thong_bao, int64_t menh_gia, int32_t so_vong_quay,
                                       int32_t phan_tram_tru, bool wait_call_back) {
-  // The same box as the top-up panel's; the hidden panel, its inputs and its timer stay as they are.
+  // The same box as the top-up panel's; the hidden panel, its inputs and its timer stay as they
+  // are.
   topup::HienKetQuaNapThe(thong_bao, menh_gia, so_vong_quay, phan_tram_tru, wait_call_back);
 }
 

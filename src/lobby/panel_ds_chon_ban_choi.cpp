@@ -13,6 +13,7 @@
 #include "lobby/list_navigation.h"
 #include "lobby/lobby_util.h"
 #include "lobby/panel_tao_ban.h"
+#include "lobby/ref_util.h"
 #include "net/lobby_replies.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
@@ -23,6 +24,8 @@
 
 namespace lobby {
 namespace {
+
+using detail::SetActive;
 
 using platform::messaging::ParameterTable;
 using platform::messaging::Value;
@@ -117,14 +120,6 @@ std::optional<T> At(const std::vector<T>& a, size_t i) {
 }
 std::optional<int32_t> At(const std::vector<std::optional<int32_t>>& a, size_t i) {
   return i < a.size() ? a[i] : std::nullopt;
-}
-
-void SetActive(const Ref<platform::engine::Object>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-template <typename W>
-void SetActive(const Ref<W>& w, bool on) {
-  if (w) w->object().SetActive(on);
 }
 
 void SetGridEnabled(platform::engine::Object* o, bool on) {

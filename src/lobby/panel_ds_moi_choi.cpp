@@ -5,6 +5,7 @@
 #include "core/tool.h"
 #include "core/tool_format.h"
 #include "lobby/lobby_util.h"
+#include "lobby/ref_util.h"
 #include "net/connection_hooks.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
@@ -15,13 +16,11 @@
 namespace lobby {
 namespace {
 
+using detail::SetActive;
+
 constexpr std::string_view kTag = "Panel_DSMoiChoi";
 constexpr uint8_t kFriends = 0;
 constexpr uint8_t kPlayers = 1;
-
-void SetActive(platform::engine::Object* object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "core/tool_format.h"
 #include "lobby/lobby_util.h"
 #include "lobby/panel_controller.h"
+#include "lobby/ref_util.h"
 #include "net/connection_hooks.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
@@ -15,16 +16,10 @@
 namespace lobby {
 namespace {
 
+using detail::ObjectOf;
+using detail::SetActive;
+
 constexpr std::string_view kTag = "Panel_DSXepHang";
-
-void SetActive(platform::engine::Object* object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-template <class T>
-platform::engine::Object* ObjectOf(const platform::engine::Ref<T>& ref) {
-  return ref ? &ref->object() : nullptr;
-}
 
 // The loading indicator with its "loading data" line, for a request about to be sent.
 void ChoDuLieu(net::HanhDong reply) {

@@ -3,6 +3,7 @@
 #include "core/tool.h"
 #include "core/tool_format.h"
 #include "lobby/lobby_util.h"
+#include "lobby/ref_util.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
@@ -12,13 +13,11 @@
 namespace lobby {
 namespace {
 
+using detail::SetActive;
+
 constexpr std::string_view kTag = "Panel_Friendlist";
 constexpr platform::ui::Color kBlack{0, 0, 0, 1};
 constexpr platform::ui::Color kWhite{1, 1, 1, 1};
-
-void SetActive(platform::engine::Object* object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "lobby/panel_ds_xep_hang.h"
 #include "lobby/panel_shop.h"
 #include "lobby/popup_luat_choi_game.h"
+#include "lobby/ref_util.h"
 #include "lobby/social_util.h"
 #include "net/network_controller.h"
 #include "net/send_data.h"
@@ -26,16 +27,14 @@
 namespace lobby {
 namespace {
 
+using detail::SetActive;
+
 using core::LopLuuTruChung;
 using core::UserInfor;
 using platform::ui::Localize;
 
 // The client setting naming the support thread opened when no support page is configured.
 constexpr std::string_view kFallbackThreadSetting = "support_fallback_thread_id";
-
-void SetActive(const platform::engine::Ref<platform::engine::Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 Panel_Controller* Lobby() { return Panel_Controller::Instance(); }
 

@@ -11,6 +11,7 @@
 #include "lobby/lobby_util.h"
 #include "lobby/panel_controller.h"
 #include "lobby/panel_menu.h"
+#include "lobby/ref_util.h"
 #include "lobby/shop_items.h"
 #include "net/connection_hooks.h"
 #include "net/send_data.h"
@@ -25,25 +26,15 @@
 namespace lobby {
 namespace {
 
+using detail::SetActive;
+using detail::SetText;
+
 using core::LopLuuTruChung;
 using core::Tool_Format;
 using platform::ui::Localize;
 using platform::ui::LocalizeFormat;
 
 constexpr std::string_view kTag = "PanelShop";
-
-void SetActive(const platform::engine::Ref<platform::engine::Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-template <class T>
-void SetActive(const platform::engine::Ref<T>& widget, bool on) {
-  if (widget) widget->object().SetActive(on);
-}
-
-void SetText(const platform::engine::Ref<platform::ui::Label>& label, const std::string& text) {
-  if (label) label->set_text(text);
-}
 
 void Place(const platform::engine::Ref<platform::engine::Object>& button, bool on,
            platform::engine::Vec3 at) {

@@ -9,6 +9,7 @@
 #include "lobby/panel_controller.h"
 #include "lobby/panel_ds_xep_hang.h"
 #include "lobby/panel_menu.h"
+#include "lobby/ref_util.h"
 #include "net/send_data.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/markup.h"
@@ -16,12 +17,10 @@
 namespace lobby {
 namespace {
 
+using detail::SetActive;
+
 using core::LopLuuTruChung;
 using platform::ui::Localize;
-
-void SetActive(const platform::engine::Ref<platform::engine::Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 Panel_Controller* Lobby() { return Panel_Controller::Instance(); }
 

@@ -8,6 +8,7 @@
 #include "lobby/lobby_util.h"
 #include "lobby/panel_global_controller.h"
 #include "lobby/profile_util.h"
+#include "lobby/ref_util.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
@@ -16,6 +17,8 @@
 
 namespace lobby {
 namespace {
+
+using detail::SetText;
 
 using platform::ui::Localize;
 
@@ -33,10 +36,6 @@ enum class ThamSoThongTinVIP : uint8_t {
 enum class KieuVinhDanh : uint8_t { DaiGia = 0, NoiTieng = 1, Level = 2 };
 
 constexpr uint8_t K(ThamSoThongTinVIP key) { return static_cast<uint8_t>(key); }
-
-void SetText(const platform::engine::Ref<platform::ui::Label>& label, const std::string& text) {
-  if (label) label->set_text(text);
-}
 
 }  // namespace
 

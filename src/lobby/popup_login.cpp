@@ -19,6 +19,7 @@
 #include "lobby/panel_controller.h"
 #include "lobby/panel_dieu_khoan.h"
 #include "lobby/panel_dsgame.h"
+#include "lobby/ref_util.h"
 #include "net/connection_hooks.h"
 #include "net/network_controller.h"
 #include "net/network_controller_master.h"
@@ -41,6 +42,9 @@
 namespace lobby {
 namespace {
 
+using detail::SetActive;
+using detail::SetText;
+
 using core::LopLuuTruChung;
 using detail::PrefString;
 using detail::SetPrefString;
@@ -49,20 +53,12 @@ using platform::ui::Localize;
 constexpr std::string_view kTag = "PopUp_Login";
 constexpr std::string_view kFallbackSupportLink = "fb-messenger://user-thread/4";
 
-void SetActive(const platform::engine::Ref<platform::engine::Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
-
 std::string Value(const platform::engine::Ref<platform::ui::InputField>& field) {
   return field ? field->value() : std::string();
 }
 
 void SetValue(const platform::engine::Ref<platform::ui::InputField>& field, std::string value) {
   if (field) field->set_value(std::move(value));
-}
-
-void SetText(const platform::engine::Ref<platform::ui::Label>& label, std::string text) {
-  if (label) label->set_text(std::move(text));
 }
 
 // The answer of a sum check; nullopt when it is empty or not a 32-bit integer.

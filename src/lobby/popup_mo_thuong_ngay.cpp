@@ -5,6 +5,7 @@
 #include "core/tool.h"
 #include "lobby/lobby_util.h"
 #include "lobby/profile_util.h"
+#include "lobby/ref_util.h"
 #include "lobby/reward_fx.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
@@ -14,6 +15,9 @@
 namespace lobby {
 namespace {
 
+using detail::ObjectOf;
+using detail::SetActive;
+
 using profile::PhanThuongHomQua;
 using reward_fx::Sound;
 
@@ -21,15 +25,6 @@ constexpr std::string_view kTag = "Popup_MoThuongNgay";
 constexpr std::string_view kWhat = "daily reward (197)";
 constexpr std::string_view kFaceDown = "la bai up (loop)";
 constexpr std::string_view kTurn = "lat bai";
-
-void SetActive(platform::engine::Object* object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-template <class T>
-platform::engine::Object* ObjectOf(const platform::engine::Ref<T>& ref) {
-  return ref ? &ref->object() : nullptr;
-}
 
 }  // namespace
 
@@ -126,16 +121,16 @@ void Popup_MoThuongNgay::MoThuongNgay(const net::OperationResponse& r) {
   goItems.erase(goItems.begin() + theChon);
   if (chosen < listSprKTrung.size()) listSprKTrung.erase(listSprKTrung.begin() + theChon);
   if (chosen < ListLblKTrung.size()) ListLblKTrung.erase(ListLblKTrung.begin() + theChon);
-  StartRoutine(LatCacTheConLai(profile::DocIntegers(p, 5, kWhat),
-                               profile::DocIntegers(p, 6, kWhat)));
+  StartRoutine(
+      LatCacTheConLai(profile::DocIntegers(p, 5, kWhat), profile::DocIntegers(p, 6, kWhat)));
   core::Tool::LogEvent("DailyBonus_2");
 }
 
 platform::engine::Routine Popup_MoThuongNgay::LatCacTheConLai(std::vector<int64_t> kinds,
                                                               std::vector<int64_t> amounts) {
   co_await platform::engine::Wait(0.5);
-  const size_t n = std::min({kinds.size(), amounts.size(), goItems.size(), listSprKTrung.size(),
-                             ListLblKTrung.size()});
+  const size_t n = std::min(
+      {kinds.size(), amounts.size(), goItems.size(), listSprKTrung.size(), ListLblKTrung.size()});
   if (kinds.size() != amounts.size()) {
     platform::LogWarning(kTag, "the other cards' kinds and amounts differ in length");
   }
@@ -194,10 +189,9 @@ platform::engine::Routine Popup_MoThuongNgay::ChayHieuUngMoThe() {
       const bool gold = loaiThuong == static_cast<int64_t>(PhanThuongHomQua::Xu);
       if (sprVatPham) {
         reward_fx::MoveTo(sprVatPham->object(), button, 1, credit);
-        reward_fx::ScaleTo(sprVatPham->object(),
-                           gold ? platform::engine::Vec3{0, 0, 0}
-                                : platform::engine::Vec3{0.3f, 0.3f, 0.3f},
-                           1);
+        reward_fx::ScaleTo(
+            sprVatPham->object(),
+            gold ? platform::engine::Vec3{0, 0, 0} : platform::engine::Vec3{0.3f, 0.3f, 0.3f}, 1);
       } else {
         CongThuong();
       }

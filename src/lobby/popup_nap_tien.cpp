@@ -11,6 +11,7 @@
 #include "lobby/panel_buy_coin_card.h"
 #include "lobby/panel_controller.h"
 #include "lobby/quan_ly_thanh_toan_iap.h"
+#include "lobby/ref_util.h"
 #include "lobby/top_up_rules.h"
 #include "net/connection_hooks.h"
 #include "net/send_data.h"
@@ -23,19 +24,11 @@
 namespace lobby {
 namespace {
 
+using detail::SetActive;
+
 using core::LopLuuTruChung;
 using core::NhaMangNap;
 using platform::ui::Localize;
-
-template <class T>
-void SetActive(const platform::engine::Ref<T>& ref, bool on) {
-  if (!ref) return;
-  if constexpr (std::is_same_v<T, platform::engine::Object>) {
-    ref->SetActive(on);
-  } else {
-    ref->object().SetActive(on);
-  }
-}
 
 bool SocialSignIn() {
   return LopLuuTruChung::getInst().kieuDangNhap == core::KieuDangNhap::Facebook;

@@ -5,12 +5,15 @@
 #include "core/user_infor.h"
 #include "lobby/lobby_util.h"
 #include "lobby/profile_util.h"
+#include "lobby/ref_util.h"
 #include "lobby/social_util.h"
 #include "net/send_data.h"
 #include "platform/engine/world.h"
 
 namespace lobby {
 namespace {
+
+using detail::SetText;
 
 constexpr std::string_view kWhat = "player profile (32)";
 
@@ -27,10 +30,6 @@ enum class ThamSoXemThongNguoiChoiCungBan : uint8_t {
 };
 
 constexpr uint8_t K(ThamSoXemThongNguoiChoiCungBan key) { return static_cast<uint8_t>(key); }
-
-void SetText(const platform::engine::Ref<platform::ui::Label>& label, const std::string& text) {
-  if (label) label->set_text(text);
-}
 
 }  // namespace
 

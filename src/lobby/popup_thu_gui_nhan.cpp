@@ -3,6 +3,7 @@
 #include "core/tool.h"
 #include "lobby/lobby_util.h"
 #include "lobby/panel_controller.h"
+#include "lobby/ref_util.h"
 #include "lobby/social_util.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
@@ -15,16 +16,9 @@
 namespace lobby {
 namespace {
 
-constexpr std::string_view kTag = "Popup_ThuGuiNhan";
+using detail::SetActive;
 
-template <class T>
-void SetActive(const platform::engine::Ref<T>& ref, bool on) {
-  if constexpr (std::is_same_v<T, platform::engine::Object>) {
-    if (ref) ref->SetActive(on);
-  } else {
-    if (ref) ref->object().SetActive(on);
-  }
-}
+constexpr std::string_view kTag = "Popup_ThuGuiNhan";
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "lobby/panel_controller.h"
 #include "lobby/panel_menu.h"
 #include "lobby/profile_util.h"
+#include "lobby/ref_util.h"
 #include "lobby/reward_fx.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
@@ -18,14 +19,12 @@
 namespace lobby {
 namespace {
 
+using detail::SetActive;
+
 using core::LopLuuTruChung;
 using reward_fx::Sound;
 
 constexpr std::string_view kChestTag = "Popup_MoRuongThuong";
-
-void SetActive(platform::engine::Object* object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 }  // namespace
 
@@ -149,7 +148,9 @@ void Popup_MoRuongThuong::MoRuongResponse(const net::OperationResponse& r) {
   core::Tool::LogEvent(LopLuuTruChung::getInst().IDHomDangMo == 1 ? "MORUONG_1_2" : "MORUONG_2_2");
 }
 
-void Popup_MoRuongThuong::ChayNhac() { Sound([](auto& s) -> auto& { return s.NhacMoRuong; }); }
+void Popup_MoRuongThuong::ChayNhac() {
+  Sound([](auto& s) -> auto& { return s.NhacMoRuong; });
+}
 
 void Popup_MoRuongThuong::Bay(size_t item) {
   if (item > 0 && goItems[item - 1]) goItems[item - 1]->SetActive(false);

@@ -10,6 +10,7 @@
 #include "lobby/lobby_util.h"
 #include "lobby/panel_controller.h"
 #include "lobby/profile_util.h"
+#include "lobby/ref_util.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
@@ -20,6 +21,10 @@
 
 namespace lobby {
 namespace {
+
+using detail::ObjectOf;
+using detail::SetActive;
+using detail::SetText;
 
 using core::KieuDangNhap;
 using core::LopLuuTruChung;
@@ -45,23 +50,6 @@ enum class ThamSoXemThongTinCaNhan : uint8_t {
 
 constexpr uint8_t K(ThamSoXemThongTinCaNhan key) { return static_cast<uint8_t>(key); }
 
-void SetActive(platform::engine::Object* object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-template <class T>
-platform::engine::Object* ObjectOf(const platform::engine::Ref<T>& ref) {
-  if constexpr (std::is_same_v<T, platform::engine::Object>) {
-    return ref.get();
-  } else {
-    return ref ? &ref->object() : nullptr;
-  }
-}
-
-void SetText(const platform::engine::Ref<platform::ui::Label>& label, const std::string& text) {
-  if (label) label->set_text(text);
-}
-
 void SetValue(const platform::engine::Ref<platform::ui::InputField>& input, std::string text) {
   if (input) input->set_value(std::move(text));
 }
@@ -74,7 +62,8 @@ std::string ValueOf(const platform::engine::Ref<platform::ui::InputField>& input
 std::optional<int> BuiltInId(std::string_view reference) {
   if (reference.empty() || reference.find("http") != std::string_view::npos) return std::nullopt;
   int id = -1;
-  const auto [end, error] = std::from_chars(reference.data(), reference.data() + reference.size(), id);
+  const auto [end, error] =
+      std::from_chars(reference.data(), reference.data() + reference.size(), id);
   if (error != std::errc() || end != reference.data() + reference.size() || id < 0 || id > 8) {
     return std::nullopt;
   }
@@ -133,8 +122,8 @@ void Popup_TTCNNguoiChoi::ThietLapThongTinNC(const net::OperationResponse& r) {
     SetText(lblSoGold, core::Tool_Format::Format_TienChu(*gold));
   }
   if (auto phone = Doc<std::string>(p, K(ThamSoXemThongTinCaNhan::SoDienThoai), kWhat)) {
-    SetText(lblSDT, phone->empty() ? Localize("Chuacapnhatsdt")
-                                   : platform::ui::EscapeMarkup(*phone));
+    SetText(lblSDT,
+            phone->empty() ? Localize("Chuacapnhatsdt") : platform::ui::EscapeMarkup(*phone));
     SetValue(inputSDT, *phone);
   }
   if (auto gender = Doc<int64_t>(p, K(ThamSoXemThongTinCaNhan::GioiTinh), kWhat)) {
@@ -165,10 +154,9 @@ void Popup_TTCNNguoiChoi::ThietLapThongTinNC(const net::OperationResponse& r) {
     SetText(lblLanDNCuoi, platform::ui::EscapeMarkup(*last));
   }
   if (auto account = Doc<std::string>(p, K(ThamSoXemThongTinCaNhan::TenTaiKhoan), kWhat)) {
-    SetText(lblTenDangNhap, "(" +
-                                platform::ui::EscapeMarkup(
-                                    core::Tool_Format::Format_UserName(*account, 18)) +
-                                ")");
+    SetText(
+        lblTenDangNhap,
+        "(" + platform::ui::EscapeMarkup(core::Tool_Format::Format_UserName(*account, 18)) + ")");
   }
   if (auto email = Doc<std::string>(p, K(ThamSoXemThongTinCaNhan::Email), kWhat)) {
     SetText(lblemail,
@@ -206,8 +194,8 @@ void Popup_TTCNNguoiChoi::ThietLapAnh(const std::optional<core::AvatarPicture>& 
 }
 
 void Popup_TTCNNguoiChoi::HienPanel(Object* panel) {
-  for (Object* each : {panelThongTInNguoiChoi.get(), panelThayAvar.get(),
-                       panelThayDoiLyLich.get(), PanelDoiMK.get()}) {
+  for (Object* each : {panelThongTInNguoiChoi.get(), panelThayAvar.get(), panelThayDoiLyLich.get(),
+                       PanelDoiMK.get()}) {
     SetActive(each, false);
   }
   SetActive(panel, true);

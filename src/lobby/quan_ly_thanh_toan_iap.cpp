@@ -10,6 +10,7 @@
 #include "core/tool.h"
 #include "core/tool_format.h"
 #include "core/user_infor.h"
+#include "lobby/ref_util.h"
 #include "lobby/top_up_rules.h"
 #include "net/pending_receipts.h"
 #include "net/send_data.h"
@@ -21,15 +22,11 @@
 namespace lobby {
 namespace {
 
+using detail::SetActive;
+using detail::SetText;
+
 constexpr std::string_view kTag = "QuanLyThanhToanIAP";
 using platform::services::StoreProduct;
-
-void SetActive(const platform::engine::Ref<platform::engine::Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
-void SetText(const platform::engine::Ref<platform::ui::Label>& label, const std::string& text) {
-  if (label) label->set_text(text);
-}
 
 std::int64_t Truncated(double price) {
   if (!std::isfinite(price)) return 0;

@@ -6,6 +6,7 @@
 #include "lobby/exchange_rules.h"
 #include "lobby/lobby_util.h"
 #include "lobby/panel_shop.h"
+#include "lobby/ref_util.h"
 #include "net/send_data.h"
 #include "platform/engine/object.h"
 #include "platform/services/social_network.h"
@@ -15,16 +16,11 @@
 namespace lobby {
 namespace {
 
+using detail::SetActive;
+using detail::SetText;
+
 using core::Tool_Format;
 using platform::ui::EscapeMarkup;
-
-void SetText(const platform::engine::Ref<platform::ui::Label>& label, const std::string& text) {
-  if (label) label->set_text(text);
-}
-
-void SetActive(const platform::engine::Ref<platform::engine::Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 void OperatorSprite(platform::ui::Sprite* sprite, int32_t nha_mang) {
   const std::string_view name = exchange::SpriteNhaMang(nha_mang);
