@@ -52,8 +52,19 @@ void Component::operator delete(Component* component, std::destroying_delete_t) 
   }
 }
 
-void Component::Update() { no_update_ = true; }
-void Component::LateUpdate() { no_late_update_ = true; }
+// The frame's lists hold only components with hooks of their own: the default ones take the
+// component off their list the first time they run.
+void Component::Update() {
+  if (no_update_) return;
+  no_update_ = true;
+  if (object_) world().LeaveUpdates(*this, false);
+}
+
+void Component::LateUpdate() {
+  if (no_late_update_) return;
+  no_late_update_ = true;
+  if (object_) world().LeaveUpdates(*this, true);
+}
 
 void Component::set_enabled(bool enabled) {
   if (enabled_ == enabled) return;

@@ -321,6 +321,11 @@ void World::RunFrame(double unscaled_dt) {
 }
 
 void World::SlotList::Add(Component& c) {
+  if (iterating_ > 0) {
+    slot_(c) = static_cast<int>(items.size() + joining_.size());
+    joining_.push_back(&c);
+    return;
+  }
   slot_(c) = static_cast<int>(items.size());
   items.push_back(&c);
 }
@@ -329,18 +334,33 @@ void World::SlotList::Remove(Component& c) {
   int& slot_ref = slot_(c);
   const int slot = slot_ref;
   if (slot < 0) return;
+  slot_ref = -1;
+  if (static_cast<size_t>(slot) >= items.size()) {
+    joining_[static_cast<size_t>(slot) - items.size()] = nullptr;
+    return;
+  }
   items[static_cast<size_t>(slot)] = nullptr;
   if (holes_ == 0 || static_cast<size_t>(slot) < first_hole_)
     first_hole_ = static_cast<size_t>(slot);
   ++holes_;
-  slot_ref = -1;
+  MaybeCompact();
+}
+
+void World::SlotList::EndLoop() {
+  if (--iterating_ > 0) return;
+  for (Component* c : joining_) {
+    if (!c) continue;  // joined and left during the loop
+    slot_(*c) = static_cast<int>(items.size());
+    items.push_back(c);
+  }
+  joining_.clear();
   MaybeCompact();
 }
 
 void World::SlotList::MaybeCompact() {
   // Closing up costs the whole list, so it waits until holes are half of it: a toggle or a
   // destroy of n components costs O(n), not O(n * live).
-  if (iterating > 0 || holes_ == 0 || holes_ * 2 < items.size()) return;
+  if (iterating_ > 0 || holes_ == 0 || holes_ * 2 < items.size()) return;
   size_t out = first_hole_;
   const bool mark_moves = mark >= first_hole_;
   for (size_t i = first_hole_; i < items.size(); ++i) {
@@ -358,9 +378,19 @@ void World::SlotList::MaybeCompact() {
 
 void World::AddLive(Component& c) {
   live_.Add(c);
-  if (!c.no_update_) updates_.Add(c);
-  if (!c.no_late_update_) late_updates_.Add(c);
+  // One that has not started joins the update lists after its Start (RunStarts).
+  if (c.started_) JoinUpdates(c);
 }
+
+void World::JoinUpdates(Component& c) {
+  if (!c.no_update_ && c.update_index_ < 0) updates_.Add(c);
+  if (!c.no_late_update_) {
+    const detail::Anchor* cold = c.cold();
+    if (!cold || cold->late_update_index < 0) late_updates_.Add(c);
+  }
+}
+
+void World::LeaveUpdates(Component& c, bool late) { (late ? late_updates_ : updates_).Remove(c); }
 
 void World::RemoveLive(Component& c) {
   live_.Remove(c);
@@ -373,59 +403,60 @@ void World::RunStarts() {
   // Components that joined the live list since the last call, in the order they joined; one
   // that left before its Start left the list too, and one that joins during a Start waits for
   // the next frame.
-  ++live_.iterating;
+  live_.BeginLoop();
   const size_t end = live_.items.size();
+  Component* const* items = live_.items.data();
   for (size_t i = live_.mark; i < end; ++i) {
-    Component* c = live_.items[i];
+    Component* c = items[i];
     if (c && c->live_ && !c->started_) {
       c->started_ = true;
       c->Start();
+      // Unless Start took it out of the live list (or it left and came back, joining then).
+      if (c->live_) JoinUpdates(*c);
     }
   }
-  --live_.iterating;
   live_.mark = end;
-  live_.MaybeCompact();
+  live_.EndLoop();
 }
 
 void World::RunUpdates(bool late) {
   SlotList& list = late ? late_updates_ : updates_;
-  ++list.iterating;
-  // Components that join during the loop wait for the next frame.
+  list.BeginLoop();
+  // Everything on the list is live and started, and the default hooks take themselves off it,
+  // so the loop reads nothing of a component before its call. Nothing joins the list's memory
+  // during the loop, so the loop keeps its pointer into it: reloading it after every call (the
+  // call might have moved it) made 100,000 components cost up to twice as much, as the load
+  // then waits on the stores of the call before it.
   const size_t n = list.items.size();
+  Component* const* items = list.items.data();
   const bool prefetch = n >= kPrefetchFrom;
   for (size_t i = 0; i < n; ++i) {
     // Each component type streams from its own pool, but a scene mixes many types, more than
     // the hardware follows: asking for the ones a few steps ahead lets their cache misses
-    // overlap with the calls in between (one line each: what the loop and a small component's
-    // Update read).
+    // overlap with the calls in between.
     if (prefetch && i + kPrefetchAhead < n) {
-      if (const Component* ahead = list.items[i + kPrefetchAhead]) {
-        __builtin_prefetch(ahead);
-      }
+      if (const Component* ahead = items[i + kPrefetchAhead]) __builtin_prefetch(ahead);
     }
-    Component* c = list.items[i];
-    if (!c || !c->started_) continue;
+    Component* c = items[i];
+    if (!c) continue;
     if (late) {
       c->LateUpdate();
-      if (c->no_late_update_) list.Remove(*c);
     } else {
       c->Update();
-      if (c->no_update_) list.Remove(*c);
     }
   }
-  --list.iterating;
-  list.MaybeCompact();
+  list.EndLoop();
 }
 
 template <typename Fn>
 void World::ForEachLive(Fn fn) {
-  ++live_.iterating;
+  live_.BeginLoop();
   const size_t n = live_.items.size();
+  Component* const* items = live_.items.data();
   for (size_t i = 0; i < n; ++i) {
-    if (Component* c = live_.items[i]) fn(*c);
+    if (Component* c = items[i]) fn(*c);
   }
-  --live_.iterating;
-  live_.MaybeCompact();
+  live_.EndLoop();
 }
 
 // --- Application ---

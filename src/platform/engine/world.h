@@ -160,15 +160,21 @@ class World {
     explicit SlotList(SlotFn slot) : slot_(slot) {}
     void Add(Component& c);
     void Remove(Component& c);
+    // A loop over `items` runs between these. Items that join meanwhile are held aside and join
+    // at the end of the outermost loop, so `items` keeps its memory and a loop may keep a
+    // pointer into it.
+    void BeginLoop() { ++iterating_; }
+    void EndLoop();
     // Closes up when worth it (never during a loop over the list).
     void MaybeCompact();
     std::vector<Component*> items;
-    int iterating = 0;
     // A position that moves with its item when the list closes up (the live list's start mark).
     size_t mark = 0;
 
    private:
     SlotFn slot_;
+    int iterating_ = 0;
+    std::vector<Component*> joining_;  // joined during a loop; slot = items.size() + index
     size_t holes_ = 0;
     size_t first_hole_ = 0;  // slots before it are full: closing up starts here
   };
@@ -187,6 +193,10 @@ class World {
   // Live components (application events); those of them with an Update and a LateUpdate.
   void AddLive(Component& c);
   void RemoveLive(Component& c);
+  // Puts a live, started component on the update lists it belongs to (once).
+  void JoinUpdates(Component& c);
+  // The default Update / LateUpdate ran: off that list.
+  void LeaveUpdates(Component& c, bool late);
   void RunStarts();
   void RunUpdates(bool late);
   void RunHooks(FramePhase phase);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine_fixture.h"
 #include "platform/engine/log.h"
 
@@ -261,6 +263,73 @@ TEST_F(WorldTest, OnlyComponentsWithFrameHooksAreVisitedInTheirOrder) {
   order.clear();
   StepFrames(1);
   EXPECT_THAT(order, ElementsAre("b", "c", "late", "inherited"));
+}
+
+// What joins or leaves the frame's lists while they are being walked: nothing is updated before
+// its Start, a join waits for the next frame, and what left (or joined and left) is not called.
+TEST_F(WorldTest, JoinsAndLeavesDuringTheLoopsTakeEffectSafely) {
+  auto make = [&](const std::string& tag) -> Probe& {
+    return world().CreateObject(tag).AddComponent<Probe>(&journal, tag);
+  };
+  Probe& a = make("a");
+  Probe& b = make("b");
+  Probe& x = make("x");  // started, then hidden: shown again from a's Update
+  Probe& y = make("y");  // shown and hidden again within a's Update
+  Probe& z = make("z");  // shown, then destroyed within a's Update
+  Probe& s = make("s");  // never started; shown from another's Start
+  s.set_enabled(false);
+  // Enough joins during the loops to move the lists' memory, were they to take them at once.
+  std::vector<Probe*> crowd;
+  for (int i = 0; i < 300; ++i) {
+    crowd.push_back(&world().CreateObject("crowd").AddComponent<Probe>(nullptr, ""));
+  }
+  StepFrames(1);
+  for (Probe* p : {&x, &y, &z}) p->set_enabled(false);
+  for (Probe* p : crowd) p->set_enabled(false);
+  Probe* added = nullptr;
+  bool once = true;
+  a.on_update = [&] {
+    if (!std::exchange(once, false)) return;
+    x.set_enabled(true);
+    y.set_enabled(true);
+    y.set_enabled(false);
+    z.set_enabled(true);
+    world().Destroy(&z.object());
+    b.set_enabled(false);  // later in the list: not called this frame
+    added = &a.object().AddComponent<Probe>(&journal, "added");
+    added->on_start = [&] {
+      s.set_enabled(true);  // s joins during the starts
+      for (int i = 0; i < 300; ++i) world().CreateObject("late").AddComponent<Probe>(nullptr, "");
+    };
+    for (Probe* p : crowd) p->set_enabled(true);
+  };
+  auto updates = [&] {
+    std::vector<std::string> out;
+    for (const auto& line : journal) {
+      if (line.ends_with(".Update") || line.ends_with(".Start")) out.push_back(line);
+    }
+    journal.clear();
+    return out;
+  };
+  journal.clear();
+  StepFrames(1);
+  EXPECT_THAT(updates(), ElementsAre("a.Update"));
+  StepFrames(1);
+  EXPECT_THAT(updates(), ElementsAre("added.Start", "a.Update", "x.Update", "added.Update"));
+  StepFrames(1);
+  EXPECT_THAT(updates(), ElementsAre("s.Start", "a.Update", "x.Update", "added.Update", "s.Update"));
+  // A component keeping the default Update starts once and takes itself off the list quietly.
+  struct Plain : Component {
+    int started = 0;
+    void Start() override { ++started; }
+  };
+  Plain& plain = b.object().AddComponent<Plain>();
+  b.set_enabled(true);
+  StepFrames(3);
+  EXPECT_EQ(plain.started, 1);
+  EXPECT_THAT(updates(), ElementsAre("a.Update", "x.Update", "added.Update", "s.Update", "b.Update",
+                                     "a.Update", "x.Update", "added.Update", "s.Update", "b.Update",
+                                     "a.Update", "x.Update", "added.Update", "s.Update", "b.Update"));
 }
 
 TEST_F(WorldTest, ClockCountsFramesAndScaledTime) {
