@@ -12,11 +12,6 @@ namespace {
 // Clock values are sums of frame deltas; a wait is over once the clock is within this of its end.
 constexpr double kTimeEpsilon = 1e-6;
 
-// How many components ahead the update loops ask the memory for, and from how long a list: a
-// shorter one fits the core's own cache, where the requests only cost time.
-constexpr size_t kPrefetchAhead = 8;
-constexpr size_t kPrefetchFrom = 16 * 1024;
-
 // The frame reads a component's first bytes; a small component fits one cache line.
 static_assert(sizeof(Component) <= 40, "the frame's share of a component outgrew its budget");
 
@@ -429,14 +424,7 @@ void World::RunUpdates(bool late) {
   // then waits on the stores of the call before it.
   const size_t n = list.items.size();
   Component* const* items = list.items.data();
-  const bool prefetch = n >= kPrefetchFrom;
   for (size_t i = 0; i < n; ++i) {
-    // Each component type streams from its own pool, but a scene mixes many types, more than
-    // the hardware follows: asking for the ones a few steps ahead lets their cache misses
-    // overlap with the calls in between.
-    if (prefetch && i + kPrefetchAhead < n) {
-      if (const Component* ahead = items[i + kPrefetchAhead]) __builtin_prefetch(ahead);
-    }
     Component* c = items[i];
     if (!c) continue;
     if (late) {
