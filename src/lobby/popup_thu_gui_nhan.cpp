@@ -39,11 +39,17 @@ void ItemThu::ClickDocThu() { net::SendData::DocThu(maSo); }
 
 void ItemThu::ClickXoa() {
   net::SendData::XoaThu(maSo);
-  if (auto* table =
-          object().parent() ? object().parent()->GetComponent<platform::ui::Table>() : nullptr) {
+  platform::engine::Object* list = object().parent();
+  if (auto* table = list ? list->GetComponent<platform::ui::Table>() : nullptr) {
     table->reposition_now = true;
   }
   world().Destroy(&object());
+  // The last row gone by hand: the box says it is empty, as an empty reply does.
+  if (!list) return;
+  for (auto* row : list->children()) {
+    if (!row->destroyed() && row->GetComponent<ItemThu>()) return;
+  }
+  if (auto* popup = list->GetComponentInParent<Popup_ThuGuiNhan>()) popup->HienHopTrong();
 }
 
 void Popup_ThuGuiNhan::OnEnable() {
@@ -86,8 +92,7 @@ void Popup_ThuGuiNhan::ThietLapNoiDungThu(const net::OperationResponse& r) {
     SetActive(contentThu, true);
     SetActive(ListThu, true);
   } else {
-    SetActive(lblKhongcothu, true);
-    SetActive(ListThu, false);
+    HienHopTrong();
   }
   if (contentThu) {
     contentThu->ResetPosition();
@@ -98,6 +103,11 @@ void Popup_ThuGuiNhan::ThietLapNoiDungThu(const net::OperationResponse& r) {
   }
   object().SetActive(true);
   detail::HideLoading();
+}
+
+void Popup_ThuGuiNhan::HienHopTrong() {
+  SetActive(lblKhongcothu, true);
+  SetActive(ListThu, false);
 }
 
 void Popup_ThuGuiNhan::XemHop(uint8_t box) {

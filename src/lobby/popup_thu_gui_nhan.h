@@ -59,6 +59,8 @@ class Popup_ThuGuiNhan : public platform::engine::Component, public net::IPopup_
   void HuyBo();
   void ClickBanBe();
   void Close();
+  // No mail to show: the label says so and the list hides.
+  void HienHopTrong();
 
  protected:
   void OnEnable() override;
