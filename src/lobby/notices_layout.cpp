@@ -6,6 +6,7 @@
 
 #include "lobby/layout_kit.h"
 #include "lobby/nut_tai_xiu.h"
+#include "lobby/popup_layout.h"
 #include "lobby/popup_luat_choi_game.h"
 #include "lobby/popup_sd_gift_code.h"
 #include "lobby/popup_sk_game.h"
@@ -86,8 +87,12 @@ void BuildEventRow(platform::engine::TemplateBuilder& b) {
 void BuildGiftCodeRow(platform::engine::TemplateBuilder& b) {
   Object& root = b.root();
   AddSprite(root, "bg-itemgiftcode", 700, 90, 2);
-  AddLabel(root, "lblContent", {-120, 12, 0}, "", 24, 3);
-  AddLabel(root, "lblNgayGui", {-120, -22, 0}, "", 18, 3);
+  // The server's texts shrink to one line each, left of the receive button.
+  using platform::ui::Overflow;
+  popup_layout::BoxedLabel(root, "lblContent", {-120, 12, 0}, 24, {440, 30},
+                           Overflow::kShrinkToFit);
+  popup_layout::BoxedLabel(root, "lblNgayGui", {-120, -22, 0}, 18, {440, 24},
+                           Overflow::kShrinkToFit);
   auto& item = root.AddComponent<ItemGiftcode>();
   AddButton(root, "btnNhan", {260, 0, 0}, 140, 56, platform::ui::Localize("nhanmagift"),
             Call(item, &ItemGiftcode::ClickNhan));

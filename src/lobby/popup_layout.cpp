@@ -32,4 +32,12 @@ platform::ui::Texture& Avatar(Object& parent, Vec3 at, int size, const std::stri
   return picture;
 }
 
+platform::ui::Label& BoxedLabel(Object& parent, const std::string& name, Vec3 at, int font_size,
+                                Vec2 box, platform::ui::Overflow overflow) {
+  auto& label = AddLabel(parent, name, at, "", font_size, 3);
+  label.set_overflow(overflow);
+  label.SetDimensions(static_cast<int>(box.x), static_cast<int>(box.y));
+  return label;
+}
+
 }  // namespace lobby::popup_layout

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "lobby/layout_kit.h"
+#include "platform/ui/label.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
 
@@ -24,5 +25,9 @@ platform::ui::ScrollView& ScrollArea(Object& o, int depth, Vec2 size, Vec2 cente
 // An avatar picture child `name`, `size` square, drawn above the frame and the row faces.
 platform::ui::Texture& Avatar(Object& parent, Vec3 at, int size,
                               const std::string& name = "anhavarta");
+// A label child `name` kept to a `width` by `height` box by `overflow`: a server's text, however
+// long, stays off the row's buttons.
+platform::ui::Label& BoxedLabel(Object& parent, const std::string& name, Vec3 at, int font_size,
+                                Vec2 box, platform::ui::Overflow overflow);
 
 }  // namespace lobby::popup_layout

@@ -19,6 +19,7 @@ namespace {
 
 using namespace layout;
 using popup_layout::Avatar;
+using popup_layout::BoxedLabel;
 using popup_layout::Popup;
 using popup_layout::ScrollArea;
 using platform::engine::TemplateBuilder;
@@ -75,11 +76,12 @@ void BuildItemBanBe(TemplateBuilder& b) {
 }
 
 void BuildPopupDSBanBe(TemplateBuilder& b) {
-  Object& root = Popup(b.root(), 80, 980, 560, "Bạn bè");
+  // Above the mail box (80, its list 81), whose friends button opens this list over it.
+  Object& root = Popup(b.root(), 82, 980, 560, "Bạn bè");
   auto& panel = root.AddComponent<Panel_Friendlist>();
   Object& list_area = Node(root, "ListArea", {-290, 0, 0});
   Object& list = Node(list_area, "Listbanbe");
-  ScrollArea(list, 81, {320, 420});
+  ScrollArea(list, 83, {320, 420});
   Node(list, "gridListBanBe", {0, 180, 0});
   AddLabel(list_area, "lblKhongCoBan", {}, "Bạn chưa có người bạn nào", 22, 3)
       .object()
@@ -123,9 +125,11 @@ void BuildItemThu(TemplateBuilder& b) {
   Object& root = b.root();
   TappableRow(root, 860, 110, "bg-itemban");
   auto& item = root.AddComponent<ItemThu>();
-  AddLabel(root, "lblTieuDe", {-200, 30, 0}, "", 24, 3);
-  AddLabel(root, "lblChuThich", {-200, 0, 0}, "", 18, 3);
-  AddLabel(root, "lblNoiDung", {-100, -32, 0}, "", 20, 3);
+  // The title and the sender line shrink to one line, the text wraps and shrinks to two.
+  using platform::ui::Overflow;
+  BoxedLabel(root, "lblTieuDe", {-200, 30, 0}, 24, {400, 30}, Overflow::kShrinkToFit);
+  BoxedLabel(root, "lblChuThich", {-200, 0, 0}, 18, {400, 24}, Overflow::kShrinkToFit);
+  BoxedLabel(root, "lblNoiDung", {-100, -32, 0}, 20, {580, 48}, Overflow::kShrinkContent);
   AddButton(root, "btnDocThu", {260, 0, 0}, 120, 56, "Đọc", Call(item, &ItemThu::ClickDocThu));
   AddButton(root, "btnXoa", {380, 0, 0}, 90, 56, "Xóa", Call(item, &ItemThu::ClickXoa));
   Object& reward =

@@ -275,5 +275,28 @@ TEST_F(NoticesTest, AnEmptyCodeIsRefusedHereAndATypedOneIsSent) {
   EXPECT_TRUE(loading);
 }
 
+// A code's text and date, however long, stay left of the row's receive button.
+TEST_F(NoticesTest, ALongGiftCodeTextStaysLeftOfItsReceiveButton) {
+  LoadScene("Scene_Main");
+  lobby().panelThanhMenu->ClickGiftCode();
+  auto* popup = Get<Popup_SDGiftCode>("Scene_Main/Camera/Popup_SDGift");
+  ASSERT_TRUE(popup);
+  std::string text;
+  for (int i = 0; i < 8; ++i) text += "Quà tặng sự kiện cuối năm ";
+  ParameterTable p;
+  p.Set(1, std::vector<std::string>{text});
+  p.Set(2, std::vector<std::string>{"MA1"});
+  p.Set(3, std::vector<std::string>{text});
+  popup->ThietLapDSMaThuong(Reply(std::move(p)));
+  auto* row = popup->scrollGC->Find("prefabGiftcode0");
+  ASSERT_TRUE(row);
+  const float button_left = row->Find("btnNhan")->local_position().x - 70;
+  for (const char* name : {"lblContent", "lblNgayGui"}) {
+    SCOPED_TRACE(name);
+    auto* label = row->Find(name)->GetComponent<platform::ui::Label>();
+    EXPECT_LE(label->object().local_position().x + label->printed_size().x / 2, button_left);
+  }
+}
+
 }  // namespace
 }  // namespace lobby::testing

@@ -206,6 +206,8 @@ TEST_F(SocialTest, MailRowsReadDeleteAndTheSentBox) {
   EXPECT_EQ(CountSent(Cmd(HanhDong::XoaThu)), 2);
   EXPECT_EQ(LastSent(Cmd(HanhDong::XoaThu))->parameters.Get<std::string>(1), "m2");
   EXPECT_TRUE(RowsUnder<ItemThu>(mail->ListThu.get()).empty());
+  // The box emptied by hand says so, as an empty reply does.
+  EXPECT_TRUE(mail->lblKhongcothu->active_self());
   Receive(HanhDong::XoaThu, {});
 
   mail->ClickThuDaGui();
@@ -215,6 +217,58 @@ TEST_F(SocialTest, MailRowsReadDeleteAndTheSentBox) {
   EXPECT_FALSE(loading);
   EXPECT_TRUE(mail->lblKhongcothu->active_self());
   EXPECT_FALSE(mail->ListThu->active_self());
+}
+
+// The friends button of the mail box opens the friend list above it: every tap on the list lands
+// on the list, not on the mail rows drawn at the same place.
+TEST_F(SocialTest, TheFriendListOpenedFromTheMailBoxLiesAboveIt) {
+  Receive(HanhDong::XemHopThu, Mail({"m1", "m2", "m3"}, {"Chào", "Quà", "Thư"}));
+  auto* mail = Popup<Popup_ThuGuiNhan>("Popup_HopThu");
+  ASSERT_NE(mail, nullptr);
+  mail->ClickBanBe();
+  Receive(HanhDong::LayDSBanBe, Friends({11, 12, 13}, {"an", "binh", "chi"}, {"1", "2", "3"}));
+  auto* list = Popup<Panel_Friendlist>("Popup_DSBanBe");
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(Popup<Popup_ThuGuiNhan>("Popup_HopThu"), nullptr);
+  tw.StepFrames(1);
+  std::vector<platform::engine::Object*> targets;
+  for (auto* row : RowsUnder<ItemFriend>(list->gridListBanBe.get())) targets.push_back(&row->object());
+  targets.push_back(Find("Scene_Main/Camera/Popup_DSBanBe/btnDong"));
+  targets.push_back(Find("Scene_Main/Camera/Popup_DSBanBe/InforNC/btnXoaBan"));
+  ASSERT_EQ(targets.size(), 5u);
+  for (auto* target : targets) {
+    ASSERT_NE(target, nullptr);
+    SCOPED_TRACE(target->name());
+    platform::engine::Object* hit = input().Raycast(input().ScreenPointOf(*target));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit == &list->object() || hit->IsChildOf(list->object())) << hit->name();
+  }
+}
+
+// However long the server's texts, a mail row keeps them left of its buttons, and the rows stay
+// one under the other, all at the same place across.
+TEST_F(SocialTest, LongMailTextsStayInsideTheirRows) {
+  std::string very_long;
+  for (int i = 0; i < 12; ++i) very_long += "Hệ thống bảo trì máy chủ. ";
+  ParameterTable p = Mail({"m1", "m2"}, {very_long, "Quà"});
+  p.Set(3, std::vector<std::string>{very_long, "Ba"});
+  p.Set(6, std::vector<std::string>{very_long + very_long, "Tặng."});
+  Receive(HanhDong::XemHopThu, std::move(p));
+  auto* mail = Popup<Popup_ThuGuiNhan>("Popup_HopThu");
+  ASSERT_NE(mail, nullptr);
+  tw.StepFrames(2);
+  const auto rows = RowsUnder<ItemThu>(mail->ListThu.get());
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_FLOAT_EQ(rows[0]->object().local_position().x, rows[1]->object().local_position().x);
+  const auto* read = rows[0]->object().Find("btnDocThu");
+  ASSERT_NE(read, nullptr);
+  const float buttons_left = read->local_position().x - 60;
+  for (auto* label : {rows[0]->lblTieuDe.get(), rows[0]->lblChuThich.get(),
+                      rows[0]->lblNoiDung.get()}) {
+    SCOPED_TRACE(label->object().name());
+    EXPECT_LE(label->object().local_position().x + label->printed_size().x / 2, buttons_left);
+    EXPECT_FALSE(label->printed_lines().empty());
+  }
 }
 
 TEST_F(SocialTest, WritingChecksBothInputsAndTheBannerTellsTheResult) {
