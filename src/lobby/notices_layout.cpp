@@ -43,8 +43,10 @@ platform::ui::ScrollView& AddScroll(Object& o, Vec2 size, int depth) {
   return view;
 }
 
-// A label that wraps at `width` and grows downwards with its text.
+// A label that wraps at `width` and grows downwards with its text: its position is its top, so a
+// long text never climbs over what stands above it.
 void Wrap(platform::ui::Label& label, int width) {
+  label.set_raw_pivot(platform::ui::Pivot::kTop);
   label.set_overflow(platform::ui::Overflow::kResizeHeight);
   label.SetDimensions(width, 30);
 }

@@ -126,6 +126,29 @@ TEST_F(NoticesTest, RowLinksOpenOnlyWebAddressesAndAnEmptyOrBrokenListOpensNothi
   }
 }
 
+// A long event text grows downwards from under its title and stops above its button and the
+// separator; the next row starts below that.
+TEST_F(NoticesTest, ALongEventTextStaysBetweenItsTitleAndItsButton) {
+  LoadScene("Scene_Main");
+  std::string body;
+  for (int i = 0; i < 6; ++i) body += "Nạp Xu từ thứ Sáu đến Chủ nhật được tặng thêm 20%. ";
+  Events().ThietLapDSSK(Reply(EventsReply(
+      0, R"([{"TieuDe":"Sự kiện","NoiDung":")" + body + R"(","LinkTai":"https://example.com/a"}])",
+      1)));
+  ASSERT_TRUE(Shown("Popup_SKGame"));
+  const auto rows = Events().GridEvent->children();
+  ASSERT_EQ(rows.size(), 1u);
+  auto edge = [row = rows[0]](const char* name, bool top) {
+    auto* widget = row->Find(name)->GetComponent<platform::ui::Widget>();
+    const auto rect = widget->local_rect();
+    return widget->object().local_position().y + (top ? rect.y_max : rect.y_min);
+  };
+  auto* text = rows[0]->Find("lblNoiDung")->GetComponent<platform::ui::Label>();
+  ASSERT_GT(text->printed_lines().size(), 3u);
+  EXPECT_LE(edge("lblNoiDung", true), edge("lblTieuDe", false));
+  EXPECT_GE(edge("lblNoiDung", false), rows[0]->Find("linemo")->local_position().y);
+}
+
 TEST_F(NoticesTest, TheCardRewardCodesShowInTheBoxOneALine) {
   LoadScene("Scene_Main");
   Events().ThietLapDSMaThuong({"AB-1", "[CD]"});
