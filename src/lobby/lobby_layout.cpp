@@ -224,7 +224,9 @@ void BuildGameList(platform::engine::TemplateBuilder& b, Object& panel, const st
 }
 
 void BuildInvitation(platform::engine::TemplateBuilder& b, Object& panel, const std::string& at) {
-  AddPanel(panel, 60);
+  // An invitation waits for an answer: it lies above the lobby's popups and the table's panels,
+  // under the loading indicator and the message box only.
+  AddPanel(panel, 850);
   AddBackdrop(panel);
   AddSprite(Node(panel, "Frame"), "bg-popup", 700, 420, 1);
   auto& invite = panel.AddComponent<Panel_FriendInvite>();

@@ -11,6 +11,7 @@
 #include "lobby/panel_controller.h"
 #include "lobby/panel_ds_moi_choi.h"
 #include "lobby/panel_ds_xep_hang.h"
+#include "lobby/panel_friend_invite.h"
 #include "lobby/panel_friendlist.h"
 #include "lobby/panel_menu.h"
 #include "lobby/popup_tb_xo_xuong.h"
@@ -430,6 +431,31 @@ TEST_F(SocialTest, TheTopStripFillsFromTheStoredListAndOpensAPlayersDetails) {
   EXPECT_EQ(details->lblPhuongTien->text(), Localize("Level3"));
   EXPECT_EQ(details->sprLevel->sprite_name(), "LevelTB3");
   EXPECT_EQ(details->lblUsername->text(), platform::ui::EscapeMarkup("[b]giàu2"));
+}
+
+// An invitation that comes while a lobby popup is open lies above it, so it can be answered.
+TEST_F(SocialTest, AnInvitationIsAnsweredAboveAnOpenPopup) {
+  core::UserInfor::getInst().NhanMoiChoi = true;
+  Receive(HanhDong::XemHopThu, Mail({"m1", "m2"}, {"Chào", "Quà"}));
+  Receive(HanhDong::XemXepHang, Ranking(5));
+  ASSERT_NE(Popup<Popup_ThuGuiNhan>("Popup_HopThu"), nullptr);
+  ASSERT_NE(Popup<Panel_DSXepHang>("Popup_DSXepHang"), nullptr);
+  net::OperationResponse invite;
+  invite.operation_code = 200;
+  invite.parameters.Set(0, Cmd(HanhDong::MoiChoi));
+  invite.parameters.Set(1, std::string("Lan"));
+  invite.parameters.Set(2, int32_t{77});
+  invite.parameters.Set(3, int64_t{5000});
+  invite.parameters.Set(5, uint8_t{1});
+  invite.parameters.Set(6, std::string(""));
+  lobby().panelDuocMoiChoi->ThietLapNoiDung(invite);
+  tw.StepFrames(1);
+  auto* accept = Find("Scene_Main/Camera/PanelFriendInvite/btnDongY");
+  ASSERT_NE(accept, nullptr);
+  ASSERT_TRUE(accept->active_in_hierarchy());
+  EXPECT_EQ(input().Tap("Scene_Main/Camera/PanelFriendInvite/btnDongY"), accept);
+  ASSERT_TRUE(LastSent(Cmd(HanhDong::VaoBan)));
+  EXPECT_EQ(LastSent(Cmd(HanhDong::VaoBan))->parameters.Get<int32_t>(3), 77);
 }
 
 // --- Invitations ---
