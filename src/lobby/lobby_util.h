@@ -20,9 +20,13 @@ namespace lobby::detail {
 inline constexpr std::string_view kLogTag = "lobby";
 
 // Shows the loading indicator for the reply `tag` of the game-server request about to be sent;
-// the reply (or a send that fails, or a lost connection) lowers it.
+// the reply (or a send that fails, or a lost connection) lowers it. A reply that does not come
+// within ReplyTimeoutSeconds ends the wait with the toast "maychukhongtraloi".
 void AwaitReply(net::HanhDong tag);
 void AwaitMasterReply(net::HanhDongMasterServer tag);
+// The client setting "reply_timeout_seconds", else kReplyTimeoutSeconds.
+inline constexpr double kReplyTimeoutSeconds = 15;
+double ReplyTimeoutSeconds();
 // Lowers the indicator: the caller ends every wait itself.
 void HideLoading();
 void ChangeScene(const std::string& scene);

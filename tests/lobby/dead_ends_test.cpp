@@ -5,6 +5,7 @@
 #include "core/app_services.h"
 #include "core/loading_waits.h"
 #include "lobby/lobby_fixture.h"
+#include "lobby/lobby_util.h"
 #include "lobby/panel_controller.h"
 #include "lobby/panel_ds_chon_ban_choi.h"
 #include "lobby/panel_menu.h"
@@ -254,6 +255,45 @@ TEST_F(LobbyDeadEndTest, PlayNowWithAnUnknownStateAndAJoinToAGameNotOfferedEndTh
   ASSERT_FALSE(toasts->shown.empty());
   EXPECT_NE(toasts->shown.back().find("Baccarat"), std::string::npos) << toasts->shown.back();
   EXPECT_EQ(CountSent(Cmd(HanhDong::ThoatBanChoi)), 1);  // the seat is left again
+}
+
+// A server that stays connected but never answers: each request's wait ends after its time with
+// a toast, and the lobby takes taps again; a reply that comes late still shows its screen. Two
+// requests for the same reply: the newer keeps its own time.
+TEST_F(LobbyDeadEndTest, ARequestNobodyAnswersEndsItsWaitInTime) {
+  const double timeout = detail::ReplyTimeoutSeconds();
+  lobby().panelThanhMenu->ClickHopThu();
+  ASSERT_EQ(CountSent(Cmd(HanhDong::XemHopThu)), 1);
+  EXPECT_TRUE(loading);
+  tw.Step(timeout - 1);
+  EXPECT_TRUE(loading);
+  EXPECT_TRUE(toasts->shown.empty());
+  tw.Step(1.5);
+  EXPECT_FALSE(loading);
+  ASSERT_EQ(toasts->shown.size(), 1u);
+  EXPECT_EQ(toasts->shown[0], Localize("maychukhongtraloi"));
+
+  // Asked again halfway through the first wait: the first time-out leaves the second wait.
+  toasts->shown.clear();
+  auto* list = lobby().panelListMucCuoc_->GetComponent<Panel_DSChonBanChoi>();
+  list->RefreshBoard();
+  tw.Step(timeout / 2);
+  list->RefreshBoard();
+  tw.Step(timeout / 2 + 0.5);
+  EXPECT_TRUE(loading);
+  EXPECT_TRUE(toasts->shown.empty());
+  tw.Step(timeout / 2);
+  EXPECT_FALSE(loading);
+  EXPECT_EQ(toasts->shown.size(), 1u);
+
+  // An answer in time: no toast later.
+  toasts->shown.clear();
+  lobby().panelThanhMenu->ClickHopThu();
+  GamePeer().PushResponse(Reply(Cmd(HanhDong::XemHopThu), {}));
+  Pump();
+  EXPECT_FALSE(loading);
+  tw.Step(timeout + 1);
+  EXPECT_TRUE(toasts->shown.empty());
 }
 
 // A request whose reply can no longer come: the connection is lost.
