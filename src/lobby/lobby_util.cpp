@@ -81,7 +81,13 @@ double ReplyTimeoutSeconds() {
   return kReplyTimeoutSeconds;
 }
 
-void AwaitReply(net::HanhDong tag) { Await(core::WaitChannel::kGame, static_cast<int32_t>(tag)); }
+void AwaitReply(net::HanhDong tag, ReplyTime time) {
+  if (time == ReplyTime::kOwn) {
+    core::LoadingWaits::Instance().AwaitReply(core::WaitChannel::kGame, static_cast<int32_t>(tag));
+    return;
+  }
+  Await(core::WaitChannel::kGame, static_cast<int32_t>(tag));
+}
 
 void AwaitMasterReply(net::HanhDongMasterServer tag) {
   Await(core::WaitChannel::kMaster, static_cast<int32_t>(tag));

@@ -19,10 +19,16 @@ namespace lobby::detail {
 
 inline constexpr std::string_view kLogTag = "lobby";
 
+// How a wait ends when its reply does not come.
+enum class ReplyTime {
+  kTimed,  // after ReplyTimeoutSeconds, with the toast "maychukhongtraloi"
+  kOwn,    // the request ends the wait itself in its own time (the card top-up's support prompt)
+};
+
 // Shows the loading indicator for the reply `tag` of the game-server request about to be sent;
-// the reply (or a send that fails, or a lost connection) lowers it. A reply that does not come
-// within ReplyTimeoutSeconds ends the wait with the toast "maychukhongtraloi".
-void AwaitReply(net::HanhDong tag);
+// the reply (or a send that fails, or a lost connection) lowers it, and so does the time of
+// `time` when the reply does not come.
+void AwaitReply(net::HanhDong tag, ReplyTime time = ReplyTime::kTimed);
 void AwaitMasterReply(net::HanhDongMasterServer tag);
 // The client setting "reply_timeout_seconds", else kReplyTimeoutSeconds.
 inline constexpr double kReplyTimeoutSeconds = 15;

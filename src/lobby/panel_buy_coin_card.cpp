@@ -253,7 +253,8 @@ void Panel_BuyCoinCard::KiemTraVaGuiNapThe() {
 void Panel_BuyCoinCard::GuiNapThe() {
   const std::string code = inputMaThe ? inputMaThe->value() : std::string();
   const std::string serial = inputSerithe ? inputSerithe->value() : std::string();
-  detail::AwaitReply(net::HanhDong::NapThe);
+  // The support prompt ends this wait after its 30 s.
+  detail::AwaitReply(net::HanhDong::NapThe, detail::ReplyTime::kOwn);
   net::SendData::NapThe(nhaMangChon, serial, code, static_cast<std::int32_t>(menhGiaChon));
   auto& hooks = net::ConnectionHooks::Current();
   if (hooks.loading_status_visible) hooks.loading_status_visible(true);

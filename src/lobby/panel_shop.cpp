@@ -62,8 +62,9 @@ void ScrollToTop(const platform::engine::Ref<platform::engine::Object>& area) {
 }
 
 // The loading indicator with its caption shown, for the reply `tag` of a request about to go.
-void ChoVoiChuThich(net::HanhDong tag, const std::string& caption) {
-  detail::AwaitReply(tag);
+void ChoVoiChuThich(net::HanhDong tag, const std::string& caption,
+                    detail::ReplyTime time = detail::ReplyTime::kTimed) {
+  detail::AwaitReply(tag, time);
   const auto& hooks = net::ConnectionHooks::Current();
   if (hooks.loading_status_visible) hooks.loading_status_visible(true);
   if (hooks.loading_status_text) hooks.loading_status_text(caption);
@@ -474,7 +475,8 @@ void PanelShop::GuiNapThe() {
     return label ? platform::ui::StripMarkup(label->text()) : std::string();
   };
   const core::NhaMangNap nha_mang = exchange::NhaMangNapTheoTen(shown(lblnhamang));
-  ChoVoiChuThich(net::HanhDong::NapThe, Localize("DangthuchienTT"));
+  // The support box ends this wait after its 30 s.
+  ChoVoiChuThich(net::HanhDong::NapThe, Localize("DangthuchienTT"), detail::ReplyTime::kOwn);
   net::SendData::NapThe(nha_mang, shown(lblseri), shown(lblmathe),
                         static_cast<int32_t>(menhGiaChiTiet));
   StopRoutine(hieuUngNapThe);

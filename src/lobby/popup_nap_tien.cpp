@@ -207,7 +207,8 @@ void Popup_NapTien::ClickXacNhan() {
     return;
   }
   if (!core::Tool_Format::DinhDangMaNT(serial) || !core::Tool_Format::DinhDangMaNT(code)) return;
-  detail::AwaitReply(net::HanhDong::NapThe);
+  // The support prompt ends this wait after its 30 s.
+  detail::AwaitReply(net::HanhDong::NapThe, detail::ReplyTime::kOwn);
   net::SendData::NapThe(nhaMangChon, serial, code, static_cast<std::int32_t>(*value));
   auto& hooks = net::ConnectionHooks::Current();
   if (hooks.loading_status_visible) hooks.loading_status_visible(true);
