@@ -82,6 +82,51 @@ TEST_F(SignInDeadEndTest, ASilentMasterEndsTheAttemptAfterFifteenSeconds) {
   EXPECT_EQ(CountSent(kMasterSignIn), 2);
 }
 
+// Answers that come after the attempt timed out act on nothing: neither a late master reply nor a
+// late token sign-in signs in under the box, and the next tap signs in afresh.
+TEST_F(SignInDeadEndTest, AnswersAfterTheTimeOutAreNotTaken) {
+  ParameterTable address;
+  address.Set(1, std::string("game.test"));
+  address.Set(2, int32_t{4530});
+  address.Set(3, std::string("QUIB"));
+  address.Set(4, std::string("token-1"));
+  ParameterTable signed_in;
+  signed_in.Set(1, std::string("0"));
+
+  TapGuest();
+  net::testing::FakeClientPeer* master = Master();
+  ASSERT_TRUE(master);
+  tw.Step(PopUp_Login::kSignInTimeoutSeconds + 0.5);
+  EXPECT_EQ(LastBox(), Localize("dangnhapquathoigian"));
+  master->PushResponse(Reply(kMasterSignIn, address));
+  Pump();
+  EXPECT_EQ(CountSent(kTokenSignIn), 0);
+  EXPECT_FALSE(Game().IsConnected());
+
+  TapGuest();
+  ASSERT_EQ(CountSent(kMasterSignIn), 2);
+  ASSERT_NE(Master(), master);
+  Master()->PushResponse(Reply(kMasterSignIn, address));
+  Pump();
+  ASSERT_EQ(CountSent(kTokenSignIn), 1);
+  net::testing::FakeClientPeer* game = PeerOf(&Game());
+  tw.Step(PopUp_Login::kSignInTimeoutSeconds + 0.5);
+  EXPECT_EQ(LastBox(), Localize("dangnhapquathoigian"));
+  game->PushResponse(Reply(kTokenSignIn, signed_in));
+  Pump();
+  EXPECT_TRUE(scenes.empty());
+  EXPECT_FALSE(core::LopLuuTruChung::getInst().Logged);
+  EXPECT_FALSE(loading);
+
+  TapGuest();
+  Master()->PushResponse(Reply(kMasterSignIn, address));
+  Pump();
+  ASSERT_EQ(CountSent(kTokenSignIn), 2);
+  PeerOf(&Game())->PushResponse(Reply(kTokenSignIn, signed_in));
+  Pump();
+  EXPECT_EQ(scenes, std::vector<std::string>{"Scene_Main"});
+}
+
 TEST_F(SignInDeadEndTest, AMasterThatClosesAfterTheRequestEndsTheAttempt) {
   TapGuest();
   ASSERT_TRUE(Master());
