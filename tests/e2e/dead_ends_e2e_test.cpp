@@ -61,7 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
         DeadEnd{"master_closes", {"Không kết nối được tới máy chủ.", "trace scene Scene_Main"}, 2},
         DeadEnd{"signin-late-master", {kBoxTimedOut, "trace scene Scene_Main"}, 2},
         DeadEnd{"signin-late-game", {kBoxTimedOut, "trace scene Scene_Main"}, 2},
-        DeadEnd{"signin-twice", {"trace scene Scene_Main"}, 1}),
+        DeadEnd{"signin-twice", {"trace scene Scene_Main"}, 1},
+        DeadEnd{"signin-rename",
+                {"trace toast Tên hiển thị phải dài từ 6 đến 20 ký tự",
+                 "trace toast Tên hiển thị không được chứa ký tự đặc biệt",
+                 "trace toast Tên này đã có người dùng", "trace toast Đặt tên thành công"},
+                1}),
     [](const auto& info) {
       std::string name = info.param.name;
       std::replace(name.begin(), name.end(), '-', '_');
