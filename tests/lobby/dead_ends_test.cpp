@@ -10,6 +10,7 @@
 #include "lobby/panel_menu.h"
 #include "lobby/panel_thanh_menu_duoi.h"
 #include "lobby/popup_login.h"
+#include "lobby/popup_user_name.h"
 #include "net/command_codes.h"
 #include "net/dispatch_targets.h"
 #include "net/network_controller_master.h"
@@ -269,6 +270,36 @@ TEST_F(LobbyDeadEndTest, APopupShownLowersTheIndicator) {
   lobby().HienAnBangThietLap(true);
   ASSERT_TRUE(lobby().panelThietLap);
   EXPECT_FALSE(loading);
+}
+
+// A display name the server never answers: after the time-out a box, the indicator down and the
+// popup still there; the next try that is answered closes it, and no stale box follows.
+TEST_F(LobbyDeadEndTest, ADisplayNameTheServerNeverAnswersEndsInABoxAndThePopupStays) {
+  constexpr int32_t kRename = Cmd(HanhDong::DoiTenHienThi);
+  PopUp_UserName* popup = lobby().panelDoiTen.get();
+  ASSERT_TRUE(popup && popup->inputTen);
+  popup->object().SetActive(true);
+  popup->inputTen->set_value("NguoiChoiMoi");
+  popup->GuiDoiTen();
+  EXPECT_EQ(CountSent(kRename), 1);
+  tw.Step(PopUp_Login::kSignInTimeoutSeconds - 1);
+  EXPECT_TRUE(loading);
+  EXPECT_TRUE(box->shown.empty());
+  tw.Step(1.5);
+  EXPECT_FALSE(loading);
+  ASSERT_EQ(box->shown.size(), 1u);
+  EXPECT_EQ(box->shown.back().text, Localize("dangnhapquathoigian"));
+  EXPECT_TRUE(popup->object().active_in_hierarchy());
+
+  popup->GuiDoiTen();
+  ParameterTable named;
+  named.Set(1, std::string("NguoiChoiMoi"));
+  GamePeer().PushResponse(Reply(kRename, named));
+  Pump();
+  EXPECT_FALSE(loading);
+  EXPECT_FALSE(popup->object().active_in_hierarchy());
+  tw.Step(PopUp_Login::kSignInTimeoutSeconds + 1);
+  EXPECT_EQ(box->shown.size(), 1u);
 }
 
 // A reply the lobby cannot use ends its request's wait all the same.
