@@ -205,11 +205,11 @@ void DangNhap(const OperationResponse& r) {
   constexpr int32_t kTag = Tag(HanhDong::DangNhap);
   const auto result = ReadNumberInt(r.parameters, 1, kTag);
   LopLuuTruChung& session = LopLuuTruChung::getInst();
-  // Only the sign-in screen asks for this reply: once the player is signed in and in the lobby,
-  // another one is a repeat of it (or a stray). Taken, it would reload the lobby scene and shut
-  // the seating gate under a table in play. A table restore (result 6) still counts.
-  if (session.Logged && LoadedScene() == kSceneMain &&
-      result != static_cast<int32_t>(PhanHoiDangNhap::VaoLaiBanChoi)) {
+  // Only the sign-in screen asks for this reply, and every road back to it signs out: once the
+  // player is signed in, another one is a repeat (or a stray). Taken, it would load the lobby
+  // scene again and shut the seating gate under a table in play. A table restore (result 6)
+  // still counts.
+  if (session.Logged && result != static_cast<int32_t>(PhanHoiDangNhap::VaoLaiBanChoi)) {
     detail::Skipped(kTag, "a sign-in reply while signed in, ignored");
     return;
   }
