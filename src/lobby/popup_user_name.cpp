@@ -61,7 +61,8 @@ void PopUp_UserName::ClickXacNhan() {
 }
 
 void PopUp_UserName::GuiDoiTen() {
-  detail::AwaitReply(net::HanhDong::DoiTenHienThi);
+  // ChoTraLoi ends this wait with its own box.
+  detail::AwaitReply(net::HanhDong::DoiTenHienThi, detail::ReplyTime::kOwn);
   net::SendData::DoiTenHienThi(inputTen ? inputTen->value() : std::string());
   reply_timer_.Stop();
   reply_timer_ = StartRoutine(ChoTraLoi());
