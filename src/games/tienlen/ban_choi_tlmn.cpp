@@ -298,7 +298,11 @@ void BanChoi_TLMN::CanNhanTraTien(Seat& seat, int64_t amount) const {
 void BanChoi_TLMN::DenLuot(int32_t uid, int32_t total, int32_t remaining) {
   Seat* seat = TimGhe(uid);
   NguoiChoiHienTai = seat;
-  if (!seat) return;
+  if (!seat) {
+    // The turn went to a uid without a seat: no seat shown is acting, so no timer runs on.
+    ChuyenLuot(nullptr, 0, 0);
+    return;
+  }
   ChuyenLuot(seat, total, remaining);
   if (seat->LaGheCuaToi()) seat->CheDoGoiY() = true;
 }
@@ -546,8 +550,9 @@ void BanChoi_TLMN::JoinBoardResponse(const table::OperationResponse& r) {
   }
   const int32_t owner = p.Get<int32_t>(15).value_or(-1);
   ThietLapLuatVaoBan(p, owner, running);
-  // A waiting table shows no cards of an earlier match.
-  AnHetLaBaiCacGhe();
+  // The same table can take a join reply again after the line came back: nothing of what the
+  // seats showed before (cards, pass marks, places, timers) outlives it.
+  XoaDauVetVanTruoc();
   if (!running) return;
 
   MoKhuBai();
@@ -681,8 +686,7 @@ void BanChoi_TLMN::XepBaiLenBan(Seat& seat, const CardList& cards, size_t first_
 
 // --- Start and deal ---
 
-void BanChoi_TLMN::Event_StartGame(const table::EventData& e) {
-  AnThongBaoBan();
+void BanChoi_TLMN::XoaDauVetVanTruoc() {
   for (Seat* seat : CacGhe()) {
     seat->ThietLapLaiHieuUng();
     HienWidget(seat->sprbobai, false);
@@ -692,6 +696,11 @@ void BanChoi_TLMN::Event_StartGame(const table::EventData& e) {
     seat->DungChayDemNguocVong();
     seat->AnBaiHetNguoiChoi();
   }
+}
+
+void BanChoi_TLMN::Event_StartGame(const table::EventData& e) {
+  AnThongBaoBan();
+  XoaDauVetVanTruoc();
   BanChoi_Chung::Event_StartGame(e);
   if (table::BanChoi_TongQuan* hud = HUD()) HienWidget(hud->lblthongbaovanmoi, false);
   BoardCards.clear();

@@ -100,6 +100,8 @@ class BanChoi_TLMN : public table::BanChoi_Chung {
   void DungCacHieuUng();
   virtual void AnThongBaoBan();
   void AnHetLaBaiCacGhe();
+  // Clears every seat of the earlier hand's marks, places, timers and cards.
+  void XoaDauVetVanTruoc();
   void SetContentThietLapBan(bool counts_hidden, bool locked);
   virtual void HienThongBaoBan(const std::string& text, bool white);
   void RungKhiDenLuot(int32_t uid);

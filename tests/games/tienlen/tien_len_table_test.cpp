@@ -8,6 +8,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
+#include "table/fill_timer.h"
 
 namespace games::tienlen::testing {
 namespace {
@@ -234,6 +235,18 @@ TEST_F(TienLenTableTest, PassesMarkTheSeatAndTheUsersPassHidesTheButtons) {
   Round(kA);
   for (size_t i = 0; i < 4; ++i) EXPECT_FALSE(Shown(ghe(i).sprbobai)) << i;
   EXPECT_TRUE(tl().BoardCards.empty());
+}
+
+TEST_F(TienLenTableTest, ATurnForAUidWithoutASeatLeavesNoTimerRunning) {
+  JoinFour();
+  StartAndDeal();
+  Round(kA);
+  ASSERT_TRUE(Shown(ghe(1).FillTimer));
+  // A passes and the server names 55, who has no seat: nobody shown is acting.
+  Pass(kA, 55);
+  for (size_t i = 0; i < 4; ++i) EXPECT_FALSE(Shown(ghe(i).FillTimer)) << i;
+  EXPECT_EQ(tl().NguoiChoiHienTai.get(), nullptr);
+  EXPECT_FALSE(Shown(tl().btnGambleCards));
 }
 
 TEST_F(TienLenTableTest, ChopLabelsAndTheSettlement) {
