@@ -103,6 +103,7 @@ void BanChoi_Phom::BatDauLuot(int32_t uid, const Actions& actions, int32_t total
   RungKhiDenLuot(uid);
   if (uid == -1) return;
   TurnPlayer = Ghe(uid);
+  if (!TurnPlayer) ChuyenLuot(nullptr, 0, 0);  // nobody shown acts: no timer runs on
   if (TurnPlayer) {
     ChuyenLuot(TurnPlayer, total, remaining);
     if (LaMinh(uid) && Co(actions, HanhDongPhom::AnBai) && CardVuaDanh) {
@@ -179,7 +180,8 @@ void BanChoi_Phom::Event_BatDauVongChoiMoi(const table::EventData& e) {
   TurnPlayer = Ghe(uid);
   TurnTime = time;
   RungKhiDenLuot(uid);
-  if (TurnPlayer) ChuyenLuot(TurnPlayer, TurnTime, time);
+  // A leader without a seat still stops the timers: no seat shown is acting.
+  ChuyenLuot(TurnPlayer, TurnTime, TurnPlayer ? time : 0);
   HienCacNutHanhDong(uid, actions);
 }
 
@@ -198,7 +200,13 @@ void BanChoi_Phom::Event_DanhBai(const table::EventData& e) {
     return;
   }
   TurnPlayer = Ghe(*who);
-  if (!TurnPlayer) return;
+  if (!TurnPlayer) {
+    // A discarder without a seat has nothing to animate, but the turn it names still passes:
+    // dropping it would leave the next player (maybe the user) without buttons for good.
+    net::detail::Skipped(static_cast<int32_t>(kTagDanh), "a discard by a uid without a seat");
+    hieuungchuyenluot = StartRoutine(Chuyenturndanhbai(next, actions, TurnTime, TurnTime));
+    return;
+  }
   NguoiChoi_Phom& seat = *TurnPlayer;
   seat.DungChayDemNguocVong();
   const Vec3 base = seat.ViTriBaiDanh ? seat.ViTriBaiDanh->position() : Vec3{};
