@@ -302,6 +302,31 @@ TEST_F(TienLenTableTest, ResultsShowNoticeBannerBalancesThenTheWaitingState) {
   EXPECT_FALSE(Shown(tl().lblThongBao));
 }
 
+TEST_F(TienLenTableTest, AWatcherTheServerDealsInStaysAWatcher) {
+  // The user watches (no seat); the server names it among the players and deals it a hand.
+  Enter();
+  Join({{kA, 1}, {kB, 2}, {kC, 3}}, 4, kA);
+  EXPECT_EQ(core::UserInfor::getInst().trangThaiNguoiChoi, TTNC::DungXem);
+  const std::vector<int32_t> uids{kUser, kA, kB, kC};
+  Event(HanhDong::BDGame, Keys({{1, uids}, {2, false}}));
+  Respond(HanhDong::ChiaBai, Keys({{1, Hand()}, {2, uids}}));
+  tw.Step(6);
+  EXPECT_FALSE(Shown(tl().btnSortCards));
+  Event(HanhDong::KetThucVanDau,
+        Keys({{1, std::vector<std::vector<int32_t>>{{}, {1, 2, 3}, {}, {}}},
+              {2, std::vector<uint8_t>{1, 2, 3, 5}},
+              {3, std::vector<int32_t>{1, 0, 0, 0}},
+              {4, std::vector<int32_t>{kUser, kA, kB, kC}},
+              {5, uint8_t{0}}}));
+  Event(HanhDong::TinhKetQua, Keys({{1, std::vector<int64_t>{800, 1300, 1000, 900}},
+                                    {3, std::vector<int64_t>{-200, 300, 0, -100}},
+                                    {6, std::vector<int32_t>{kUser, kA, kB, kC}}}));
+  tw.Step(6);
+  EXPECT_EQ(core::UserInfor::getInst().trangThaiNguoiChoi, TTNC::DungXem);
+  EXPECT_FALSE(Shown(hud().btnReady)) << "no ready button for a table the user never sat at";
+  EXPECT_FALSE(Shown(hud().btnStart));
+}
+
 TEST_F(TienLenTableTest, UnequalResultArraysAreCut) {
   JoinFour();
   StartAndDeal();
