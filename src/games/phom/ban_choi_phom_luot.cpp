@@ -41,7 +41,8 @@ void BanChoi_Phom::HienCacNutHanhDong(int32_t uid, const Actions& actions) {
   TatCacNutHanhDong();
   const float n = static_cast<float>(actions.size());
   const float x0 = kNutX - kNutBuoc * (n - 1);
-  if (!LaMinh(uid) || actions.empty()) return;
+  // A watcher (no seat) named anyway has nothing to play: no buttons.
+  if (!LaMinh(uid) || actions.empty() || !GheMinh()) return;
   NguoiChoi_Phom* seat = TurnPlayer;
   auto sub = [&](VongChoiPhom v) {
     if (seat) seat->SubStatus = v;

@@ -295,6 +295,11 @@ void BanChoi_TLMN::CanNhanTraTien(Seat& seat, int64_t amount) const {
   if (effect->PanelValue) effect->PanelValue->set_local_position({left ? -80.0f : 0.0f, -65, 0});
 }
 
+bool BanChoi_TLMN::LuotCuaToi() const {
+  const Seat* seat = NguoiChoiHienTai.get();
+  return seat && seat->LaGheCuaToi();
+}
+
 void BanChoi_TLMN::DenLuot(int32_t uid, int32_t total, int32_t remaining) {
   Seat* seat = TimGhe(uid);
   NguoiChoiHienTai = seat;
@@ -639,7 +644,7 @@ void BanChoi_TLMN::JoinBoardResponse(const table::OperationResponse& r) {
   if (Seat* owner_seat = TimGhe(owner)) owner_seat->SetOwner(true);
   if (turn == -1 || time_left < 1) return;
   DenLuot(turn, TurnTime, time_left);
-  if (turn == user.Uid) {
+  if (LuotCuaToi()) {
     Hien(btnGambleCards, true);
     Hien(btnSkipTurn, !BoardCards.empty());
     NutDanhTheoBan();
@@ -882,7 +887,7 @@ void BanChoi_TLMN::Event_BatDauVongChoiMoi(const table::EventData& e) {
   }
   BoardCards.clear();
   for (Seat* seat : CacGhe()) HienWidget(seat->sprbobai, false);
-  if (leader == UserInfor::getInst().Uid) {
+  if (LuotCuaToi()) {
     Hien(btnGambleCards, true);
     NutDanhSang();
   } else {
@@ -919,7 +924,7 @@ void BanChoi_TLMN::Event_DanhBai(const table::EventData& e) {
   if (next == -1) return;
   const int32_t seconds = p.Get<int32_t>(5).value_or(0);
   DenLuot(next, seconds, seconds);
-  if (next == UserInfor::getInst().Uid) {
+  if (LuotCuaToi()) {
     Hien(btnGambleCards, true);
     Hien(btnSkipTurn, true);
     NutDanhTheoGoiY();
@@ -1095,7 +1100,7 @@ void BanChoi_TLMN::BoLuot(const table::EventData& e) {
   if (next == -1) return;
   const int32_t seconds = p.Get<int32_t>(3).value_or(0);
   DenLuot(next, seconds, seconds);
-  if (next == user.Uid) {
+  if (LuotCuaToi()) {
     Hien(btnGambleCards, true);
     Hien(btnSkipTurn, true);
     NutDanhTheoGoiY();

@@ -187,6 +187,17 @@ TEST_F(PhomTurnTest, ADiscardByAUidWithoutASeatStillPassesTheTurn) {
   EXPECT_FALSE(Shown(phom().btnNewCard));
 }
 
+TEST_F(PhomTurnTest, ATurnNamingAWatcherShowsItNoButtons) {
+  EnterPhom();
+  Join({{200, 1, TrangThaiNguoiChoi::NgoiCho},
+        {300, 2, TrangThaiNguoiChoi::NgoiCho},
+        {400, 3, TrangThaiNguoiChoi::NgoiCho}});
+  Deal({200, 300, 400}, {});
+  TurnOfUser({0, 1});
+  EXPECT_FALSE(Shown(phom().btnGambleCards));
+  EXPECT_FALSE(Shown(phom().btnNewCard));
+}
+
 TEST_F(PhomTurnTest, AStaleTurnRoutineShowsNothing) {
   Dealt();
   // A discard makes the user next, and before its 0.2 s are over the server starts a round for

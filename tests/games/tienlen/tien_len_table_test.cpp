@@ -327,6 +327,24 @@ TEST_F(TienLenTableTest, AWatcherTheServerDealsInStaysAWatcher) {
   EXPECT_FALSE(Shown(hud().btnStart));
 }
 
+TEST_F(TienLenTableTest, TurnsNamingAWatcherShowItNoButtons) {
+  Enter();
+  Join({{kA, 1}, {kB, 2}, {kC, 3}}, 4, kA);
+  const std::vector<int32_t> uids{kA, kB, kC};
+  Event(HanhDong::BDGame, Keys({{1, uids}, {2, false}}));
+  Respond(HanhDong::ChiaBai, Keys({{1, Hand()}, {2, uids}}));
+  tw.Step(6);
+  Round(kUser);
+  EXPECT_FALSE(Shown(tl().btnGambleCards)) << "a round led by the watcher";
+  Round(kA);
+  Play(kA, {0}, 1, kUser);
+  EXPECT_FALSE(Shown(tl().btnGambleCards)) << "a play naming the watcher next";
+  EXPECT_FALSE(Shown(tl().btnSkipTurn));
+  Pass(kB, kUser);
+  EXPECT_FALSE(Shown(tl().btnGambleCards)) << "a pass naming the watcher next";
+  EXPECT_FALSE(Shown(tl().btnSkipTurn));
+}
+
 TEST_F(TienLenTableTest, UnequalResultArraysAreCut) {
   JoinFour();
   StartAndDeal();
