@@ -323,13 +323,17 @@ platform::engine::Routine PopUp_Login::ChoDangNhap() {
 
 void PopUp_Login::HetGioDangNhap() {
   platform::LogWarning(kTag, "sign-in attempt timed out");
-  if (auto* game = net::NetworkController::Instance(); game && !game->IsConnected()) {
+  // The attempt is given up whole: both connections are dropped, so that an answer coming after
+  // the box (a late master reply, a late token sign-in) cannot sign in under it. The next
+  // attempt connects again.
+  if (auto* game = net::NetworkController::Instance()) {
+    game->onConnectCallBack = nullptr;
     game->SetForceDisconnect(true);
-    game->Disconnect();
+    game->DropPeer();
   }
-  if (auto* master = net::NetworkControllerMaster::Instance(); master && !master->IsConnected()) {
+  if (auto* master = net::NetworkControllerMaster::Instance()) {
     master->onConnectCallBack = nullptr;
-    master->Disconnect();
+    master->DropPeer();
   }
   detail::ShowBox(
       core::MakeMessageBox(Localize("dangnhapquathoigian"), "thongbao", "Donglai", "xacnhan"));

@@ -124,7 +124,8 @@ class PopUp_Login : public platform::engine::Component {
   bool KiemTraFormDangKy();
 
   // Seconds a sign-in attempt may take, from its master connect to the token sign-in's reply,
-  // before it ends with the time-out box (a setting, "sign_in_timeout_seconds").
+  // before it ends with the time-out box (a setting, "sign_in_timeout_seconds"); the display
+  // name's answer has as long.
   static constexpr double kSignInTimeoutSeconds = 15;
   static double SignInTimeoutSeconds();
 

@@ -1,8 +1,12 @@
 #include "lobby/popup_user_name.h"
 
+#include "core/loading_waits.h"
 #include "lobby/layout_kit.h"
 #include "lobby/lobby_util.h"
+#include "lobby/popup_login.h"
 #include "net/send_data.h"
+#include "platform/engine/log.h"
+#include "platform/engine/world.h"
 #include "platform/services/regex.h"
 #include "platform/services/text.h"
 #include "platform/ui/localization.h"
@@ -59,6 +63,24 @@ void PopUp_UserName::ClickXacNhan() {
 void PopUp_UserName::GuiDoiTen() {
   detail::AwaitReply(net::HanhDong::DoiTenHienThi);
   net::SendData::DoiTenHienThi(inputTen ? inputTen->value() : std::string());
+  reply_timer_.Stop();
+  reply_timer_ = StartRoutine(ChoTraLoi());
+}
+
+platform::engine::Routine PopUp_UserName::ChoTraLoi() {
+  constexpr auto kGame = core::WaitChannel::kGame;
+  constexpr auto kTag = static_cast<int32_t>(net::HanhDong::DoiTenHienThi);
+  const auto serial = core::LoadingWaits::Instance().next_serial();
+  const double until = world().clock().unscaled_time() + PopUp_Login::SignInTimeoutSeconds();
+  co_await platform::engine::WaitUntil(
+      [this, until] { return world().clock().unscaled_time() >= until - 1e-6; });
+  // The reply, a lost connection or a box ended the wait before.
+  auto& waits = core::LoadingWaits::Instance();
+  if (!waits.awaits(kGame, kTag)) co_return;
+  platform::LogWarning("PopUp_UserName", "no answer to the display name");
+  waits.EndReply(kGame, kTag, "no answer", serial);
+  detail::ShowBox(
+      core::MakeMessageBox(Localize("dangnhapquathoigian"), "thongbao", "Donglai", "xacnhan"));
 }
 
 PopUp_UserName& BuildPopUpUserName(platform::engine::TemplateBuilder& b,

@@ -11,6 +11,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/routine.h"
 #include "platform/ui/input_field.h"
 
 namespace lobby {
@@ -23,6 +24,12 @@ class PopUp_UserName : public platform::engine::Component {
   // Whether `name` may be a display name; a failed rule shows its toast.
   static bool CheckTenHienThi(std::string_view name);
   void GuiDoiTen();
+
+ private:
+  // A server that never answers the name ends the wait with a box after the sign-in time-out;
+  // the popup stays for another try.
+  platform::engine::Routine ChoTraLoi();
+  platform::engine::RoutineHandle reply_timer_;
 };
 
 // The popup's layout on `root` (hidden), its input wired at `path` + "/inputTen".

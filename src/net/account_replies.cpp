@@ -204,8 +204,16 @@ void AvatarChanged(const OperationResponse& r, int32_t tag) {
 void DangNhap(const OperationResponse& r) {
   constexpr int32_t kTag = Tag(HanhDong::DangNhap);
   const auto result = ReadNumberInt(r.parameters, 1, kTag);
-  detail::HideLoading();
   LopLuuTruChung& session = LopLuuTruChung::getInst();
+  // Only the sign-in screen asks for this reply, and every road back to it signs out: once the
+  // player is signed in, another one is a repeat (or a stray). Taken, it would load the lobby
+  // scene again and shut the seating gate under a table in play. A table restore (result 6)
+  // still counts.
+  if (session.Logged && result != static_cast<int32_t>(PhanHoiDangNhap::VaoLaiBanChoi)) {
+    detail::Skipped(kTag, "a sign-in reply while signed in, ignored");
+    return;
+  }
+  detail::HideLoading();
   session.ChuaDuocVaoBan = true;  // no table is joined yet
   if (!result) {
     detail::SignInFailed({});

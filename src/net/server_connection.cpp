@@ -132,6 +132,11 @@ void ServerConnection::Disconnect() {
   if (auto* peer = client()) peer->Disconnect();
 }
 
+void ServerConnection::DropPeer() {
+  MarkLost();
+  NewPeer(kPeerTimeoutMs);
+}
+
 void ServerConnection::SetChuyenServer(bool on) {
   switch_server_ = on;
   server_index_ = 0;

@@ -50,6 +50,10 @@ class ServerConnection : public platform::engine::Component,
   // bConnected: from *encryption established* until any other status.
   bool IsConnected() const { return shared_->connected; }
   void Disconnect();
+  // Closes the connection and puts a fresh peer in place at once: nothing the old peer still
+  // holds or receives is delivered, and IsConnected() is false now rather than once the close is
+  // reported. For an attempt given up, whose late answers must not act.
+  void DropPeer();
   // Switch-server mode on or off; the server index goes back to 0.
   void SetChuyenServer(bool on);
   const std::string& DebugOutput() const { return debug_text_; }

@@ -3,6 +3,7 @@
 // know, and the next tap working (the steps tap through the box).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -12,6 +13,8 @@
 
 namespace e2e {
 namespace {
+
+constexpr int kPushRegistration = 171;
 
 struct DeadEnd {
   const char* name;
@@ -40,9 +43,12 @@ TEST_P(DeadEndTest, EndsWithTheIndicatorDownAndTheNextTapWorking) {
     EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
   }
   EXPECT_EQ(CountRequests("master", 1), GetParam().master_sign_ins);
+  // The lobby came once: one push registration, however often the sign-in was answered.
+  EXPECT_EQ(CountRequests("game", kPushRegistration), 1);
 }
 
 const char kBoxFailed[] = "Đăng nhập không thành công, vui lòng thử lại.";
+const char kBoxTimedOut[] = "Máy chủ không trả lời, vui lòng thử lại sau.";
 
 INSTANTIATE_TEST_SUITE_P(
     Scenarios, DeadEndTest,
@@ -51,11 +57,21 @@ INSTANTIATE_TEST_SUITE_P(
         DeadEnd{"play_now_unknown", {}, 1},
         DeadEnd{"join_not_offered", {"trace toast", "trace scene Scene_Main"}, 1},
         DeadEnd{"sign_in_wrong_type", {kBoxFailed, "trace scene Scene_Main"}, 2},
-        DeadEnd{"silent_master",
-                {"Máy chủ không trả lời, vui lòng thử lại sau.", "trace scene Scene_Main"},
-                2},
-        DeadEnd{"master_closes", {"Không kết nối được tới máy chủ.", "trace scene Scene_Main"}, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+        DeadEnd{"silent_master", {kBoxTimedOut, "trace scene Scene_Main"}, 2},
+        DeadEnd{"master_closes", {"Không kết nối được tới máy chủ.", "trace scene Scene_Main"}, 2},
+        DeadEnd{"signin-late-master", {kBoxTimedOut, "trace scene Scene_Main"}, 2},
+        DeadEnd{"signin-late-game", {kBoxTimedOut, "trace scene Scene_Main"}, 2},
+        DeadEnd{"signin-twice", {"trace scene Scene_Main"}, 1},
+        DeadEnd{"signin-rename",
+                {"trace toast Tên hiển thị phải dài từ 6 đến 20 ký tự",
+                 "trace toast Tên hiển thị không được chứa ký tự đặc biệt",
+                 "trace toast Tên này đã có người dùng", "trace toast Đặt tên thành công"},
+                1}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      std::replace(name.begin(), name.end(), '-', '_');
+      return name;
+    });
 
 }  // namespace
 }  // namespace e2e

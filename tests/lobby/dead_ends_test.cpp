@@ -10,6 +10,7 @@
 #include "lobby/panel_menu.h"
 #include "lobby/panel_thanh_menu_duoi.h"
 #include "lobby/popup_login.h"
+#include "lobby/popup_user_name.h"
 #include "net/command_codes.h"
 #include "net/dispatch_targets.h"
 #include "net/network_controller_master.h"
@@ -80,6 +81,51 @@ TEST_F(SignInDeadEndTest, ASilentMasterEndsTheAttemptAfterFifteenSeconds) {
   // The screen is usable: the next tap tries again.
   TapGuest();
   EXPECT_EQ(CountSent(kMasterSignIn), 2);
+}
+
+// Answers that come after the attempt timed out act on nothing: neither a late master reply nor a
+// late token sign-in signs in under the box, and the next tap signs in afresh.
+TEST_F(SignInDeadEndTest, AnswersAfterTheTimeOutAreNotTaken) {
+  ParameterTable address;
+  address.Set(1, std::string("game.test"));
+  address.Set(2, int32_t{4530});
+  address.Set(3, std::string("QUIB"));
+  address.Set(4, std::string("token-1"));
+  ParameterTable signed_in;
+  signed_in.Set(1, std::string("0"));
+
+  TapGuest();
+  net::testing::FakeClientPeer* master = Master();
+  ASSERT_TRUE(master);
+  tw.Step(PopUp_Login::kSignInTimeoutSeconds + 0.5);
+  EXPECT_EQ(LastBox(), Localize("dangnhapquathoigian"));
+  master->PushResponse(Reply(kMasterSignIn, address));
+  Pump();
+  EXPECT_EQ(CountSent(kTokenSignIn), 0);
+  EXPECT_FALSE(Game().IsConnected());
+
+  TapGuest();
+  ASSERT_EQ(CountSent(kMasterSignIn), 2);
+  ASSERT_NE(Master(), master);
+  Master()->PushResponse(Reply(kMasterSignIn, address));
+  Pump();
+  ASSERT_EQ(CountSent(kTokenSignIn), 1);
+  net::testing::FakeClientPeer* game = PeerOf(&Game());
+  tw.Step(PopUp_Login::kSignInTimeoutSeconds + 0.5);
+  EXPECT_EQ(LastBox(), Localize("dangnhapquathoigian"));
+  game->PushResponse(Reply(kTokenSignIn, signed_in));
+  Pump();
+  EXPECT_TRUE(scenes.empty());
+  EXPECT_FALSE(core::LopLuuTruChung::getInst().Logged);
+  EXPECT_FALSE(loading);
+
+  TapGuest();
+  Master()->PushResponse(Reply(kMasterSignIn, address));
+  Pump();
+  ASSERT_EQ(CountSent(kTokenSignIn), 2);
+  PeerOf(&Game())->PushResponse(Reply(kTokenSignIn, signed_in));
+  Pump();
+  EXPECT_EQ(scenes, std::vector<std::string>{"Scene_Main"});
 }
 
 TEST_F(SignInDeadEndTest, AMasterThatClosesAfterTheRequestEndsTheAttempt) {
@@ -224,6 +270,36 @@ TEST_F(LobbyDeadEndTest, APopupShownLowersTheIndicator) {
   lobby().HienAnBangThietLap(true);
   ASSERT_TRUE(lobby().panelThietLap);
   EXPECT_FALSE(loading);
+}
+
+// A display name the server never answers: after the time-out a box, the indicator down and the
+// popup still there; the next try that is answered closes it, and no stale box follows.
+TEST_F(LobbyDeadEndTest, ADisplayNameTheServerNeverAnswersEndsInABoxAndThePopupStays) {
+  constexpr int32_t kRename = Cmd(HanhDong::DoiTenHienThi);
+  PopUp_UserName* popup = lobby().panelDoiTen.get();
+  ASSERT_TRUE(popup && popup->inputTen);
+  popup->object().SetActive(true);
+  popup->inputTen->set_value("NguoiChoiMoi");
+  popup->GuiDoiTen();
+  EXPECT_EQ(CountSent(kRename), 1);
+  tw.Step(PopUp_Login::kSignInTimeoutSeconds - 1);
+  EXPECT_TRUE(loading);
+  EXPECT_TRUE(box->shown.empty());
+  tw.Step(1.5);
+  EXPECT_FALSE(loading);
+  ASSERT_EQ(box->shown.size(), 1u);
+  EXPECT_EQ(box->shown.back().text, Localize("dangnhapquathoigian"));
+  EXPECT_TRUE(popup->object().active_in_hierarchy());
+
+  popup->GuiDoiTen();
+  ParameterTable named;
+  named.Set(1, std::string("NguoiChoiMoi"));
+  GamePeer().PushResponse(Reply(kRename, named));
+  Pump();
+  EXPECT_FALSE(loading);
+  EXPECT_FALSE(popup->object().active_in_hierarchy());
+  tw.Step(PopUp_Login::kSignInTimeoutSeconds + 1);
+  EXPECT_EQ(box->shown.size(), 1u);
 }
 
 // A reply the lobby cannot use ends its request's wait all the same.

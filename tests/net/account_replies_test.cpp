@@ -169,6 +169,28 @@ TEST_F(AccountRepliesTest, SignInResultSixInTheLobbyEntersTheGameAtOnce) {
   EXPECT_EQ(user().Uid, 1234);
 }
 
+// Signed in, a repeated sign-in reply (any result but a table restore) changes nothing, whether
+// the lobby is up or still loading: no second scene change, the seating gate of a table in play
+// stays open, no box.
+TEST_F(AccountRepliesTest, ARepeatedSignInReplyIsIgnored) {
+  session().Logged = true;
+  session().ChuaDuocVaoBan = false;
+  user().Uid = 99;
+  for (const char* loaded : {"Scene_Main", "Scene_Login"}) {
+    scene = loaded;
+    for (const char* result : {"0", "1", "5", "7"}) {
+      SCOPED_TRACE(std::string(loaded) + " " + result);
+      Respond(HanhDong::DangNhap, SignIn(result));
+      EXPECT_TRUE(calls.empty());
+      EXPECT_FALSE(session().ChuaDuocVaoBan);
+      EXPECT_EQ(user().Uid, 99);
+    }
+  }
+  scene = "Scene_Main";
+  Respond(HanhDong::DangNhap, SignIn("6"));
+  EXPECT_EQ(calls, (Calls{"loading off", "lobby.VaoGame 20"}));
+}
+
 TEST_F(AccountRepliesTest, SignInResultSixElsewhereChangesToTheLobbyScene) {
   scene = "Scene_Login";
   Respond(HanhDong::DangNhap, SignIn("6"));
