@@ -476,8 +476,14 @@ void BanChoi_Chung::Event_StartGame(const EventData& e) {
   }
   UserInfor& user = UserInfor::getInst();
   if (plays(user.Uid)) {
-    user.trangThaiNguoiChoi = TrangThaiNguoiChoi::DangChoi;
-    if (NguoiChoi_Chinh* mine = GetMinePlayer()) DatGheMinhKhiDangChoi(*mine);
+    // Only a seated user plays: a watcher the list names anyway would end the hand seated, with
+    // the ready button of a table it never sat at.
+    if (NguoiChoi_Chinh* mine = GetMinePlayer()) {
+      user.trangThaiNguoiChoi = TrangThaiNguoiChoi::DangChoi;
+      DatGheMinhKhiDangChoi(*mine);
+    } else {
+      Bo(HanhDong::BDGame, "the user listed as playing without a seat; still watching");
+    }
   }
   if (hud && hud->lblthongbaovanmoi) hud->lblthongbaovanmoi->object().SetActive(false);
 

@@ -287,6 +287,8 @@ void BanChoi_MauBinh::JoinBoardResponse(const table::OperationResponse& r) {
   const ParameterTable& p = r.parameters;
   StopRoutine(ChiaBaiDangChay);
   DungHieuUngKetQua();
+  // The results of a hand shown before the line dropped must not clear the restored one.
+  DangHienKetQua = false;
   if (table::DongHoDemNguoc* clock = DongHo()) clock->DungDongHo();
   table::BanChoi_TongQuan* hud = HUD();
   if (hud) hud->ThietLapNDDemNguocVanMoi(false);

@@ -41,7 +41,8 @@ void BanChoi_Phom::HienCacNutHanhDong(int32_t uid, const Actions& actions) {
   TatCacNutHanhDong();
   const float n = static_cast<float>(actions.size());
   const float x0 = kNutX - kNutBuoc * (n - 1);
-  if (!LaMinh(uid) || actions.empty()) return;
+  // A watcher (no seat) named anyway has nothing to play: no buttons.
+  if (!LaMinh(uid) || actions.empty() || !GheMinh()) return;
   NguoiChoi_Phom* seat = TurnPlayer;
   auto sub = [&](VongChoiPhom v) {
     if (seat) seat->SubStatus = v;
@@ -103,6 +104,7 @@ void BanChoi_Phom::BatDauLuot(int32_t uid, const Actions& actions, int32_t total
   RungKhiDenLuot(uid);
   if (uid == -1) return;
   TurnPlayer = Ghe(uid);
+  if (!TurnPlayer) ChuyenLuot(nullptr, 0, 0);  // nobody shown acts: no timer runs on
   if (TurnPlayer) {
     ChuyenLuot(TurnPlayer, total, remaining);
     if (LaMinh(uid) && Co(actions, HanhDongPhom::AnBai) && CardVuaDanh) {
@@ -179,7 +181,8 @@ void BanChoi_Phom::Event_BatDauVongChoiMoi(const table::EventData& e) {
   TurnPlayer = Ghe(uid);
   TurnTime = time;
   RungKhiDenLuot(uid);
-  if (TurnPlayer) ChuyenLuot(TurnPlayer, TurnTime, time);
+  // A leader without a seat still stops the timers: no seat shown is acting.
+  ChuyenLuot(TurnPlayer, TurnTime, TurnPlayer ? time : 0);
   HienCacNutHanhDong(uid, actions);
 }
 
@@ -198,7 +201,13 @@ void BanChoi_Phom::Event_DanhBai(const table::EventData& e) {
     return;
   }
   TurnPlayer = Ghe(*who);
-  if (!TurnPlayer) return;
+  if (!TurnPlayer) {
+    // A discarder without a seat has nothing to animate, but the turn it names still passes:
+    // dropping it would leave the next player (maybe the user) without buttons for good.
+    net::detail::Skipped(static_cast<int32_t>(kTagDanh), "a discard by a uid without a seat");
+    hieuungchuyenluot = StartRoutine(Chuyenturndanhbai(next, actions, TurnTime, TurnTime));
+    return;
+  }
   NguoiChoi_Phom& seat = *TurnPlayer;
   seat.DungChayDemNguocVong();
   const Vec3 base = seat.ViTriBaiDanh ? seat.ViTriBaiDanh->position() : Vec3{};

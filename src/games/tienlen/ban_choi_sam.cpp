@@ -317,7 +317,8 @@ void BanChoi_Sam::DemNguocBaoSam(const table::EventData& e) {
       if (NguoiChoi_Sam* seat = TimGheSam(uid)) seat->ThietLapLaiHieuUng();
     }
   }
-  const bool listed = Co(uids, user.Uid);
+  // A watcher (no seat) the list names anyway is not asked: it holds no hand to declare.
+  const bool listed = Co(uids, user.Uid) && GheCuaToi();
   DatDongHo(listed ? 30 : 40);
   MoCuaSoBaoSam(*seconds, listed);
 }

@@ -295,10 +295,19 @@ void BanChoi_TLMN::CanNhanTraTien(Seat& seat, int64_t amount) const {
   if (effect->PanelValue) effect->PanelValue->set_local_position({left ? -80.0f : 0.0f, -65, 0});
 }
 
+bool BanChoi_TLMN::LuotCuaToi() const {
+  const Seat* seat = NguoiChoiHienTai.get();
+  return seat && seat->LaGheCuaToi();
+}
+
 void BanChoi_TLMN::DenLuot(int32_t uid, int32_t total, int32_t remaining) {
   Seat* seat = TimGhe(uid);
   NguoiChoiHienTai = seat;
-  if (!seat) return;
+  if (!seat) {
+    // The turn went to a uid without a seat: no seat shown is acting, so no timer runs on.
+    ChuyenLuot(nullptr, 0, 0);
+    return;
+  }
   ChuyenLuot(seat, total, remaining);
   if (seat->LaGheCuaToi()) seat->CheDoGoiY() = true;
 }
@@ -546,8 +555,9 @@ void BanChoi_TLMN::JoinBoardResponse(const table::OperationResponse& r) {
   }
   const int32_t owner = p.Get<int32_t>(15).value_or(-1);
   ThietLapLuatVaoBan(p, owner, running);
-  // A waiting table shows no cards of an earlier match.
-  AnHetLaBaiCacGhe();
+  // The same table can take a join reply again after the line came back: nothing of what the
+  // seats showed before (cards, pass marks, places, timers) outlives it.
+  XoaDauVetVanTruoc();
   if (!running) return;
 
   MoKhuBai();
@@ -634,7 +644,7 @@ void BanChoi_TLMN::JoinBoardResponse(const table::OperationResponse& r) {
   if (Seat* owner_seat = TimGhe(owner)) owner_seat->SetOwner(true);
   if (turn == -1 || time_left < 1) return;
   DenLuot(turn, TurnTime, time_left);
-  if (turn == user.Uid) {
+  if (LuotCuaToi()) {
     Hien(btnGambleCards, true);
     Hien(btnSkipTurn, !BoardCards.empty());
     NutDanhTheoBan();
@@ -681,8 +691,7 @@ void BanChoi_TLMN::XepBaiLenBan(Seat& seat, const CardList& cards, size_t first_
 
 // --- Start and deal ---
 
-void BanChoi_TLMN::Event_StartGame(const table::EventData& e) {
-  AnThongBaoBan();
+void BanChoi_TLMN::XoaDauVetVanTruoc() {
   for (Seat* seat : CacGhe()) {
     seat->ThietLapLaiHieuUng();
     HienWidget(seat->sprbobai, false);
@@ -692,6 +701,11 @@ void BanChoi_TLMN::Event_StartGame(const table::EventData& e) {
     seat->DungChayDemNguocVong();
     seat->AnBaiHetNguoiChoi();
   }
+}
+
+void BanChoi_TLMN::Event_StartGame(const table::EventData& e) {
+  AnThongBaoBan();
+  XoaDauVetVanTruoc();
   BanChoi_Chung::Event_StartGame(e);
   if (table::BanChoi_TongQuan* hud = HUD()) HienWidget(hud->lblthongbaovanmoi, false);
   BoardCards.clear();
@@ -873,7 +887,7 @@ void BanChoi_TLMN::Event_BatDauVongChoiMoi(const table::EventData& e) {
   }
   BoardCards.clear();
   for (Seat* seat : CacGhe()) HienWidget(seat->sprbobai, false);
-  if (leader == UserInfor::getInst().Uid) {
+  if (LuotCuaToi()) {
     Hien(btnGambleCards, true);
     NutDanhSang();
   } else {
@@ -910,7 +924,7 @@ void BanChoi_TLMN::Event_DanhBai(const table::EventData& e) {
   if (next == -1) return;
   const int32_t seconds = p.Get<int32_t>(5).value_or(0);
   DenLuot(next, seconds, seconds);
-  if (next == UserInfor::getInst().Uid) {
+  if (LuotCuaToi()) {
     Hien(btnGambleCards, true);
     Hien(btnSkipTurn, true);
     NutDanhTheoGoiY();
@@ -1086,7 +1100,7 @@ void BanChoi_TLMN::BoLuot(const table::EventData& e) {
   if (next == -1) return;
   const int32_t seconds = p.Get<int32_t>(3).value_or(0);
   DenLuot(next, seconds, seconds);
-  if (next == user.Uid) {
+  if (LuotCuaToi()) {
     Hien(btnGambleCards, true);
     Hien(btnSkipTurn, true);
     NutDanhTheoGoiY();

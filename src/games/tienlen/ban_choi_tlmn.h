@@ -100,6 +100,8 @@ class BanChoi_TLMN : public table::BanChoi_Chung {
   void DungCacHieuUng();
   virtual void AnThongBaoBan();
   void AnHetLaBaiCacGhe();
+  // Clears every seat of the earlier hand's marks, places, timers and cards.
+  void XoaDauVetVanTruoc();
   void SetContentThietLapBan(bool counts_hidden, bool locked);
   virtual void HienThongBaoBan(const std::string& text, bool white);
   void RungKhiDenLuot(int32_t uid);
@@ -223,6 +225,8 @@ class BanChoi_TLMN : public table::BanChoi_Chung {
   void CanNhanTraTien(Seat& seat, int64_t amount) const;
   // The turn passes to `uid` with `total` and `remaining` seconds (none for -1 or no seat).
   void DenLuot(int32_t uid, int32_t total, int32_t remaining);
+  // Whether the acting seat is the user's own: a turn naming a user without a seat shows nothing.
+  bool LuotCuaToi() const;
   // Lays `cards` on the board from `seat`'s widgets starting at `first_widget`.
   void XepBaiLenBan(Seat& seat, const CardList& cards, size_t first_widget, float duration);
   // Board cards from card numbers (0..51 only, logged), sorted by value.

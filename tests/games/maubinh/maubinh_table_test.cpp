@@ -323,6 +323,28 @@ TEST_F(MauBinhTableTest, JoinRestoresAHandInProgress) {
   }
 }
 
+TEST_F(MauBinhTableTest, ARestoreAfterTheLineCameBackOutlivesTheEarlierResults) {
+  // The results of a hand were showing when the line dropped; on its return the server restores
+  // the next hand, still arranging, on the same table.
+  EnterMauBinh();
+  Join(BaNguoi());
+  mb().setshowwwin(true);
+  tw.Step(3);
+  const ParameterTable arranging = Keys({{8, std::vector<int32_t>{kUser, 200, 300}},
+                                         {23, int32_t{25}},
+                                         {24, kChi1},
+                                         {25, kChi2},
+                                         {26, kChi3},
+                                         {35, std::vector<uint8_t>{0, 1, 0}},
+                                         {36, true},
+                                         {37, uint8_t{1}}});
+  Respond(HanhDong::VaoBan, RunningJoin(BaNguoi(), arranging));
+  tw.Step(3);
+  EXPECT_EQ(mine().ListCardsChi3.size(), 5u);
+  EXPECT_EQ(mb().Ghe(200)->ListCardsChi2.size(), 5u);
+  EXPECT_TRUE(panel().object().active_self());
+}
+
 TEST_F(MauBinhTableTest, JoinAfterArrangingShowsTheResults) {
   EnterMauBinh();
   const std::string rows1 = "{\"LaBaiNguoiChoi\":[[" + std::to_string(kChi1[0]) + "," +

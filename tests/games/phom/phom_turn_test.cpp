@@ -167,6 +167,37 @@ TEST_F(PhomTurnTest, DiscardEventsMoveTheCardAndPassTheTurn) {
   EXPECT_EQ(phom().TurnPlayer, &ghe(2));
 }
 
+TEST_F(PhomTurnTest, ADiscardByAUidWithoutASeatStillPassesTheTurn) {
+  Dealt();
+  // 900 has no seat here (it left a moment ago); its discard names the user next.
+  Event(HanhDong::DanhBai, Keys({{1, int32_t{900}},
+                                 {2, int32_t{48}},
+                                 {3, kUser},
+                                 {4, int32_t{20}},
+                                 {7, std::vector<uint8_t>{1}}}));
+  tw.Step(0.3);
+  EXPECT_EQ(phom().TurnPlayer, &mine());
+  EXPECT_TRUE(Shown(phom().btnNewCard));
+  EXPECT_TRUE(Shown(mine().FillTimer));
+  for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(ghe(i).DSLaBaiDanh.empty()) << i;
+  // A round led by 900: nobody shown acts, so the user's timer stops and the buttons go.
+  Event(HanhDong::BDVongChoiMoi,
+        Keys({{1, int32_t{900}}, {2, int32_t{20}}, {4, std::vector<uint8_t>{0}}}));
+  EXPECT_FALSE(Shown(mine().FillTimer));
+  EXPECT_FALSE(Shown(phom().btnNewCard));
+}
+
+TEST_F(PhomTurnTest, ATurnNamingAWatcherShowsItNoButtons) {
+  EnterPhom();
+  Join({{200, 1, TrangThaiNguoiChoi::NgoiCho},
+        {300, 2, TrangThaiNguoiChoi::NgoiCho},
+        {400, 3, TrangThaiNguoiChoi::NgoiCho}});
+  Deal({200, 300, 400}, {});
+  TurnOfUser({0, 1});
+  EXPECT_FALSE(Shown(phom().btnGambleCards));
+  EXPECT_FALSE(Shown(phom().btnNewCard));
+}
+
 TEST_F(PhomTurnTest, AStaleTurnRoutineShowsNothing) {
   Dealt();
   // A discard makes the user next, and before its 0.2 s are over the server starts a round for

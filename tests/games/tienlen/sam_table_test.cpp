@@ -110,6 +110,15 @@ TEST_F(SamTableTest, TheDeclarationWindowFollowsTheCountdown) {
   EXPECT_NEAR(sam().donghoDemNgc->remaining(), left - 1.0f, 0.05f);
 }
 
+TEST_F(SamTableTest, AWatcherTheCountdownNamesIsNotAsked) {
+  Enter(core::EnumGameId::GSam);
+  Join({{kA, 1}, {kB, 2}, {kC, 3}}, 4, kA);
+  Countdown(9, {kUser, kA});
+  EXPECT_TRUE(Shown(sam().Baosam));
+  EXPECT_FALSE(Shown(sam().btnBaoSam));
+  EXPECT_FALSE(Shown(sam().btnHuyBaoSam));
+}
+
 TEST_F(SamTableTest, DecliningSendsAtOnceDeclaringOnlyAfterOkAndTheAnswersMarkTheSeats) {
   JoinFour();
   StartAndDeal();

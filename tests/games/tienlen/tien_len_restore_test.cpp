@@ -80,6 +80,26 @@ TEST_F(TienLenRestoreTest, AMatchComesBackWithHandCountsBoardPassesAndTheTurn) {
   EXPECT_EQ(ghe(0).ListCards.size(), 6u);
 }
 
+TEST_F(TienLenRestoreTest, TheRestoreAfterTheLineCameBackClearsTheHandBefore) {
+  // A passed and B is acting when the line drops; while it is down the round ends. The restore
+  // reaches the same table and names no passes and nobody acting.
+  JoinFour();
+  StartAndDeal();
+  Round(kA);
+  Pass(kA, kB);
+  ASSERT_TRUE(Shown(ghe(1).sprbobai));
+  ASSERT_TRUE(Shown(ghe(2).FillTimer));
+  ParameterTable p = Restore({0, 5, 10}, {3, 5, 5, 5}, -1, {}, -1, 0);
+  p.Set(27, std::vector<int32_t>{});
+  Respond(HanhDong::VaoBan, p);
+  tw.Step(0.5);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_FALSE(Shown(ghe(i).sprbobai)) << i;
+    EXPECT_FALSE(Shown(ghe(i).FillTimer)) << i;
+  }
+  EXPECT_EQ(ShownWidgets(0), 3);
+}
+
 TEST_F(TienLenRestoreTest, TurnEdgeCases) {
   struct Case {
     const char* name;

@@ -8,6 +8,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
+#include "table/fill_timer.h"
 
 namespace games::tienlen::testing {
 namespace {
@@ -236,6 +237,18 @@ TEST_F(TienLenTableTest, PassesMarkTheSeatAndTheUsersPassHidesTheButtons) {
   EXPECT_TRUE(tl().BoardCards.empty());
 }
 
+TEST_F(TienLenTableTest, ATurnForAUidWithoutASeatLeavesNoTimerRunning) {
+  JoinFour();
+  StartAndDeal();
+  Round(kA);
+  ASSERT_TRUE(Shown(ghe(1).FillTimer));
+  // A passes and the server names 55, who has no seat: nobody shown is acting.
+  Pass(kA, 55);
+  for (size_t i = 0; i < 4; ++i) EXPECT_FALSE(Shown(ghe(i).FillTimer)) << i;
+  EXPECT_EQ(tl().NguoiChoiHienTai.get(), nullptr);
+  EXPECT_FALSE(Shown(tl().btnGambleCards));
+}
+
 TEST_F(TienLenTableTest, ChopLabelsAndTheSettlement) {
   JoinFour();
   StartAndDeal();
@@ -287,6 +300,49 @@ TEST_F(TienLenTableTest, ResultsShowNoticeBannerBalancesThenTheWaitingState) {
   EXPECT_TRUE(Shown(hud().btnReady)) << "the waiting state";
   tw.Step(2);
   EXPECT_FALSE(Shown(tl().lblThongBao));
+}
+
+TEST_F(TienLenTableTest, AWatcherTheServerDealsInStaysAWatcher) {
+  // The user watches (no seat); the server names it among the players and deals it a hand.
+  Enter();
+  Join({{kA, 1}, {kB, 2}, {kC, 3}}, 4, kA);
+  EXPECT_EQ(core::UserInfor::getInst().trangThaiNguoiChoi, TTNC::DungXem);
+  const std::vector<int32_t> uids{kUser, kA, kB, kC};
+  Event(HanhDong::BDGame, Keys({{1, uids}, {2, false}}));
+  Respond(HanhDong::ChiaBai, Keys({{1, Hand()}, {2, uids}}));
+  tw.Step(6);
+  EXPECT_FALSE(Shown(tl().btnSortCards));
+  Event(HanhDong::KetThucVanDau,
+        Keys({{1, std::vector<std::vector<int32_t>>{{}, {1, 2, 3}, {}, {}}},
+              {2, std::vector<uint8_t>{1, 2, 3, 5}},
+              {3, std::vector<int32_t>{1, 0, 0, 0}},
+              {4, std::vector<int32_t>{kUser, kA, kB, kC}},
+              {5, uint8_t{0}}}));
+  Event(HanhDong::TinhKetQua, Keys({{1, std::vector<int64_t>{800, 1300, 1000, 900}},
+                                    {3, std::vector<int64_t>{-200, 300, 0, -100}},
+                                    {6, std::vector<int32_t>{kUser, kA, kB, kC}}}));
+  tw.Step(6);
+  EXPECT_EQ(core::UserInfor::getInst().trangThaiNguoiChoi, TTNC::DungXem);
+  EXPECT_FALSE(Shown(hud().btnReady)) << "no ready button for a table the user never sat at";
+  EXPECT_FALSE(Shown(hud().btnStart));
+}
+
+TEST_F(TienLenTableTest, TurnsNamingAWatcherShowItNoButtons) {
+  Enter();
+  Join({{kA, 1}, {kB, 2}, {kC, 3}}, 4, kA);
+  const std::vector<int32_t> uids{kA, kB, kC};
+  Event(HanhDong::BDGame, Keys({{1, uids}, {2, false}}));
+  Respond(HanhDong::ChiaBai, Keys({{1, Hand()}, {2, uids}}));
+  tw.Step(6);
+  Round(kUser);
+  EXPECT_FALSE(Shown(tl().btnGambleCards)) << "a round led by the watcher";
+  Round(kA);
+  Play(kA, {0}, 1, kUser);
+  EXPECT_FALSE(Shown(tl().btnGambleCards)) << "a play naming the watcher next";
+  EXPECT_FALSE(Shown(tl().btnSkipTurn));
+  Pass(kB, kUser);
+  EXPECT_FALSE(Shown(tl().btnGambleCards)) << "a pass naming the watcher next";
+  EXPECT_FALSE(Shown(tl().btnSkipTurn));
 }
 
 TEST_F(TienLenTableTest, UnequalResultArraysAreCut) {
