@@ -113,6 +113,18 @@ class LobbyTest : public ::testing::Test {
     net::Parser_DataRecive::parse(r);
     tw.StepFrames(1);
   }
+  // An invitation to a table, as the game server sends it (from `inviter`, table 77, stake 5,000).
+  static net::OperationResponse Invitation(const std::string& inviter, const std::string& password) {
+    net::OperationResponse invite;
+    invite.operation_code = 200;
+    invite.parameters.Set(0, static_cast<int32_t>(net::HanhDong::MoiChoi));
+    invite.parameters.Set(1, inviter);
+    invite.parameters.Set(2, int32_t{77});
+    invite.parameters.Set(3, int64_t{5000});
+    invite.parameters.Set(5, uint8_t{1});
+    invite.parameters.Set(6, password);
+    return invite;
+  }
   // The lobby popup `name` under the camera, when it is shown.
   template <class T>
   T* Popup(const std::string& name) {

@@ -234,15 +234,7 @@ TEST_F(LobbyShellTest, BarsShowNoNegativeGoldAndTheBadges) {
 
 TEST_F(LobbyShellTest, AnInvitersNameCannotWriteColourMarkup) {
   core::UserInfor::getInst().NhanMoiChoi = true;
-  net::OperationResponse invite;
-  invite.operation_code = 200;
-  invite.parameters.Set(0, Cmd(HanhDong::MoiChoi));
-  invite.parameters.Set(1, std::string("[FF0000]Admin[-]"));
-  invite.parameters.Set(2, int32_t{77});
-  invite.parameters.Set(3, int64_t{5000});
-  invite.parameters.Set(5, uint8_t{1});
-  invite.parameters.Set(6, std::string("mk"));
-  lobby().panelDuocMoiChoi->ThietLapNoiDung(invite);
+  lobby().panelDuocMoiChoi->ThietLapNoiDung(Invitation("[FF0000]Admin[-]", "mk"));
   EXPECT_TRUE(Shown("PanelFriendInvite"));
   EXPECT_EQ(core::LopLuuTruChung::getInst().getCurScreen(), Panel_Controller::kIncomingInvitation);
   const auto& label = *lobby().panelDuocMoiChoi->lblNguoiMoi;

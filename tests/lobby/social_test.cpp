@@ -440,15 +440,7 @@ TEST_F(SocialTest, AnInvitationIsAnsweredAboveAnOpenPopup) {
   Receive(HanhDong::XemXepHang, Ranking(5));
   ASSERT_NE(Popup<Popup_ThuGuiNhan>("Popup_HopThu"), nullptr);
   ASSERT_NE(Popup<Panel_DSXepHang>("Popup_DSXepHang"), nullptr);
-  net::OperationResponse invite;
-  invite.operation_code = 200;
-  invite.parameters.Set(0, Cmd(HanhDong::MoiChoi));
-  invite.parameters.Set(1, std::string("Lan"));
-  invite.parameters.Set(2, int32_t{77});
-  invite.parameters.Set(3, int64_t{5000});
-  invite.parameters.Set(5, uint8_t{1});
-  invite.parameters.Set(6, std::string(""));
-  lobby().panelDuocMoiChoi->ThietLapNoiDung(invite);
+  lobby().panelDuocMoiChoi->ThietLapNoiDung(Invitation("Lan", ""));
   tw.StepFrames(1);
   auto* accept = Find("Scene_Main/Camera/PanelFriendInvite/btnDongY");
   ASSERT_NE(accept, nullptr);

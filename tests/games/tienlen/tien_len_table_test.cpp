@@ -15,7 +15,24 @@ namespace {
 
 using table::ItemLaBai;
 
-class TienLenTableTest : public TienLenTest {};
+class TienLenTableTest : public TienLenTest {
+ protected:
+  // The end of a four-player hand, A showing the three cards it still held.
+  void EndHand() {
+    Event(HanhDong::KetThucVanDau,
+          Keys({{1, std::vector<std::vector<int32_t>>{{}, {1, 2, 3}, {}, {}}},
+                {2, std::vector<uint8_t>{1, 2, 3, 5}},
+                {3, std::vector<int32_t>{1, 0, 0, 0}},
+                {4, std::vector<int32_t>{kUser, kA, kB, kC}},
+                {5, uint8_t{0}}}));
+  }
+  // Its settlement: the user 800 (-200), A 1,300 (+300), B 1,000, C 900 (-100).
+  void SettleHand() {
+    Event(HanhDong::TinhKetQua, Keys({{1, std::vector<int64_t>{800, 1300, 1000, 900}},
+                                      {3, std::vector<int64_t>{-200, 300, 0, -100}},
+                                      {6, std::vector<int32_t>{kUser, kA, kB, kC}}}));
+  }
+};
 
 TEST_F(TienLenTableTest, EverySeatHoldsExactlyItsThirteenWidgetsAcrossBuilds) {
   JoinFour();
@@ -278,18 +295,11 @@ TEST_F(TienLenTableTest, ChopLabelsAndTheSettlement) {
 TEST_F(TienLenTableTest, ResultsShowNoticeBannerBalancesThenTheWaitingState) {
   JoinFour(kA);
   StartAndDeal();
-  Event(HanhDong::KetThucVanDau,
-        Keys({{1, std::vector<std::vector<int32_t>>{{}, {1, 2, 3}, {}, {}}},
-              {2, std::vector<uint8_t>{1, 2, 3, 5}},
-              {3, std::vector<int32_t>{1, 0, 0, 0}},
-              {4, std::vector<int32_t>{kUser, kA, kB, kC}},
-              {5, uint8_t{0}}}));
+  EndHand();
   EXPECT_EQ(tl().lblThongBao->text(), platform::ui::Localize("thoihai"));
   EXPECT_EQ(ShownWidgets(1), 3) << "the cards A still held, face up";
   EXPECT_FALSE(Shown(tl().btnSortCards));
-  Event(HanhDong::TinhKetQua, Keys({{1, std::vector<int64_t>{800, 1300, 1000, 900}},
-                                    {3, std::vector<int64_t>{-200, 300, 0, -100}},
-                                    {6, std::vector<int32_t>{kUser, kA, kB, kC}}}));
+  SettleHand();
   EXPECT_EQ(core::UserInfor::getInst().SoTien, 800);
   tw.Step(1.2);
   EXPECT_EQ(ghe(1).Gold, 1300);
@@ -312,15 +322,8 @@ TEST_F(TienLenTableTest, AWatcherTheServerDealsInStaysAWatcher) {
   Respond(HanhDong::ChiaBai, Keys({{1, Hand()}, {2, uids}}));
   tw.Step(6);
   EXPECT_FALSE(Shown(tl().btnSortCards));
-  Event(HanhDong::KetThucVanDau,
-        Keys({{1, std::vector<std::vector<int32_t>>{{}, {1, 2, 3}, {}, {}}},
-              {2, std::vector<uint8_t>{1, 2, 3, 5}},
-              {3, std::vector<int32_t>{1, 0, 0, 0}},
-              {4, std::vector<int32_t>{kUser, kA, kB, kC}},
-              {5, uint8_t{0}}}));
-  Event(HanhDong::TinhKetQua, Keys({{1, std::vector<int64_t>{800, 1300, 1000, 900}},
-                                    {3, std::vector<int64_t>{-200, 300, 0, -100}},
-                                    {6, std::vector<int32_t>{kUser, kA, kB, kC}}}));
+  EndHand();
+  SettleHand();
   tw.Step(6);
   EXPECT_EQ(core::UserInfor::getInst().trangThaiNguoiChoi, TTNC::DungXem);
   EXPECT_FALSE(Shown(hud().btnReady)) << "no ready button for a table the user never sat at";

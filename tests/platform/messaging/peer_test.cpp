@@ -123,6 +123,11 @@ class MessagingPeerTest : public ::testing::Test {
     ASSERT_EQ(listener.statuses[1], StatusCode::kEncryptionEstablished);
     ASSERT_TRUE(peer.IsEncryptionAvailable());
   }
+  // Establish, and then the host has seen the peer (host_listener_.connected.back()).
+  void EstablishWithHost(ClientPeer& peer, RecordingListener& listener) {
+    Establish(peer, listener);
+    ASSERT_TRUE(PumpUntil(peer, [&] { return !host_listener_.connected.empty(); }));
+  }
 
   RecordingHost host_listener_;
   std::unique_ptr<Host> host_;
@@ -319,8 +324,7 @@ TEST_F(MessagingPeerTest, ClosedPortGivesExceptionOnConnect) {
 TEST_F(MessagingPeerTest, ResponsesAndEventsArriveOnlyInsideService) {
   RecordingListener listener;
   ClientPeer peer(&listener, Pinned());
-  Establish(peer, listener);
-  ASSERT_TRUE(PumpUntil(peer, [&] { return !host_listener_.connected.empty(); }));
+  EstablishWithHost(peer, listener);
   const PeerId id = host_listener_.connected.back();
   ParameterTable t;
   t.Set(0, 9);
@@ -347,8 +351,7 @@ TEST_F(MessagingPeerTest, ResponsesAndEventsArriveOnlyInsideService) {
 TEST_F(MessagingPeerTest, FramesReadInServiceKeepTheirOrderWithADisconnectBehindThem) {
   RecordingListener listener;
   ClientPeer peer(&listener, Pinned());
-  Establish(peer, listener);
-  ASSERT_TRUE(PumpUntil(peer, [&] { return !host_listener_.connected.empty(); }));
+  EstablishWithHost(peer, listener);
   host_listener_.on_request = [&](PeerId p, const OperationRequest& r) {
     host_->SendResponse(p, {r.operation_code, 0, "", r.parameters});
     if (r.operation_code == 9) {
@@ -372,8 +375,7 @@ TEST_F(MessagingPeerTest, FramesReadInServiceKeepTheirOrderWithADisconnectBehind
 TEST_F(MessagingPeerTest, ReadsMoveBetweenServiceAndTheIoThreadWithoutLosingFrames) {
   RecordingListener listener;
   ClientPeer peer(&listener, Pinned());
-  Establish(peer, listener);
-  ASSERT_TRUE(PumpUntil(peer, [&] { return !host_listener_.connected.empty(); }));
+  EstablishWithHost(peer, listener);
   const PeerId id = host_listener_.connected.back();
   host_listener_.on_request = [&](PeerId p, const OperationRequest& r) {
     host_->SendResponse(p, {r.operation_code, 0, "", r.parameters});
@@ -404,8 +406,7 @@ TEST_F(MessagingPeerTest, ReadsMoveBetweenServiceAndTheIoThreadWithoutLosingFram
 TEST_F(MessagingPeerTest, OperationsSentRightBeforeADisconnectReachTheHost) {
   RecordingListener listener;
   ClientPeer peer(&listener, Pinned());
-  Establish(peer, listener);
-  ASSERT_TRUE(PumpUntil(peer, [&] { return !host_listener_.connected.empty(); }));
+  EstablishWithHost(peer, listener);
   for (int32_t command = 1; command <= 3; ++command) {
     ParameterTable t;
     t.Set(0, command);
@@ -430,8 +431,7 @@ TEST_F(MessagingPeerTest, OperationsSentRightBeforeADisconnectReachTheHost) {
 TEST_F(MessagingPeerTest, OperationsLeaveWithoutServiceInTheOrderSent) {
   RecordingListener listener;
   ClientPeer peer(&listener, Pinned());
-  Establish(peer, listener);
-  ASSERT_TRUE(PumpUntil(peer, [&] { return !host_listener_.connected.empty(); }));
+  EstablishWithHost(peer, listener);
   const auto send = [&peer](int32_t first, int32_t count) {
     for (int32_t command = first; command < first + count; ++command) {
       ParameterTable t;
