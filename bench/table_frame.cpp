@@ -6,8 +6,24 @@
 //   always board cards moving and fading. At Sam the declaration window's clock runs too.
 // - Phom: the seats' 26-card pools, the user's nine-card hand, discards on every seat, another
 //   player's meld; BM_PhomTurn times one discard by another player run to its end.
+// - Chan: four seats with their 140 pooled widgets, the user's 19-card fan dealt through the
+//   dealer draw, discard rows on every seat and a turn timer; every 20 frames another player
+//   draws or discards (outside the timing) and every 90 the hand fans out again, so the fan's
+//   tweens and the rows' moves keep running.
 // - Mau Binh and Mau Binh ChiAt: the user's hand open in the arranging panel, the others face
 //   down, the arranging clock; BM_MauBinhSwap times one card swap in the panel.
+// - Oan Tu Ti: five seats with their stake panels mid-reveal (hands, result effects and floating
+//   amounts), the counters, the table clock and the stake slider open and recomputed each frame;
+//   the reveal starts again every 240 frames (outside the timing).
+// - Lieng: a 9-seat table just after a hand start, the four players' ante chips dropping into
+//   their stacks; every 20 frames the hand starts again (outside the timing), so that there are
+//   always chips in flight.
+// - Poker: a 9-seat table mid-hand: the blinds' chips, the pot, the flop just dealt in, the user's
+//   turn timer and the raise slider open and recomputed each frame; every 90 frames the round
+//   opens again with the board dealt anew (outside the timing).
+// - The lucky wheel over the lobby scene: BM_LuckyWheelLobbyFrame times a lobby frame with the
+//   wheel turning and, once it stops, its prize sequence (highlight, coins, rising text, balance
+//   count); a new spin every 9 s (outside the timing) keeps both in every run.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -15,18 +31,31 @@
 #include <vector>
 
 #include "core/app_context.h"
+#include "core/lop_luu_tru_chung.h"
 #include "core/user_infor.h"
+#include "games/bacay/ban_choi_ba_cay_bai_cao.h"
+#include "games/chan/ban_choi_chan_moi.h"
 #include "games/maubinh/ban_choi_mau_binh.h"
+#include "games/mini/game_oan_tu_ti.h"
+#include "games/mini/game_vqmm.h"
 #include "games/phom/ban_choi_phom.h"
+#include "games/poker/ban_choi_lieng.h"
+#include "games/poker/ban_choi_poker.h"
+#include "games/poker/poker_templates.h"
 #include "games/tienlen/ban_choi_sam.h"
 #include "games/tienlen/ban_choi_tlmn.h"
+#include "lobby/shell/lobby_setup.h"
 #include "net/command_codes.h"
+#include "net/dispatch/dispatch_targets.h"
+#include "net/dispatch/parser_data_recive.h"
 #include "platform/engine/log.h"
 #include "platform/engine/test_world.h"
 #include "platform/engine/world.h"
 #include "platform/ui/input.h"
-#include "table/hieu_ung_tra_tien.h"
-#include "table/item_la_bai_layout.h"
+#include "platform/ui/slider.h"
+#include "table/effects/hieu_ung_tra_tien.h"
+#include "table/card/item_la_bai_layout.h"
+#include "table/chips/chip_prefabs_layout.h"
 
 namespace {
 
@@ -210,6 +239,64 @@ void BM_PhomTurn(benchmark::State& state) {
 }
 BENCHMARK(BM_PhomTurn)->Unit(benchmark::kMicrosecond);
 
+// --- Chan ---
+
+ParameterTable ChanEvent(std::initializer_list<std::pair<uint8_t, platform::messaging::Value>> kv) {
+  ParameterTable p;
+  for (const auto& [k, v] : kv) p.Set(k, v);
+  return p;
+}
+
+void BM_ChanTableFrame(benchmark::State& state) {
+  using games::chan::BanChoiChanMoi;
+  Table<BanChoiChanMoi> t(games::chan::RegisterChanTemplates, Join(false));
+  BanChoiChanMoi* board = t.board;
+  board->Event_StartGame(
+      {200, ChanEvent({{1, kUids}, {3, kUser}, {4, int32_t{15}}, {5, std::string("2-1")}})});
+  t.tw.Step(1.2);
+  std::string hand;
+  for (int i = 0; i < 19; ++i) hand += (i ? "," : "") + std::to_string(i % 9) + "-" +
+                                       std::to_string(i % 3);
+  board->BatDauChoiChan({200, ChanEvent({{8, kUids},
+                                         {34, int32_t{20}},
+                                         {41, int32_t{2001}},
+                                         {42, uint8_t{2}},
+                                         {43, int32_t{23}},
+                                         {62, std::string("")},
+                                         {63, hand}})});
+  t.tw.Step(3);
+  int step = 0;
+  auto turn = [&] {
+    const int32_t who = kUids[1 + static_cast<size_t>(step % 3)];
+    const int32_t next = kUids[1 + static_cast<size_t>((step + 1) % 3)];
+    if (auto* seat = board->Ghe(who); seat && seat->CardsUsedCount > 30) seat->BatDauVanMoi();
+    const std::string card = std::to_string(step % 9) + "-" + std::to_string(step % 3);
+    if (step % 2 == 0) {
+      board->MoNoc({200, ChanEvent({{35, who}, {45, card}, {43, int32_t{20}}, {44, int32_t{0}},
+                                    {34, int32_t{20}}, {62, std::string("")}})});
+    } else {
+      board->Event_DanhBai({200, ChanEvent({{35, who}, {46, next}, {47, card}, {44, int32_t{0}},
+                                            {34, int32_t{20}}, {62, std::string("")}})});
+    }
+    ++step;
+  };
+  for (int i = 0; i < 12; ++i) turn();
+  t.tw.Step(1);
+  int frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    if (frame % 20 == 0 || frame % 90 == 0) {
+      state.PauseTiming();
+      if (frame % 20 == 0) turn();
+      if (frame % 90 == 0) board->GheMinh()->XepBai(1);
+      state.ResumeTiming();
+    }
+    t.tw.StepFrames(1);
+  }
+  state.counters["hand"] = static_cast<double>(board->GheMinh()->ListLaBaiTay.size());
+}
+BENCHMARK(BM_ChanTableFrame)->Unit(benchmark::kMicrosecond);
+
 // --- Mau Binh ---
 
 ParameterTable MauBinhJoin() {
@@ -249,5 +336,279 @@ void BM_MauBinhSwap(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MauBinhSwap)->Unit(benchmark::kMicrosecond);
+
+// --- Oan Tu Ti ---
+
+void BM_OanTuTiTableFrame(benchmark::State& state) {
+  const std::vector<int32_t> uids{kUser, 2001, 2002, 2003, 2004};
+  ParameterTable join = Join(false);
+  join.Set(5, uint8_t{29});
+  join.Set(6, int32_t{5});
+  join.Set(8, uids);
+  join.Set(9, std::vector<std::string>{"A", "B", "C", "D", "E"});
+  join.Set(10, std::vector<std::string>{"1", "2", "3", "4", "5"});
+  join.Set(11, std::vector<int64_t>(5, 100000));
+  join.Set(12, std::vector<uint8_t>(5, 1));
+  join.Set(13, std::vector<int32_t>{0, 1, 2, 3, 4});
+  join.Set(14, std::vector<int32_t>(5, 0));
+  join.Set(23, int32_t{10});
+  join.Set(31, std::string(R"([{"SoNguoi":3,"SoLanAn":2},{"SoNguoi":5,"SoLanAn":4}])"));
+  join.Set(33, false);
+  Table<games::mini::Game_OanTuTi> t(games::mini::RegisterOanTuTiTemplates, join);
+  auto& board = *t.board;
+  ParameterTable start;
+  start.Set(1, uids);
+  start.Set(2, int32_t{600});
+  start.Set(3, std::vector<int64_t>{5000, 2000, 3000, 8000, 1000});
+  start.Set(4, std::vector<int64_t>(5, 100000));
+  ParameterTable results;
+  results.Set(1, uids);
+  results.Set(2, std::vector<uint8_t>{2, 1, 3, 2, 1});
+  results.Set(3, std::vector<uint8_t>{0, 3, 1, 2, 3});
+  auto reveal = [&] {
+    board.Respon_TinhKetQuaVanChoi(OperationResponse{200, 0, "", results});
+    board.BatDauDemNguoc(600, "", true);
+    board.clickBtnCuoc();
+    board.BetSlider->set_value(0.5f);
+  };
+  board.Event_StartGame(EventData{200, start});
+  reveal();
+  t.tw.Step(1.5);  // into the second match-up
+  if (board.CacGhe().size() != 5 || !board.BetSlider->object().active_self() ||
+      !board.clicked || board.SoTienDatCuoc <= 0 || board.TraKetQuaDangChay.empty() ||
+      !board.TraKetQuaDangChay.back().running()) {
+    state.SkipWithError("the Oan Tu Ti table is not mid-reveal with its slider open");
+    return;
+  }
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % 240 == 0) {
+      state.PauseTiming();
+      reveal();
+      t.tw.Step(1.5);
+      state.ResumeTiming();
+    }
+    t.tw.StepFrames(1);
+  }
+}
+BENCHMARK(BM_OanTuTiTableFrame)->Unit(benchmark::kMicrosecond);
+
+// --- Lieng ---
+
+void BM_LiengTableFrame(benchmark::State& state) {
+  ParameterTable join = Join(false);
+  join.Set(6, int32_t{9});
+  Table<games::poker::BanChoi_Lieng> t(
+      [](platform::engine::Resources& r) {
+        games::poker::RegisterPokerTemplates(r);
+        table::RegisterChipPrefabTemplates(r);
+      },
+      join);
+  ParameterTable start;
+  start.Set(1, kUids);
+  start.Set(2, std::vector<int64_t>{100000, 100000, 100000, 100000});
+  start.Set(3, int64_t{1750});
+  t.board->Event_StartGame({200, start});
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % 20 == 0) {
+      state.PauseTiming();
+      t.board->Event_StartGame({200, start});
+      state.ResumeTiming();
+    }
+    t.tw.StepFrames(1);
+  }
+  state.counters["chips"] = static_cast<double>(t.board->ListChipCuoc->children().size());
+}
+BENCHMARK(BM_LiengTableFrame)->Unit(benchmark::kMicrosecond);
+
+// --- Poker ---
+
+void BM_PokerHandFrame(benchmark::State& state) {
+  ParameterTable join = Join(false);
+  join.Set(6, int32_t{9});
+  Table<games::poker::BanChoi_Poker> t(
+      [](platform::engine::Resources& r) {
+        games::poker::RegisterPokerTemplates(r);
+        table::RegisterChipPrefabTemplates(r);
+        if (!r.HasTemplate("CardItem")) table::RegisterCardItemTemplate(r);
+      },
+      join);
+  ParameterTable start;
+  start.Set(1, kUids);
+  start.Set(2, std::vector<int64_t>{100000, 100000, 100000, 100000});
+  t.board->Event_StartGame({200, start});
+  t.board->Bet = 100;
+  ParameterTable deal;
+  deal.Set(0, int32_t{48});
+  deal.Set(1, int32_t{5});
+  deal.Set(2, std::vector<int32_t>{12, 25});
+  deal.Set(3, int32_t{2001});
+  deal.Set(4, int32_t{2003});
+  deal.Set(5, int32_t{2002});
+  deal.Set(6, kUser);
+  deal.Set(7, int32_t{15});
+  deal.Set(8, int64_t{200});
+  deal.Set(16, std::vector<int32_t>{2, 3});
+  deal.Set(18, kUids);
+  t.board->DatCuocResponse(OperationResponse{200, 0, "", deal});
+  t.tw.Step(2);
+  ParameterTable round;
+  round.Set(0, int32_t{20});
+  round.Set(1, int32_t{2});
+  round.Set(6, kUser);
+  round.Set(7, int32_t{15});
+  round.Set(10, int32_t{2003});
+  round.Set(11, int64_t{99800});
+  round.Set(13, int64_t{200});
+  round.Set(15, std::vector<int32_t>{3, 17, 30, -1, -1});
+  round.Set(16, std::vector<int32_t>{1, 3});
+  round.Set(17, std::vector<int64_t>{800});
+  auto open_round = [&] {
+    t.board->MangBaiTrenBan.fill(-1);
+    t.board->DatChipGhe(1, 200);
+    t.board->Event_BatDauVongChoiMoi({200, round});
+    t.tw.Step(2);
+    t.board->clickBtnCuoc();
+    if (t.board->BetSlider) t.board->BetSlider->set_value(0.4f);
+  };
+  open_round();
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % 90 == 0) {
+      state.PauseTiming();
+      open_round();
+      state.ResumeTiming();
+    }
+    t.tw.StepFrames(1);
+  }
+  state.counters["chips"] = static_cast<double>(t.board->ListChipCuoc->children().size());
+}
+BENCHMARK(BM_PokerHandFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_LuckyWheelLobbyFrame(benchmark::State& state) {
+  core::ScopedAppContext context;
+  platform::engine::TestWorld tw;
+  platform::SetLogSink([](const platform::LogLine&) {});
+  net::DispatchTargets::Current().loaded_scene = [] { return std::string("Scene_Main"); };
+  core::UserInfor::getInst().Uid = kUser;
+  core::UserInfor::getInst().SoTien = 100000;
+  lobby::RegisterLobbyTemplates(tw->resources());
+  games::mini::RegisterVQMMTemplates(tw->resources());
+  tw->set_scene_load_frames(1);
+  tw->LoadSceneAsync("Scene_Main");
+  tw.StepFrames(3);
+  auto reply = [](int32_t tag, ParameterTable p) {
+    p.Set(0, tag);
+    net::Parser_DataRecive::parse(OperationResponse{200, 0, "", std::move(p)});
+  };
+  ParameterTable enter;
+  enter.Set(1, uint8_t{10});
+  enter.Set(4, int32_t{1000000});
+  reply(static_cast<int32_t>(net::HanhDong::VaoMiniGame), std::move(enter));
+  int32_t slot = 0;
+  auto spin = [&] {
+    ParameterTable p;
+    p.Set(1, uint8_t{0});
+    p.Set(2, slot);
+    p.Set(3, int64_t{1});
+    reply(static_cast<int32_t>(net::HanhDong::QuayVQMM), std::move(p));
+    slot = (slot + 5) % games::mini::Game_VQMM::kSoO;
+  };
+  spin();
+  tw.StepFrames(1);
+  auto* wheel = tw->Find("Scene_Main/Camera/VQMM_Game");
+  auto* game = wheel ? wheel->GetComponent<games::mini::Game_VQMM>() : nullptr;
+  if (!game || !game->DangQuay) {
+    state.SkipWithError("the wheel did not open and turn");
+    return;
+  }
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % 540 == 0) {  // the turn (6 s) and the prize (3.5 s) both shown in each run
+      state.PauseTiming();
+      spin();
+      state.ResumeTiming();
+    }
+    tw.StepFrames(1);
+  }
+}
+BENCHMARK(BM_LuckyWheelLobbyFrame)->Unit(benchmark::kMicrosecond);
+
+// --- Ba Cay and Bai Cao ---
+
+// A nine-seat table of nine players, 2009 banks; the result of a round whose losers' stacks fly
+// to the banker while the banker pays the winners, every seat's money change in flight. The
+// result is sent again every 90 frames (1.5 s), so the frames stay mid-pay-out.
+template <core::EnumGameId kGame>
+void BM_BaCayFrame(benchmark::State& state) {
+  std::vector<int32_t> uids{kUser};
+  for (int32_t i = 1; i < 9; ++i) uids.push_back(2000 + i);
+  ParameterTable join = Join(false);
+  join.Set(5, static_cast<uint8_t>(kGame));
+  join.Set(6, int32_t{9});
+  join.Set(8, uids);
+  join.Set(9, std::vector<std::string>(9, "P"));
+  join.Set(10, std::vector<std::string>(9, "1"));
+  join.Set(11, std::vector<int64_t>(9, 100000));
+  join.Set(12, std::vector<uint8_t>(9, 1));
+  join.Set(13, std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8});
+  join.Set(14, std::vector<int32_t>(9, 0));
+  join.Set(15, int32_t{2008});
+  join.Set(29, int32_t{10});
+  core::LopLuuTruChung::getInst().GameIDCurrent = kGame;
+  Table<bacay::BanChoi_BaCay_BaiCao> t(
+      [](platform::engine::Resources& r) {
+        bacay::RegisterBaCayTemplates(r);
+        table::RegisterChipPrefabTemplates(r);
+      },
+      join);
+  ParameterTable start;
+  start.Set(1, uids);
+  start.Set(2, int32_t{2008});
+  start.Set(3, int32_t{15});
+  start.Set(4, std::vector<int64_t>(9, 250000000));
+  start.Set(5, std::vector<int64_t>(9, 90000));
+  ParameterTable result;
+  result.Set(11, int32_t{2008});
+  result.Set(12, std::vector<int32_t>{2001, 2002, 2003, 2004});
+  result.Set(13, std::vector<int32_t>{kUser, 2005, 2006, 2007});
+  result.Set(14, uids);
+  result.Set(16, int32_t{-1});
+  result.Set(19, std::string(R"({"LaBaiNguoiChoi":[[0,1,2],[3,4,5],[6,7,8],[9,10,11],[12,13,14],[15,16,17],[18,19,20],[21,22,23],[24,25,26]]})"));
+  result.Set(20, std::vector<int32_t>{9, 1, 2, 3, 4, 8, 7, 6, 5});
+  result.Set(21, std::vector<int64_t>(9, 100000));
+  result.Set(22, std::vector<int64_t>(4, 110000));
+  result.Set(23, std::vector<int64_t>(4, 10000));
+  result.Set(25, int64_t{-20000});
+  result.Set(30, std::vector<int32_t>(9, 1));
+  result.Set(32, std::vector<uint8_t>{13, 1, 2, 3, 4, 9, 10, 11, 0});
+  result.Set(33, true);
+  result.Set(27, std::vector<int32_t>{2008});
+  result.Set(28, std::vector<int64_t>{0});
+  auto round = [&] {
+    t.board->Event_StartGame({200, start});
+    t.tw.StepFrames(60);
+    t.board->Event_TinhKetQuaVanChoi({200, result});
+    t.tw.StepFrames(150);  // into the losers' and the banker's flights
+  };
+  round();
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % 90 == 0) {
+      state.PauseTiming();
+      round();
+      state.ResumeTiming();
+    }
+    t.tw.StepFrames(1);
+  }
+  state.counters["chips"] = static_cast<double>(t.board->ListChipCuoc->children().size());
+}
+BENCHMARK_TEMPLATE(BM_BaCayFrame, core::EnumGameId::GBaCay)
+    ->Name("BM_BaCayTableFrame")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_BaCayFrame, core::EnumGameId::GBaiCao)
+    ->Name("BM_BaiCaoTableFrame")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include "core/lop_luu_tru_chung.h"
 #include "core/ui_hooks.h"
 #include "net/dispatch_recorders.h"
-#include "net/parser_data_receive_master.h"
-#include "net/parser_data_recive.h"
+#include "net/dispatch/parser_data_receive_master.h"
+#include "net/dispatch/parser_data_recive.h"
 #include "platform/engine/log.h"
 #include "random_tables.h"
 

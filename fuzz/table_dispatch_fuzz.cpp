@@ -3,9 +3,14 @@
 // table HUD), with frames stepped between messages. Each input is a fresh session: its first byte
 // picks the board and the user's uid and seat. Keys are typed as the tables read them or random.
 // Some messages carry any tag instead, to the lobby's panels and mini-games in the same scene,
-// and now and then the player taps a button that shows.
-// Checks that nothing crashes and that after every accepted join response that a table took the
-// seating gate is open and the loading indicator hidden.
+// some the lucky wheel's (its entry opens it over the lobby, its spins and purchases, and the
+// overlay's calls after an advertisement reward), and now and then the player taps a button that
+// shows.
+// Checks that nothing crashes; that after every input a table that shows is the current game's
+// board (so that every later message, the leave's answer included, reaches it), also when no
+// board matches the current game; that after every accepted join response with a table showing
+// the seating gate is open and the loading indicator hidden; and that at the end the user's
+// leave takes the player from a table that shows back to the lobby.
 //
 // Each game family adds its board to kBoards. At the Mau Binh boards some messages are a hand's
 // end built to reach the result, settlement and instant-win routines.
@@ -21,23 +26,30 @@
 #include "core/lop_luu_tru_chung.h"
 #include "core/session_hooks.h"
 #include "core/user_infor.h"
+#include "games/bacay/ban_choi_ba_cay_bai_cao.h"
+#include "games/bettables/game_xoc_dia.h"
+#include "games/chan/nguoi_choi_chan_moi.h"
 #include "games/maubinh/ban_choi_mau_binh.h"
+#include "games/mini/game_oan_tu_ti.h"
+#include "games/mini/game_vqmm.h"
 #include "games/phom/ban_choi_phom.h"
+#include "games/poker/poker_templates.h"
 #include "games/tienlen/ban_choi_sam.h"
 #include "games/tienlen/ban_choi_tlmn.h"
-#include "lobby/lobby_setup.h"
-#include "lobby/panel_controller.h"
-#include "net/dispatch_targets.h"
-#include "net/parser_data_recive.h"
+#include "lobby/shell/lobby_setup.h"
+#include "lobby/shell/panel_controller.h"
+#include "lobby/shell/panel_global_controller.h"
+#include "net/dispatch/dispatch_targets.h"
+#include "net/dispatch/parser_data_recive.h"
 #include "net/server_connection.h"
 #include "platform/engine/log.h"
 #include "platform/engine/test_world.h"
 #include "platform/ui/button.h"
 #include "random_tables.h"
 #include "table/ban_choi_chung.h"
-#include "table/item_la_bai_layout.h"
+#include "table/card/item_la_bai_layout.h"
 #include "table/nguoi_choi_chinh.h"
-#include "table/timers_layout.h"
+#include "table/effects/timers_layout.h"
 
 namespace {
 
@@ -81,10 +93,28 @@ void MauBinhBoards(platform::engine::Resources& r) {
   if (!r.HasTemplate("CardItem")) table::RegisterCardItemTemplate(r);
 }
 
+// Both Xoc Dia boards and their seat.
+void XocDiaBoards(platform::engine::Resources& r) {
+  if (!r.HasTemplate(games::bettables::Game_XocDia::kTemplate)) {
+    games::bettables::RegisterXocDiaTemplates(r);
+  }
+}
+
 struct Board {
   EnumGameId game;
   void (*add)(platform::engine::Resources&);
 };
+
+// The three betting boards, their seats and the pot plate.
+void PokerBoards(platform::engine::Resources& r) {
+  games::poker::RegisterPokerTemplates(r);
+  table::RegisterCardItemTemplate(r);
+}
+
+void BaCayBoard(platform::engine::Resources& r) {
+  bacay::RegisterBaCayTemplates(r);
+  if (!r.HasTemplate("CardItem")) table::RegisterCardItemTemplate(r);
+}
 
 const Board kBoards[] = {
     {EnumGameId::GTLMN,
@@ -94,7 +124,7 @@ const Board kBoards[] = {
      }},
     {EnumGameId::GChan,
      [](platform::engine::Resources& r) {
-       RegisterBaseBoard<BanChoi_Co_So<EnumGameId::GChan>>(r, "Chan_Board", "Chan_Player");
+       games::chan::RegisterChanTemplates(r);
      }},
     {EnumGameId::GMauBinh, MauBinhBoards},
     {EnumGameId::GMauBinhChiAt, MauBinhBoards},
@@ -104,6 +134,14 @@ const Board kBoards[] = {
        games::tienlen::RegisterSamTemplates(r);
        table::RegisterCardItemTemplate(r);
      }},
+    {EnumGameId::GOanTuTi, games::mini::RegisterOanTuTiTemplates},
+    {EnumGameId::GPoker, PokerBoards},
+    {EnumGameId::GLieng, PokerBoards},
+    {EnumGameId::GXiTo, PokerBoards},
+    {EnumGameId::GXocDia, XocDiaBoards},
+    {EnumGameId::GKenXocDia, XocDiaBoards},
+    {EnumGameId::GBaCay, BaCayBoard},
+    {EnumGameId::GBaiCao, BaCayBoard},
 };
 
 // Every tag that reaches a table or the table's HUD and popups.
@@ -116,7 +154,7 @@ constexpr int32_t kTableTags[] = {
 
 // A text of JSON as the Phom table reads its card rows, melds and lay-offs (card numbers, uids
 // and meld indexes near the values that matter, now and then a null row), or as the lobby reads
-// its event notices and an exchange's detail.
+// its event notices and an exchange's detail, or the Oan Tu Ti table its sweep coefficients.
 std::string JsonText(Bytes& in, int32_t user) {
   auto number = [&](int lo, int span) {
     return std::to_string(lo + static_cast<int>(in.Byte() % span));
@@ -138,7 +176,7 @@ std::string JsonText(Bytes& in, int32_t user) {
     return "\"" + t + "\"";
   };
   std::string s = "[";
-  const uint8_t form = in.Byte() % 5;
+  const uint8_t form = in.Byte() % 6;
   if (form == 0) return rows();
   if (form == 4) {
     return "{\"Menhgiathecao\":" + number(-1, 100) + ",\"Serialthe\":" + text() +
@@ -149,6 +187,8 @@ std::string JsonText(Bytes& in, int32_t user) {
   for (uint8_t n = in.Byte() % 5; n > 0; --n) {
     if (form == 1) {
       s += rows();
+    } else if (form == 5) {
+      s += "{\"SoNguoi\":" + number(-1, 8) + ",\"SoLanAn\":" + number(-1, 12) + "}";
     } else if (form == 3) {
       s += "{\"LoaiThongBao\":" + number(0, 8) + ",\"TieuDe\":" + text() +
            ",\"NoiDung\":" + text() + ",\"LinkTai\":" + text() + ",\"Data\":" + text() + "}";
@@ -187,6 +227,15 @@ Value TableValue(Bytes& in, int32_t user) {
         in.Byte();
         return Value(JsonText(in, user));
       }
+      // One in the band below is a list of Chan cards ("7-2,0-1"), now and then a bad one.
+      if (in.Peek() >= 0xE0) {
+        std::string cards;
+        for (uint8_t n = in.Byte() % 24; n > 0; --n) {
+          cards += std::to_string(in.Byte() % 11) + "-" + std::to_string(in.Byte() % 5);
+          if (n > 1) cards += ",";
+        }
+        return Value(cards);
+      }
       return Value(in.Text());
     case 6:
       return Value(in.Array<int32_t>(uid));
@@ -212,10 +261,26 @@ ParameterTable TableMessage(Bytes& in, int32_t tag, int32_t user) {
   return table;
 }
 
-// A well-formed join reply with random content, so that seats are placed often.
-ParameterTable JoinReply(Bytes& in, int32_t user) {
+// A well-formed join reply with random content, so that seats are placed often. Its game (key 5)
+// is now and then another board's, a game without a board here, or no game; mostly the table's
+// own or absent.
+ParameterTable JoinReply(Bytes& in, int32_t user, EnumGameId own) {
   ParameterTable p;
   p.Set(0, int32_t{9});
+  switch (in.Byte() % 8) {
+    case 0:
+      p.Set(5, static_cast<uint8_t>(kBoards[in.Byte() % std::size(kBoards)].game));
+      break;
+    case 1:
+      p.Set(5, static_cast<uint8_t>(in.Byte() % 42));
+      break;
+    case 2:
+    case 3:
+      p.Set(5, static_cast<uint8_t>(own));
+      break;
+    default:
+      break;
+  }
   p.Set(4, static_cast<uint8_t>(in.Byte() % 3));
   p.Set(6, static_cast<int32_t>(in.Byte() % 12) - 1);
   p.Set(7, in.Int<int64_t>() % 100000);
@@ -343,6 +408,53 @@ ParameterTable MauBinhEnd(Bytes& in, int32_t tag, int32_t user) {
   return p;
 }
 
+// A lucky-wheel reply: the entry (65, mostly for the wheel), a purchase (69) or a spin (70), its
+// keys near the values that matter or of any type.
+OperationResponse WheelReply(Bytes& in) {
+  constexpr int32_t kTags[] = {65, 69, 70};
+  const int32_t tag = kTags[in.Byte() % 3];
+  auto near = [&](int lo, int span) -> Value {
+    if (in.Byte() % 8 == 0) return RandomValue(in, 0);
+    return Value(static_cast<int32_t>(lo + static_cast<int>(in.Byte() % span)));
+  };
+  ParameterTable p;
+  p.Set(0, tag);
+  for (uint8_t key = 1; key <= 4; ++key) {
+    if (in.Byte() % 6 == 0) continue;  // a key left out
+    if (tag == 65 && key == 1) {
+      p.Set(key, in.Byte() % 8 ? Value(uint8_t{10}) : RandomValue(in, 0));
+    } else if (key == 1) {
+      p.Set(key, in.Byte() % 8 ? Value(static_cast<uint8_t>(in.Byte() % 3)) : RandomValue(in, 0));
+    } else if (key == 2) {
+      p.Set(key, near(-2, 16));
+    } else if (key == 3) {
+      p.Set(key, in.Byte() % 8 ? Value(in.Int<int64_t>()) : RandomValue(in, 0));
+    } else {
+      p.Set(key, near(-1, 6));
+    }
+  }
+  return OperationResponse{200, 0, "", std::move(p)};
+}
+
+// The tables that show, in the world's order.
+std::vector<table::BanChoi_Chung*> ShownTables(platform::engine::World& world) {
+  std::vector<table::BanChoi_Chung*> shown;
+  for (platform::engine::Object* top : world.top_level()) {
+    for (table::BanChoi_Chung* board : top->GetComponentsInChildren<table::BanChoi_Chung>()) {
+      if (board->object().active_in_hierarchy()) shown.push_back(board);
+    }
+  }
+  return shown;
+}
+
+// A table that shows is the current board: the dispatcher reaches no other.
+bool TablesAgree(platform::engine::World& world, lobby::Panel_Controller& controller) {
+  for (table::BanChoi_Chung* board : ShownTables(world)) {
+    if (controller.CurrentBoard() != board) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -365,6 +477,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   lobby::RegisterLobbyTemplates(resources);
   table::RegisterTimerTemplates(resources);
   for (const Board& b : kBoards) b.add(resources);
+  games::mini::RegisterVQMMTemplates(resources);
   world->set_scene_load_frames(1);
   world->LoadSceneAsync(std::string(net::kSceneMain));
   world.StepFrames(3);
@@ -404,6 +517,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int16_t return_code = static_cast<int16_t>(in.Byte() % 6);
         net::Parser_DataRecive::parse(OperationResponse{200, return_code, "", std::move(message)});
       }
+    } else if ((kind & 0x1c) == 0x10) {
+      if (kind & 0x20) {
+        // What the overlay calls once an advertisement reward is credited.
+        auto& hooks = lobby::OverlayHooks::Instance();
+        if (hooks.lucky_wheel_open && hooks.lucky_wheel_open()) {
+          hooks.wheel_refresh_spins();
+          hooks.wheel_continue_auto();
+          hooks.wheel_refresh_gold();
+        }
+      } else {
+        net::Parser_DataRecive::parse(WheelReply(in));
+      }
     } else if ((kind & 0x1c) == 0x14) {
       // The player taps one of the buttons showing, on whatever the messages left there.
       std::vector<platform::ui::Button*> buttons;
@@ -417,19 +542,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       net::Parser_DataRecive::parse(EventData{200, TableMessage(in, tag, user.Uid)});
     } else {
       const bool join_form = (kind & 3) == 1;
-      ParameterTable table = join_form ? JoinReply(in, user.Uid) : TableMessage(in, tag, user.Uid);
+      ParameterTable table =
+          join_form ? JoinReply(in, user.Uid, board.game) : TableMessage(in, tag, user.Uid);
       const int16_t return_code = static_cast<int16_t>(in.Byte() % 6);
       const bool join =
           table.Get<int32_t>(0) == 9 && return_code != 1 && return_code != 2 && return_code != 4;
       if (join) loading = true;
       net::Parser_DataRecive::parse(OperationResponse{200, return_code, "", std::move(table)});
-      // A join a table took never leaves the gate shut or the wait showing. (Without a table the
-      // lobby goes back to the game's bet levels, whose request then holds the wait.)
-      if (join && controller->CurrentBoard() && (session.ChuaDuocVaoBan || loading)) {
+      // A join that leaves a table showing never leaves the gate shut or the wait showing.
+      // (Without a table the lobby goes back to the game's bet levels, whose request then holds
+      // the wait.)
+      if (join && !ShownTables(world.world()).empty() && (session.ChuaDuocVaoBan || loading)) {
         std::abort();
       }
     }
+    if (!TablesAgree(world.world(), *controller)) std::abort();
     world.StepFrames(1 + (kind >> 5));
+    if (!TablesAgree(world.world(), *controller)) std::abort();
+  }
+  // No dead end: from a table that shows, the server's join (when the table still waits for it)
+  // and then its leave for the user take the player back to the lobby.
+  if (!ShownTables(world.world()).empty()) {
+    if (session.ChuaDuocVaoBan) {
+      ParameterTable join;
+      join.Set(0, int32_t{9});
+      net::Parser_DataRecive::parse(OperationResponse{200, 0, "", std::move(join)});
+      if (session.ChuaDuocVaoBan || !TablesAgree(world.world(), *controller)) std::abort();
+    }
+    ParameterTable leave;
+    leave.Set(0, int32_t{28});
+    leave.Set(1, user.Uid);
+    net::Parser_DataRecive::parse(EventData{200, std::move(leave)});
+    world.StepFrames(2);
+    if (!ShownTables(world.world()).empty()) std::abort();
   }
   return 0;
 }

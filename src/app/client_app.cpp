@@ -9,27 +9,33 @@
 
 #include "app/trace_peer.h"
 #include "core/app_services.h"
-#include "core/client_settings.h"
-#include "core/config_cache.h"
+#include "core/config/client_settings.h"
+#include "core/config/config_cache.h"
 #include "core/lop_luu_tru_chung.h"
-#include "core/main_appilication.h"
-#include "core/panel_khoi_dong.h"
-#include "core/panel_loading.h"
-#include "core/panel_toast.h"
+#include "core/ui/main_appilication.h"
+#include "core/ui/panel_khoi_dong.h"
+#include "core/ui/panel_loading.h"
+#include "core/ui/panel_toast.h"
 #include "core/pending_purchases.h"
 #include "core/session_hooks.h"
-#include "core/sounds_manager.h"
+#include "core/ui/sounds_manager.h"
 #include "core/trace.h"
 #include "core/web_picture_loader.h"
+#include "games/bacay/ban_choi_ba_cay_bai_cao.h"
+#include "games/bettables/game_xoc_dia.h"
+#include "games/chan/nguoi_choi_chan_moi.h"
 #include "games/maubinh/ban_choi_mau_binh.h"
+#include "games/mini/game_oan_tu_ti.h"
+#include "games/mini/game_vqmm.h"
 #include "games/phom/ban_choi_phom.h"
+#include "games/poker/poker_templates.h"
 #include "games/tienlen/ban_choi_tlmn.h"
 #include "games/tienlen/ban_choi_sam.h"
-#include "lobby/lobby_setup.h"
-#include "lobby/panel_controller.h"
-#include "lobby/panel_global_controller.h"
+#include "lobby/shell/lobby_setup.h"
+#include "lobby/shell/panel_controller.h"
+#include "lobby/shell/panel_global_controller.h"
 #include "net/connection_hooks.h"
-#include "net/dispatch_targets.h"
+#include "net/dispatch/dispatch_targets.h"
 #include "net/network_controller.h"
 #include "net/network_controller_master.h"
 #include "net/request_hooks.h"
@@ -55,8 +61,8 @@
 #include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "table/card/class_thiet_lap_game.h"
-#include "table/item_la_bai_layout.h"
-#include "table/panel_info.h"
+#include "table/card/item_la_bai_layout.h"
+#include "table/social/panel_info.h"
 #include "table/sanh.h"
 
 namespace app {
@@ -310,8 +316,14 @@ void ClientApp::RegisterTemplates() {
   lobby::RegisterLobbyTemplates(resources);
   games::maubinh::RegisterMauBinhTemplates(resources);
   games::phom::RegisterPhomTemplates(resources);
+  games::poker::RegisterPokerTemplates(resources);
   games::tienlen::RegisterTienLenTemplates(resources);
   games::tienlen::RegisterSamTemplates(resources);
+  games::mini::RegisterOanTuTiTemplates(resources);
+  games::bettables::RegisterXocDiaTemplates(resources);
+  bacay::RegisterBaCayTemplates(resources);
+  games::chan::RegisterChanTemplates(resources);
+  games::mini::RegisterVQMMTemplates(resources);
   platform::ui::LoadSpriteSizeFile(resources, (AssetsFolder() / "sprites").string());
   // The rules of each game, read again each time the rules popup opens.
   resources.LoadTextFile("LuatChoi", AssetsFolder() / "rules.json");

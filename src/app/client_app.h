@@ -10,7 +10,7 @@
 
 #include "app/command_line.h"
 #include "app/popup_trace.h"
-#include "core/client_settings.h"
+#include "core/config/client_settings.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/world.h"
 #include "platform/services/main_thread_queue.h"

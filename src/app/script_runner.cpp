@@ -82,6 +82,7 @@ constexpr VerbRule kVerbs[] = {
     {"expect-value", 1, SIZE_MAX},
     {"expect-toggle", 2, 2},
     {"expect-scene", 1, 2},
+    {"expect-drawn", 1, SIZE_MAX},
 };
 
 bool Shown(const Object* object) { return object && object->active_in_hierarchy(); }
@@ -245,7 +246,9 @@ std::optional<ScriptRunner> ScriptRunner::Parse(std::string_view text, std::stri
       return bad("\"" + step.verb + "\" takes " + std::to_string(rule->min_words) +
                  (rule->max_words == SIZE_MAX ? " or more" : "") + " arguments");
     }
-    if (rule->max_words == SIZE_MAX) step.rest = RestAfter(trimmed, 2);
+    if (rule->max_words == SIZE_MAX) {
+      step.rest = RestAfter(trimmed, step.verb == "expect-drawn" ? 1 : 2);
+    }
     if (step.verb == "wait" && !Seconds(words[0])) return bad("\"wait\" needs seconds");
     const int timeout = TimeoutWord(step.verb);
     if (timeout > 0 && words.size() == static_cast<size_t>(timeout) + 1 &&
@@ -260,7 +263,7 @@ std::optional<ScriptRunner> ScriptRunner::Parse(std::string_view text, std::stri
       if (!value || *value < 0 || *value > 1) return bad("\"slide\" takes a value from 0 to 1");
     }
     if (step.verb != "expect-scene" && step.verb != "wait" && step.verb != "back" &&
-        step.verb != "screenshot" && !SplitPath(words[0])) {
+        step.verb != "screenshot" && step.verb != "expect-drawn" && !SplitPath(words[0])) {
       return bad("\"" + words[0] + "\" is not a path");
     }
     if (step.verb == "expect-toggle" && words[1] != "on" && words[1] != "off") {
@@ -349,19 +352,32 @@ bool ScriptRunner::AdvanceGesture() {
   return true;
 }
 
-bool ScriptRunner::Screenshot(const ScriptStep& step) {
+platform::render::Window* ScriptRunner::Offscreen(const ScriptStep& step) {
   auto& shots = world_->Service<OffscreenShots>();
   if (!shots.window) {
     std::string error;
     platform::render::WindowOptions options;
     options.offscreen = true;
     shots.window = platform::render::Window::Open(*world_, options, &error);
-    if (!shots.window) {
-      Fail(step, "cannot draw offscreen: " + error);
-      return false;
-    }
+    if (!shots.window) Fail(step, "cannot draw offscreen: " + error);
   }
-  if (!shots.window->SaveScreenshot(*world_, step.words[0])) {
+  return shots.window.get();
+}
+
+bool ScriptRunner::ExpectDrawn(const ScriptStep& step, bool timed_out) {
+  platform::render::Window* window = Offscreen(step);
+  if (!window) return false;
+  window->Draw(*world_);
+  const auto& texts = window->drawn_texts();
+  if (std::find(texts.begin(), texts.end(), step.rest) != texts.end()) return true;
+  if (timed_out) Fail(step, "\"" + step.rest + "\" is not drawn");
+  return false;
+}
+
+bool ScriptRunner::Screenshot(const ScriptStep& step) {
+  platform::render::Window* window = Offscreen(step);
+  if (!window) return false;
+  if (!window->SaveScreenshot(*world_, step.words[0])) {
     Fail(step, "cannot write " + step.words[0]);
     return false;
   }
@@ -387,6 +403,7 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
   auto& input = platform::ui::Input::Of(world);
   const std::string& path = step.words.empty() ? std::string() : step.words[0];
   if (step.verb == "screenshot") return Screenshot(step);
+  if (step.verb == "expect-drawn") return ExpectDrawn(step, timed_out);
   if (gesture_.frame >= 0) {
     if (!AdvanceGesture()) return false;
     if (step.verb != "slide") return true;

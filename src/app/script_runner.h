@@ -25,6 +25,8 @@
 //   expect-value PATH TEXT      the input at PATH holds TEXT within 10 s
 //   expect-toggle PATH on|off   the toggle at PATH is on or off within 10 s
 //   expect-scene NAME [S]       the scene NAME is loaded within S seconds
+//   expect-drawn TEXT           the picture (drawn offscreen) shows TEXT as one of its drawn
+//                               texts (a label's line, a banner's word) within 10 s
 //
 // PATH is an object path from the top level ("Scene_Login/PopUp_Login/SanhOb/BtnDangNhapGuest").
 // "//" in a path matches at any depth below ("Scene_Main//ItemMucCuoc", "//BtnDangNhapGuest"):
@@ -39,6 +41,10 @@
 
 #include "platform/engine/world.h"
 #include "platform/ui/geometry.h"
+
+namespace platform::render {
+class Window;
+}  // namespace platform::render
 
 namespace app {
 
@@ -92,6 +98,9 @@ class ScriptRunner {
   // The gesture's next frame; true on the frame it released.
   bool AdvanceGesture();
   bool Screenshot(const ScriptStep& step);
+  // The offscreen drawing of the world, opened at its first use (nullptr: failed, said).
+  platform::render::Window* Offscreen(const ScriptStep& step);
+  bool ExpectDrawn(const ScriptStep& step, bool timed_out);
   void Fail(const ScriptStep& step, const std::string& message);
   double Now() const;
 

@@ -1,8 +1,9 @@
 // The client's frame loop in a desktop window (or offscreen, for a screenshot of a headless run).
 #include "app/client_app.h"
-#include "core/client_settings.h"
+#include "core/config/client_settings.h"
 #include "platform/engine/log.h"
 #include "platform/render/run_windowed.h"
+#include "platform/services/file_util.h"
 
 namespace app {
 
@@ -17,6 +18,9 @@ bool ClientApp::RunInWindow(const std::function<bool()>& stop, int& exit_code) {
   run.window.title = "Casino";
   run.window.offscreen = offscreen;
   run.window.card_deck = core::ClientSettings::Instance().Get("card_deck");
+  // Faces rendered once are kept, so that later runs need not open the SVG library at all.
+  run.window.card_cache =
+      platform::services::UserDataFolder(kAppName, options_.data_dir) / "cache" / "cards";
   run.screenshot = options_.screenshot.string();
   run.frame = [this](double dt) { Frame(dt); };
   run.should_stop = [this, &stop] {

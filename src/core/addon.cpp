@@ -1,7 +1,7 @@
 #include "core/addon.h"
 
 #include "core/app_services.h"
-#include "core/client_settings.h"
+#include "core/config/client_settings.h"
 #include "core/result_records.h"
 #include "platform/engine/log.h"
 #include "platform/messaging/certificate.h"

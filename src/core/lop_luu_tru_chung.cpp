@@ -5,7 +5,7 @@
 #include "core/app_context.h"
 #include "core/app_services.h"
 #include "core/call_hook.h"
-#include "core/config_cache.h"
+#include "core/config/config_cache.h"
 #include "core/loading_waits.h"
 #include "core/reply_keys.h"
 #include "core/session_hooks.h"
@@ -101,6 +101,14 @@ void LopLuuTruChung::ThuongDangNhap(std::int64_t amount) {
 }
 
 void LopLuuTruChung::ThayDoiTienNc(std::int64_t gold) { UserInfor::getInst().SoTien = gold; }
+
+void LopLuuTruChung::XoaConfigDaLuu() {
+  ConfigCache::Current().Clear();
+  const auto& preferences = AppServices::Instance().preferences;
+  if (preferences && !preferences->GetString(kVersionConfigKey, "").empty()) {
+    preferences->SetString(kVersionConfigKey, "");
+  }
+}
 
 void LopLuuTruChung::ConfigGameClient(std::string_view version, std::string_view text, bool) {
   if (text.empty()) return;

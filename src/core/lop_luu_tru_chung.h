@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/avatar.h"
-#include "core/client_config.h"
+#include "core/config/client_config.h"
 #include "core/enums.h"
 #include "platform/messaging/value.h"
 
@@ -127,6 +127,9 @@ class LopLuuTruChung {
   // fails leaves an empty configuration and the cached version "0", so that the next sign-in
   // asks for the whole configuration again. The third argument is not used.
   void ConfigGameClient(std::string_view version, std::string_view text, bool unused = false);
+  // Empties the cached configuration and its version together: the next sign-in then sends no
+  // version, so that a server which sends the configuration only for another version sends it.
+  void XoaConfigDaLuu();
 
   // Sets the player's avatar reference and loads its picture: built-in pictures at once, web
   // pictures when their download ends (a newer SetAva cancels an older download).

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "core/app_services.h"
-#include "core/client_settings.h"
+#include "core/config/client_settings.h"
 #include "core/lop_luu_tru_chung.h"
 #include "core/ui_hooks.h"
 #include "platform/engine/log.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "core/app_context.h"
-#include "core/client_config.h"
+#include "core/config/client_config.h"
 #include "core/session_hooks.h"
 #include "platform/engine/log.h"
 

@@ -7,6 +7,7 @@
 // Builders do not check their arguments: the screens validate input first.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -121,6 +122,8 @@ class SendData {
   static void LayDsNcTrongBan(std::vector<int32_t> ids);
 
   // --- Poker, Lieng and Xi To ---------------------------------------------------------------
+  // The bet of a betting turn: action code 0 to 4; the amount goes with a raise (code 3) only.
+  static void DatCuoc(int32_t action, std::optional<int64_t> amount = std::nullopt);
   static void HienBaiThangEarlyWin();
   static void TayBaiXiTo(int32_t card);
 

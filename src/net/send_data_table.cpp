@@ -76,6 +76,13 @@ void SendData::LayDsNcTrongBan(std::vector<int32_t> ids) {
 
 // --- Poker, Lieng and Xi To -----------------------------------------------------------------
 
+void SendData::DatCuoc(int32_t action, std::optional<int64_t> amount) {
+  ParameterTable t = WithCommand(HanhDong::DatCuoc);
+  Put(t, 1, action);
+  if (amount && action == 3) Put(t, 2, *amount);
+  Send(HanhDong::DatCuoc, std::move(t));
+}
+
 void SendData::HienBaiThangEarlyWin() { SendBare(HanhDong::HienBaiThangEarlyWin); }
 
 void SendData::TayBaiXiTo(int32_t card) {

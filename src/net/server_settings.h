@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/client_settings.h"
+#include "core/config/client_settings.h"
 #include "platform/messaging/tls.h"
 
 namespace net {

@@ -188,21 +188,86 @@ enum class ThamSoCaiDatBanChoiChan : uint8_t {
   ThayDoiGa = 12,
 };
 
-// Chan table messages: the request keys.
+// Chan table messages: the request keys, and the keys of the join reply and the table's events.
 enum class ThamSoBanChoiChan : uint8_t {
   HanhDong = 0,
+  TrangThaiBanChoi = 4,
+  DSIDNguoiChoi = 8,
+  IDNguoiVuaDanh = 18,
+  TienGa = 26,
+  TienCuocCoSo = 27,
+  DanhSachBaiAnDuoc = 29,
+  DanhSachBaiCuaTri = 30,
+  CoGa = 31,
+  LuatNangCao = 32,
+  Luat41 = 33,
+  ThoiGianLuotChoi = 34,
+  IDNguoiDanh = 35,
+  ThoiGianDemNguocConLai = 36,
+  NguoiBocCai = 37,
+  ThoiGianChoBocCai = 38,
+  ChuBan = 39,
+  QuanBocCai = 40,
+  NguoiDanhDauTien = 41,
   ViTriBocCai = 42,
+  SoQuanTrongNoc = 43,
+  HanhDongCoThe = 44,
+  QuanMoNoc = 45,
+  NguoiDanhTiep = 46,
   QuanBaiDanh = 47,
   QuanBaiAn = 48,
+  IDNguoiChiu = 49,
+  LoaiChiu = 50,
+  DsChan = 51,
+  DsCa = 52,
+  DoiU = 53,
   XuongCuoc = 56,
+  HanhDongDuocPhep = 62,
+  BaiTay = 63,
+  IDNguoiTraCua = 69,
+  IDNguoiBiChiu = 70,
+  BaiDuoiNoc = 72,
+  TrangThaiBanChoiChan = 73,
+  MangIdNCDuocU = 75,
+  IsBiBan = 76,
+  DsTrangThaiThangThua = 77,
+  HanhDongTruocBoU = 78,
+  DSIDDangChoi = 80,
+  DSTienGoldThangThuaDangChoi = 81,
+  DSTienGoldIDDangChoi = 82,
+  IDNguoiMoNoc = 83,
+  DSTrangThaiBaiCuaTriDanhHayBocNoc = 84,
+  Nhai = 85,
 };
 
-// Xoc Dia table messages: the request keys.
+// Xoc Dia table messages: the request keys, then the keys of its replies and events.
 enum class ThamSoBanChoiXocDia : uint8_t {
   HanhDong = 0,
   CuaDat = 24,
   CuaBanCanCua = 31,
   TienNCDatCua = 35,
+  TrangThaiBanChoi = 4,
+  TienCuocBan = 7,
+  DSTenNguoiChoi = 9,
+  DSUrlAvarta = 10,
+  DSMangTienGold = 11,
+  DSTrangThaiNguoiChoi = 12,
+  DSVatPham = 14,
+  TongSoNguoiChoi = 23,
+  ThoiGianLuotChoi = 28,
+  ThoiGianDemNguocConLai = 29,
+  IdNguoiLamCai = 30,
+  IDNguoiMuaCua = 33,
+  IDNguoiDatCua = 34,
+  MangGoldDatCua = 36,
+  MangGoldNCDatCua = 37,
+  SoGoldPotDatCua = 38,
+  PhanHoiDatCua = 39,
+  TaiKhoanNC = 40,
+  DSCuaNguoiChoiDatCuoc = 47,
+  LichSuBanChoi = 48,
+  TiLeAn = 49,
+  DanhSachTenCua = 51,
 };
 
 // Bau Cua table messages: the request keys.
@@ -447,6 +512,65 @@ enum class ThamSoEarlyWinMauBinh : uint8_t {
   DSTongChiTruocKhiTinhAt = 11,
   CoTinhAt = 12,
   DSSoChiAt = 13,
+};
+
+// Poker: the join reply's keys (command 9). Keys 1 to 16 and 22 are the base join's.
+enum class ThamSoBanChoiPoker : uint8_t {
+  HanhDong = 0,
+  TrangThaiBanChoi = 4,
+  DSIDNguoiChoi = 8,
+  TurnTime = 16,
+  ThoiGianConLaiCuaLuot = 17,
+  IDNguoiDenLuot = 19,
+  MangBaiDuocChia = 20,
+  BaiTrenBan = 23,
+  SBBB = 24,
+  IDDealer = 25,
+  IDBB = 26,
+  IDSB = 27,
+  SoGoldTrongPot = 28,
+  SoGoldNCDat = 29,
+  HanhDongCuoc = 30,
+  CacHanhDong = 31,
+  MangLaBaiNguoiChoi = 32,
+  TienTheoCuocToiThieu = 33,
+};
+
+// Lieng: the join reply's keys (command 9).
+enum class ThamSoBanChoiLieng : uint8_t {
+  HanhDong = 0,
+  TrangThaiBanChoi = 4,
+  DSIDNguoiChoi = 8,
+  TurnTime = 16,
+  ThoiGianConLaiCuaLuot = 17,
+  IDNguoiDenLuot = 19,
+  MangBaiDuocChia = 20,
+  SoGoldTrongPot = 23,
+  SoGoldNCDat = 24,
+  HanhDongCuoc = 25,
+  CacHanhDong = 26,
+  MangLaBaiNguoiChoi = 27,  // JSON text of the players' card rows
+  KieuBaiLiengTatCaNguoiChoi = 28,
+  KieuBaiLiengCuaNCChinh = 29,
+  TienTheoCuocToiThieu = 30,
+};
+
+// Xi To: the join reply's keys (command 9).
+enum class ThamSoBanChoiXiTo : uint8_t {
+  HanhDong = 0,
+  TrangThaiBanChoi = 4,
+  DSIDNguoiChoi = 8,
+  TurnTime = 16,
+  ThoiGianConLaiCuaLuot = 17,
+  IDNguoiDenLuot = 19,
+  MangBaiDuocChia = 20,
+  SoGoldTrongPot = 23,
+  SoGoldNCDat = 24,
+  HanhDongCuoc = 25,
+  CacHanhDong = 26,
+  MangLaBaiNguoiChoi = 27,  // JSON text of the players' card rows
+  BaiTayCuaNCChinh = 28,
+  TienTheoCuocToiThieu = 30,
 };
 
 }  // namespace net

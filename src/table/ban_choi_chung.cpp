@@ -7,11 +7,13 @@
 #include "core/call_hook.h"
 #include "core/loading_waits.h"
 #include "core/lop_luu_tru_chung.h"
-#include "core/sounds_manager.h"
+#include "core/ui/sounds_manager.h"
 #include "core/tool.h"
 #include "core/user_infor.h"
 #include "net/command_codes.h"
-#include "net/reply_util.h"
+#include "net/dispatch/dispatch_targets.h"
+#include "net/dispatch/lobby_handler.h"
+#include "net/dispatch/reply_util.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
@@ -125,6 +127,20 @@ void BanChoi_Chung::Awake() {
 }
 
 BanChoi_TongQuan* BanChoi_Chung::HUD() const { return banChoiTongQuan.get(); }
+
+bool BanChoi_Chung::LaGameCuaBan(EnumGameId game) {
+  if (game == GameId) return true;
+  net::IPanel_Controller* lobby = net::DispatchTargets::Current().lobby;
+  if (!lobby) return true;
+  // The dispatcher sends every table message to the current game's board: a game whose board is
+  // not this one would leave this table deaf, its leave included.
+  LopLuuTruChung& session = LopLuuTruChung::getInst();
+  const EnumGameId before = session.GameIDCurrent;
+  session.GameIDCurrent = game;
+  const bool ours = lobby->CurrentBoard() == this;
+  session.GameIDCurrent = before;
+  return ours;
+}
 
 void BanChoi_Chung::ThongBao(std::string_view key) const {
   if (ISanh* lobby = Sanh()) {
@@ -272,7 +288,6 @@ void BanChoi_Chung::JoinBoardResponse(const OperationResponse& r) {
   } ket_thuc;
   const ParameterTable& p = r.parameters;
   UserInfor& user = UserInfor::getInst();
-  LopLuuTruChung& session = LopLuuTruChung::getInst();
 
   BanChoi_TongQuan* hud = HUD();
   if (hud) {
@@ -295,9 +310,11 @@ void BanChoi_Chung::JoinBoardResponse(const OperationResponse& r) {
   if (auto v = Doc<int32_t>(p, 16, kJoin)) TurnTime = *v;
   if (auto v = Doc<int32_t>(p, 6, kJoin)) MaxPlayer = std::max(*v, 0);
   if (auto v = Doc<uint8_t>(p, 5, kJoin)) {
-    if (auto game = core::EnumFromValue<EnumGameId>(*v)) {
+    if (auto game = core::EnumFromValue<EnumGameId>(*v); game && LaGameCuaBan(*game)) {
       GameId = *game;
-      session.GameIDCurrent = *game;
+      LopLuuTruChung::getInst().GameIDCurrent = *game;
+    } else if (game) {
+      Bo(kJoin, "key 5 names a game of another board; the table keeps its game");
     } else {
       Bo(kJoin, "key 5 names no game");
     }
@@ -542,6 +559,10 @@ void BanChoi_Chung::ThayDoiThongTinBanChoi(const EventData& e) {
   if (auto v = Doc<int64_t>(p, 7, kInfo)) Bet = *v;
   EnumGameId game = GameId;
   if (auto v = Doc<uint8_t>(p, 5, kInfo)) game = core::EnumFromValue<EnumGameId>(*v).value_or(game);
+  if (!LaGameCuaBan(game)) {
+    Bo(kInfo, "key 5 names a game of another board; the table keeps its game");
+    game = GameId;
+  }
   const int32_t table_id = p.Get<int32_t>(3).value_or(Id);
   if (BanChoi_TongQuan* hud = HUD()) hud->ThayDoiThongTinBan(game, table_id, Bet, IdVan);
 }

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "core/enums.h"
-#include "net/table_handler.h"
+#include "net/dispatch/table_handler.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/ref.h"
@@ -124,6 +124,9 @@ class BanChoi_Chung : public platform::engine::Component, public net::IBanChoi_C
   // Takes the game id and the lobby's HUD; a game table passes its id.
   explicit BanChoi_Chung(EnumGameId game = EnumGameId::Lobby);
   void Awake() override;
+  // Whether `game` may be this table's game: the current game's board stays this one with it
+  // (the table's own game, a game sharing its board, or no lobby to ask).
+  bool LaGameCuaBan(EnumGameId game);
 
   // 5: the base JoinBoardResponse: builds the seats once (as many as the game's layout row has,
   // at most), then resets them.

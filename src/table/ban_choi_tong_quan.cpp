@@ -3,7 +3,7 @@
 #include "core/call_hook.h"
 #include "core/loading_waits.h"
 #include "core/lop_luu_tru_chung.h"
-#include "core/sounds_manager.h"
+#include "core/ui/sounds_manager.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
 #include "net/send_data.h"
@@ -168,7 +168,12 @@ void BanChoi_TongQuan::Update() { ThietLapVachSong(core::LopLuuTruChung::getInst
 
 void BanChoi_TongQuan::ClickStartGame() { net::SendData::BDGame(false); }
 void BanChoi_TongQuan::ClickSanSang() { net::SendData::SanSang(); }
-void BanChoi_TongQuan::ClickThoatBan() { net::SendData::MThoatBanChoi(); }
+void BanChoi_TongQuan::ClickThoatBan() {
+  // The leave is answered by its reply or by the user's leave event; a server that answers
+  // neither is told to the player.
+  if (ISanh* lobby = Sanh()) lobby->ChoTraLoi(net::HanhDong::ThoatBanChoi);
+  net::SendData::MThoatBanChoi();
+}
 void BanChoi_TongQuan::ClickHuyDKThoat() { net::SendData::HuyDKThoatBanChoi(); }
 void BanChoi_TongQuan::ClickDungLen() { net::SendData::MDungLen(); }
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/enums.h"
-#include "net/table_handler.h"
+#include "net/dispatch/table_handler.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/resources.h"

@@ -4,13 +4,13 @@
 // that moves aside for the stand-up button. Top-right: the connection bar, camera, top-up and
 // settings. Centre: the watching label, the new-game notice, the start and ready buttons with
 // the pointing hand. Bottom-left: the chat buttons; the chat panel opens above them.
-#include "core/layout_kit.h"
+#include "core/ui/layout_kit.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/text_list.h"
 #include "table/ban_choi_tong_quan.h"
-#include "table/chat_ban.h"
+#include "table/social/chat_ban.h"
 
 namespace table {
 
@@ -130,16 +130,20 @@ BanChoi_TongQuan& BuildBanChoiTongQuan(TemplateBuilder& b, Object& root, const s
 
   // Chat: the button group, the last line, and the panel with the quick lines, the log and the
   // input.
-  Object& chat_buttons = Node(controls, "movechat", {-580, -320, 0});
-  AddButton(chat_buttons, "btnChat", {}, 70, 70, "Chat", call(&BanChoi_TongQuan::ClickMoChatText));
-  auto& last_line = AddLabel(chat_buttons, "lblchatnho", {60, 0, 0}, "", 20, 3);
+  // The group rests at the origin (a table puts it back there after a hand); its parts sit at
+  // the bottom-left corner.
+  Object& chat_buttons = Node(controls, "movechat");
+  AddButton(chat_buttons, "btnChat", {-580, -320, 0}, 70, 70, "Chat",
+            call(&BanChoi_TongQuan::ClickMoChatText));
+  auto& last_line = AddLabel(chat_buttons, "lblchatnho", {-520, -320, 0}, "", 20, 3);
   last_line.set_pivot(platform::ui::Pivot::kLeft);
   wire(&hud.movechat, "Controls/movechat");
   wire(&hud.lblchatnho, "Controls/movechat/lblchatnho");
 
   Object& chat = Node(controls, "PanelChat", {-380, -60, 0});
   AddSprite(chat, "bg-chat", 480, 420, 1);
-  Object& quick = Node(chat, "ListChatText", {-200, 150, 0});
+  // The quick lines (220 wide) start under the tab row and inside the panel's left edge.
+  Object& quick = Node(chat, "ListChatText", {-110, 135, 0});
   auto& grid = quick.AddComponent<platform::ui::Grid>();
   grid.cell_height = 44;
   Object& log = Node(chat, "listTxtChat", {0, -60, 0});

@@ -1,10 +1,10 @@
 // The seat's turn timer and effect players.
 #include <algorithm>
 
-#include "table/fill_timer.h"
-#include "table/hieu_ung_tra_tien.h"
+#include "table/effects/fill_timer.h"
+#include "table/effects/hieu_ung_tra_tien.h"
 #include "table/nguoi_choi_chinh.h"
-#include "table/quan_ly_hieu_ung.h"
+#include "table/effects/quan_ly_hieu_ung.h"
 
 namespace table {
 

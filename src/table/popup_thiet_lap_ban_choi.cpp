@@ -1,6 +1,6 @@
 #include "table/popup_thiet_lap_ban_choi.h"
 
-#include "core/tool_effect.h"
+#include "core/ui/tool_effect.h"
 #include "net/send_data.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/button.h"

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "net/command_codes.h"
 #include "platform/engine/math.h"
 
 namespace table {
@@ -45,6 +46,13 @@ class ISanh {
   virtual Popup_MuaVaoNgoiXuong* SetBangMuaVaoNgoiXuong() = 0;
   // The lobby's redeem-features gate.
   virtual bool KiemTraDieuKienDoiThuong() = 0;
+  // Waits for the reply `tag` of a table request about to be sent as the lobby's requests wait:
+  // the loading indicator until it comes, and the lobby's "no answer" toast when it does not come
+  // in time, so the player can ask again.
+  virtual void ChoTraLoi(net::HanhDong /*tag*/) {}
+  // Asks for the player's own profile, which opens when its reply comes (the lobby's own entry,
+  // with its loading indicator).
+  virtual void MoThongTinCaNhan() {}
 };
 
 // The registered lobby, or nullptr.

@@ -3,16 +3,18 @@
 // that moves the slider there, and the sit-down and close buttons. The table-settings panel: a
 // column at the right edge with its two toggles, the card-count sample, the lock picture and the
 // confirm button, and the mask it shows while open.
-#include "core/layout_kit.h"
+#include "core/ui/layout_kit.h"
 #include "platform/ui/collider.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/slider.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/card/class_thiet_lap_game.h"
-#include "table/chat_ban.h"
-#include "table/dao_cu_giao_luu.h"
+#include "table/chips/chip_prefabs_layout.h"
+#include "table/popup_depth.h"
+#include "table/social/chat_ban.h"
+#include "table/social/dao_cu_giao_luu.h"
 #include "table/popup_mua_vao_ngoi_xuong.h"
-#include "table/popup_players_in_board.h"
+#include "table/social/popup_players_in_board.h"
 #include "table/popup_thiet_lap_ban_choi.h"
 
 namespace table {
@@ -68,7 +70,7 @@ Object& BuildPopupMuaVaoNgoiXuong(TemplateBuilder& b) {
 Popup_ThietLapBanChoi& BuildPopupThietLapBanChoi(TemplateBuilder& b, Object& root,
                                                  const std::string& path) {
   root.set_local_position(Popup_ThietLapBanChoi::kDong);
-  AddPanel(root, 45);
+  AddPanel(root, kPopupOverTableDepth);
   auto& panel = root.AddComponent<Popup_ThietLapBanChoi>();
   auto call = [&panel](void (Popup_ThietLapBanChoi::*method)()) { return Call(panel, method); };
   Object& mask = Node(root, "mask", {-325, 75, 0});
@@ -107,6 +109,7 @@ void RegisterTableTemplates(platform::engine::Resources& resources) {
   RegisterChatTemplates(resources);
   RegisterPlayersInBoardTemplates(resources);
   RegisterDaoCuTemplates(resources);
+  RegisterChipPrefabTemplates(resources);
 }
 
 }  // namespace table

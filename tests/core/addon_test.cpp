@@ -5,7 +5,7 @@
 #include <map>
 
 #include "core/app_services.h"
-#include "core/client_settings.h"
+#include "core/config/client_settings.h"
 #include "core/lop_luu_tru_chung.h"
 #include "core/session_fixture.h"
 #include "core/tool.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/app_context.h"
-#include "core/effect_money.h"
-#include "core/moving_object.h"
-#include "core/small_widgets.h"
+#include "core/ui/effect_money.h"
+#include "core/ui/moving_object.h"
+#include "core/ui/small_widgets.h"
 #include "platform/engine/test_world.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"

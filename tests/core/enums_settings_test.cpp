@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app_context.h"
-#include "core/client_settings.h"
+#include "core/config/client_settings.h"
 #include "core/enums.h"
 
 namespace core {

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include "core/config_cache.h"
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "core/config/config_cache.h"
 #include "core/session_fixture.h"
 #include "core/user_infor.h"
 #include "platform/engine/log.h"
@@ -192,6 +197,27 @@ TEST_F(SessionStoreTest, ConfigurationCacheByVersion) {
   EXPECT_EQ(store.clientConfig.RoundToOpenRedeem, 0);
   EXPECT_TRUE(calls.empty());
   std::filesystem::remove(file);
+}
+
+// A write killed half-way leaves "client_config.json.tmp-<pid>"; opening the cache removes those
+// of ended processes, as the preferences and the credential store do theirs.
+TEST_F(SessionStoreTest, OpeningTheConfigurationCacheRemovesWhatKilledWritesLeft) {
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("config_cache_stale_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  const auto stale = folder / ("client_config.json.tmp-" + std::to_string(child));
+  const auto running = folder / ("client_config.json.tmp-" + std::to_string(::getppid()));
+  std::ofstream(stale) << "half";
+  std::ofstream(running) << "half";
+  ConfigCache cache(folder / "client_config.json");
+  EXPECT_FALSE(std::filesystem::exists(stale));
+  EXPECT_TRUE(std::filesystem::exists(running)) << "another running client's write is left";
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(SessionStoreTest, BackToLoginSignsOut) {

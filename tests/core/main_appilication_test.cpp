@@ -1,4 +1,4 @@
-#include "core/main_appilication.h"
+#include "core/ui/main_appilication.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "core/app_services.h"
 #include "core/fakes.h"
 #include "core/lop_luu_tru_chung.h"
-#include "core/panel_khoi_dong.h"
+#include "core/ui/panel_khoi_dong.h"
 #include "core/session_hooks.h"
 #include "core/ui_hooks.h"
 #include "core/user_infor.h"

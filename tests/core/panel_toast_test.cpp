@@ -1,4 +1,4 @@
-#include "core/panel_toast.h"
+#include "core/ui/panel_toast.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/client_config.h"
+#include "core/config/client_config.h"
 #include "core/result_records.h"
 #include "core/user_infor.h"
 

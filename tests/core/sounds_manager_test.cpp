@@ -1,4 +1,4 @@
-#include "core/sounds_manager.h"
+#include "core/ui/sounds_manager.h"
 
 #include <gtest/gtest.h>
 

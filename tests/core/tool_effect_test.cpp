@@ -1,4 +1,4 @@
-#include "core/tool_effect.h"
+#include "core/ui/tool_effect.h"
 
 #include <gtest/gtest.h>
 

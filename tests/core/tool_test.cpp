@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app_context.h"
-#include "core/client_settings.h"
+#include "core/config/client_settings.h"
 #include "core/fakes.h"
 #include "platform/engine/object.h"
 #include "platform/engine/resources.h"

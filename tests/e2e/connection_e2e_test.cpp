@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "core/app_context.h"
-#include "core/client_settings.h"
+#include "core/config/client_settings.h"
 #include "core/lop_luu_tru_chung.h"
 #include "core/user_infor.h"
 #include "e2e/testserver_process.h"
 #include "net/command_codes.h"
-#include "net/dispatch_targets.h"
+#include "net/dispatch/dispatch_targets.h"
 #include "net/network_controller.h"
 #include "net/network_controller_master.h"
 #include "net/send_data.h"

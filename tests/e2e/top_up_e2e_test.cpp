@@ -44,6 +44,7 @@ class TopUpTest : public EndToEndTest {
         {"TheCardFormChecksSendsEncryptedAndShowsTheVerdicts", {"card.json"}},
         {"AnOperatorUnderMaintenanceLeavesTheOthers", {"maintenance.json", "card.json"}},
         {"APurchaseOutlivesAKilledClientAndIsCreditedOnce", {"store.json"}},
+        {"AReceiptAnsweredBeforeTheSignInWaitsForTheNextSend", {"store_later.json"}},
         {"RepliesThatDoNotAddUpAreSkippedAndTheLobbyGoesOn", {"bad_input.json", "card.json"}},
     };
     std::vector<std::string> files;
@@ -143,6 +144,20 @@ TEST_F(TopUpTest, APurchaseOutlivesAKilledClientAndIsCreditedOnce) {
   // The start after that has nothing left to send.
   Run("start.steps");
   EXPECT_EQ(GameParams(kStoreReceipt).size(), again.size());
+}
+
+// The first send leaves on connecting, before the token sign-in: a server that cannot take it yet
+// answers with an error, and the receipt waits for the send after the sign-in, which credits it.
+TEST_F(TopUpTest, AReceiptAnsweredBeforeTheSignInWaitsForTheNextSend) {
+  fs::create_directories(data_);
+  const fs::path queue = data_ / "purchases.pending";
+  std::ofstream(queue) << R"({"version": 1, "entries": [{"product_id": "demo.gold.1",)"
+                       << R"( "receipt": "receipt-from-an-earlier-run", "uid": 1001, "type": 0}]})";
+  Run("sign_in.steps");
+  const auto sent = GameParams(kStoreReceipt);
+  ASSERT_EQ(sent.size(), 2u) << "sent on connecting and again after the sign-in";
+  for (const auto& r : sent) EXPECT_EQ(r["3"], json({{"s", "receipt-from-an-earlier-run"}}));
+  EXPECT_FALSE(Has(ReadFile(queue), "receipt-from-an-earlier-run"));
 }
 
 TEST_F(TopUpTest, RepliesThatDoNotAddUpAreSkippedAndTheLobbyGoesOn) {

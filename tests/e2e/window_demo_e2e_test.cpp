@@ -1,6 +1,6 @@
 // The demo in a real window: the client program on a private X display against the test server,
-// playing the demo steps (a guest sign-in into the lobby), then the screenshot of the lobby; then
-// every demo-<subject>.steps beside them.
+// playing the demo steps (a guest sign-in into the lobby), then the screenshot of the lobby; and
+// every demo-<subject>.steps beside them, each a test of its own.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -15,6 +15,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/testserver_process.h"  // IWYU pragma: keep
@@ -28,10 +29,11 @@ using namespace std::chrono_literals;
 
 const fs::path kRoot = CASINO_SOURCE_ROOT;
 
-// Runs the client with `args` and DISPLAY set; returns its exit status (-1: killed at the limit)
-// and what it printed.
+// Runs the client with `args` and DISPLAY set (and `env` over the defaults); returns its exit
+// status (-1: killed at the limit) and what it printed.
 int RunClient(const std::vector<std::string>& args, const std::string& display, std::string& out,
-              std::chrono::seconds limit, const fs::path& cwd = {}) {
+              std::chrono::seconds limit, const fs::path& cwd = {},
+              const std::vector<std::pair<std::string, std::string>>& env = {}) {
   int pipe_fds[2];
   if (::pipe(pipe_fds) != 0) return -1;
   pid_t pid = ::fork();
@@ -46,6 +48,7 @@ int RunClient(const std::vector<std::string>& args, const std::string& display, 
     ::setenv("DISPLAY", display.c_str(), 1);
     ::setenv("SDL_RENDER_DRIVER", "software", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // the window test stays silent
+    for (const auto& [name, value] : env) ::setenv(name.c_str(), value.c_str(), 1);
     // Screenshots a demo's steps take land in the test's folder, not the source tree.
     if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(126);
     std::string path = CLIENT_PATH;
@@ -120,37 +123,90 @@ TEST(WindowDemoEndToEndTest, AGuestReachesTheLobbyInAWindow) {
   }
   EXPECT_GT(colours.size(), 50u) << "the lobby looks blank";
 
-  // Every later screen's and table's demo: scenarios/demo-<subject>.steps against the shared demo
-  // scenario, each from a fresh data folder.
+  fs::remove_all(dir);
+}
+
+// Every later screen's and table's demo, scenarios/demo-<subject>.steps, against the shared demo
+// scenario, each on a display, a server and a data folder of its own, so that the demos run side
+// by side.
+std::vector<fs::path> DemoSteps() {
   std::vector<fs::path> demos;
-  for (const auto& entry : fs::directory_iterator(kRoot / "tools/testserver/scenarios")) {
+  std::error_code error;
+  for (const auto& entry :
+       fs::directory_iterator(kRoot / "tools/testserver/scenarios", error)) {
     const std::string name = entry.path().filename().string();
     if (name.rfind("demo-", 0) == 0 && entry.path().extension() == ".steps") {
       demos.push_back(entry.path());
     }
   }
   std::sort(demos.begin(), demos.end());
-  for (const fs::path& demo : demos) {
-    e2e::TestServerProcess demo_server;
-    e2e::TestServerListeners demo_listeners;
-    const std::vector<std::string> server_args = {
-        "--scenario", scenario.string(), "--cert-dir", (dir / "cert").string(), "--master-port",
-        "0",          "--game-port",     "0"};
-    ASSERT_TRUE(demo_server.Start(server_args, demo_listeners)) << demo;
-    std::string demo_out;
-    const fs::path data = dir / ("data-" + demo.stem().string());
-    // The desktop's stand-in store sells the demo's packages.
-    fs::create_directories(data);
-    std::ofstream(data / "client.settings")
-        << "store_catalogue = " << (kRoot / "tools/testserver/scenarios/demo-store.json").string()
-        << "\n";
-    const int demo_code =
-        RunClient({"--master", "127.0.0.1:" + std::to_string(demo_listeners.master_port), "--pin",
-                   demo_listeners.fingerprint, "--data-dir", data.string(), "--trace", "--script",
-                   demo.string()},
-                  display.display(), demo_out, 120s, dir);
-    EXPECT_EQ(demo_code, 0) << demo << "\n" << demo_out;
+  return demos;
+}
+
+class WindowDemoStepsTest : public testing::TestWithParam<fs::path> {};
+
+TEST_P(WindowDemoStepsTest, PlaysInAWindow) {
+  const std::string xvfb = platform::render::testing::FindOnPath("Xvfb");
+  if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+  const fs::path scenario = kRoot / "tools/testserver/scenarios/demo.json";
+  const fs::path& demo = GetParam();
+  platform::render::testing::PrivateDisplay display(xvfb);
+  ASSERT_FALSE(display.display().empty()) << "Xvfb did not start";
+  const fs::path dir = fs::temp_directory_path() /
+                       (demo.stem().string() + "_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  e2e::TestServerProcess server;
+  e2e::TestServerListeners listeners;
+  ASSERT_TRUE(server.Start({"--scenario", scenario.string(), "--cert-dir", (dir / "cert").string(),
+                            "--master-port", "0", "--game-port", "0"},
+                           listeners))
+      << demo;
+  const fs::path data = dir / "data";
+  // The desktop's stand-in store sells the demo's packages.
+  fs::create_directories(data);
+  std::ofstream(data / "client.settings")
+      << "store_catalogue = " << (kRoot / "tools/testserver/scenarios/demo-store.json").string()
+      << "\n";
+  std::string out;
+  const int code =
+      RunClient({"--master", "127.0.0.1:" + std::to_string(listeners.master_port), "--pin",
+                 listeners.fingerprint, "--data-dir", data.string(), "--trace", "--script",
+                 demo.string()},
+                display.display(), out, 120s, dir);
+  EXPECT_EQ(code, 0) << demo << "\n" << out;
+  fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demos, WindowDemoStepsTest, testing::ValuesIn(DemoSteps()),
+                         [](const testing::TestParamInfo<fs::path>& info) {
+                           std::string name = info.param.stem().string();
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+// Without a sound device the window still opens, and the start says so in one line of its own:
+// ALSA, given a configuration that names no device, prints nothing of its own.
+TEST(WindowDemoEndToEndTest, WithoutASoundDeviceTheStartSaysSoOnce) {
+  const std::string xvfb = platform::render::testing::FindOnPath("Xvfb");
+  if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+  platform::render::testing::PrivateDisplay display(xvfb);
+  ASSERT_FALSE(display.display().empty()) << "Xvfb did not start";
+  const fs::path dir = fs::temp_directory_path() / ("no_sound_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "alsa.conf") << "";
+  std::string out;
+  const int code = RunClient({"--data-dir", (dir / "data").string(), "--seconds", "1"},
+                             display.display(), out, 60s, {},
+                             {{"SDL_AUDIODRIVER", "alsa"},
+                              {"ALSA_CONFIG_PATH", (dir / "alsa.conf").string()}});
+  EXPECT_EQ(code, 0) << out;
+  EXPECT_EQ(out.find("ALSA lib"), std::string::npos) << out;
+  size_t lines = 0;
+  for (size_t at = out.find("cannot open an audio device"); at != std::string::npos;
+       at = out.find("cannot open an audio device", at + 1)) {
+    ++lines;
   }
+  EXPECT_EQ(lines, 1u) << out;
   fs::remove_all(dir);
 }
 

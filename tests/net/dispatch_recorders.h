@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/ui_hooks.h"
-#include "net/dispatch_targets.h"
+#include "net/dispatch/dispatch_targets.h"
 
 namespace net::testing {
 
@@ -216,6 +216,7 @@ struct Menu : IPanel_Menu, Recorder {
   void SetKhuyenMaiMarkVisible(bool v) override { Add("SetKhuyenMaiMarkVisible", Str(v)); }
   void SetUsername(const std::string& text) override { Add("SetUsername", text); }
   void ClickNapThe() override { Add("ClickNapThe"); }
+  void CapNhatVqmm() override { Add("CapNhatVqmm"); }
 };
 
 struct GameList : IPanel_DSGame, Recorder {
@@ -344,6 +345,10 @@ struct Wheel : IGame_VQMM, Recorder {
   explicit Wheel(Calls* c) : Recorder(c, "Game_VQMM") {}
   CASINO_PANEL_RS(MuaLuotQuayVQMM)
   CASINO_PANEL_RS(QuayVQMM)
+  CASINO_PANEL_RS(MoVQMM)
+  void CapNhatLaiSoLuot() override { Add("CapNhatLaiSoLuot"); }
+  void CapNhatLaiSoGold() override { Add("CapNhatLaiSoGold"); }
+  void CheckAutoSauXemQC() override { Add("CheckAutoSauXemQC"); }
 };
 struct Dice : IPanel_GameTaiXiu, Recorder {
   explicit Dice(Calls* c) : Recorder(c, "Panel_GameTaiXiu") {}

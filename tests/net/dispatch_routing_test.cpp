@@ -14,7 +14,7 @@
 #include "core/pending_purchases.h"
 #include "net/command_codes.h"
 #include "net/dispatch_fakes.h"
-#include "net/parser_data_recive.h"
+#include "net/dispatch/parser_data_recive.h"
 #include "platform/ui/localization.h"
 
 namespace net {

@@ -1,6 +1,6 @@
 // The lobby and table-entry replies.
 
-#include "net/lobby_replies.h"
+#include "net/dispatch/lobby_replies.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "net/command_codes.h"
 #include "net/dispatch_fakes.h"
-#include "net/parser_data_recive.h"
+#include "net/dispatch/parser_data_recive.h"
 #include "platform/ui/localization.h"
 
 namespace net {

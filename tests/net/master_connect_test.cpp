@@ -5,8 +5,8 @@
 #include "core/lop_luu_tru_chung.h"
 #include "net/command_codes.h"
 #include "net/connection_fixture.h"
-#include "net/dispatch_targets.h"
-#include "net/parser_data_receive_master.h"
+#include "net/dispatch/dispatch_targets.h"
+#include "net/dispatch/parser_data_receive_master.h"
 
 namespace net::testing {
 namespace {

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/config_cache.h"
+#include "core/config/config_cache.h"
 #include "net/command_codes.h"
 #include "net/dispatch_fakes.h"
-#include "net/parser_data_receive_master.h"
+#include "net/dispatch/parser_data_receive_master.h"
 #include "platform/ui/localization.h"
 
 namespace net {

@@ -10,7 +10,7 @@
 
 #include "net/command_codes.h"
 #include "net/dispatch_fakes.h"
-#include "net/parser_data_recive.h"
+#include "net/dispatch/parser_data_recive.h"
 #include "platform/engine/test_world.h"
 #include "table/nguoi_choi_chinh.h"
 

@@ -3,6 +3,7 @@
 // standing up, leaving, and the responses that reach a table that is gone.
 #include <gtest/gtest.h>
 
+#include "lobby/shell/lobby_util.h"
 #include "table/table_fixture.h"
 
 namespace table::testing {
@@ -130,6 +131,70 @@ TEST_F(BanChoiEntryTest, AnyJoinReplyOpensTheGateAndEndsTheWait) {
   const int bet_lists = CountSent(Cmd(HanhDong::LayDSMucCuoc));
   Respond(HanhDong::VaoBan, JoinReply({{kUser, 0}}));
   EXPECT_EQ(CountSent(Cmd(HanhDong::LayDSMucCuoc)), bet_lists + 1);
+}
+
+// A join reply names its game (key 5). The table that shows is always the current game's board,
+// so that every later message, the leave's answer included, reaches it.
+TEST_F(BanChoiEntryTest, AJoinReplyForAnotherGameNeverLeavesTheShownTableDeaf) {
+  auto& session = core::LopLuuTruChung::getInst();
+  // A game without a board here while a table shows: skipped, the table as it was.
+  Enter();
+  Join({{kUser, 0}, {7, 1}});
+  BanChoi_Chung* tien_len = &board();
+  Respond(HanhDong::VaoBan, Keys({{5, uint8_t{20}}}));
+  EXPECT_EQ(session.GameIDCurrent, EnumGameId::GTLMN);
+  EXPECT_EQ(lobby().CurrentBoard(), tien_len);
+  EXPECT_EQ(tien_len->GameId, EnumGameId::GTLMN);
+  EXPECT_EQ(tien_len->TimNguoiChoiTheoID(7), &seat(1)) << "the table as it was";
+  EXPECT_TRUE(logs.Contains("", "while a table is open; skipped"));
+  // Nor does the table itself take a game whose board is another.
+  tien_len->JoinBoardResponse(OperationResponse{200, 0, "", Keys({{5, uint8_t{20}}})});
+  EXPECT_EQ(session.GameIDCurrent, EnumGameId::GTLMN);
+  EXPECT_EQ(lobby().CurrentBoard(), tien_len);
+
+  // A game with a board here: entered as from the lobby; only its board shows.
+  ParameterTable chan = JoinReply({{kUser, 0}, {8, 2}});
+  chan.Set(5, static_cast<uint8_t>(EnumGameId::GChan));
+  Respond(HanhDong::VaoBan, chan);
+  EXPECT_EQ(session.GameIDCurrent, EnumGameId::GChan);
+  ASSERT_NE(lobby().CurrentBoard(), tien_len);
+  EXPECT_EQ(board().GameId, EnumGameId::GChan);
+  EXPECT_TRUE(Shown(board().object()));
+  EXPECT_NE(board().TimNguoiChoiTheoID(8), nullptr);
+  EXPECT_FALSE(Shown(tien_len->object()));
+  EXPECT_FALSE(session.ChuaDuocVaoBan);
+  // The leave's answer reaches it.
+  Event(HanhDong::ThoatBanChoi, Keys({{1, kUser}}));
+  EXPECT_FALSE(board().object().active_self());
+  EXPECT_FALSE(Shown(hud().object()));
+
+  // At the lobby (no table shows), a join for a game without a board here enters that game: its
+  // notice, and the seat is left again.
+  session.ChuaDuocVaoBan = true;
+  const int leaves = CountSent(Cmd(HanhDong::ThoatBanChoi));
+  ParameterTable phom = JoinReply({{kUser, 0}});
+  phom.Set(5, static_cast<uint8_t>(EnumGameId::GPhom));
+  Respond(HanhDong::VaoBan, phom);
+  EXPECT_EQ(session.GameIDCurrent, EnumGameId::GPhom);
+  EXPECT_EQ(CountSent(Cmd(HanhDong::ThoatBanChoi)), leaves + 1);
+  EXPECT_FALSE(Shown(hud().object()));
+  EXPECT_EQ(lobby().CurrentBoard(), nullptr);
+}
+
+// Nor does any other message that names a game while a table shows: the table stays current.
+TEST_F(BanChoiEntryTest, MessagesNamingAnotherGameLeaveTheShownTableCurrent) {
+  Enter();
+  Join({{kUser, 0}});
+  BanChoi_Chung* tien_len = &board();
+  Event(HanhDong::CapNhatThongTinBan, Keys({{5, uint8_t{20}}, {7, int64_t{2000}}}));
+  Respond(HanhDong::VaoMiniGame, Keys({{1, uint8_t{5}}}));
+  Respond(HanhDong::VaoGame, Keys({{1, uint8_t{2}}}));
+  EXPECT_EQ(core::LopLuuTruChung::getInst().GameIDCurrent, EnumGameId::GTLMN);
+  EXPECT_EQ(lobby().CurrentBoard(), tien_len);
+  EXPECT_EQ(tien_len->Bet, 2000) << "the rest of the update applies";
+  EXPECT_EQ(CountSent(Cmd(HanhDong::LayDSMucCuoc)), 0);
+  Event(HanhDong::ThoatBanChoi, Keys({{1, kUser}}));
+  EXPECT_FALSE(Shown(tien_len->object()));
 }
 
 TEST_F(BanChoiEntryTest, AJoinWithoutKey4HasNoGameRunning) {
@@ -359,6 +424,32 @@ TEST_F(BanChoiEntryTest, TheUsersLeaveReturnsToTheTableList) {
   EXPECT_FALSE(Shown(hud().object()));
   EXPECT_TRUE(lobby().BetListVisible());
   EXPECT_EQ(CountSent(Cmd(HanhDong::LayDSMucCuoc)), 1);
+}
+
+// "Rời" waits for its answer as the lobby's requests do: a server that never answers is told to the
+// player, who can tap again; the answer, a reply or the user's leave event, ends the wait.
+TEST_F(BanChoiEntryTest, ALeaveNobodyAnswersIsToldAndCanBeTappedAgain) {
+  Enter();
+  Join({{kUser, 0}, {7, 1}});
+  ASSERT_FALSE(loading);
+  hud().ClickThoatBan();
+  EXPECT_EQ(CountSent(Cmd(HanhDong::ThoatBanChoi)), 1);
+  EXPECT_TRUE(loading);
+  tw.Step(lobby::detail::ReplyTimeoutSeconds() + 0.5);
+  EXPECT_FALSE(loading);
+  EXPECT_EQ(toasts->shown, std::vector<std::string>{platform::ui::Localize("maychukhongtraloi")});
+  EXPECT_TRUE(Shown(board().object())) << "still at the table";
+
+  hud().ClickThoatBan();
+  EXPECT_EQ(CountSent(Cmd(HanhDong::ThoatBanChoi)), 2);
+  Respond(HanhDong::ThoatBanChoi, Keys({{1, true}}));  // registered to leave after the hand
+  EXPECT_FALSE(loading);
+  hud().ClickThoatBan();
+  Event(HanhDong::ThoatBanChoi, Keys({{1, kUser}}));
+  EXPECT_FALSE(Shown(board().object()));
+  EXPECT_FALSE(core::LoadingWaits::Instance().awaits(core::WaitChannel::kGame,
+                                                     Cmd(HanhDong::ThoatBanChoi)));
+  EXPECT_EQ(toasts->shown.size(), 1u);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // up, and the user leaves back to the table list.
 #include <gtest/gtest.h>
 
-#include "table/fill_timer.h"
+#include "table/effects/fill_timer.h"
 #include "table/table_fixture.h"
 
 namespace table::testing {

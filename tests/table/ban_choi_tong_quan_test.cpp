@@ -3,6 +3,8 @@
 // and the settings panel's moves and confirm).
 #include <gtest/gtest.h>
 
+#include "core/lop_luu_tru_chung.h"
+#include "lobby/shell/panel_global_controller.h"
 #include "platform/audio/audio.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/animation.h"
@@ -221,6 +223,26 @@ TEST_F(BanChoiTongQuanTest, TheSettingsPanelSlidesInAndConfirmsBothToggles) {
   tw.Step(0.55);
   EXPECT_EQ(object->local_position(), Popup_ThietLapBanChoi::kMo);
   EXPECT_FALSE(panel.daDong);
+}
+
+TEST_F(BanChoiTongQuanTest, TheWebsiteLineStaysOffTheTable) {
+  lobby::RegisterPanelGlobalTemplate(tw->resources());
+  auto* overlay = tw->Instantiate("PanelGlobal")->GetComponent<lobby::PanelGlobal_Controller>();
+  ASSERT_NE(overlay, nullptr);
+  auto& config = core::LopLuuTruChung::getInst().clientConfig;
+  config.Website = "www.example.vn";
+  config.BattatKhoiDongGame = core::BatTatKhoiDongGame{};
+  config.BattatKhoiDongGame->BatTatWebsite = true;
+  overlay->ThietLapLaiConfig();
+  EXPECT_TRUE(overlay->lblwebsite->object().active_self()) << "in the lobby";
+  Enter();
+  Join({{kUser, 0}});
+  tw.StepFrames(1);
+  EXPECT_FALSE(overlay->lblwebsite->object().active_self())
+      << "at a table it would lie under the hand";
+  hud().object().SetActive(false);
+  tw.StepFrames(1);
+  EXPECT_TRUE(overlay->lblwebsite->object().active_self()) << "back in the lobby";
 }
 
 }  // namespace

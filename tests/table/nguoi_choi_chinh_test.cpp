@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/animation.h"
-#include "table/fill_timer.h"
-#include "table/hieu_ung_tra_tien.h"
-#include "table/quan_ly_hieu_ung.h"
+#include "table/effects/fill_timer.h"
+#include "table/effects/hieu_ung_tra_tien.h"
+#include "table/effects/quan_ly_hieu_ung.h"
 #include "table/sanh.h"
 #include "table/table_fixture.h"
 

@@ -14,7 +14,7 @@
 
 #include "core/fakes.h"
 #include "lobby/lobby_fixture.h"
-#include "lobby/panel_controller.h"
+#include "lobby/shell/panel_controller.h"
 #include "net/command_codes.h"
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"

@@ -15,10 +15,10 @@
 #include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "table/ban_choi_tong_quan.h"
-#include "table/dong_ho_dem_nguoc.h"
-#include "table/hieu_ung_tra_tien.h"
-#include "table/item_la_bai.h"
-#include "table/quan_ly_hieu_ung_ban.h"
+#include "table/effects/dong_ho_dem_nguoc.h"
+#include "table/effects/hieu_ung_tra_tien.h"
+#include "table/card/item_la_bai.h"
+#include "table/effects/quan_ly_hieu_ung_ban.h"
 
 namespace games::maubinh {
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/sounds_manager.h"
+#include "core/ui/sounds_manager.h"
 #include "core/tool_format.h"
 #include "core/user_infor.h"
 #include "games/maubinh/ban_choi_mau_binh.h"
@@ -18,11 +18,11 @@
 #include "platform/engine/world.h"
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
-#include "table/dong_ho_dem_nguoc.h"
-#include "table/hieu_ung_tra_tien.h"
-#include "table/item_la_bai.h"
-#include "table/quan_ly_hieu_ung.h"
-#include "table/quan_ly_hieu_ung_ban.h"
+#include "table/effects/dong_ho_dem_nguoc.h"
+#include "table/effects/hieu_ung_tra_tien.h"
+#include "table/card/item_la_bai.h"
+#include "table/effects/quan_ly_hieu_ung.h"
+#include "table/effects/quan_ly_hieu_ung_ban.h"
 
 namespace games::maubinh {
 
@@ -298,12 +298,18 @@ void BanChoi_MauBinh::XoaBaiChiaTam(Object* holder) {
 // --- The result response and the comparison ---
 
 void BanChoi_MauBinh::Respon_TinhKetQuaVanChoi(const table::OperationResponse& r) {
+  // Read first: a result that names nobody would end the arranging and leave "computing the
+  // result" up for the rest of the hand.
+  KetQuaSoChi kq = DocKetQuaSoChi(r.parameters, ChiAt());
+  if (kq.dsidnc.empty() && kq.DSIDLung.empty() && kq.DSIDToiTrang.empty()) {
+    BoQua(kKQ, "a result that names no player; the table is left as it is");
+    return;
+  }
   DungDongHoKetQua();
   HienNut(btnBinhLai, false);
   HienPanel(false);
   AnKetQuaChi();
   BatDongHoXepBai(-1);
-  KetQuaSoChi kq = DocKetQuaSoChi(r.parameters, ChiAt());
   for (size_t i = 0; i < kq.DSIDLung.size(); ++i) {
     NguoiChoi_MauBinh* seat = Ghe(kq.DSIDLung[i]);
     if (!seat) continue;

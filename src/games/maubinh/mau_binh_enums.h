@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/sounds_manager.h"
+#include "core/ui/sounds_manager.h"
 #include "net/command_codes.h"
-#include "net/reply_util.h"
+#include "net/dispatch/reply_util.h"
 #include "platform/messaging/value.h"
 #include "platform/services/json_record.h"
 

@@ -9,7 +9,7 @@
 // the chi count, the outcome, total and instant-win labels and the arranging status.
 #include <string>
 
-#include "core/layout_kit.h"
+#include "core/ui/layout_kit.h"
 #include "games/maubinh/ban_choi_mau_binh.h"
 #include "games/maubinh/nguoi_choi_mau_binh.h"
 #include "games/maubinh/panel_xep_bai_mau_binh.h"
@@ -17,10 +17,10 @@
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
-#include "table/dong_ho_dem_nguoc.h"
-#include "table/effects_layout.h"
-#include "table/item_la_bai_layout.h"
-#include "table/timers_layout.h"
+#include "table/effects/dong_ho_dem_nguoc.h"
+#include "table/effects/effects_layout.h"
+#include "table/card/item_la_bai_layout.h"
+#include "table/effects/timers_layout.h"
 
 namespace games::maubinh {
 
@@ -134,12 +134,16 @@ Board& BuildBoard(TemplateBuilder& b) {
       .object()
       .SetActive(false);
   b.Wire(&board.btnBinhLai, "btnBinhLai");
+  // The table's banners over the seats and their hands, under the arranging panel.
   Object& effects = Node(root, "QLHieuUngBan");
+  AddPanel(effects, 38);
   table::BuildQuanLyHieuUngBan(b, effects, "QLHieuUngBan");
   b.Wire(&board.QLHieuUngBan, "QLHieuUngBan");
   // The sweep factors of the table's sweep banners.
-  AddLabel(root, "lblHeSoSapLangThang", {0, -60, 0}, "", 40, 32);
-  AddLabel(root, "lblHeSoSapLangThua", {0, -60, 0}, "", 40, 32);
+  // The sweep factors hold colour-glyph text: their font says so to the window.
+  for (const char* name : {"lblHeSoSapLangThang", "lblHeSoSapLangThua"}) {
+    AddLabel(root, name, {0, -60, 0}, "", 40, 32).font = std::string(platform::ui::kColourGlyphFont);
+  }
   b.Wire(&board.lblHeSoSapLangThang, "lblHeSoSapLangThang");
   b.Wire(&board.lblHeSoSapLangThua, "lblHeSoSapLangThua");
 
@@ -217,9 +221,11 @@ void BuildSeat(TemplateBuilder& b) {
   b.Wire(&seat.lblToiTrang, "lblToiTrang");
   AddLabel(root, "lblTrangThaiXep", {195, 25, 0}, "", 22, 16).object().SetActive(false);
   b.Wire(&seat.lblTrangThaiXep, "lblTrangThaiXep");
-  // The sweep factors beside the seat's sweep banners.
-  AddLabel(root, "lblHeSoSapLangThang", {0, -40, 0}, "", 30, 20);
-  AddLabel(root, "lblHeSoSapLangThua", {0, -40, 0}, "", 30, 20);
+  // The sweep factors under the seat's frame, below its sweep banner: the avatar and the
+  // balance stay readable.
+  for (const char* name : {"lblHeSoSapLangThang", "lblHeSoSapLangThua"}) {
+    AddLabel(root, name, {0, -118, 0}, "", 30, 20).font = std::string(platform::ui::kColourGlyphFont);
+  }
   b.Wire(&seat.lblHeSoSapLangThang, "lblHeSoSapLangThang");
   b.Wire(&seat.lblHeSoSapLangThua, "lblHeSoSapLangThua");
 }

@@ -9,9 +9,9 @@
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
-#include "table/hieu_ung_tra_tien.h"
-#include "table/item_la_bai.h"
-#include "table/quan_ly_hieu_ung.h"
+#include "table/effects/hieu_ung_tra_tien.h"
+#include "table/card/item_la_bai.h"
+#include "table/effects/quan_ly_hieu_ung.h"
 
 namespace games::maubinh {
 
@@ -42,7 +42,7 @@ NguoiChoi_MauBinh::NguoiChoi_MauBinh() {
   ViTriBaiChi1 = {Vec3{0, 130, 0}, {35, 130, 0}, {70, 130, 0}};
   ViTriBaiChi2 = {Vec3{0, 65, 0}, {35, 65, 0}, {70, 65, 0}, {105, 65, 0}, {140, 65, 0}};
   ViTriBaiChi3 = {Vec3{0, 0, 0}, {45, 0, 0}, {90, 0, 0}, {135, 0, 0}, {180, 0, 0}};
-  ViTriKieuBai = {Vec3{195, -110, 0}, {195, -110, 0}, {-195, -125, 0}, {-195, -110, 0}};
+  ViTriKieuBai = {Vec3{195, -110, 0}, {195, -110, 0}, {-195, -141, 0}, {-195, -110, 0}};
   ViTriToiTrang = {Vec3{200, -105, 0}, {180, -65, 0}, {-180, -150, 0}, {-180, -105, 0}};
   ViTriTrangThaiXep = {Vec3{195, 25, 0}, {190, 25, 0}, {-220, 5, 0}, {-220, 25, 0}};
   ViTriNenDiem = {Vec3{190, 65, 0}, {190, 65, 0}, {-210, 50, 0}, {-210, 65, 0}};

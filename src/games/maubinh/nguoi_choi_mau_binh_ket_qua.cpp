@@ -9,8 +9,8 @@
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
-#include "table/item_la_bai.h"
-#include "table/quan_ly_hieu_ung.h"
+#include "table/card/item_la_bai.h"
+#include "table/effects/quan_ly_hieu_ung.h"
 
 namespace games::maubinh {
 
@@ -71,8 +71,15 @@ void NguoiChoi_MauBinh::MoChiTrongBoBai(int chi) {
     // Half as large again as at rest.
     item->PhongToTu(Vec3{1, 1, 1} * kCoBai, Vec3{1.5f, 1.5f, 1.5f} * kCoBai, 0.4f, {}, 0.2f);
   }
-  if (slchi && !items.empty() && items.back()) {
-    slchi->set_position(items.back()->object().position() + Vec3{0.16f, 0.1f, 0});
+  if (slchi && !items.empty() && items.back() && items.front()) {
+    // Past the chi's outer end, away from the avatar: a seat whose hand lies left of it (the top
+    // and the right seats) takes the count left of the chi's first card.
+    const Vec3 last = items.back()->object().position();
+    if (last.x < object().position().x) {
+      slchi->set_position(items.front()->object().position() + Vec3{-0.16f, 0.1f, 0});
+    } else {
+      slchi->set_position(last + Vec3{0.16f, 0.1f, 0});
+    }
   }
 }
 

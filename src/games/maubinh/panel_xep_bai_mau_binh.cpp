@@ -12,7 +12,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
-#include "table/item_la_bai.h"
+#include "table/card/item_la_bai.h"
 
 namespace games::maubinh {
 

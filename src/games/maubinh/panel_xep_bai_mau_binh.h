@@ -14,12 +14,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/small_widgets.h"
+#include "core/ui/small_widgets.h"
 #include "games/maubinh/xep_bai.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/drag_drop.h"
 #include "table/card/class_la_bai.h"
+#include "table/card/la_bai_keo_tha_chung.h"
 
 namespace platform::ui {
 class Label;
@@ -38,7 +39,7 @@ class BanChoi_MauBinh_ChiAt;
 
 // One card of the panel: dragged onto another card, or tapped and then another tapped, the two
 // exchange places, chi and slots, and the panel is told.
-class LaBaiKeoTha : public platform::ui::DragDropItem {
+class LaBaiKeoTha : public platform::ui::DragDropItem, public table::LaBaiKeoThaChung {
  public:
   using Vec3 = platform::engine::Vec3;
   using Color = platform::engine::Color;

@@ -7,9 +7,9 @@
 #include <limits>
 
 #include "core/lop_luu_tru_chung.h"
-#include "core/sounds_manager.h"
+#include "core/ui/sounds_manager.h"
 #include "core/tool.h"
-#include "core/tool_effect.h"
+#include "core/ui/tool_effect.h"
 #include "core/user_infor.h"
 #include "games/phom/ban_choi_phom_doc.h"
 #include "net/command_codes.h"
@@ -23,7 +23,7 @@
 #include "table/ban_choi_tong_quan.h"
 #include "table/bo_cuc_ghe.h"
 #include "table/card/class_thiet_lap_game.h"
-#include "table/hieu_ung_tra_tien.h"
+#include "table/effects/hieu_ung_tra_tien.h"
 
 namespace games::phom {
 

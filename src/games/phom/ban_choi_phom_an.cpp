@@ -1,7 +1,7 @@
 // The Phom table's eating: the pre-selection, the eat button and its refusal, and the eat event
 // with its card flight, discard move, first-to-show marker and payment.
 #include "core/tool.h"
-#include "core/tool_effect.h"
+#include "core/ui/tool_effect.h"
 #include "core/user_infor.h"
 #include "games/phom/ban_choi_phom.h"
 #include "games/phom/ban_choi_phom_doc.h"
@@ -9,8 +9,8 @@
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/ui/sprite.h"
-#include "table/hieu_ung_tra_tien.h"
-#include "table/quan_ly_hieu_ung.h"
+#include "table/effects/hieu_ung_tra_tien.h"
+#include "table/effects/quan_ly_hieu_ung.h"
 
 namespace games::phom {
 

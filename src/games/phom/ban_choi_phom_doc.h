@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/sounds_manager.h"
+#include "core/ui/sounds_manager.h"
 #include "games/phom/phom_enums.h"
 #include "net/command_codes.h"
-#include "net/reply_util.h"
+#include "net/dispatch/reply_util.h"
 #include "platform/engine/log.h"
 #include "platform/messaging/value.h"
 

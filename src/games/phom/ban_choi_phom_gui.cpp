@@ -198,6 +198,9 @@ void BanChoi_Phom::GuiBai(const table::EventData& e) {
     net::detail::Skipped(static_cast<int32_t>(kTag), "a lay-off by a player without a seat");
   }
   const int32_t next = p.Get<int32_t>(9).value_or(-1);
+  // The actor who goes on is the current player, as after a show: the buttons shown to the user
+  // act only for the current player. (The countdown is left as it runs.)
+  if (next != who) TurnPlayer = Ghe(next);
   HienCacNutHanhDong(next, DocHanhDong(p.GetIntegers(10)));
 }
 

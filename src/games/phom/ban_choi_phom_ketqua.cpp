@@ -4,18 +4,18 @@
 // left out skips that step for that player, and the routine still reaches the next hand.
 #include <algorithm>
 
-#include "core/sounds_manager.h"
+#include "core/ui/sounds_manager.h"
 #include "core/tool.h"
 #include "core/user_infor.h"
 #include "games/phom/ban_choi_phom.h"
 #include "games/phom/ban_choi_phom_doc.h"
-#include "net/reply_util.h"
+#include "net/dispatch/reply_util.h"
 #include "platform/engine/log.h"
 #include "platform/ui/sprite.h"
 #include "table/ban_choi_tong_quan.h"
-#include "table/hieu_ung.h"
-#include "table/hieu_ung_tra_tien.h"
-#include "table/quan_ly_hieu_ung_ban.h"
+#include "table/effects/hieu_ung.h"
+#include "table/effects/hieu_ung_tra_tien.h"
+#include "table/effects/quan_ly_hieu_ung_ban.h"
 
 namespace games::phom {
 

@@ -4,7 +4,7 @@
 #include "games/phom/ban_choi_phom.h"
 #include "games/phom/ban_choi_phom_doc.h"
 #include "platform/ui/sprite.h"
-#include "table/quan_ly_hieu_ung.h"
+#include "table/effects/quan_ly_hieu_ung.h"
 
 namespace games::phom {
 

@@ -10,7 +10,7 @@
 #include "platform/ui/sprite.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/card/class_thiet_lap_game.h"
-#include "table/quan_ly_hieu_ung_ban.h"
+#include "table/effects/quan_ly_hieu_ung_ban.h"
 
 namespace games::phom {
 

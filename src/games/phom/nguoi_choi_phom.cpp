@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/main_appilication.h"
-#include "core/sounds_manager.h"
+#include "core/ui/main_appilication.h"
+#include "core/ui/sounds_manager.h"
 #include "core/tool.h"
 #include "core/user_infor.h"
 #include "games/phom/ban_choi_phom.h"
@@ -16,8 +16,8 @@
 #include "platform/ui/sprite.h"
 #include "table/ban_choi_chung.h"
 #include "table/card/class_thiet_lap_game.h"
-#include "table/hieu_ung.h"
-#include "table/quan_ly_hieu_ung.h"
+#include "table/effects/hieu_ung.h"
+#include "table/effects/quan_ly_hieu_ung.h"
 
 namespace games::phom {
 namespace {
@@ -279,13 +279,18 @@ void NguoiChoi_Phom::Active_LaBaiCanh(bool show) {
   RemainCardsArea->SetActive(true);
   if (!sprCard) return;
   Vec3 at = RemainCardsArea->position();
-  if (ViTriClient != 1) at += Vec3{0.12f, 0, 0} * static_cast<float>(DSLaBaiAnItems.size());
+  // Beside the eaten cards, away from the avatar.
+  const float away = RemainCardsArea->position().x < object().position().x ? -0.12f : 0.12f;
+  if (ViTriClient != 1) at += Vec3{away, 0, 0} * static_cast<float>(DSLaBaiAnItems.size());
   sprCard->object().set_position(at);
 }
 
 void NguoiChoi_Phom::MoTatCaBai(std::span<const int32_t> numbers) {
   if (!LaGheMinh() && RemainCardsArea) {
     const Vec3 s = RemainCardsArea->position();
+    // The row runs away from the avatar: leftwards from a box left of the seat (the right and
+    // the top seats), rightwards otherwise.
+    const bool leftwards = s.x < object().position().x;
     const int n = static_cast<int>(numbers.size());
     const bool two_rows = n > 7;
     const int first = two_rows ? n / 2 : n;
@@ -299,14 +304,14 @@ void NguoiChoi_Phom::MoTatCaBai(std::span<const int32_t> numbers) {
       const int pos = row1 ? k : k - first;
       const float y = two_rows && row1 ? s.y + 0.12f : s.y;
       const float dx = 0.08f * static_cast<float>(pos);
-      const Vec3 target{ViTriClient == 1 ? s.x - dx : s.x + dx, y, s.z};
+      const Vec3 target{leftwards ? s.x - dx : s.x + dx, y, s.z};
       item->HienThi(card.SpriteName(), true, std::nullopt, nullptr, Vec3{});
       item->SetCardColor(false, kTrang);
       item->PhongTo(0.2f, {0.8f, 0.8f, 1}, 0);
       item->DichuyenLaBai(s, target, 0.25f, {}, true, 0);
       if (item->Background) item->Background->set_color(kTrang);
       int depth = k + 2;
-      if (ViTriClient == 1) depth = (row1 ? 8 : 10) - pos;
+      if (leftwards) depth = (row1 ? 8 : 10) - pos;
       item->ThietLapDoSau(depth);
     }
   }

@@ -5,7 +5,7 @@
 #include "platform/engine/world.h"
 #include "platform/tween/tweens.h"
 #include "table/ban_choi_chung.h"
-#include "table/item_la_bai_layout.h"
+#include "table/card/item_la_bai_layout.h"
 #include "table/layout_path.h"
 
 namespace games::phom {

@@ -11,7 +11,7 @@
 #include "platform/ui/drag_drop.h"
 #include "platform/ui/sprite.h"
 #include "table/card/class_la_bai.h"
-#include "table/item_la_bai.h"
+#include "table/card/item_la_bai.h"
 
 namespace table {
 class BanChoi_Chung;

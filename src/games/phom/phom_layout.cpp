@@ -4,7 +4,7 @@
 // user's hand (the draw arrow beside the draw button, the eat arrow beside the eat button and the
 // bobbing last-discard pointer under it). The seat "Phom_Player" is the base seat with
 // the points label, three meld buttons, the collusion icon, the side card and the effect players.
-#include "core/layout_kit.h"
+#include "core/ui/layout_kit.h"
 #include "games/phom/ban_choi_phom.h"
 #include "games/phom/nguoi_choi_phom.h"
 #include "games/phom/phom_card_item.h"
@@ -13,7 +13,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/tweener.h"
-#include "table/effects_layout.h"
+#include "table/effects/effects_layout.h"
 #include "table/nguoi_choi_chinh.h"
 
 namespace games::phom {
@@ -32,7 +32,8 @@ void BuildBoard(platform::engine::TemplateBuilder& b) {
   b.Wire(&board.ListPlayerArea, "ListPlayerArea");
   b.Wire(&board.ListCardsArea, "ListCardsArea");
 
-  Object& deck = Node(root, "goBaiGiuaBan", {0, 100, 0});
+  // Clear of the top seat's frame above it.
+  Object& deck = Node(root, "goBaiGiuaBan", {0, 90, 0});
   AddSprite(deck, "Back", 80, 112, 3);
   AddLabel(deck, "lblSoBaiConLaiNoc", {0, -75, 0}, "", 26, 4);
   deck.SetActive(false);
@@ -59,15 +60,19 @@ void BuildBoard(platform::engine::TemplateBuilder& b) {
                                 Call(board, &BanChoi_Phom::ClickKhoaBan));
   lock_button.object().SetActive(false);
   b.Wire(&board.btnThietLapKhoa, "btnThietLapKhoa");
-  Node(lock_button.object(), "sprKhoaBanSettting")
-      .AddComponent<platform::ui::Sprite>()
-      .set_sprite_name("nut-mo-ban");
+  // The lock's face, the button's size: it stays clear of the leave button above it.
+  auto& lock_face = Node(lock_button.object(), "sprKhoaBanSettting")
+                        .AddComponent<platform::ui::Sprite>();
+  lock_face.set_sprite_name("nut-mo-ban");
+  lock_face.SetDimensions(48, 48);
   b.Wire(&board.sprKhoaBanSettting, "btnThietLapKhoa/sprKhoaBanSettting");
 
   AddLabel(root, "lblThongBao", {0, 120, 0}, "", 26, 30).object().SetActive(false);
   b.Wire(&board.lblThongBao, "lblThongBao");
 
+  // The table's banners over the seats, the melds and the action buttons.
   Object& effects = Node(root, "QLHieuUngBan");
+  AddPanel(effects, 30);
   table::BuildQuanLyHieuUngBan(b, effects, "QLHieuUngBan");
   b.Wire(&board.QLHieuUngBan, "QLHieuUngBan");
 

@@ -3,21 +3,21 @@
 #include <algorithm>
 
 #include "core/lop_luu_tru_chung.h"
-#include "core/sounds_manager.h"
+#include "core/ui/sounds_manager.h"
 #include "core/ui_hooks.h"
 #include "core/user_infor.h"
 #include "games/tienlen/rules/luat_choi_sam.h"
 #include "games/tienlen/tien_len_helpers.h"
 #include "net/network_controller.h"
-#include "net/reply_util.h"
+#include "net/dispatch/reply_util.h"
 #include "net/send_data.h"
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/card/class_thiet_lap_game.h"
-#include "table/dong_ho_dem_nguoc.h"
-#include "table/quan_ly_hieu_ung_ban.h"
+#include "table/effects/dong_ho_dem_nguoc.h"
+#include "table/effects/quan_ly_hieu_ung_ban.h"
 
 namespace games::tienlen {
 namespace {

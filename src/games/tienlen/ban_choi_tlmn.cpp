@@ -5,16 +5,16 @@
 
 #include "core/app_services.h"
 #include "core/lop_luu_tru_chung.h"
-#include "core/sounds_manager.h"
+#include "core/ui/sounds_manager.h"
 #include "core/tool.h"
-#include "core/tool_effect.h"
+#include "core/ui/tool_effect.h"
 #include "core/ui_hooks.h"
 #include "core/user_infor.h"
 #include "games/tienlen/rules/luat_choi_tien_len_mien_nam.h"
 #include "games/tienlen/tien_len_helpers.h"
 #include "net/command_codes.h"
 #include "net/network_controller.h"
-#include "net/reply_util.h"
+#include "net/dispatch/reply_util.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
@@ -26,9 +26,9 @@
 #include "platform/ui/tweener.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/card/class_thiet_lap_game.h"
-#include "table/hieu_ung_tra_tien.h"
-#include "table/item_la_bai.h"
-#include "table/quan_ly_hieu_ung_ban.h"
+#include "table/effects/hieu_ung_tra_tien.h"
+#include "table/card/item_la_bai.h"
+#include "table/effects/quan_ly_hieu_ung_ban.h"
 
 namespace games::tienlen {
 namespace {

@@ -81,6 +81,7 @@ void NguoiChoi_Sam::ThietLapBaiCanh(bool show, bool hide_count) {
   Hien(goSoBai, !hide_count);
   const bool last_card = show && SoBaiConLai == 1;
   if (last_card) Hien(goSoBai, true);
+  MatHopSoBai(!hide_count || last_card);
   if (RemainCardsArea) NhayHuyHieu(*RemainCardsArea, last_card);
   if (lblRemainCards) lblRemainCards->set_text(std::to_string(SoBaiConLai));
 }

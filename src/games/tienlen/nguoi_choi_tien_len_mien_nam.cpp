@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "core/main_appilication.h"
-#include "core/sounds_manager.h"
-#include "core/tool_effect.h"
+#include "core/ui/main_appilication.h"
+#include "core/ui/sounds_manager.h"
+#include "core/ui/tool_effect.h"
 #include "core/user_infor.h"
 #include "games/tienlen/ban_choi_tlmn.h"
 #include "games/tienlen/rules/luat_choi_tien_len_mien_nam.h"
@@ -15,8 +15,8 @@
 #include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "table/card/class_thiet_lap_game.h"
-#include "table/item_la_bai.h"
-#include "table/quan_ly_hieu_ung.h"
+#include "table/card/item_la_bai.h"
+#include "table/effects/quan_ly_hieu_ung.h"
 
 namespace games::tienlen {
 namespace {
@@ -244,7 +244,15 @@ void NguoiChoi_TienLenMienNam::onSelectCards(int32_t index, bool allow_suggest) 
 void NguoiChoi_TienLenMienNam::SetCardRemain(bool show, bool hide_count) {
   Hien(RemainCardsArea, show && SoBaiConLai > 0 && !LaGheCuaToi());
   Hien(gosobai, !hide_count);
+  MatHopSoBai(!hide_count);
   if (lblRemainCards) lblRemainCards->set_text(std::to_string(SoBaiConLai));
+}
+
+void NguoiChoi_TienLenMienNam::MatHopSoBai(bool count_shown) {
+  if (!RemainCardsArea) return;
+  if (auto* face = RemainCardsArea->GetComponent<platform::ui::Sprite>()) {
+    face->set_sprite_name(count_shown ? "bg-sobai" : "Back");
+  }
 }
 
 void NguoiChoi_TienLenMienNam::BoLuot() {

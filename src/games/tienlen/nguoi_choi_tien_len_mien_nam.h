@@ -20,7 +20,7 @@
 #include "core/tool.h"
 #include "games/tienlen/rules/card_list.h"
 #include "platform/engine/ref.h"
-#include "table/hieu_ung.h"
+#include "table/effects/hieu_ung.h"
 #include "table/nguoi_choi_chinh.h"
 
 namespace platform::ui {
@@ -140,6 +140,9 @@ class NguoiChoi_TienLenMienNam : public table::NguoiChoi_Chinh {
   virtual bool& CheDoGoiY() { return chedoautonhacbai; }
 
  protected:
+  // The cards-left box's face: its plate under a shown count, a card's back when the count is
+  // hidden (an empty plate would say nothing).
+  void MatHopSoBai(bool count_shown);
   // --- Hooks where the Sam seat differs ---
   // How many cards a dealt hand holds (13 at Tien Len).
   virtual int32_t SoLaMotTay() const;

@@ -2,13 +2,13 @@
 // seat the declaration marks (declared, declined, the declarer's badge), for the board the hidden
 // lock setting button and the declaration window: its clock above the declare and decline
 // buttons, over the middle of the table.
-#include "core/layout_kit.h"
+#include "core/ui/layout_kit.h"
 #include "games/tienlen/ban_choi_sam.h"
 #include "games/tienlen/tien_len_layout.h"
 #include "platform/engine/world.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
-#include "table/timers_layout.h"
+#include "table/effects/timers_layout.h"
 
 namespace games::tienlen {
 

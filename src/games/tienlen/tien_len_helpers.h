@@ -7,9 +7,9 @@
 #include <optional>
 #include <string_view>
 
-#include "core/sounds_manager.h"
+#include "core/ui/sounds_manager.h"
 #include "net/command_codes.h"
-#include "net/reply_util.h"
+#include "net/dispatch/reply_util.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ref.h"
 

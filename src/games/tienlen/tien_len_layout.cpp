@@ -8,13 +8,13 @@
 // switch. The table's effect manager lies over everything.
 #include "games/tienlen/tien_len_layout.h"
 
-#include "core/layout_kit.h"
+#include "core/ui/layout_kit.h"
 #include "games/tienlen/ban_choi_tlmn.h"
 #include "platform/engine/world.h"
 #include "platform/ui/collider.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/tweener.h"
-#include "table/effects_layout.h"
+#include "table/effects/effects_layout.h"
 #include "table/layout_path.h"
 
 namespace games::tienlen {

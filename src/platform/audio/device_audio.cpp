@@ -1,6 +1,7 @@
 #include "platform/audio/device_audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
@@ -8,11 +9,40 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "platform/render/window_libraries.h"
 
 namespace platform::audio {
 namespace {
 
 constexpr const char* kTag = "audio";
+
+// ALSA's library prints its own errors to stderr while SDL probes for a device (eight lines on a
+// machine without sound). While the device opens its error handler is a silent one; what went
+// wrong is still told, once, by our own log line. The library is the one SDL loads by name, so
+// nothing links against it; without it there is nothing to silence.
+void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+class QuietAlsa {
+ public:
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  QuietAlsa() {
+    library_ = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library_) return;
+    set_handler_ = reinterpret_cast<int (*)(Handler)>(
+        ::dlsym(library_, "snd_lib_error_set_handler"));
+    if (set_handler_) set_handler_(&SilentAlsaError);
+  }
+  ~QuietAlsa() {
+    if (set_handler_) set_handler_(nullptr);  // the library's own handler again
+    if (library_) ::dlclose(library_);
+  }
+  QuietAlsa(const QuietAlsa&) = delete;
+  QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+ private:
+  void* library_ = nullptr;
+  int (*set_handler_)(Handler) = nullptr;
+};
 
 // Clip names come from the code, but only plain names ever become file names.
 bool PlainName(std::string_view name) {
@@ -29,7 +59,9 @@ std::unique_ptr<DeviceAudioBackend> DeviceAudioBackend::Open(const DeviceAudioOp
     if (error) *error = std::move(why);
     return nullptr;
   };
+  if (std::string missing; !platform::render::WindowLibrariesAvailable(&missing)) return fail(missing);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  const QuietAlsa quiet;
   const bool started = SDL_WasInit(SDL_INIT_AUDIO) == 0;
   if (started && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     return fail(std::string("cannot start SDL audio: ") + SDL_GetError());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -9,15 +10,23 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/log.h"
 #include "platform/render/raster.h"
+#include "platform/services/file_util.h"
+#include "platform/services/picture.h"
 
 #if CASINO_HAVE_RSVG
 #include <cairo.h>
+#include <dlfcn.h>
 #include <librsvg/rsvg.h>
+
+#include <type_traits>
 #endif
 
 namespace platform::render {
 namespace {
+
+constexpr std::string_view kTag = "render";
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kSuits = {{
     {"bich", "spade"},
@@ -99,16 +108,98 @@ std::optional<std::filesystem::path> FindCardDeck(std::string_view setting) {
 
 #if CASINO_HAVE_RSVG
 
-bool CardDecksSupported() { return true; }
+namespace {
+
+constexpr const char* kSvgLibraryName = "librsvg-2.so.2";
+
+// librsvg and the few cairo and GLib calls it takes, opened the first time a deck is: the SVG
+// stack (librsvg, cairo, pango, GLib, gdk-pixbuf, libxml2 ...) is a large part of what the
+// program would otherwise load at start, and only a window or a screenshot that shows a card
+// needs it. The headers give the types; the library is opened by its system name, and every
+// function below is looked up in it (and in what it brings with it: cairo, GObject, GLib).
+struct SvgLibrary {
+  decltype(&rsvg_handle_new_from_file) new_from_file = nullptr;
+  decltype(&rsvg_handle_get_intrinsic_size_in_pixels) intrinsic_size_in_pixels = nullptr;
+  decltype(&rsvg_handle_get_intrinsic_dimensions) intrinsic_dimensions = nullptr;
+  decltype(&rsvg_handle_get_geometry_for_layer) geometry_for_layer = nullptr;
+  decltype(&rsvg_handle_render_layer) render_layer = nullptr;
+  decltype(&g_object_unref) object_unref = nullptr;
+  decltype(&g_error_free) error_free = nullptr;
+  decltype(&cairo_image_surface_create) image_surface_create = nullptr;
+  decltype(&cairo_surface_status) surface_status = nullptr;
+  decltype(&cairo_create) create = nullptr;
+  decltype(&cairo_scale) scale = nullptr;
+  decltype(&cairo_translate) translate = nullptr;
+  decltype(&cairo_destroy) destroy = nullptr;
+  decltype(&cairo_surface_flush) surface_flush = nullptr;
+  decltype(&cairo_image_surface_get_data) image_surface_get_data = nullptr;
+  decltype(&cairo_image_surface_get_stride) image_surface_get_stride = nullptr;
+  decltype(&cairo_surface_destroy) surface_destroy = nullptr;
+  std::string error;  // why it could not be opened (empty when it was)
+
+  // The library, opened once per process (never closed: GLib does not support being unloaded).
+  static const SvgLibrary& Get() {
+    static const SvgLibrary library = Load();
+    return library;
+  }
+
+ private:
+  static SvgLibrary Load() {
+    SvgLibrary lib;
+    void* handle = dlopen(kSvgLibraryName, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+      const char* why = dlerror();
+      lib.error = std::string("cannot open ") + kSvgLibraryName + ": " + (why ? why : "?");
+      return lib;
+    }
+    bool complete = true;
+    auto find = [&](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(handle, name));
+      if (!fn && complete) {
+        complete = false;
+        lib.error = std::string(kSvgLibraryName) + " has no " + name;
+      }
+    };
+    find(lib.new_from_file, "rsvg_handle_new_from_file");
+    find(lib.intrinsic_size_in_pixels, "rsvg_handle_get_intrinsic_size_in_pixels");
+    find(lib.intrinsic_dimensions, "rsvg_handle_get_intrinsic_dimensions");
+    find(lib.geometry_for_layer, "rsvg_handle_get_geometry_for_layer");
+    find(lib.render_layer, "rsvg_handle_render_layer");
+    find(lib.object_unref, "g_object_unref");
+    find(lib.error_free, "g_error_free");
+    find(lib.image_surface_create, "cairo_image_surface_create");
+    find(lib.surface_status, "cairo_surface_status");
+    find(lib.create, "cairo_create");
+    find(lib.scale, "cairo_scale");
+    find(lib.translate, "cairo_translate");
+    find(lib.destroy, "cairo_destroy");
+    find(lib.surface_flush, "cairo_surface_flush");
+    find(lib.image_surface_get_data, "cairo_image_surface_get_data");
+    find(lib.image_surface_get_stride, "cairo_image_surface_get_stride");
+    find(lib.surface_destroy, "cairo_surface_destroy");
+    if (!complete) {
+      SvgLibrary none;
+      none.error = lib.error;
+      return none;
+    }
+    return lib;
+  }
+};
+
+}  // namespace
+
+bool CardDecksSupported() { return SvgLibrary::Get().error.empty(); }
 
 struct CardDeck::Impl {
+  const SvgLibrary& svg = SvgLibrary::Get();
   RsvgHandle* handle = nullptr;
   RsvgRectangle viewport{0, 0, 0, 0};
+  int renders = 0;
   // The element's box in the document, found once per element (nullopt: not in the deck).
   mutable std::map<std::string, std::optional<RsvgRectangle>, std::less<>> boxes;
 
   ~Impl() {
-    if (handle) g_object_unref(handle);
+    if (handle) svg.object_unref(handle);
   }
 
   std::optional<RsvgRectangle> Box(std::string_view element) const {
@@ -118,36 +209,41 @@ struct CardDeck::Impl {
     RsvgRectangle ink;
     RsvgRectangle logical;
     GError* error = nullptr;
-    if (rsvg_handle_get_geometry_for_layer(handle, id.c_str(), &viewport, &ink, &logical, &error) &&
+    if (svg.geometry_for_layer(handle, id.c_str(), &viewport, &ink, &logical, &error) &&
         logical.width > 0 && logical.height > 0) {
       // The logical box leaves out the stroke of the card's outline: keep a sliver around it.
       double pad = std::max(0.5, logical.width * 0.01);
       box = RsvgRectangle{logical.x - pad, logical.y - pad, logical.width + 2 * pad,
                           logical.height + 2 * pad};
     }
-    if (error) g_error_free(error);
+    if (error) svg.error_free(error);
     boxes.emplace(std::string(element), box);
     return box;
   }
 };
 
 std::unique_ptr<CardDeck> CardDeck::Open(const std::filesystem::path& file, std::string* error) {
+  const SvgLibrary& svg = SvgLibrary::Get();
+  if (!svg.error.empty()) {
+    if (error) *error = svg.error;
+    return nullptr;
+  }
   auto impl = std::make_unique<Impl>();
   GError* failure = nullptr;
-  impl->handle = rsvg_handle_new_from_file(file.c_str(), &failure);
+  impl->handle = svg.new_from_file(file.c_str(), &failure);
   if (!impl->handle) {
     if (error) *error = failure ? failure->message : "cannot read the SVG";
-    if (failure) g_error_free(failure);
+    if (failure) svg.error_free(failure);
     return nullptr;
   }
   gdouble w = 0;
   gdouble h = 0;
-  if (!rsvg_handle_get_intrinsic_size_in_pixels(impl->handle, &w, &h) || w <= 0 || h <= 0) {
+  if (!svg.intrinsic_size_in_pixels(impl->handle, &w, &h) || w <= 0 || h <= 0) {
     // No width and height of its own: the view box is the document's size.
     gboolean has_w = false, has_h = false, has_box = false;
     RsvgLength lw, lh;
     RsvgRectangle box;
-    rsvg_handle_get_intrinsic_dimensions(impl->handle, &has_w, &lw, &has_h, &lh, &has_box, &box);
+    svg.intrinsic_dimensions(impl->handle, &has_w, &lw, &has_h, &lh, &has_box, &box);
     if (!has_box || box.width <= 0 || box.height <= 0) {
       if (error) *error = "the SVG has no size";
       return nullptr;
@@ -161,29 +257,33 @@ std::unique_ptr<CardDeck> CardDeck::Open(const std::filesystem::path& file, std:
 
 bool CardDeck::Has(std::string_view element) const { return impl_->Box(element).has_value(); }
 
+int CardDeck::renders() const { return impl_->renders; }
+
 SurfacePtr CardDeck::Render(std::string_view element, int width, int height) const {
   if (width <= 0 || height <= 0) return nullptr;
   std::optional<RsvgRectangle> box = impl_->Box(element);
   if (!box) return nullptr;
-  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  if (cairo_surface_status(target) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(target);
+  const SvgLibrary& svg = impl_->svg;
+  ++impl_->renders;
+  cairo_surface_t* target = svg.image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (svg.surface_status(target) != CAIRO_STATUS_SUCCESS) {
+    svg.surface_destroy(target);
     return nullptr;
   }
-  cairo_t* cr = cairo_create(target);
-  cairo_scale(cr, width / box->width, height / box->height);
-  cairo_translate(cr, -box->x, -box->y);
+  cairo_t* cr = svg.create(target);
+  svg.scale(cr, width / box->width, height / box->height);
+  svg.translate(cr, -box->x, -box->y);
   std::string id = "#" + std::string(element);
   GError* error = nullptr;
-  bool ok = rsvg_handle_render_layer(impl_->handle, cr, id.c_str(), &impl_->viewport, &error);
-  if (error) g_error_free(error);
-  cairo_destroy(cr);
-  cairo_surface_flush(target);
+  bool ok = svg.render_layer(impl_->handle, cr, id.c_str(), &impl_->viewport, &error);
+  if (error) svg.error_free(error);
+  svg.destroy(cr);
+  svg.surface_flush(target);
   SurfacePtr out = ok ? NewArgbSurface(width, height) : nullptr;
   if (out) {
     // Cairo's ARGB32 is premultiplied; the surfaces here carry straight alpha.
-    const unsigned char* src = cairo_image_surface_get_data(target);
-    const int stride = cairo_image_surface_get_stride(target);
+    const unsigned char* src = svg.image_surface_get_data(target);
+    const int stride = svg.image_surface_get_stride(target);
     for (int y = 0; y < height; ++y) {
       const auto* in = reinterpret_cast<const uint32_t*>(src + static_cast<ptrdiff_t>(y) * stride);
       auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
@@ -200,7 +300,7 @@ SurfacePtr CardDeck::Render(std::string_view element, int width, int height) con
       }
     }
   }
-  cairo_surface_destroy(target);
+  svg.surface_destroy(target);
   return out;
 }
 
@@ -217,9 +317,104 @@ std::unique_ptr<CardDeck> CardDeck::Open(const std::filesystem::path&, std::stri
 
 bool CardDeck::Has(std::string_view) const { return false; }
 
+int CardDeck::renders() const { return 0; }
+
 SurfacePtr CardDeck::Render(std::string_view, int, int) const { return nullptr; }
 
 #endif
+
+CardFaces::CardFaces(std::filesystem::path file, std::filesystem::path cache)
+    : file_(std::move(file)) {
+  if (cache.empty()) return;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file_, ec);
+  if (ec) return;
+  const auto time = std::filesystem::last_write_time(file_, ec);
+  if (ec) return;
+  // Another file, or the same file changed, is another folder: nothing stale is ever taken.
+  cache_ = cache / (file_.filename().string() + "-" + std::to_string(size) + "-" +
+                    std::to_string(time.time_since_epoch().count()));
+}
+
+std::filesystem::path CardFaces::CacheFile(std::string_view element) const {
+  return cache_ / (std::string(element) + "-" + std::to_string(kFaceWidth) + "x" +
+                   std::to_string(kFaceHeight) + ".png");
+}
+
+SurfacePtr CardFaces::Render(std::string_view element, int width, int height) {
+  const bool cached_size = width == kFaceWidth && height == kFaceHeight && !cache_.empty();
+  if (cached_size) {
+    if (std::optional<std::string> bytes = services::ReadWholeFile(CacheFile(element))) {
+      std::optional<services::Picture> picture = services::DecodePicture(std::span(
+          reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+      if (picture && picture->width == width && picture->height == height) {
+        SurfacePtr face = NewArgbSurface(width, height);
+        if (face) {
+          for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(face->pixels) +
+                                                    static_cast<ptrdiff_t>(y) * face->pitch);
+            const uint8_t* in = &picture->rgba[static_cast<size_t>(y) * width * 4];
+            for (int x = 0; x < width; ++x, in += 4) {
+              row[x] = (uint32_t{in[3]} << 24) | (uint32_t{in[0]} << 16) |
+                       (uint32_t{in[1]} << 8) | in[2];
+            }
+          }
+          return face;
+        }
+      }
+    }
+  }
+  if (!deck_tried_) {
+    deck_tried_ = true;
+    std::string error;
+    deck_ = CardDeck::Open(file_, &error);
+    if (!deck_) {
+      LogWarning(kTag, "cannot read the card deck " + file_.string() + " (" + error +
+                           "): cards use the stand-in drawing");
+    }
+  }
+  if (!deck_) return nullptr;
+  SurfacePtr face = deck_->Render(element, width, height);
+  if (face && cached_size && services::EnsureFolder(cache_)) {
+    services::Picture picture{width, height, std::vector<uint8_t>(static_cast<size_t>(width) *
+                                                                  height * 4)};
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const Rgba p = PixelAt(face.get(), x, y);
+        uint8_t* out = &picture.rgba[(static_cast<size_t>(y) * width + x) * 4];
+        out[0] = p.r;
+        out[1] = p.g;
+        out[2] = p.b;
+        out[3] = p.a;
+      }
+    }
+    if (std::optional<std::vector<uint8_t>> png = services::EncodePng(picture)) {
+      services::WriteFileAtomically(
+          CacheFile(element),
+          std::string_view(reinterpret_cast<const char*>(png->data()), png->size()));
+    }
+  }
+  return face;
+}
+
+SurfacePtr CardFaces::Face(std::string_view element, int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  auto it = rendered_.find(element);
+  if (it == rendered_.end() ||
+      (it->second && (it->second->w < width || it->second->h < height))) {
+    const double times = std::max({1.0, static_cast<double>(width) / kFaceWidth,
+                                   static_cast<double>(height) / kFaceHeight});
+    SurfacePtr face = Render(element, static_cast<int>(std::ceil(kFaceWidth * times)),
+                             static_cast<int>(std::ceil(kFaceHeight * times)));
+    if (it == rendered_.end()) {
+      it = rendered_.emplace(std::string(element), std::move(face)).first;
+    } else {
+      it->second = std::move(face);
+    }
+  }
+  if (!it->second) return nullptr;
+  return Resample(*it->second, width, height);
+}
 
 CardDeck::CardDeck(std::filesystem::path file, std::unique_ptr<Impl> impl)
     : file_(std::move(file)), impl_(std::move(impl)) {}

@@ -1,7 +1,10 @@
 #include "platform/render/raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace platform::render {
 namespace {
@@ -61,6 +64,83 @@ SurfacePtr NewArgbSurface(int width, int height) {
   SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (s) SDL_FillRect(s.get(), nullptr, 0);
   return s;
+}
+
+namespace {
+
+// Which source pixels an output pixel covers along one axis, and by how much.
+struct Span {
+  int first = 0;
+  std::vector<float> weights;  // for first, first + 1, ...; they sum to 1
+};
+
+std::vector<Span> Spans(int from, int to) {
+  std::vector<Span> out(static_cast<size_t>(to));
+  const double step = static_cast<double>(from) / to;
+  for (int i = 0; i < to; ++i) {
+    const double begin = i * step;
+    const double end = std::min<double>(from, (i + 1) * step);
+    Span& span = out[static_cast<size_t>(i)];
+    span.first = std::min(from - 1, static_cast<int>(begin));
+    for (int k = span.first; k < from && k < end; ++k) {
+      const double covered = std::min<double>(end, k + 1) - std::max<double>(begin, k);
+      span.weights.push_back(static_cast<float>(std::max(0.0, covered) / step));
+    }
+    if (span.weights.empty()) span.weights.push_back(1);
+  }
+  return out;
+}
+
+}  // namespace
+
+SurfacePtr Resample(const SDL_Surface& source, int width, int height) {
+  if (width <= 0 || height <= 0 || source.w <= 0 || source.h <= 0) return nullptr;
+  SurfacePtr out = NewArgbSurface(width, height);
+  if (!out) return nullptr;
+  const std::vector<Span> columns = Spans(source.w, width);
+  const std::vector<Span> rows = Spans(source.h, height);
+  // Premultiplied channels (a, r*a, g*a, b*a) of the source rows resampled across, one row of
+  // the output width per source row.
+  std::vector<std::array<float, 4>> across(static_cast<size_t>(width) * source.h);
+  for (int y = 0; y < source.h; ++y) {
+    const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source.pixels) +
+                                                       static_cast<ptrdiff_t>(y) * source.pitch);
+    for (int x = 0; x < width; ++x) {
+      const Span& span = columns[static_cast<size_t>(x)];
+      std::array<float, 4> sum{0, 0, 0, 0};
+      for (size_t k = 0; k < span.weights.size(); ++k) {
+        const uint32_t p = in[span.first + static_cast<int>(k)];
+        const float a = static_cast<float>(p >> 24) * span.weights[k];
+        sum[0] += a;
+        sum[1] += a * static_cast<float>((p >> 16) & 0xff);
+        sum[2] += a * static_cast<float>((p >> 8) & 0xff);
+        sum[3] += a * static_cast<float>(p & 0xff);
+      }
+      across[static_cast<size_t>(y) * width + x] = sum;
+    }
+  }
+  for (int y = 0; y < height; ++y) {
+    const Span& span = rows[static_cast<size_t>(y)];
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) +
+                                            static_cast<ptrdiff_t>(y) * out->pitch);
+    for (int x = 0; x < width; ++x) {
+      std::array<float, 4> sum{0, 0, 0, 0};
+      for (size_t k = 0; k < span.weights.size(); ++k) {
+        const auto& p = across[static_cast<size_t>(span.first + static_cast<int>(k)) * width + x];
+        for (size_t c = 0; c < 4; ++c) sum[c] += p[c] * span.weights[k];
+      }
+      if (sum[0] < 0.5f) {
+        row[x] = 0;
+        continue;
+      }
+      auto channel = [&](size_t c) {
+        return static_cast<uint32_t>(std::clamp(sum[c] / sum[0] + 0.5f, 0.0f, 255.0f));
+      };
+      const auto a = static_cast<uint32_t>(std::clamp(sum[0] + 0.5f, 0.0f, 255.0f));
+      row[x] = (a << 24) | (channel(1) << 16) | (channel(2) << 8) | channel(3);
+    }
+  }
+  return out;
 }
 
 Rgba PixelAt(const SDL_Surface* s, int x, int y) {

@@ -24,6 +24,11 @@ struct Rgba {
 // A transparent ARGB8888 surface (nullptr when the size is not positive).
 SurfacePtr NewArgbSurface(int width, int height);
 
+// A straight-alpha ARGB8888 surface resampled to width x height, each pixel the average of the
+// source area it covers (weighted by alpha, so edges keep their colour); nullptr when a size is
+// not positive. A bitmap drawn once large and scaled down with it stays sharp at smaller sizes.
+SurfacePtr Resample(const SDL_Surface& source, int width, int height);
+
 // The pixel at (x, y) of an ARGB8888 surface.
 Rgba PixelAt(const SDL_Surface* surface, int x, int y);
 

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/log.h"
+#include "platform/render/skeleton_faces.h"
 #include "platform/render/sprite_painter.h"
+#include "platform/ui/animation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input.h"
 #include "platform/ui/label.h"
@@ -24,11 +28,23 @@ namespace {
 
 constexpr std::string_view kTag = "render";
 constexpr uint64_t kEvictAfterFrames = 180;
+// Pictures of at least this many pixels (a quarter of the screen) not drawn for this many frames.
+constexpr int64_t kLargeArtPixels = 1280 * 720 / 4;
+constexpr uint64_t kEvictLargeAfterFrames = 20;
 constexpr int kMaxArtSide = 4096;
 // Atlas pages: their side, the largest picture put on one (with its clear border), and how many.
 constexpr int kAtlasPageSide = 1024;
 constexpr int kAtlasMaxItem = 384;
 constexpr size_t kAtlasMaxPages = 8;
+// The sizes of one card's picture kept at once.
+constexpr size_t kCardSizesKept = 3;
+// The side of the picture kept for art of one colour.
+constexpr int kUniformSide = 4;
+// The most boxes a frame's damage is kept in (each is cleared, drawn and sent on its own).
+constexpr size_t kMaxDamageBoxes = 8;
+// The depth a skeleton's face draws at among the widgets of its panel: above a seat's parts and
+// cards, below the amount label (depth 30) that rises under a table banner.
+constexpr int kSkeletonFaceDepth = 29;
 
 SDL_Color ToSdl(ui::Color c) {
   auto f = [](float v) { return static_cast<uint8_t>(std::clamp(v * 255 + 0.5f, 0.0f, 255.0f)); };
@@ -131,6 +147,17 @@ std::string TileTitle(const Object& tile) {
 
 bool Overlaps(const SDL_Rect& a, const SDL_Rect& b) { return SDL_HasIntersection(&a, &b); }
 
+// Every pixel of the surface the same.
+bool OneColour(const SDL_Surface& s) {
+  const Rgba first = PixelAt(&s, 0, 0);
+  for (int y = 0; y < s.h; ++y) {
+    for (int x = 0; x < s.w; ++x) {
+      if (!(PixelAt(&s, x, y) == first)) return false;
+    }
+  }
+  return true;
+}
+
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
   if (a.w <= 0 || a.h <= 0) return b;
   if (b.w <= 0 || b.h <= 0) return a;
@@ -211,8 +238,12 @@ std::vector<GlyphRun> DecodeGlyphText(std::string_view text, Rgba plain) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, std::string card_deck)
-    : renderer_(renderer), fonts_(fonts), deck_setting_(std::move(card_deck)) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, std::string card_deck,
+                             std::filesystem::path card_cache)
+    : renderer_(renderer),
+      fonts_(fonts),
+      deck_setting_(std::move(card_deck)),
+      card_cache_(std::move(card_cache)) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -232,6 +263,8 @@ SceneRenderer::Role SceneRenderer::RoleOfComponent(const engine::Component& comp
     role = Role::kPanel;
   } else if (dynamic_cast<const ui::Button*>(&component)) {
     role = Role::kButton;
+  } else if (dynamic_cast<const ui::SkeletalAnimation*>(&component)) {
+    role = Role::kSkeleton;
   }
   roles_.emplace_back(type, role);
   return role;
@@ -265,12 +298,25 @@ const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& wo
         case Role::kTexture:
           kind = ItemKind::kTexture;
           break;
+        case Role::kSkeleton: {
+          // A rig sorts as a widget of the panel above it at its face's depth.
+          const auto* skeleton = static_cast<const ui::SkeletalAnimation*>(component.get());
+          if (!skeleton->enabled() || skeleton->current_animation().empty()) continue;
+          Item item{nullptr, skeleton, ItemKind::kSkeleton, 0, 0, kSkeletonFaceDepth, order++,
+                    clip, false};
+          if (const auto* panel = o.GetComponentInParent<ui::Panel>()) {
+            item.sorting_order = panel->sorting_order;
+            item.panel_depth = panel->depth;
+          }
+          collected_.push_back(item);
+          continue;
+        }
         default:
           continue;  // containers draw nothing of their own
       }
       const auto* widget = static_cast<const ui::Widget*>(component.get());
       if (!widget->is_visible()) continue;
-      Item item{widget, kind, 0, 0, widget->depth(), order++, clip, button};
+      Item item{widget, nullptr, kind, 0, 0, widget->depth(), order++, clip, button};
       if (const ui::Panel* panel = widget->panel()) {
         item.sorting_order = panel->sorting_order;
         item.panel_depth = panel->depth;
@@ -329,11 +375,48 @@ std::optional<SDL_Rect> SceneRenderer::ClipOf(int link, engine::World& world) {
 
 void SceneRenderer::SetClip(const std::optional<SDL_Rect>& clip) { current_clip_ = clip; }
 
+void SceneRenderer::AddDamage(SDL_Rect box, const SDL_Rect& screen) {
+  if (!SDL_IntersectRect(&box, &screen, &box)) return;
+  std::vector<SDL_Rect>& boxes = stats_.damage_rects;
+  auto area = [](const SDL_Rect& r) { return static_cast<int64_t>(r.w) * r.h; };
+  // Merged with any box where the box around both costs no more pixels than the two: a box
+  // inside another, or two that overlap or touch much. The merged box may now merge again.
+  for (size_t i = 0; i < boxes.size();) {
+    const SDL_Rect both = Union(boxes[i], box);
+    if (area(both) <= area(boxes[i]) + area(box)) {
+      box = both;
+      boxes.erase(boxes.begin() + static_cast<ptrdiff_t>(i));
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  boxes.push_back(box);
+  // A short list: past it, the two whose box around both adds the fewest pixels are merged.
+  while (boxes.size() > kMaxDamageBoxes) {
+    size_t best_a = 0;
+    size_t best_b = 1;
+    int64_t best_cost = INT64_MAX;
+    for (size_t a = 0; a < boxes.size(); ++a) {
+      for (size_t b = a + 1; b < boxes.size(); ++b) {
+        const int64_t cost = area(Union(boxes[a], boxes[b])) - area(boxes[a]) - area(boxes[b]);
+        if (cost < best_cost) {
+          best_cost = cost;
+          best_a = a;
+          best_b = b;
+        }
+      }
+    }
+    boxes[best_a] = Union(boxes[best_a], boxes[best_b]);
+    boxes.erase(boxes.begin() + static_cast<ptrdiff_t>(best_b));
+  }
+}
+
 bool SceneRenderer::Command::SameAs(const Command& o) const {
   auto same_color = [](SDL_Color a, SDL_Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
   };
-  if (geometry != o.geometry || texture_id != o.texture_id || blend != o.blend ||
+  if (geometry != o.geometry || fill != o.fill || texture_id != o.texture_id || blend != o.blend ||
       !same_color(color, o.color) || clip.has_value() != o.clip.has_value() ||
       (clip && !SDL_RectEquals(&*clip, &*o.clip)) || !SDL_RectEquals(&bounds, &o.bounds)) {
     return false;
@@ -356,7 +439,7 @@ bool SceneRenderer::Command::SameAs(const Command& o) const {
 }
 
 void SceneRenderer::Record(Command command) {
-  if (!command.texture) return;
+  if (!command.texture && !command.fill) return;
   command.clip = current_clip_;
   if (command.clip) {
     SDL_Rect both;
@@ -391,6 +474,9 @@ bool SceneRenderer::Draw(engine::World& world) {
       case ItemKind::kLabel:
         DrawLabel(static_cast<const ui::Label&>(*item.widget), world);
         break;
+      case ItemKind::kSkeleton:
+        DrawSkeleton(*item.skeleton, world);
+        break;
     }
     ++stats_.widgets;
   }
@@ -408,9 +494,8 @@ bool SceneRenderer::Draw(engine::World& world) {
   const SDL_Rect screen{0, 0, out_w, out_h};
   // Where this frame's list differs from the last: the boxes of the commands that differ, old
   // and new (the common head and tail of the two lists are left alone).
-  SDL_Rect damage{0, 0, 0, 0};
   if (invalidated_) {
-    damage = screen;
+    AddDamage(screen, screen);
   } else {
     size_t head = 0;
     const size_t n_new = commands_.size();
@@ -425,34 +510,36 @@ bool SceneRenderer::Draw(engine::World& world) {
       // Same length: only the pairs that differ count.
       for (size_t i = head; i < n_new - tail; ++i) {
         if (commands_[i].SameAs(last_commands_[i])) continue;
-        damage = Union(damage, commands_[i].bounds);
-        damage = Union(damage, last_commands_[i].bounds);
+        AddDamage(commands_[i].bounds, screen);
+        AddDamage(last_commands_[i].bounds, screen);
       }
     } else {
-      for (size_t i = head; i < n_new - tail; ++i) damage = Union(damage, commands_[i].bounds);
-      for (size_t i = head; i < n_old - tail; ++i) damage = Union(damage, last_commands_[i].bounds);
+      for (size_t i = head; i < n_new - tail; ++i) AddDamage(commands_[i].bounds, screen);
+      for (size_t i = head; i < n_old - tail; ++i) AddDamage(last_commands_[i].bounds, screen);
     }
-    SDL_Rect on_screen;
-    if (!SDL_IntersectRect(&damage, &screen, &on_screen)) on_screen = {0, 0, 0, 0};
-    damage = on_screen;
   }
   invalidated_ = false;
-  stats_.damage = damage;
-  stats_.changed = damage.w > 0 && damage.h > 0;
-  if (stats_.changed) {
-    SDL_RenderSetClipRect(renderer_, &damage);
+  stats_.changed = !stats_.damage_rects.empty();
+  for (const SDL_Rect& box : stats_.damage_rects) {
+    stats_.damage = Union(stats_.damage, box);
+    stats_.damage_pixels += static_cast<int64_t>(box.w) * box.h;
+    SDL_RenderSetClipRect(renderer_, &box);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-    SDL_RenderFillRect(renderer_, &damage);
+    SDL_RenderFillRect(renderer_, &box);
     for (const Command& command : commands_) {
-      if (!Overlaps(command.bounds, damage)) continue;
-      Execute(command, damage);
+      if (!Overlaps(command.bounds, box)) continue;
+      Execute(command, box);
       ++stats_.drawn;
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
   }
+  if (stats_.changed) SDL_RenderSetClipRect(renderer_, nullptr);
   std::swap(commands_, last_commands_);
-  if (frame_ % 60 == 0) Evict();
+  if (frame_ % 60 == 0) {
+    Evict();
+  } else if (frame_ % 10 == 0) {
+    EvictLarge();
+  }
   stats_.cached_textures = art_.size() + text_.size() + pictures_.size() + turned_.size();
   return stats_.changed;
 }
@@ -461,6 +548,12 @@ void SceneRenderer::Execute(const Command& c, const SDL_Rect& damage) {
   SDL_Rect clip = damage;
   if (c.clip && !SDL_IntersectRect(&damage, &*c.clip, &clip)) return;
   SDL_RenderSetClipRect(renderer_, &clip);
+  if (c.fill) {
+    SDL_SetRenderDrawBlendMode(renderer_, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+    SDL_RenderFillRectF(renderer_, &c.dst);
+    return;
+  }
   if (c.geometry) {
     SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(c.texture, 255, 255, 255);
@@ -557,7 +650,9 @@ void SceneRenderer::DrawArt(const ui::Widget& widget, engine::World& world, cons
   key += std::to_string(w);
   key += 'x';
   key += std::to_string(h);
-  Cached* art = ArtTexture(key, spec);
+  Cached* art = nullptr;
+  if (!art_.contains(key)) art = WhileResizing(widget, name, w, h);
+  if (!art) art = ArtTexture(key, spec);
   if (!art || !art->tex()) return;
   if (!art->text.empty()) drawn_texts_.push_back(art->text);
 
@@ -586,6 +681,75 @@ void SceneRenderer::DrawArt(const ui::Widget& widget, engine::World& world, cons
     }
   }
   DrawQuad(*art, quad, {0, 0, 1, 1}, {color, color, color, color});
+}
+
+void SceneRenderer::DrawSkeleton(const ui::SkeletalAnimation& skeleton, engine::World& world) {
+  const std::string& clip = skeleton.current_animation();
+  const SkeletonFace* face = FindSkeletonFace(skeleton.skeleton_data, clip);
+  SkeletonFace unknown;
+  if (!face) {
+    std::string key = skeleton.skeleton_data + '\x1f' + clip;
+    if (unknown_clips_logged_.emplace(key, true).second) {
+      LogWarning(kTag, "no face for the clip \"" + clip + "\" of the skeleton \"" +
+                           skeleton.skeleton_data + "\": its name is drawn");
+    }
+    unknown = UnknownFace(clip);
+    face = &unknown;
+  }
+  std::optional<FaceFrame> frame = FaceFrameAt(*face, skeleton.track_time(),
+                                               skeleton.DurationOf(clip), skeleton.is_complete());
+  if (!frame || frame->alpha <= 0 || frame->scale <= 0) return;
+  const ui::Input& input = ui::Input::Of(world);
+  const Object& o = skeleton.object();
+  const float half_w = face->width / 2;
+  const float half_h = face->height / 2;
+  auto s = [&](float x, float y) {
+    ui::Vec2 p = input.WorldToScreen(
+        o.TransformPoint({x * frame->scale, face->offset_y + y * frame->scale, 0}));
+    return SDL_FPoint{p.x, p.y};
+  };
+  const SDL_FPoint top_left = s(-half_w, half_h);
+  const SDL_FPoint top_right = s(half_w, half_h);
+  const SDL_FPoint bottom_left = s(-half_w, -half_h);
+  Corners quad{top_left,
+               top_right,
+               {top_right.x + bottom_left.x - top_left.x, top_right.y + bottom_left.y - top_left.y},
+               bottom_left};
+  // Painted at its full size and scaled while it pops, so the pop paints it once.
+  int w = static_cast<int>(std::lround(Distance(quad[0], quad[1]) / frame->scale));
+  int h = static_cast<int>(std::lround(Distance(quad[0], quad[3]) / frame->scale));
+  if (w < 1 || h < 1) return;
+  w = std::min(w, kMaxArtSide);
+  h = std::min(h, kMaxArtSide);
+  std::string key = "\x1eskeleton\x1f";
+  key += face->skeleton;
+  key += '\x1f';
+  key += clip;
+  key += '\x1f';
+  key += std::to_string(w);
+  key += 'x';
+  key += std::to_string(h);
+  auto [it, fresh] = art_.try_emplace(key);
+  Cached& entry = it->second;
+  if (fresh) {
+    ++stats_.art_painted;
+    entry.text = std::string(face->text);
+    Fill(entry, PaintSkeletonFace(*face, w, h, fonts_), true, &art_, key);
+  }
+  entry.last_used = frame_;
+  if (!entry.tex()) return;
+  // Each line of the face's text, as a label's lines are listed.
+  std::string_view text = entry.text;
+  while (!text.empty()) {
+    size_t cut = text.find('\n');
+    drawn_texts_.emplace_back(text.substr(0, cut));
+    if (cut == std::string_view::npos) break;
+    text.remove_prefix(cut + 1);
+  }
+  // The panels and widgets above it fade it as they fade a widget (a thrown item fading out).
+  const float alpha = frame->alpha * ui::AlphaFactor(&o);
+  SDL_Color color = ToSdl({1, 1, 1, std::clamp(alpha, 0.0f, 1.0f)});
+  DrawQuad(entry, quad, {0, 0, 1, 1}, {color, color, color, color});
 }
 
 // A label's local space, from its top-left corner with y downwards, as an affine map to the
@@ -809,6 +973,29 @@ void SceneRenderer::DrawQuad(const Cached& source, const Corners& q, SDL_FRect u
                             std::fabs(q[3].y - q[2].y) < kEps &&
                             std::fabs(q[0].x - q[3].x) < kEps &&
                             std::fabs(q[1].x - q[2].x) < kEps && q[1].x > q[0].x && q[3].y > q[0].y;
+  if (uniform && axis_aligned && source.uniform) {
+    // The part of a picture of one colour: a rectangle of that colour tinted as a copy would be,
+    // where the copy would have been (snapped to whole pixels at the picture's own size).
+    SDL_FRect dst{q[0].x, q[0].y, q[1].x - q[0].x, q[3].y - q[0].y};
+    const float painted_w = uv.w * static_cast<float>(source.width);
+    const float painted_h = uv.h * static_cast<float>(source.height);
+    if (std::fabs(dst.w - painted_w) < 0.5f && std::fabs(dst.h - painted_h) < 0.5f) {
+      dst = {std::round(dst.x), std::round(dst.y), std::round(painted_w), std::round(painted_h)};
+    }
+    const Rgba p = *source.uniform;
+    auto tint = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); };
+    Command c;
+    c.fill = true;
+    c.texture_id = source.id;
+    c.dst = dst;
+    c.color = {tint(p.r, colors[0].r), tint(p.g, colors[0].g), tint(p.b, colors[0].b),
+               tint(p.a, colors[0].a)};
+    c.blend = c.color.a != 255;
+    const SDL_FPoint corners[2] = {{dst.x, dst.y}, {dst.x + dst.w, dst.y + dst.h}};
+    c.bounds = BoundsOf(corners, 2);
+    Record(std::move(c));
+    return;
+  }
   if (uniform && axis_aligned) {
     const int tw = source.width;
     const int th = source.height;
@@ -953,17 +1140,84 @@ SceneRenderer::Cached* SceneRenderer::ArtTexture(const std::string& key, const S
   Cached& entry = it->second;
   if (fresh) {
     ++stats_.art_painted;
+    // Cards have textures of their own, not places on an atlas page: they pass through many
+    // sizes, and a page is freed only once nothing on it is left.
+    const bool card = DeckElementOf(spec.name).has_value();
     SurfacePtr surface = DeckArt(spec.name, spec.width, spec.height);
     if (surface) {
       entry.text.clear();
+      Fill(entry, std::move(surface), true);
     } else {
-      surface = PaintSprite(spec, fonts_);
       entry.text = ArtText(spec);
+      // A backdrop of one colour is often larger than the screen: painted small first, and
+      // kept small when it is one colour indeed.
+      if (ClassifySprite(spec.name, spec.button).kind == SpriteFace::Kind::kDim) {
+        SpriteArt small = spec;
+        small.width = std::min(spec.width, kUniformSide);
+        small.height = std::min(spec.height, kUniformSide);
+        surface = PaintSprite(small, fonts_);
+        if (surface && !OneColour(*surface)) surface.reset();
+      }
+      if (surface) {
+        entry.uniform = PixelAt(surface.get(), 0, 0);
+        Fill(entry, std::move(surface), true, &art_, key);
+        entry.width = spec.width;
+        entry.height = spec.height;
+      } else {
+        Fill(entry, PaintSprite(spec, fonts_), true, card ? nullptr : &art_, key);
+      }
     }
-    Fill(entry, std::move(surface), true, &art_, key);
+    // Marked as drawn before the trim below, which never drops a picture drawn this frame.
+    entry.last_used = frame_;
+    if (card) KeepFewCardSizes(spec.name, key);
   }
   entry.last_used = frame_;
   return &entry;
+}
+
+SceneRenderer::Cached* SceneRenderer::WhileResizing(const ui::Widget& widget,
+                                                    const std::string& name, int width,
+                                                    int height) {
+  auto sizes = card_sizes_.find(name);
+  if (sizes == card_sizes_.end()) return nullptr;  // no picture of it yet, or no card
+  // A card whose size changed since the last frame is on its way (dealt, lifted): the picture
+  // of it nearest in size is drawn scaled until the size holds for a frame, so that each size
+  // it passes through is not made and thrown away.
+  Resizing& seen = resizing_[&widget];
+  const bool moving = seen.frame + 1 == frame_ && (seen.width != width || seen.height != height);
+  seen = {width, height, frame_};
+  if (!moving) return nullptr;
+  Cached* nearest = nullptr;
+  for (const std::string& k : sizes->second) {
+    auto it = art_.find(k);
+    if (it == art_.end() || !it->second.tex()) continue;
+    if (!nearest || std::abs(it->second.height - height) < std::abs(nearest->height - height)) {
+      nearest = &it->second;
+    }
+  }
+  if (nearest) nearest->last_used = frame_;
+  return nearest;
+}
+
+void SceneRenderer::KeepFewCardSizes(const std::string& name, const std::string& key) {
+  // A card changes size every frame while it is dealt, lifted or faded: its pictures at the
+  // sizes it had on the way are dropped as it takes new ones, all but the last few (those not
+  // drawn this frame; the rest go with the 180-frame rule).
+  std::vector<std::string>& keys = card_sizes_[name];
+  // A size dropped by the age rule stays in the list until the next trim; drawn again, it is a
+  // fresh picture that must not be counted twice (its old place would drop the new picture).
+  std::erase_if(keys, [&](const std::string& k) { return k == key || !art_.contains(k); });
+  keys.push_back(key);
+  for (size_t i = 0; keys.size() > kCardSizesKept && i < keys.size() - 1;) {
+    auto it = art_.find(keys[i]);
+    if (it->second.last_used >= frame_) {
+      ++i;
+      continue;
+    }
+    if (it->second.page_index >= 0) --pages_[static_cast<size_t>(it->second.page_index)].live;
+    art_.erase(it);
+    keys.erase(keys.begin() + static_cast<ptrdiff_t>(i));
+  }
 }
 
 SurfacePtr SceneRenderer::DeckArt(const std::string& name, int width, int height) {
@@ -974,20 +1228,17 @@ SurfacePtr SceneRenderer::DeckArt(const std::string& name, int width, int height
     if (deck_setting_ == "none") return nullptr;
     std::string shown = deck_setting_.empty() ? std::string(kDefaultCardDeck) : deck_setting_;
     std::optional<std::filesystem::path> file = FindCardDeck(deck_setting_);
-    std::string error;
     if (!file) {
       LogWarning(kTag, "card deck \"" + shown +
                            "\" is not installed: cards use the stand-in drawing (the Debian "
                            "package kdegames-card-data-kf5 has the decks)");
-    } else if (!(deck_ = CardDeck::Open(*file, &error))) {
-      LogWarning(kTag, "cannot read the card deck " + file->string() + " (" + error +
-                           "): cards use the stand-in drawing");
     } else {
       LogInfo(kTag, "card faces from " + file->string());
+      faces_.emplace(*file, card_cache_);
     }
   }
-  if (!deck_) return nullptr;
-  return deck_->Render(*element, width, height);
+  if (!faces_) return nullptr;
+  return faces_->Face(*element, width, height);
 }
 
 SceneRenderer::Cached* SceneRenderer::TextTexture(const std::string& text, int line_height,
@@ -1077,8 +1328,12 @@ bool SceneRenderer::PlaceOnPage(Cached& entry, const SDL_Surface& surface, Cache
                                            SDL_TEXTUREACCESS_STATIC, kAtlasPageSide,
                                            kAtlasPageSide));
       if (!page.texture) return false;
-      std::vector<uint32_t> clear(static_cast<size_t>(kAtlasPageSide) * kAtlasPageSide, 0);
-      SDL_UpdateTexture(page.texture.get(), nullptr, clear.data(), kAtlasPageSide * 4);
+      // Cleared a row at a time: a whole page of zeros would be another 4 MB at once.
+      const std::vector<uint32_t> clear(kAtlasPageSide, 0);
+      for (int y = 0; y < kAtlasPageSide; ++y) {
+        const SDL_Rect row{0, y, kAtlasPageSide, 1};
+        SDL_UpdateTexture(page.texture.get(), &row, clear.data(), kAtlasPageSide * 4);
+      }
       SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_BLEND);
       pages_.push_back(std::move(page));
     } else {
@@ -1114,6 +1369,17 @@ void SceneRenderer::ResetPage(size_t index) {
   page.shelf_x = page.shelf_y = page.shelf_h = 0;
 }
 
+void SceneRenderer::EvictLarge() {
+  // A screen-sized picture (a scene's background, a large panel) is as much memory as hundreds
+  // of small ones: gone from the screen for a while, it goes (a scene change leaves the last
+  // scene's background behind, and a popup's frame goes with the popup).
+  std::erase_if(art_, [this](const auto& kv) {
+    const Cached& c = kv.second;
+    return c.texture && static_cast<int64_t>(c.width) * c.height >= kLargeArtPixels &&
+           c.last_used + kEvictLargeAfterFrames < frame_;
+  });
+}
+
 void SceneRenderer::Evict() {
   auto stale = [this](const Cached& c) { return c.last_used + kEvictAfterFrames < frame_; };
   auto drop = [&](CacheMap& map) {
@@ -1125,6 +1391,7 @@ void SceneRenderer::Evict() {
   };
   drop(art_);
   drop(text_);
+  std::erase_if(resizing_, [this](const auto& kv) { return kv.second.frame + 1 < frame_; });
   std::erase_if(turned_, [&](const auto& kv) { return stale(kv.second); });
   std::erase_if(pictures_, [&](const auto& kv) {
     return stale(kv.second.cached) || kv.second.source.expired();

@@ -22,6 +22,7 @@
 namespace platform::ui {
 class Label;
 class Panel;
+class SkeletalAnimation;
 class Sprite;
 class Texture;
 class Widget;
@@ -52,12 +53,18 @@ class SceneRenderer {
     int commands = 0;             // draw commands of the picture
     int drawn = 0;                // of them, drawn this frame (0 when nothing changed)
     bool changed = false;         // the picture differs from the last frame's
-    SDL_Rect damage{0, 0, 0, 0};  // the box redrawn
+    SDL_Rect damage{0, 0, 0, 0};  // the box around everything redrawn
+    // What was redrawn: a few rectangles, two merged only where one costs no more pixels than
+    // both (two small changes far apart stay two small boxes).
+    std::vector<SDL_Rect> damage_rects;
+    int64_t damage_pixels = 0;  // their areas, summed
     size_t cached_textures = 0;
   };
 
   // `card_deck`: the deck setting (see FindCardDeck); "none" keeps the stand-in card faces.
-  SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, std::string card_deck = {});
+  // `card_cache`: a folder where the faces rendered once are kept for later runs (CardFaces).
+  SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, std::string card_deck = {},
+                std::filesystem::path card_cache = {});
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -72,17 +79,19 @@ class SceneRenderer {
   // avatar's initial, a chip's value), in drawing order. Object names never appear here unless a
   // label shows one.
   const std::vector<std::string>& drawn_texts() const { return drawn_texts_; }
-  // The open card deck, once a card was drawn with one (nullptr without).
-  const CardDeck* card_deck() const { return deck_.get(); }
+  // The open card deck, once a card face was rendered from it (nullptr without, and while every
+  // face came from the cache).
+  const CardDeck* card_deck() const { return faces_ ? faces_->deck() : nullptr; }
 
   Rgba background = kFeltColor;
   // Small art and text runs go on shared atlas pages (off: a texture each, for comparison).
   bool use_atlases = true;
 
  private:
-  enum class ItemKind { kSprite, kTexture, kLabel };
+  enum class ItemKind { kSprite, kTexture, kLabel, kSkeleton };
   struct Item {
-    const ui::Widget* widget;
+    const ui::Widget* widget;  // nullptr for a skeleton
+    const ui::SkeletalAnimation* skeleton = nullptr;
     ItemKind kind;
     int sorting_order;
     int panel_depth;
@@ -99,7 +108,7 @@ class SceneRenderer {
     int parent;
   };
   // What a component is to the renderer, found once per concrete type.
-  enum class Role { kLabel, kSprite, kTexture, kPanel, kButton, kOther };
+  enum class Role { kLabel, kSprite, kTexture, kPanel, kButton, kSkeleton, kOther };
   Role RoleOfComponent(const engine::Component& component);
   struct Cached {
     TexturePtr texture;           // its own texture, when it is not on an atlas page
@@ -109,7 +118,10 @@ class SceneRenderer {
     int width = 0;
     int height = 0;
     bool opaque = false;  // every pixel fully opaque: drawn without blending at full alpha
-    uint64_t id = 0;      // unique among the cached textures, for the turned copies
+    // Every pixel of this colour (a dimming backdrop): drawn as a filled rectangle where it is
+    // not turned, and kept as a tiny texture for the rest, whatever its size on screen.
+    std::optional<Rgba> uniform;
+    uint64_t id = 0;  // unique among the cached textures, for the turned copies
     uint64_t last_used = 0;
     std::string text;  // the text painted on it (art only)
     SDL_Texture* tex() const { return page ? page : texture.get(); }
@@ -136,6 +148,7 @@ class SceneRenderer {
   // One SDL call of the picture: a copy of a texture's rectangle, or triangles.
   struct Command {
     bool geometry = false;
+    bool fill = false;  // a rectangle of `color` (dst), no texture
     SDL_Texture* texture = nullptr;
     uint64_t texture_id = 0;
     SDL_Rect src{0, 0, 0, 0};
@@ -156,6 +169,8 @@ class SceneRenderer {
   void DrawTexture(const ui::Texture& texture, engine::World& world);
   void DrawLabel(const ui::Label& label, engine::World& world);
   void DrawGlyphLabel(const ui::Label& label, const LabelSpace& space);
+  // A skeletal animation's stand-in face (skeleton_faces.h) while its clip shows.
+  void DrawSkeleton(const ui::SkeletalAnimation& skeleton, engine::World& world);
   void DrawArt(const ui::Widget& widget, engine::World& world, const std::string& name, bool button,
                const ui::Sprite* fill);
   void Record(Command command);
@@ -183,12 +198,19 @@ class SceneRenderer {
   SurfacePtr DeckArt(const std::string& name, int width, int height);
   Cached* TextTexture(const std::string& text, int line_height, uint8_t style);
   void SetClip(const std::optional<SDL_Rect>& clip);
+  // Adds a box to the frame's damage, merging where that saves pixels.
+  void AddDamage(SDL_Rect box, const SDL_Rect& screen);
   void Evict();
+  void EvictLarge();
+  void KeepFewCardSizes(const std::string& name, const std::string& key);
+  // A picture of the card already made, for a card changing size; nullptr to make its own.
+  Cached* WhileResizing(const ui::Widget& widget, const std::string& name, int width, int height);
 
   SDL_Renderer* renderer_;
   Fonts& fonts_;
   std::string deck_setting_;
-  std::unique_ptr<CardDeck> deck_;
+  std::filesystem::path card_cache_;
+  std::optional<CardFaces> faces_;
   bool deck_tried_ = false;
   Stats stats_;
   std::vector<Command> commands_;
@@ -205,12 +227,22 @@ class SceneRenderer {
   CacheMap art_;
   CacheMap text_;
   CacheMap turned_;
+  // Per card sprite name, the keys of its pictures in art_, oldest first.
+  std::unordered_map<std::string, std::vector<std::string>> card_sizes_;
+  // The size each card widget last missed the cache at, and when.
+  struct Resizing {
+    int width = 0;
+    int height = 0;
+    uint64_t frame = 0;
+  };
+  std::unordered_map<const ui::Widget*, Resizing> resizing_;
   std::vector<AtlasPage> pages_;
   uint64_t next_id_ = 1;
   std::unordered_map<const services::Picture*, PictureEntry> pictures_;
   std::vector<ClipLink> clip_links_;
   std::vector<std::optional<std::optional<SDL_Rect>>> clip_rects_;  // this frame's, once found
   std::vector<std::pair<const std::type_info*, Role>> roles_;
+  std::unordered_map<std::string, bool> unknown_clips_logged_;
   std::optional<SDL_Rect> current_clip_;
 };
 

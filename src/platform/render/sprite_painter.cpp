@@ -186,7 +186,7 @@ void PaintDiceFace(SDL_Surface* s, Fonts& fonts, const SpriteFace& face) {
                    kTextBold, {255, 255, 255, 255}, w / 2, h / 2, side * 0.7f);
 }
 
-void PaintChip(SDL_Surface* s, Fonts& fonts, int number) {
+void PaintChip(SDL_Surface* s, Fonts& /*fonts*/, int number) {
   float w = static_cast<float>(s->w);
   float h = static_cast<float>(s->h);
   float r = std::min(w, h) / 2;
@@ -204,12 +204,8 @@ void PaintChip(SDL_Surface* s, Fonts& fonts, int number) {
   FillDisc(s, cx, cy, r * 0.58f, Shade(base, 1.15f));
   StrokeCircle(s, cx, cy, r * 0.58f, std::max(1.0f, r * 0.06f), {245, 245, 245, 230});
   StrokeCircle(s, cx, cy, r, std::max(1.0f, r * 0.04f), Shade(base, 0.6f));
-  if (r >= 8) {
-    bool light = base.r + base.g + base.b > 480;
-    DrawTextCentered(s, fonts, ChipValue(number), std::max(6, static_cast<int>(r * 0.42f)),
-                     kTextBold, light ? Rgba{30, 30, 30, 255} : Rgba{255, 255, 255, 255}, cx, cy,
-                     r * 1.05f);
-  }
+  // No amount on its face: the tables fly the same chip for every pay-out, so a printed value
+  // would say an amount it does not stand for.
 }
 
 void PaintAvatar(SDL_Surface* s, Fonts& fonts, const SpriteArt& art, int number) {
@@ -462,7 +458,9 @@ bool ParseChanCard(std::string_view name, SpriteFace& face) {
   face.kind = SpriteFace::Kind::kChanCard;
   face.rank = std::string(rank_it->second);
   face.suit_symbol = std::string(mark_it->second);
-  face.red = suit == "VanVuong";
+  // Red ink: Chi chi of any suit, and Bat or Cuu of VanVuong or Sach; every other card is black.
+  face.red = rank == "ChiChi" ||
+             ((rank == "Bat" || rank == "Cuu") && (suit == "VanVuong" || suit == "Sach"));
   return true;
 }
 
@@ -725,6 +723,56 @@ bool PaintSocialItem(SDL_Surface* s, Fonts& fonts, std::string_view name) {
   return true;
 }
 
+// Rock-paper-scissors: the hands "keo", "bua" and "la" as coloured discs with their sign, the
+// choice buttons "btn<Hand>On" (lit, gold) and "btn<Hand>Off" (dim, slate) as plates
+// with the sign and the hand's name, and the shaking hand "taylac" as a question mark. False for any
+// other name.
+bool PaintHandArt(SDL_Surface* s, Fonts& fonts, std::string_view name) {
+  struct Hand {
+    std::string_view key, sign, caption;
+    Rgba colour;
+  };
+  static constexpr std::array<Hand, 3> kHands = {{
+      {"keo", "\u2702", "K\u00e9o", {70, 150, 220, 255}},
+      {"bua", "\u2692", "B\u00faa", {210, 90, 60, 255}},
+      {"la", "\u2767", "L\u00e1", {70, 170, 90, 255}},
+  }};
+  const float w = static_cast<float>(s->w);
+  const float h = static_cast<float>(s->h);
+  if (name == "taylac") {
+    PaintGlyphDisc(s, fonts, "?", {255, 255, 255, 255}, {120, 110, 160, 255});
+    return true;
+  }
+  for (const Hand& hand : kHands) {
+    std::string lit = "btn";
+    lit += static_cast<char>(std::toupper(static_cast<unsigned char>(hand.key[0])));
+    lit += hand.key.substr(1);
+    const bool on = name == lit + "On";
+    const bool off = name == lit + "Off";
+    if (name == hand.key) {
+      const float r = std::min(w, h) / 2;
+      FillDisc(s, w / 2, h / 2, r, Shade(hand.colour, 0.6f));
+      FillDisc(s, w / 2, h / 2, r * 0.9f, hand.colour);
+      // The sign alone: a seat may show its hand mirrored.
+      DrawTextCentered(s, fonts, hand.sign, static_cast<int>(r * 1.2f), kTextBold,
+                       {255, 255, 255, 255}, w / 2, h / 2, r * 1.5f);
+      return true;
+    }
+    if (!on && !off) continue;
+    const Rgba plate = on ? Rgba{240, 190, 60, 255} : Rgba{60, 70, 86, 255};
+    const Rgba ink = on ? Rgba{70, 40, 10, 255} : Rgba{165, 170, 180, 255};
+    const float r = std::min(w, h) * 0.2f;
+    FillRoundedRect(s, 0, 0, w, h, r, Shade(plate, 0.65f));
+    FillRoundedRect(s, w * 0.05f, h * 0.05f, w * 0.9f, h * 0.9f, r * 0.8f, plate);
+    DrawTextCentered(s, fonts, hand.sign, static_cast<int>(h * 0.42f), kTextBold, ink, w / 2,
+                     h * 0.4f, w * 0.8f);
+    DrawTextCentered(s, fonts, hand.caption, static_cast<int>(h * 0.2f), kTextBold, ink, w / 2,
+                     h * 0.78f, w * 0.85f);
+    return true;
+  }
+  return false;
+}
+
 // The tables' sprites by name; false for a name that is none of them.
 bool PaintTableArt(SDL_Surface* s, Fonts& fonts, std::string_view name) {
   const float w = static_cast<float>(s->w);
@@ -780,6 +828,17 @@ bool PaintTableArt(SDL_Surface* s, Fonts& fonts, std::string_view name) {
     PaintMarker(s, fonts, "!", {210, 60, 30, 255});
   } else if (name == "icon-mat-mang") {
     PaintGlyphDisc(s, fonts, "\u2716", {220, 40, 40, 255}, {200, 200, 205, 255});
+  } else if (name == "icon_xu1" || name == "icon_xu2") {
+    // The dice tables' coins: the white face and the red face.
+    const float r = std::min(w, h) / 2;
+    const Rgba face = name == "icon_xu1" ? Rgba{240, 240, 235, 255} : Rgba{200, 36, 40, 255};
+    FillDisc(s, w / 2, h / 2, r, Shade(face, 0.6f));
+    FillDisc(s, w / 2, h / 2, r * 0.86f, face);
+  } else if (name == "icon_Xiu") {
+    // The history's even result (white) and odd result (red).
+    PaintGlyphDisc(s, fonts, "C", {30, 30, 30, 255}, {240, 240, 235, 255});
+  } else if (name == "icon_Tai") {
+    PaintGlyphDisc(s, fonts, "L", {255, 255, 255, 255}, {200, 36, 40, 255});
   } else {
     return PaintSocialItem(s, fonts, name) || PaintEmoticon(s, fonts, name);
   }
@@ -790,9 +849,15 @@ bool PaintTableArt(SDL_Surface* s, Fonts& fonts, std::string_view name) {
 
 // The lobby pictures by name: what each stands for (`rank`) and its variant (`number`).
 bool ClassifyLobbyArt(std::string_view name, SpriteFace& face) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 22> kNames = {{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 28> kNames = {{
       {"xu thuong hang ngay", "coins"},
       {"itemVQMM", "wheel"},
+      {"vqmm-dia", "wheel-disc"},
+      {"vqmm-vanh", "wheel-rim"},
+      {"vqmm-kim", "wheel-pointer"},
+      {"vqmm-can", "wheel-lever"},
+      {"vqmm-sang", "wheel-light"},
+      {"vqmm-nut", "wheel-hub"},
       {"slot", "slot"},
       {"thethuongngay", "slot"},
       {"xo so", "ticket"},
@@ -879,6 +944,80 @@ void PaintWheel(SDL_Surface* s) {
   StrokeCircle(s, cx, cy, r * 0.86f, std::max(1.5f, r * 0.1f), kGold);
   FillDisc(s, cx, cy, r * 0.16f, kGold);
   FillDisc(s, cx, r * 0.1f + 1, r * 0.1f, {214, 52, 52, 255});
+}
+
+// The lucky wheel's own parts. The disc: twelve sectors of alternating colours whose middles lie
+// every 30 degrees from its right-hand side (where the slot labels sit), in a thin gold line.
+void PaintWheelDisc(SDL_Surface* s) {
+  const float w = static_cast<float>(s->w);
+  const float h = static_cast<float>(s->h);
+  const float r = std::min(w, h) / 2;
+  static constexpr std::array<Rgba, 4> kSectors = {
+      {{196, 40, 48, 255}, {34, 96, 176, 255}, {228, 150, 30, 255}, {40, 140, 84, 255}}};
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      const float dx = static_cast<float>(x) + 0.5f - w / 2;
+      const float dy = h / 2 - (static_cast<float>(y) + 0.5f);
+      const float d = std::sqrt(dx * dx + dy * dy);
+      if (d > r) continue;
+      float degrees = std::atan2(dy, dx) * 180.0f / 3.14159265f + 15.0f;
+      if (degrees < 0) degrees += 360;
+      const int sector = static_cast<int>(degrees / 30.0f) % 12;
+      const float within = std::fmod(degrees, 30.0f);
+      Rgba c = kSectors[static_cast<size_t>(sector) % kSectors.size()];
+      if (within < 0.8f || d > r * 0.97f) c = kGold;                   // sector lines, edge
+      if (d < r * 0.3f) c = Shade(c, 0.8f);                              // towards the hub
+      row[x] = (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+    }
+  }
+  SDL_UnlockSurface(s);
+}
+
+void PaintWheelPart(SDL_Surface* s, Fonts& fonts, std::string_view part) {
+  const float w = static_cast<float>(s->w);
+  const float h = static_cast<float>(s->h);
+  const float r = std::min(w, h) / 2;
+  if (part == "wheel-disc") {
+    PaintWheelDisc(s);
+  } else if (part == "wheel-rim") {
+    // A gold ring studded with lamps round the disc.
+    FillDisc(s, w / 2, h / 2, r, Shade(kGold, 0.55f));
+    StrokeCircle(s, w / 2, h / 2, r * 0.97f, std::max(2.0f, r * 0.05f), kGold);
+    for (int i = 0; i < 24; ++i) {
+      const float a = static_cast<float>(i) * 2 * 3.14159265f / 24;
+      FillDisc(s, w / 2 + std::cos(a) * r * 0.96f, h / 2 + std::sin(a) * r * 0.96f, r * 0.025f,
+               i % 2 ? Rgba{255, 248, 210, 255} : Rgba{255, 200, 80, 255});
+    }
+  } else if (part == "wheel-pointer") {
+    // A red arrow pointing down at the slot under it, gold edged.
+    FillPolygon(s, {{0.1f, 0.05f}, {0.9f, 0.05f}, {0.5f, 0.95f}}, kGold);
+    FillPolygon(s, {{0.1f, 0.05f}, {0.9f, 0.05f}, {0.5f, 0.95f}}, {210, 40, 40, 255}, 0.72f);
+  } else if (part == "wheel-lever") {
+    // A slot machine's handle: a track with a red knob at its top.
+    FillRoundedRect(s, w * 0.38f, h * 0.2f, w * 0.24f, h * 0.78f, w * 0.12f, {150, 150, 160, 255});
+    FillRoundedRect(s, w * 0.44f, h * 0.22f, w * 0.12f, h * 0.74f, w * 0.06f, {90, 90, 100, 255});
+    FillDisc(s, w / 2, w / 2, w * 0.45f, {120, 16, 24, 255});
+    FillDisc(s, w / 2, w / 2, w * 0.38f, {220, 44, 50, 255});
+    FillDisc(s, w * 0.4f, w * 0.38f, w * 0.1f, {255, 200, 200, 200});
+    if (h > 60) {
+      DrawTextCentered(s, fonts, "→", static_cast<int>(w * 0.5f), kTextBold,
+                       {255, 255, 255, 230}, w / 2, h * 0.62f);
+    }
+  } else if (part == "wheel-light") {
+    // The lit slot: a warm glow, brightest at its middle.
+    for (int i = 0; i < 8; ++i) {
+      const float k = static_cast<float>(i) / 8;
+      FillRoundedRect(s, w * k * 0.3f, h * k * 0.3f, w * (1 - k * 0.6f), h * (1 - k * 0.6f),
+                      std::min(w, h) * 0.3f, {255, 236, 130, static_cast<uint8_t>(22 + 8 * i)});
+    }
+  } else {  // "wheel-hub": the spin button on the hub, a gold boss with a red face
+    FillDisc(s, w / 2, h / 2, r, Shade(kGold, 0.6f));
+    FillDisc(s, w / 2, h / 2, r * 0.9f, kGold);
+    FillDisc(s, w / 2, h / 2, r * 0.76f, {190, 30, 40, 255});
+    FillDisc(s, w / 2 - r * 0.25f, h / 2 - r * 0.3f, r * 0.2f, {255, 190, 190, 120});
+  }
 }
 
 // A slot machine's window of three sevens.
@@ -982,6 +1121,8 @@ void PaintLobbyArt(SDL_Surface* s, Fonts& fonts, const SpriteFace& face) {
     PaintCoins(s, fonts, face.number);
   } else if (face.rank == "wheel") {
     PaintWheel(s);
+  } else if (face.rank.starts_with("wheel-")) {
+    PaintWheelPart(s, fonts, face.rank);
   } else if (face.rank == "slot") {
     PaintSlot(s, fonts);
   } else if (face.rank == "ticket") {
@@ -1210,6 +1351,8 @@ SpriteFace ClassifySprite(std::string_view name, bool on_button) {
 SurfacePtr PaintSprite(const SpriteArt& art, Fonts& fonts) {
   SurfacePtr s = NewArgbSurface(std::clamp(art.width, 1, 4096), std::clamp(art.height, 1, 4096));
   if (!s) return nullptr;
+  // The hands keep their faces on the choice buttons too.
+  if (PaintHandArt(s.get(), fonts, art.name)) return s;
   if (!art.button && PaintTableArt(s.get(), fonts, art.name)) return s;
   SpriteFace face = ClassifySprite(art.name, art.button);
   using Kind = SpriteFace::Kind;
@@ -1275,13 +1418,7 @@ SurfacePtr PaintSprite(const SpriteArt& art, Fonts& fonts) {
   return s;
 }
 
-std::string ArtText(const SpriteArt& art) {
-  SpriteFace face = ClassifySprite(art.name, art.button);
-  if (face.kind == SpriteFace::Kind::kChip && std::min(art.width, art.height) >= 16) {
-    return ChipValue(face.number);
-  }
-  return art.caption;
-}
+std::string ArtText(const SpriteArt& art) { return art.caption; }
 
 std::string ChipValue(int number) {
   static constexpr std::array<std::string_view, 13> kValues = {

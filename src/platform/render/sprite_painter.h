@@ -18,7 +18,7 @@ namespace platform::render {
 //   clubs "Back"                 the card back "Bat-Sach" ...         Chan cards: a tall narrow
 //   card with its rank and suit mark "xucxac1" .. "xucxac6" a die with its pips "icon_xxCua",
 //   "bg_Ga"  a face of the fish-prawn-crab dice: a tile with the face's name "Chip1" .. "Chip13"
-//   chips: a disc in the value colour with the value "Avatar/ava3"          the player's avatar: a
+//   chips: a disc in the value colour "Avatar/ava3"          the player's avatar: a
 //   coloured disc with the player's initial a button's sprite      a rounded button in its role's
 //   colour (confirm, cancel, navigation,
 //                          money); a game tile ("...game..." on a button) in a colour of its own
@@ -94,12 +94,12 @@ struct SpriteArt {
 // The art at its size, in its natural colours (the widget's colour tints it when drawn).
 SurfacePtr PaintSprite(const SpriteArt& art, Fonts& fonts);
 
-// The text painted on a sprite of this name (a chip's value), empty when none.
+// The text painted on a sprite of this name (an avatar's or a tile's initial), empty when none.
 std::string ArtText(const SpriteArt& art);
 
 // The value colour of chip n (1..13; others wrap round).
 Rgba ChipColor(int number);
-// The value a chip picture stands for ("500M" for chip 1 .. "50K" for chip 13).
+// The value a chip's colour stands for ("500M" for chip 1 .. "50K" for chip 13); not painted.
 std::string ChipValue(int number);
 // The colour of a button role.
 Rgba RoleColor(ButtonRole role);

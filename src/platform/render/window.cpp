@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 #include "platform/engine/log.h"
 #include "platform/render/fonts.h"
 #include "platform/render/scene_renderer.h"
+#include "platform/render/window_libraries.h"
 #include "platform/ui/input.h"
 
 namespace platform::render {
@@ -56,6 +58,7 @@ struct Window::Impl {
   bool reattach = false;   // the window's size changed: its surface is a new one
   bool show_again = true;  // the whole window must be sent again (first frame, exposed)
   bool mouse_down = false;
+  std::vector<SDL_Rect> shown;  // the last frame's damage in window pixels
 
   ~Impl() {
     scene.reset();
@@ -85,7 +88,8 @@ struct Window::Impl {
     }
     // Letterboxing, and mouse positions in logical pixels.
     SDL_RenderSetLogicalSize(renderer.get(), logical.width, logical.height);
-    scene = std::make_unique<SceneRenderer>(renderer.get(), *fonts, options.card_deck);
+    scene = std::make_unique<SceneRenderer>(renderer.get(), *fonts, options.card_deck,
+                                            options.card_cache);
     scene->use_atlases = options.atlases;
     show_again = true;
     return true;
@@ -126,25 +130,31 @@ struct Window::Impl {
       SDL_UpdateWindowSurface(window.get());
       return;
     }
-    const SDL_Rect& d = scene->stats().damage;
-    if (d.w <= 0 || d.h <= 0) return;
+    const std::vector<SDL_Rect>& damage = scene->stats().damage_rects;
+    if (damage.empty()) return;
     SDL_Rect viewport;
     SDL_RenderGetViewport(renderer.get(), &viewport);
     float sx = 1;
     float sy = 1;
     SDL_RenderGetScale(renderer.get(), &sx, &sy);
-    SDL_Rect box{static_cast<int>(std::floor((static_cast<float>(d.x + viewport.x)) * sx)) - 1,
-                 static_cast<int>(std::floor((static_cast<float>(d.y + viewport.y)) * sy)) - 1, 0,
-                 0};
-    box.w =
-        static_cast<int>(std::ceil(static_cast<float>(d.x + d.w + viewport.x) * sx)) + 1 - box.x;
-    box.h =
-        static_cast<int>(std::ceil(static_cast<float>(d.y + d.h + viewport.y) * sy)) + 1 - box.y;
     SDL_Surface* target = SDL_GetWindowSurface(window.get());
-    SDL_Rect all{0, 0, target ? target->w : 0, target ? target->h : 0};
-    SDL_Rect shown;
-    if (SDL_IntersectRect(&box, &all, &shown))
-      SDL_UpdateWindowSurfaceRects(window.get(), &shown, 1);
+    const SDL_Rect all{0, 0, target ? target->w : 0, target ? target->h : 0};
+    shown.clear();
+    for (const SDL_Rect& d : damage) {
+      // In window pixels, with a pixel more around for the smoothing of the scaled copy.
+      SDL_Rect box{static_cast<int>(std::floor(static_cast<float>(d.x + viewport.x) * sx)) - 1,
+                   static_cast<int>(std::floor(static_cast<float>(d.y + viewport.y) * sy)) - 1, 0,
+                   0};
+      box.w =
+          static_cast<int>(std::ceil(static_cast<float>(d.x + d.w + viewport.x) * sx)) + 1 - box.x;
+      box.h =
+          static_cast<int>(std::ceil(static_cast<float>(d.y + d.h + viewport.y) * sy)) + 1 - box.y;
+      SDL_Rect on_window;
+      if (SDL_IntersectRect(&box, &all, &on_window)) shown.push_back(on_window);
+    }
+    if (!shown.empty()) {
+      SDL_UpdateWindowSurfaceRects(window.get(), shown.data(), static_cast<int>(shown.size()));
+    }
   }
 };
 
@@ -164,6 +174,7 @@ std::unique_ptr<Window> Window::Open(engine::World& world, const WindowOptions& 
   impl->logical = LogicalSizeOf(world);
   const int lw = impl->logical.width;
   const int lh = impl->logical.height;
+  if (std::string missing; !WindowLibrariesAvailable(&missing)) return fail(missing);
   // The program handles its own signals; scaled drawing is smoothed.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

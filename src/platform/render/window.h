@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,8 @@ struct WindowOptions {
   // The card deck the faces are drawn from (see FindCardDeck): empty for the standard deck,
   // "none" for the stand-in drawing.
   std::string card_deck = {};
+  // Where the card faces rendered once are kept for later runs (empty: not kept).
+  std::filesystem::path card_cache = {};
   // Small art and text runs share atlas pages (off only to measure what they save).
   bool atlases = true;
 };

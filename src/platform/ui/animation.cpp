@@ -201,6 +201,12 @@ void SkeletalAnimation::DefineAnimation(std::string name, float duration,
   definitions_[std::move(name)] = {duration, std::move(events)};
 }
 
+std::optional<float> SkeletalAnimation::DurationOf(std::string_view name) const {
+  auto it = definitions_.find(name);
+  if (it == definitions_.end()) return std::nullopt;
+  return it->second.duration;
+}
+
 void SkeletalAnimation::ClearState() {
   current_.clear();
   current_loop_ = false;

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -167,6 +168,10 @@ class SkeletalAnimation : public Component, public AnimationEventSource {
   bool current_loops() const { return current_loop_; }
   float track_time() const { return time_; }
   bool is_playing() const { return !current_.empty() && !complete_; }
+  // The current animation has run its length (it does not loop).
+  bool is_complete() const { return !current_.empty() && complete_; }
+  // The duration an animation was described with; nothing for one never described.
+  std::optional<float> DurationOf(std::string_view name) const;
   // Holds the current animation at `time` seconds; Resume lets it go on.
   void PauseAt(float time);
   void Resume() { paused_ = false; }

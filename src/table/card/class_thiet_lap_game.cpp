@@ -156,6 +156,9 @@ void FillSeatParts(Tables& t) {
   // melds, right-aligned at their anchor and growing downward, stand right of its avatar.
   t.vi_tri_bai_danh[At(EnumGameId::GPhom)] = {{190, 165}, {-450, 110}, {-310, -135}, {320, -135}};
   t.list_card_positions3[At(EnumGameId::GPhom)] = {{325, 120}, {-290, -35}, {300, -10}, {220, -35}};
+  // Chan's discard anchors, local to each seat: the user's row starts right of its avatar, the side
+  // seats' rows towards the middle, the top seat's left of it.
+  t.vi_tri_bai_danh[At(EnumGameId::GChan)] = {{300, 10}, {-280, 40}, {-110, 0}, {280, 40}};
 
   // Tien Len and Sam, written out.
   for (EnumGameId g : {EnumGameId::GTLMN, EnumGameId::GSam}) {
@@ -179,8 +182,8 @@ void FillSeatParts(Tables& t) {
     t.vi_tri_vat_pham[At(g)] = {{-60, 20}, {-60, 20}, {60, 20}, {60, 20}};
     // The top and the right seat lay their three chi out to their left, where their labels and
     // plates stand, so the hand never covers the avatar; every hand stands clear above its
-    // outcome and total plates.
-    t.list_card_positions[At(g)] = {{150, 0}, {105, 5}, {-300, -15}, {-300, 5}};
+    // outcome and total plates, and the top seat's back chi clear of the screen's top edge.
+    t.list_card_positions[At(g)] = {{150, 0}, {105, 5}, {-300, -31}, {-300, 5}};
   }
 }
 

@@ -10,9 +10,11 @@
 #include "games/maubinh/maubinh_table_fixture.h"
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
-#include "table/dong_ho_dem_nguoc.h"
-#include "table/hieu_ung_tra_tien.h"
-#include "table/quan_ly_hieu_ung_ban.h"
+#include "table/effects/dong_ho_dem_nguoc.h"
+#include "table/effects/hieu_ung_tra_tien.h"
+#include "table/effects/quan_ly_hieu_ung_ban.h"
+#include "table/layout_check.h"
+#include "platform/render/window.h"
 
 namespace games::maubinh::testing {
 namespace {
@@ -230,6 +232,30 @@ TEST_F(MauBinhKetQuaTest, AUserOutsideTheHandSeesTheComputingNotice) {
   EXPECT_TRUE(Shown(Seat(kA).nendiem));
   EXPECT_TRUE(Shown(Seat(kB).nendiem));
   EXPECT_FALSE(Shown(Seat(kA).slchi));
+}
+
+// A result that names nobody is read before the screen changes: the arranging goes on (panel,
+// clock) and no "computing" notice stays up; the next usable result ends the arranging.
+TEST_F(MauBinhKetQuaTest, AResultThatNamesNobodyLeavesTheArrangingAlone) {
+  Ngoi();
+  Deal();
+  ASSERT_TRUE(panel().object().active_self());
+  ASSERT_TRUE(mb().DangDemXepBai);
+  const ParameterTable unusable[] = {
+      {},
+      Keys({{1, std::string("not ids")}, {8, int32_t{7}}}),
+      Keys({{1, std::vector<int32_t>{}}, {2, Rows({0}, 0)}, {12, std::vector<int32_t>{}}}),
+  };
+  for (const ParameterTable& p : unusable) {
+    Now(HanhDong::TinhKetQua, p);
+    EXPECT_TRUE(panel().object().active_self());
+    EXPECT_TRUE(mb().DangDemXepBai);
+    EXPECT_FALSE(Shown(mb().lblDangTinhKQ));
+  }
+  EXPECT_TRUE(logs.Contains("", "names no player"));
+  Now(HanhDong::TinhKetQua, KetQua({kUser, kA, kB}, Records(3)));
+  EXPECT_FALSE(panel().object().active_self());
+  EXPECT_FALSE(mb().DangDemXepBai);
 }
 
 TEST_F(MauBinhKetQuaTest, AMalformedResultStillWalksWhatDecodes) {
@@ -590,6 +616,51 @@ TEST_F(MauBinhKetQuaTest, MalformedEndMessagesStillSettle) {
   tw.Step(3.1);
   EXPECT_TRUE(mb().DangHienKetQua);
   EXPECT_EQ(core::UserInfor::getInst().SoTien, 1600);
+}
+
+// --- What the player sees ---
+
+// The layout check at the deal, during the comparison and at the settlement of both tables, and
+// the sweep's banner among the texts the renderer draws.
+TEST_F(MauBinhKetQuaTest, NothingCoversASeatAndTheSweepBannerIsDrawn) {
+  for (EnumGameId game : {EnumGameId::GMauBinh, EnumGameId::GMauBinhChiAt}) {
+    SCOPED_TRACE(static_cast<int>(game));
+    entered_ = false;
+    Ngoi(game);
+    const std::string board = game == EnumGameId::GMauBinh ? "MauBinh_Board" : "MauBinhChiAt_Board";
+    auto check = [&] {
+      return table::testing::LayoutCheck(tw.world(),
+                                         {Find("Scene_Main/Camera/" + board),
+                                          Find("Scene_Main/Camera/BanChoi_TongQuan")})
+          .Overlaps();
+    };
+    Deal();
+    auto at_deal = check();
+    EXPECT_TRUE(at_deal.empty()) << table::testing::LayoutCheck::Report(at_deal);
+
+    Now(HanhDong::TinhKetQua, KetQua({kUser, kA, kB}, Records(3)));
+    for (int step = 0; step < 4; ++step) {
+      tw.Step(2);
+      auto comparing = check();
+      EXPECT_TRUE(comparing.empty()) << step << table::testing::LayoutCheck::Report(comparing);
+    }
+    Now(HanhDong::KetThucVanDau, VanDau({600, -300, -300}, kUser));
+    if (game == EnumGameId::GMauBinh) {
+      // The plain table shows the user's sweep at once, with its factor in colour glyphs.
+      std::string error;
+      auto window = platform::render::Window::Open(tw.world(), {.offscreen = true}, &error);
+      ASSERT_TRUE(window) << error;
+      tw.Step(0.2);
+      window->Draw(tw.world());
+      const auto& texts = window->drawn_texts();
+      EXPECT_NE(std::find(texts.begin(), texts.end(), "Sập làng"), texts.end());
+      EXPECT_NE(std::find(texts.begin(), texts.end(), "x2"), texts.end());
+    }
+    tw.Step(2);
+    auto at_result = check();
+    EXPECT_TRUE(at_result.empty()) << table::testing::LayoutCheck::Report(at_result);
+    tw.Step(6);
+  }
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "games/maubinh/ban_choi_mau_binh.h"
-#include "table/item_la_bai.h"
-#include "table/item_la_bai_layout.h"
+#include "table/card/item_la_bai.h"
+#include "table/card/item_la_bai_layout.h"
 #include "table/table_fixture.h"
 
 namespace games::maubinh::testing {

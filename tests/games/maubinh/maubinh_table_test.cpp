@@ -8,7 +8,7 @@
 #include "games/maubinh/maubinh_table_fixture.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
-#include "table/dong_ho_dem_nguoc.h"
+#include "table/effects/dong_ho_dem_nguoc.h"
 
 namespace games::maubinh::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "games/phom/phom_table_fixture.h"
-#include "table/hieu_ung_tra_tien.h"
+#include "table/effects/hieu_ung_tra_tien.h"
 
 namespace games::phom::testing {
 namespace {

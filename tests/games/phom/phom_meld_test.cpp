@@ -199,6 +199,23 @@ TEST_F(PhomMeldTest, LayOffEventsReLayTheMeldAndSkipBadRecords) {
   EXPECT_TRUE(Shown(phom().btnBaoU));
 }
 
+// After another player's lay-off (a seated one, or a uid without a seat) that hands the turn to
+// the user, the buttons the user is shown act.
+TEST_F(PhomMeldTest, TheButtonsShownAfterAnotherPlayersLayOffAct) {
+  for (const int32_t layer : {int32_t{400}, int32_t{999}}) {
+    SCOPED_TRACE(layer);
+    Dealt({N(8, s), N(13, h), N(2, d)});
+    Event(HanhDong::GuiBai,
+          Keys({{2, layer}, {7, std::string("[]")}, {9, kUser}, {10, std::vector<uint8_t>{0}}}));
+    ASSERT_TRUE(Shown(phom().btnGambleCards));
+    EXPECT_EQ(phom().TurnPlayer, &mine());
+    Select({N(13, h)});
+    const int before = CountSent(Cmd(HanhDong::DanhBai));
+    phom().onGambleCardsClick();
+    EXPECT_EQ(CountSent(Cmd(HanhDong::DanhBai)), before + 1);
+  }
+}
+
 TEST_F(PhomMeldTest, AJoinWithPendingChoicesMarksThem) {
   struct Case {
     std::string json;

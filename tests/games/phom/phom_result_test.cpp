@@ -6,16 +6,16 @@
 #include <string>
 
 #include "core/app_services.h"
-#include "core/sounds_manager.h"
+#include "core/ui/sounds_manager.h"
 #include "core/user_infor.h"
 #include "games/phom/phom_table_fixture.h"
 #include "platform/audio/audio.h"
 #include "platform/services/app_sdk.h"
 #include "platform/ui/label.h"
 #include "table/ban_choi_tong_quan.h"
-#include "table/hieu_ung_tra_tien.h"
-#include "table/quan_ly_hieu_ung.h"
-#include "table/quan_ly_hieu_ung_ban.h"
+#include "table/effects/hieu_ung_tra_tien.h"
+#include "table/effects/quan_ly_hieu_ung.h"
+#include "table/effects/quan_ly_hieu_ung_ban.h"
 
 namespace games::phom::testing {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "games/phom/ban_choi_phom.h"
 #include "platform/ui/sprite.h"
-#include "table/fill_timer.h"
+#include "table/effects/fill_timer.h"
 #include "table/table_fixture.h"
 
 namespace games::phom::testing {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/sounds_manager.h"
+#include "core/ui/sounds_manager.h"
 #include "games/tienlen/ban_choi_sam.h"
 #include "games/tienlen/tien_len_table_fixture.h"
 #include "platform/audio/audio.h"

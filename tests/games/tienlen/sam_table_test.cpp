@@ -11,10 +11,10 @@
 #include "platform/ui/tweener.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/card/class_thiet_lap_game.h"
-#include "table/dong_ho_dem_nguoc.h"
-#include "table/hieu_ung_tra_tien.h"
-#include "table/quan_ly_hieu_ung.h"
-#include "table/quan_ly_hieu_ung_ban.h"
+#include "table/effects/dong_ho_dem_nguoc.h"
+#include "table/effects/hieu_ung_tra_tien.h"
+#include "table/effects/quan_ly_hieu_ung.h"
+#include "table/effects/quan_ly_hieu_ung_ban.h"
 
 namespace games::tienlen::testing {
 namespace {
@@ -37,6 +37,8 @@ TEST_F(SamTableTest, CreationReportsReadyAndTheDealGivesTenCardsWithHiddenCounts
     EXPECT_EQ(gs(i).SoBaiConLai, 10) << i;
     EXPECT_TRUE(Shown(gs(i).RemainCardsArea)) << i;
     EXPECT_FALSE(Shown(gs(i).goSoBai)) << "counts always hidden";
+    EXPECT_EQ(gs(i).RemainCardsArea->GetComponent<platform::ui::Sprite>()->sprite_name(), "Back")
+        << "a hidden count shows a card's back, not an empty box";
   }
   // Sorted by value and laid again at the step plus 0.15 / 10.
   const auto& hand = gs(0).ListCards;
@@ -54,6 +56,7 @@ TEST_F(SamTableTest, TheOneCardBadgePulsesRedAndNeverShowsOnTheUsersSeat) {
   other.ThietLapBaiCanh(true, true);
   EXPECT_TRUE(Shown(other.goSoBai));
   EXPECT_EQ(other.lblRemainCards->text(), "1");
+  EXPECT_EQ(other.RemainCardsArea->GetComponent<platform::ui::Sprite>()->sprite_name(), "bg-sobai");
   auto* tint = other.RemainCardsArea->GetComponent<platform::ui::TweenColor>();
   ASSERT_NE(tint, nullptr);
   EXPECT_EQ(tint->style, platform::ui::TweenStyle::kPingPong);

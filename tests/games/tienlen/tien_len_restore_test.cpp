@@ -5,7 +5,7 @@
 
 #include "games/tienlen/tien_len_table_fixture.h"
 #include "platform/ui/label.h"
-#include "table/fill_timer.h"
+#include "table/effects/fill_timer.h"
 
 namespace games::tienlen::testing {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "games/tienlen/ban_choi_tlmn.h"
 #include "platform/services/device.h"
-#include "table/item_la_bai.h"
-#include "table/item_la_bai_layout.h"
+#include "table/card/item_la_bai.h"
+#include "table/card/item_la_bai_layout.h"
 #include "table/table_fixture.h"
 
 namespace games::tienlen::testing {

@@ -8,7 +8,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
-#include "table/fill_timer.h"
+#include "table/effects/fill_timer.h"
 
 namespace games::tienlen::testing {
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <set>
+#include <vector>
 
 #include "card_hand.h"
 #include "platform/render/scene_renderer.h"
@@ -99,6 +100,82 @@ TEST_F(CardFacesTest, AHandShowsTheDecksOwnFacesAndBack) {
   services::Picture frame = Frame();
   ASSERT_TRUE(window().scene().card_deck());
   testing::ExpectHandMatchesDeck(frame, *deck, kFeltColor);
+}
+
+// Cards change size every frame while they are dealt, lifted and faded: each face is still
+// rendered from the SVG once, only its last few sizes are kept, and the hand at rest shows the
+// deck's faces.
+TEST_F(CardFacesTest, EachFaceIsRenderedOnceWhileCardsGrowMoveAndFade) {
+  std::optional<std::filesystem::path> deck = FindCardDeck("");
+  if (!deck || !CardDecksSupported()) {
+    GTEST_SKIP() << "no standard card deck (Debian package kdegames-card-data-kf5) or no librsvg";
+  }
+  UseCardDeck("");
+  std::vector<ui::Sprite*> cards;
+  for (const testing::HandCard& card : testing::kHand) {
+    cards.push_back(&AddSprite(card.sprite, card.sprite, {card.x, 0}, 10, 14));
+  }
+  // Dealt: from a tenth of the size to a card and a half, then back to the card's own size
+  // half faded, and lifted by a few pixels.
+  for (int step = 1; step <= 30; ++step) {
+    for (ui::Sprite* card : cards) {
+      card->SetDimensions(10 + step * 5, 14 + step * 7);
+      card->SetAlpha(0.5f + static_cast<float>(step) / 60.0f);
+    }
+    Frame();
+  }
+  for (size_t i = 0; i < cards.size(); ++i) {
+    engine::Object& o = cards[i]->object();
+    o.set_local_position({testing::kHand[i].x, 12, 0});
+    cards[i]->SetDimensions(testing::kCardWidth, testing::kCardHeight);
+    Frame();
+    o.set_local_position({testing::kHand[i].x, 0, 0});
+    cards[i]->SetAlpha(1);
+  }
+  services::Picture frame = Frame();
+  ASSERT_TRUE(window().scene().card_deck());
+  EXPECT_EQ(window().scene().card_deck()->renders(), static_cast<int>(std::size(testing::kHand)));
+  EXPECT_LE(window().scene().stats().cached_textures, 3 * std::size(testing::kHand));
+  testing::ExpectHandMatchesDeck(frame, *deck, kFeltColor);
+}
+
+// Faces rendered once are kept in the cache folder: a later renderer with the same folder shows
+// the same hand without opening the deck (nor librsvg).
+TEST(CardFacesCacheTest, ALaterRunTakesTheFacesFromTheCacheWithoutOpeningTheDeck) {
+  std::optional<std::filesystem::path> deck = FindCardDeck("");
+  if (!deck || !CardDecksSupported()) {
+    GTEST_SKIP() << "no standard card deck (Debian package kdegames-card-data-kf5) or no librsvg";
+  }
+  const auto cache =
+      std::filesystem::temp_directory_path() / ("card_cache_" + std::to_string(::getpid()));
+  std::optional<services::Picture> first;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    engine::TestWorld tw;
+    engine::Object& root = tw.world().CreateObject("UI");
+    root.AddComponent<ui::UiRoot>();
+    for (const testing::HandCard& card : testing::kHand) {
+      engine::Object& o = root.AddChild(card.sprite);
+      o.set_local_position({card.x, 0, 0});
+      auto& s = o.AddComponent<ui::Sprite>();
+      s.set_sprite_name(card.sprite);
+      s.SetDimensions(testing::kCardWidth, testing::kCardHeight);
+    }
+    auto window = Window::Open(tw.world(), {.offscreen = true, .card_cache = cache});
+    ASSERT_TRUE(window);
+    tw.StepFrames(1);
+    std::optional<services::Picture> frame = window->Capture(tw.world());
+    ASSERT_TRUE(frame);
+    testing::ExpectHandMatchesDeck(*frame, *deck, kFeltColor);
+    if (run == 0) {
+      ASSERT_TRUE(window->scene().card_deck());
+      first = frame;
+    } else {
+      EXPECT_FALSE(window->scene().card_deck());
+      EXPECT_EQ(frame->rgba, first->rgba);
+    }
+  }
+  std::filesystem::remove_all(cache);
 }
 
 TEST_F(CardFacesTest, WithoutTheDeckTheStandInFacesShow) {

@@ -46,8 +46,15 @@ TEST(SpritePainterTest, NamesMapToTheirPictures) {
       {"Back", true, Kind::kCardBack, "", false, 0},  // but a deck stays a card's back
       {"vienbai", true, Kind::kOutline, "", false, 0},
       {"bg-item-game", true, Kind::kGameTile, "", false, 0},
-      {"Bat-Sach", false, Kind::kChanCard, "8", false, 0},
+      {"Bat-Sach", false, Kind::kChanCard, "8", true, 0},
       {"ChiChi-VanVuong", false, Kind::kChanCard, "Chi", true, 0},
+      {"ChiChi-Khong", false, Kind::kChanCard, "Chi", true, 0},
+      {"Cuu-VanVuong", false, Kind::kChanCard, "9", true, 0},
+      {"Cuu-Sach", false, Kind::kChanCard, "9", true, 0},
+      {"Bat-VanCheo", false, Kind::kChanCard, "8", false, 0},
+      {"Cuu-Khong", false, Kind::kChanCard, "9", false, 0},
+      {"That-VanVuong", false, Kind::kChanCard, "7", false, 0},
+      {"Nhi-Sach", false, Kind::kChanCard, "2", false, 0},
       {"xucxac3", false, Kind::kDie, "", false, 3},
       {"icon_xxCua", false, Kind::kDiceFace, "Cua", false, 0},
       {"bg_Huou", false, Kind::kDiceFace, "Huou", false, 0},
@@ -172,6 +179,27 @@ TEST(SpritePainterTest, ChipsTakeTheirValueColourAndAvatarsAreDiscs) {
   EXPECT_EQ(PixelAt(avatar.get(), 32, 32).a, 255);  // inside
 }
 
+// The rock-paper-scissors hands are discs of their own colours; their choice buttons are lit
+// (gold) or dim (slate) plates, on a button as elsewhere.
+TEST(SpritePainterTest, HandsAndTheirChoiceButtonsHaveTheirOwnFaces) {
+  Fonts fonts;
+  SurfacePtr keo = PaintSprite({"keo", false, "", 80, 80}, fonts);
+  SurfacePtr bua = PaintSprite({"bua", false, "", 80, 80}, fonts);
+  SurfacePtr la = PaintSprite({"la", false, "", 80, 80}, fonts);
+  ASSERT_TRUE(keo && bua && la);
+  EXPECT_LT(PixelAt(keo.get(), 1, 1).a, 50);  // outside the disc
+  EXPECT_NE(PixelAt(keo.get(), 12, 40), PixelAt(bua.get(), 12, 40));
+  EXPECT_NE(PixelAt(bua.get(), 12, 40), PixelAt(la.get(), 12, 40));
+  for (const char* hand : {"Keo", "Bua", "La"}) {
+    SurfacePtr on = PaintSprite({std::string("btn") + hand + "On", true, "", 96, 96}, fonts);
+    SurfacePtr off = PaintSprite({std::string("btn") + hand + "Off", true, "", 96, 96}, fonts);
+    ASSERT_TRUE(on && off) << hand;
+    const Rgba lit = PixelAt(on.get(), 10, 48);
+    const Rgba dim = PixelAt(off.get(), 10, 48);
+    EXPECT_GT(lit.r + lit.g, dim.r + dim.g + 200) << hand;
+  }
+}
+
 // A popup's frame hides what lies below it, and a large one is still a framed panel (gold edge),
 // not the scene's felt.
 TEST(SpritePainterTest, PopupFramesAreOpaqueFramedPanelsAtAnySize) {
@@ -272,6 +300,38 @@ TEST_F(RenderTest, DrawsByPanelOrderThenDepthThenTreeOrder) {
   b.object().SetParent(&top);
   a.set_depth(100);
   EXPECT_TRUE(Near(At(Frame(), {0, 0}), blue));
+}
+
+// A row of Chan cards drawn offscreen at their table size: each is inked red or black by the
+// red rule (Chi chi of any suit; Bat and Cuu of VanVuong or Sach), never both.
+TEST_F(RenderTest, ChanCardsAreInkedRedOrBlackByTheRedRule) {
+  struct Case {
+    const char* name;
+    bool red;
+  };
+  const Case cases[] = {{"Bat-Sach", true},       {"Cuu-VanVuong", true}, {"ChiChi-Khong", true},
+                        {"Cuu-Sach", true},       {"Bat-VanCheo", false}, {"Cuu-Khong", false},
+                        {"That-VanVuong", false}, {"Nhi-Sach", false}};
+  constexpr int kW = 48, kH = 220, kStep = 100;
+  const float left = -kStep * 3.5f;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    AddSprite(cases[i].name, cases[i].name, {left + kStep * static_cast<float>(i), 0}, kW, kH);
+  }
+  const services::Picture p = Frame();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    int red = 0, dark = 0;
+    const float cx = left + kStep * static_cast<float>(i);
+    for (int y = -kH / 2; y < kH / 2; ++y) {
+      for (int x = -kW / 2; x < kW / 2; ++x) {
+        Rgba c = At(p, {cx + static_cast<float>(x), static_cast<float>(y)});
+        if (c.r > 150 && c.g < 90 && c.b < 90) ++red;
+        if (c.r < 60 && c.g < 60 && c.b < 60) ++dark;
+      }
+    }
+    EXPECT_GT(cases[i].red ? red : dark, 100);
+    EXPECT_EQ(cases[i].red ? dark : red, 0);
+  }
 }
 
 TEST_F(RenderTest, TurnedWidgetsDrawTurnedAndFollowTheirColour) {
@@ -527,7 +587,8 @@ TEST_F(RenderTest, NoObjectNameIsDrawnAndTheDrawnTextsAreReported) {
   caption.set_text("Đồng ý");
   AddSprite("Chip", "Chip9", {300, 0}, 60, 60);
   Frame();
-  EXPECT_EQ(window().drawn_texts(), (std::vector<std::string>{"1M", "Đồng ý"}));
+  // A chip shows its colour, no amount.
+  EXPECT_EQ(window().drawn_texts(), (std::vector<std::string>{"Đồng ý"}));
 }
 
 TEST_F(RenderTest, UnchangedFramesDrawNothingAndATextChangeRedrawsItsBox) {
@@ -560,6 +621,71 @@ TEST_F(RenderTest, UnchangedFramesDrawNothingAndATextChangeRedrawsItsBox) {
   std::optional<services::Picture> whole = fresh->Capture(world());
   ASSERT_TRUE(whole);
   EXPECT_EQ(whole->rgba, changed.rgba);
+}
+
+// Two small changes at opposite corners redraw two small boxes, not the box around both; a box
+// inside or across another is one. The picture is the same as a whole redraw.
+TEST_F(RenderTest, ChangesFarApartRedrawTheirOwnBoxesOnly) {
+  AddSprite("Card", "q_co", {0, 0}, 100, 140);
+  auto label_at = [this](const char* name, ui::Vec2 at) -> ui::Label& {
+    engine::Object& o = root().AddChild(name);
+    o.set_local_position({at.x, at.y, 0});
+    auto& label = o.AddComponent<ui::Label>();
+    label.set_font_size(20);
+    label.set_text("10");
+    return label;
+  };
+  ui::Label& left = label_at("lblLeft", {-560, 300});
+  ui::Label& right = label_at("lblRight", {560, -300});
+  ui::Sprite& chip = AddSprite("Chip", "Chip3", {-560, 300}, 30, 30);
+  Frame();
+  const SceneRenderer::Stats& stats = window().scene().stats();
+
+  left.set_text("20");
+  right.set_text("30");
+  services::Picture two = Frame();
+  ASSERT_EQ(stats.damage_rects.size(), 2u);
+  const int64_t around = static_cast<int64_t>(stats.damage.w) * stats.damage.h;
+  EXPECT_GT(around, 1000 * 500);
+  EXPECT_LT(stats.damage_pixels * 50, around);
+  auto fresh = Window::Open(world(), {.offscreen = true, .card_deck = "none"});
+  ASSERT_TRUE(fresh);
+  std::optional<services::Picture> whole = fresh->Capture(world());
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->rgba, two.rgba);
+
+  // The chip moving over the left label: the two boxes overlap and are one.
+  chip.object().set_local_position({-555, 302, 0});
+  left.set_text("40");
+  Frame();
+  EXPECT_EQ(stats.damage_rects.size(), 1u);
+}
+
+// A dimming backdrop larger than the screen (kept as one colour, not a picture of its size)
+// darkens what is under it by its alpha, straight or turned, and goes with its widget.
+TEST_F(RenderTest, BackdropsLargerThanTheScreenDimWhatIsUnderThem) {
+  AddSprite("Card", "q_co", {-300, 0}, 100, 140);
+  ui::Sprite& dim = AddSprite("Dim", "bg-black", {0, 0}, 2600, 1500, 1, {1, 1, 1, 0.6f});
+  services::Picture p = Frame();
+  auto dimmed = [](Rgba under) {
+    auto f = [](uint8_t c) { return static_cast<uint8_t>(std::lround(c * 0.4)); };
+    return Rgba{f(under.r), f(under.g), f(under.b), 255};
+  };
+  EXPECT_TRUE(Near(At(p, {300, 200}), dimmed(kBackground), 2)) << At(p, {300, 200});
+  EXPECT_TRUE(Near(At(p, {-300, 60}), dimmed({250, 250, 247, 255}), 3)) << At(p, {-300, 60});
+
+  dim.SetAlpha(1);
+  p = Frame();
+  EXPECT_TRUE(Near(At(p, {-300, 0}), {0, 0, 0, 255}, 0)) << At(p, {-300, 0});
+  dim.object().set_local_euler_angles({0, 0, 30});
+  dim.SetDimensions(400, 300);
+  p = Frame();
+  EXPECT_TRUE(Near(At(p, {0, 0}), {0, 0, 0, 255}, 0)) << At(p, {0, 0});
+  EXPECT_TRUE(Near(At(p, {600, 330}), kBackground)) << At(p, {600, 330});
+
+  dim.object().SetActive(false);
+  p = Frame();
+  EXPECT_TRUE(Near(At(p, {300, 200}), kBackground)) << At(p, {300, 200});
 }
 
 }  // namespace

@@ -1,0 +1,205 @@
+#pragma once
+
+// The Ba Cay and Bai Cao table (games GBaCay and GBaiCao, template "BaCayBaiCao_Board"): three-card
+// games against a banker, who is the table owner. Each round every player but the banker has a
+// stake (a starting stake from the server, raised with the slider within a countdown); the server
+// deals three cards to each, decides every hand and pays. The table shows it: the seats laid out
+// for five or nine players with the banker at client seat 4, the countdowns with their notice,
+// the stake controls and every seat's chip stack, the kitty figure (Ba Cay), players arriving,
+// leaving and standing up, and the round restored on a join.
+//
+// Server input is never trusted: a missing key or a wrong type skips that step, parallel arrays
+// give only the entries every array holds, a uid or a seat index without a seat is skipped, and
+// the slider's divisors are guarded (a table bet below 1 counts as 1); each is logged once, and
+// the join always opens the gate.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "games/bacay/cuoc_ban_cai.h"
+#include "games/bacay/nguoi_choi_ba_cay_bai_cao.h"
+#include "platform/engine/routine.h"
+#include "table/ban_choi_chung.h"
+
+namespace platform::ui {
+class Label;
+class Slider;
+}  // namespace platform::ui
+
+namespace table {
+class DongHoDemNguoc;
+}  // namespace table
+
+namespace bacay {
+
+class BanChoi_BaCay_BaiCao : public table::BanChoi_Chung {
+ public:
+  static constexpr const char* kTemplate = "BaCayBaiCao_Board";
+  static constexpr const char* kMauChip = "Chip_prefab";
+  static constexpr const char* kMauBaiNho = "Cardnho_prefab";
+  static constexpr int kSoGheToiDa = 9;
+  // The banker other than the user sits at this client seat.
+  static constexpr int32_t kGheChuong = 4;
+  using Vec3 = platform::engine::Vec3;
+  using Label = platform::ui::Label;
+  using ChipList = std::vector<Ref<Object>>;
+
+  BanChoi_BaCay_BaiCao();
+
+  // --- Parts of the board template ---
+  Ref<Object> goDatCuoc, btnOkCuoc, btnGopGa, btnHuyCuoc, btnCuocLai, btnNanBai, btnLatBai;
+  Ref<Label> lblBetValue, lblTienGa, lblDiemNCChinh, lblThongBao;
+  Ref<platform::ui::Slider> BetSlider;
+  Ref<Object> aniGopGa, togTuGopGa;
+  Ref<Object> ListChipCuoc;
+  Ref<table::DongHoDemNguoc> dongHoDemNguoc;
+  Ref<Object> goTongKet;
+  std::array<Ref<Label>, 4> lbltienTK, lblTD;
+
+  // --- State ---
+  bool clicked = false;
+  bool ChoLamMoiBan = false;
+  float MocThoiGianLamMoi = 0;
+  int64_t TienCuocChon = 0;
+  int32_t IdChuong = -1;
+  int32_t HeSoCuocToiDa = 0;
+  int32_t SoLaDaMo = 0;
+  int32_t DiemNCChinh = 0;
+  std::array<Vec3, 10> ViTriNguoiChoi{};
+  std::array<Vec3, kSoGheToiDa> ViTriVatPhamGhe{}, ViTriDiem{}, ViTriPanelCuoc{}, ViTriChipCuoc{},
+      ViTriLaBai{};
+  std::array<int32_t, kSoGheToiDa> ChiSoPanelChat{};
+  std::array<bool, kSoGheToiDa> CanPhaiNhanCuoc{};
+  // The seats' layout has rows for this many seats (0: none built).
+  int32_t SoGheBoCuc = 0;
+  std::vector<ChipList> ChipCuocGhe;  // by client seat
+  platform::engine::RoutineHandle DangChayChiaBai, DangChayTraThuong, DangChayTongKet;
+
+  // --- Seats ---
+  NguoiChoi_BaCay_BaiCao* Ghe(int32_t uid) const {
+    return GheTheoKieu<NguoiChoi_BaCay_BaiCao>(uid);
+  }
+  NguoiChoi_BaCay_BaiCao* GheMinh() const;
+  NguoiChoi_BaCay_BaiCao* TimNguoiChoiTheoViTri(int32_t client) const;
+  std::vector<NguoiChoi_BaCay_BaiCao*> CacGhe() const {
+    return CacGheTheoKieu<NguoiChoi_BaCay_BaiCao>();
+  }
+  int64_t LayMucCuoc() const { return Bet; }
+  bool LaBaCay() const { return GameId == core::EnumGameId::GBaCay; }
+
+  // --- Bet controls ---
+  void ClickCuocLai();
+  void clickBtnCuoc();
+  void clickAcceptSlider();
+  void ClickAllIn();
+  void ClickCuoc1Phan5();
+  void ClickCuoc2Phan5();
+  void ClickCuoc3Phan5();
+  void ClickCuoc4Phan5();
+  void ClickHuyCuoc();
+  void clickCuoc(int64_t unused);
+
+  // --- Operations ---
+  void ThietLapViTriBan();
+  void ResetBanChoi();
+  void ResetDatCuoc();
+  void HienPanelDatCuoc(bool show);
+  void DatViTriNutTuGopGa(bool closed);
+  void AnNutHanhDong();
+  void BatDauDemNguoc(int32_t seconds, const std::string& text);
+  void ChayDongHo(int32_t seconds);
+  void XepChoChuong(int32_t banker);
+  void DungGa();
+  TrangThaiNguoiChoi GetSetNone() const { return TrangThaiGheTrong(); }
+  // Replaces a seat's chip stack with a new one for `amount`.
+  void DatChipCuoc(int32_t client, int64_t amount);
+  ChipList& TaoChipCuoc(ChipList& list, int64_t amount, Vec3 start, Vec3 stack);
+  // Flies the chips to `target`, each destroyed on arrival; the list is left as it is.
+  void TraChip(const ChipList& chips, Vec3 target);
+  static void ClearBetChip(Object* chip);
+  void XoaChipCuoc();
+
+  // --- Server messages ---
+  using BanChoi_Chung::KetThucVanDau;
+  void Event_ThayDoiChuBan(const table::EventData& e) override;
+  void JoinBoardResponse(const table::OperationResponse& r) override;
+  void Event_OtherPlayerJoin(const table::EventData& e) override;
+  void Event_StartGame(const table::EventData& e) override;
+  void DatCuocResponse(const table::OperationResponse& r) override;
+  void NguoiChoiThoatBanEvent(const table::EventData& e) override;
+  void NguoiChoiDungDay(const table::EventData& e) override;
+  void DatCuocEvent(const table::EventData& e) override;
+  void Event_DemNguocVaoVanMoi(const table::EventData& e) override;
+  void Response_ChiaBai(const table::OperationResponse& r) override;
+  void Event_TinhKetQuaVanChoi(const table::EventData& e) override;
+  void KetThucVanDau(const table::EventData&) override {}
+  void KetThucVanDau(const table::OperationResponse& r) override;
+
+  // --- Round sequences ---
+  using Cards = std::vector<std::vector<int32_t>>;
+  platform::engine::Routine TienTrinhChiaBai(std::vector<int32_t> ids, int32_t flip_seconds);
+  // The hands of `ids` face up; points, results and coefficients go with entry i when given.
+  void HienBaiTatCa(const std::vector<int32_t>& ids, const Cards& cards,
+                    const std::vector<int64_t>& points, const std::vector<int64_t>& results,
+                    const std::vector<int64_t>& coefficients);
+  void HienBaiTatCaBaiCao(const std::vector<int32_t>& ids, const Cards& cards,
+                          const std::vector<int64_t>& points);
+  // What the result event carries, read whole.
+  struct KetQua {
+    int32_t idchuong = -1;
+    std::vector<int32_t> dsidnc, dsidthua, idthang, dsidhoa;
+    std::vector<int64_t> dssogold, sogoldthang, dsgoldcuancthang, datlai, tienhoa;
+    int64_t chuong_tra = 0, chuong_thang = 0;
+    int32_t idnguoianga = -1;
+    int64_t sogoldncanga = 0;
+    bool ChuongPhaiTraTien = false;
+  };
+  platform::engine::Routine TraThuongCoGa(KetQua kq);
+  platform::engine::Routine TraThuongCoHoa(KetQua kq);
+  platform::engine::Routine HienTongKet(int64_t ga, int64_t cuoc, int64_t de, int64_t tong);
+  void AnTongKet();
+  // Line i of the summary: its caption and amount.
+  void DienDongTongKet(size_t line, int64_t value);
+  static std::string ChuTongKet(size_t line, int64_t value);
+  static std::string TienTongKet(int64_t value);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+  std::string MauGhe() const override { return NguoiChoi_BaCay_BaiCao::kTemplate; }
+  void TaoViTriNguoiChoi(int32_t seat_count) override;
+
+ private:
+  void KhoiPhucVan(const platform::messaging::ParameterTable& p);
+  void KhoiPhucKetQua(const platform::messaging::ParameterTable& p);
+  // A seat's stack flies to `target` less a random offset.
+  void BayChongChip(NguoiChoi_BaCay_BaiCao& seat, Vec3 target);
+  // The banker's chips to a winner.
+  void ChuongTraChip(const NguoiChoi_BaCay_BaiCao& banker, const NguoiChoi_BaCay_BaiCao& winner);
+  void KetThucTraThuong(const KetQua& kq);
+  void GiaiPhongGhe(int32_t uid);
+  void DatCuocGhe(NguoiChoi_BaCay_BaiCao& seat, int64_t stake, std::optional<int64_t> balance);
+  void CapNhatThanhTruot();
+  void Hien(const Ref<Object>& object, bool on) const {
+    if (object) object->SetActive(on);
+  }
+  template <class W>
+  void HienWidget(const Ref<W>& widget, bool on) const {
+    if (widget) widget->object().SetActive(on);
+  }
+  void HienThanhTruot(bool on);
+  bool ThanhTruotMo() const;
+  bool CoGhe(int32_t client) const {
+    return client >= 0 && static_cast<size_t>(client) < ChipCuocGhe.size();
+  }
+};
+
+// The Ba Cay and Bai Cao templates: the board and the seat.
+void RegisterBaCayTemplates(platform::engine::Resources& resources);
+
+}  // namespace bacay

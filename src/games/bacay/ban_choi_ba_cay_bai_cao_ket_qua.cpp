@@ -1,0 +1,494 @@
+// The Ba Cay and Bai Cao deal, the hands shown at the result, the two pay-out sequences and the
+// user's result summary.
+#include <algorithm>
+
+#include "core/lop_luu_tru_chung.h"
+#include "core/tool.h"
+#include "core/tool_format.h"
+#include "core/ui/sounds_manager.h"
+#include "core/ui/tool_effect.h"
+#include "core/user_infor.h"
+#include "games/bacay/ba_cay_enums.h"
+#include "games/bacay/ban_choi_ba_cay_bai_cao.h"
+#include "net/dispatch/reply_util.h"
+#include "platform/engine/log.h"
+#include "platform/engine/world.h"
+#include "platform/ui/animation.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+#include "table/ban_choi_tong_quan.h"
+#include "table/card/class_la_bai.h"
+#include "table/card/item_la_bai.h"
+#include "table/effects/dong_ho_dem_nguoc.h"
+
+namespace bacay {
+
+using core::TrangThaiNguoiChoi;
+using core::UserInfor;
+using net::HanhDong;
+using platform::engine::Routine;
+using platform::engine::Wait;
+using platform::messaging::ParameterTable;
+using Vec3 = platform::engine::Vec3;
+using P = PhanHoiLuotChoiBaCay;
+
+namespace {
+
+template <class T>
+std::optional<T> Doc(const ParameterTable& p, uint8_t key, HanhDong tag) {
+  return net::detail::Read<T>(p, key, static_cast<int32_t>(tag));
+}
+
+std::vector<int64_t> Mang(const ParameterTable& p, uint8_t key, HanhDong tag) {
+  return net::detail::ReadIntegers(p, key, static_cast<int32_t>(tag)).value_or(std::vector<int64_t>{});
+}
+
+std::vector<int32_t> Uids(const std::vector<int64_t>& v) {
+  std::vector<int32_t> out;
+  for (int64_t x : v) out.push_back(x < INT32_MIN || x > INT32_MAX ? -1 : static_cast<int32_t>(x));
+  return out;
+}
+
+// Entry i of a parallel array, or `fallback` past its end.
+int64_t O(const std::vector<int64_t>& v, size_t i, int64_t fallback = 0) {
+  return i < v.size() ? v[i] : fallback;
+}
+
+}  // namespace
+
+// --- The deal ---
+
+void BanChoi_BaCay_BaiCao::Response_ChiaBai(const table::OperationResponse& r) {
+  constexpr HanhDong kDeal = HanhDong::ChiaBai;
+  const ParameterTable& p = r.parameters;
+  const UserInfor& user = UserInfor::getInst();
+  HienWidget(lblDiemNCChinh, false);
+  HienPanelDatCuoc(false);
+  Hien(btnGopGa, false);
+  ResetDatCuoc();
+
+  const MangSongSong dealt =
+      DocMangSongSong(p, {Key(P::DSIDNguoiChoi), Key(P::DSSoGoldCuaNC), Key(P::DSSoGoldNCDatCuoc)},
+                      kDeal);
+  std::vector<int32_t> ids = Uids(Mang(p, Key(P::DSIDNguoiChoi), kDeal));
+  if (!LaBaCay()) {
+    // A player who did not stake plays the server's stake.
+    for (size_t i = 0; i < dealt.hang; ++i) {
+      NguoiChoi_BaCay_BaiCao* seat = Ghe(dealt.Uid(0, i));
+      if (!seat || seat->getBetRound() != 0 || seat->Uid == IdChuong) continue;
+      DatCuocGhe(*seat, dealt.cot[2][i], dealt.cot[1][i]);
+    }
+  }
+  const bool user_dealt = std::find(ids.begin(), ids.end(), user.Uid) != ids.end();
+  NguoiChoi_BaCay_BaiCao* mine = GheMinh();
+  if (user_dealt && mine) {
+    const std::vector<int64_t> raw = Mang(p, Key(P::BaiNCChinh), kDeal);
+    std::vector<int32_t> cards;
+    for (int64_t c : raw) cards.push_back(static_cast<int32_t>(std::clamp<int64_t>(c, INT32_MIN, INT32_MAX)));
+    if (cards.size() != 3) BoQua(kDeal, "the user's cards are not three");
+    mine->setCards(cards, false);
+    for (auto& item : mine->ListCardItems) {
+      if (item) item->object().SetActive(false);
+    }
+    DiemNCChinh = Doc<int32_t>(p, Key(P::TongDiemNCChinh), kDeal).value_or(0);
+    if (lblDiemNCChinh) lblDiemNCChinh->set_text(std::to_string(DiemNCChinh) + " Điểm");
+  }
+  SoLaDaMo = 0;
+  StopRoutine(DangChayChiaBai);
+  DangChayChiaBai = StartRoutine(
+      TienTrinhChiaBai(std::move(ids), Doc<int32_t>(p, Key(P::ThoiGianLatBai), kDeal).value_or(0)));
+}
+
+Routine BanChoi_BaCay_BaiCao::TienTrinhChiaBai(std::vector<int32_t> ids, int32_t flip_seconds) {
+  table::BanChoi_TongQuan* hud = HUD();
+  if (LaBaCay()) {
+    if (aniGopGa) aniGopGa->set_local_position({0, 0, 0});
+    if (hud) hud->HienAnDealer(true);
+  }
+  if (hud) hud->ChayHieuUngChiaBai();
+  const int32_t me = UserInfor::getInst().Uid;
+  for (int round = 0; round < 3; ++round) {
+    for (const int32_t uid : ids) {
+      Object* card = ListCardChia ? core::Tool::TaoDoiTuong(kMauBaiNho, ListCardChia.get(),
+                                                             {1, 1, 1}, {0, 200, 0})
+                                  : nullptr;
+      NguoiChoi_BaCay_BaiCao* seat = Ghe(uid);
+      if (seat) {
+        if (auto* sounds = core::Sounds_Manager::Instance()) {
+          core::Sounds_Manager::Play(sounds->ChiaBai);
+        }
+        if (card) {
+          const Vec3 target = seat->labai ? seat->labai->position() : seat->object().position();
+          core::Tool_Effect::MovePositionThenDelete(*card, target, 0.07f);
+        }
+        co_await Wait(0.07);
+        seat = Ghe(uid);  // it may have gone while the card flew
+        if (seat && uid == me) {
+          if (static_cast<size_t>(round) < seat->ListCardItems.size() && seat->ListCardItems[round]) {
+            seat->ListCardItems[round]->object().SetActive(true);
+          }
+          if (round == 0) seat->ActiveBaiNho1(false);
+        } else if (seat) {
+          if (round == 0) seat->ActiveBaiNho1(true);
+          if (round == 1) seat->ActiveBaiNho2(true);
+          if (round == 2) seat->ActiveBaiNho3(true);
+        }
+      }
+      co_await Wait(0.07);
+    }
+  }
+  if (ListCardChia) core::Tool::XoaDoiTuong(ListCardChia.get());
+  BatDauDemNguoc(flip_seconds, "Đếm ngược lật bài");
+  if (hud) hud->DealerNgoiIm();
+  const UserInfor& user = UserInfor::getInst();
+  if (std::find(ListUid.begin(), ListUid.end(), me) != ListUid.end() &&
+      user.trangThaiNguoiChoi == TrangThaiNguoiChoi::DangChoi) {
+    Hien(btnNanBai, true);
+    Hien(btnLatBai, true);
+  }
+  co_await Wait(0.07);
+}
+
+// --- Hands ---
+
+void BanChoi_BaCay_BaiCao::HienBaiTatCa(const std::vector<int32_t>& ids, const Cards& cards,
+                                        const std::vector<int64_t>& points,
+                                        const std::vector<int64_t>& results,
+                                        const std::vector<int64_t>& coefficients) {
+  const size_t n = std::min(ids.size(), cards.size());
+  if (n != ids.size()) BoQua(HanhDong::TinhKetQua, "fewer hands than players: whole entries only");
+  for (size_t i = 0; i < n; ++i) {
+    NguoiChoi_BaCay_BaiCao* seat = Ghe(ids[i]);
+    if (!seat || seat->trangThaiNguoiChoi != TrangThaiNguoiChoi::DangChoi) continue;
+    if (cards[i].empty() || cards[i][0] == -1) continue;
+    seat->setCards(cards[i], true);
+    seat->ActiveBaiNho1(false);
+    seat->ActiveBaiNho2(false);
+    seat->ActiveBaiNho3(false);
+    if (!points.empty()) {
+      const int64_t r = O(results, i);
+      seat->SetKieuBaiBaCay(static_cast<int32_t>(O(points, i, -1)),
+                            static_cast<KQBaCay>(std::clamp<int64_t>(r, 0, 255)),
+                            static_cast<int32_t>(O(coefficients, i)));
+    }
+    if (seat->Uid == IdChuong) seat->DiChuyenBaiRaGiuaBan();
+  }
+}
+
+void BanChoi_BaCay_BaiCao::HienBaiTatCaBaiCao(const std::vector<int32_t>& ids, const Cards& cards,
+                                              const std::vector<int64_t>& points) {
+  const size_t n = std::min(ids.size(), cards.size());
+  for (size_t i = 0; i < n; ++i) {
+    NguoiChoi_BaCay_BaiCao* seat = Ghe(ids[i]);
+    if (!seat || seat->trangThaiNguoiChoi != TrangThaiNguoiChoi::DangChoi) continue;
+    if (cards[i].empty() || cards[i][0] == -1) continue;
+    seat->setCards(cards[i], true);
+    seat->ActiveBaiNho1(false);
+    seat->ActiveBaiNho2(false);
+    seat->ActiveBaiNho3(false);
+    if (i < points.size()) seat->SetKieuBaiBaiCao(static_cast<int32_t>(points[i]));
+  }
+}
+
+// --- The result ---
+
+void BanChoi_BaCay_BaiCao::Event_TinhKetQuaVanChoi(const table::EventData& e) {
+  constexpr HanhDong kResult = HanhDong::TinhKetQua;
+  const ParameterTable& p = e.parameters;
+  StopRoutine(DangChayChiaBai);
+  if (dongHoDemNguoc) dongHoDemNguoc->DungDongHo();
+  HienWidget(lblThongBao, false);
+  for (const Ref<Object>* o : {&btnGopGa, &togTuGopGa, &goDatCuoc}) Hien(*o, false);
+  AnNutHanhDong();
+
+  KetQua kq;
+  if (const auto banker = Doc<int32_t>(p, Key(P::IDChuong), kResult)) IdChuong = *banker;
+  kq.idchuong = IdChuong;
+  kq.dsidnc = Uids(Mang(p, Key(P::DSIDNguoiChoi), kResult));
+  kq.dsidthua = Uids(Mang(p, Key(P::DSIDThua), kResult));
+  kq.dsidhoa = Uids(Mang(p, Key(P::DSIDHoa), kResult));
+  const MangSongSong winners =
+      DocMangSongSong(p, {Key(P::DSIDNguoiThang), Key(P::SoGoldThang), Key(P::DSGoldThang)}, kResult);
+  for (size_t i = 0; i < winners.hang; ++i) {
+    kq.idthang.push_back(winners.Uid(0, i));
+    kq.sogoldthang.push_back(winners.cot[1][i]);
+    kq.dsgoldcuancthang.push_back(winners.cot[2][i]);
+  }
+  const MangSongSong draws = DocMangSongSong(p, {Key(P::DSIDHoa), Key(P::DSGoldTraNguoiHoa)}, kResult);
+  kq.tienhoa.assign(draws.cot[1].begin(), draws.cot[1].begin() + static_cast<ptrdiff_t>(draws.hang));
+  kq.dsidhoa.resize(draws.hang);
+  kq.dssogold = Mang(p, Key(P::DSSoGoldCuaNC), kResult);
+  kq.datlai = Mang(p, Key(P::DSSoGoldDatLai), kResult);
+  kq.chuong_tra = Doc<int64_t>(p, Key(P::SoGoldChuongPhaiTra), kResult).value_or(0);
+  kq.chuong_thang = Doc<int64_t>(p, Key(P::SoGoldChuongThang), kResult).value_or(0);
+  kq.idnguoianga = Doc<int32_t>(p, Key(P::IDNgAnGa), kResult).value_or(-1);
+  kq.sogoldncanga = Doc<int64_t>(p, Key(P::SoGoldNCAnGa), kResult).value_or(0);
+  kq.ChuongPhaiTraTien = Doc<bool>(p, Key(P::ChuongPhaiTraTien), kResult).value_or(false);
+
+  Status = table::TrangThaiBanChoi::ChuaChoi;
+  UserInfor& user = UserInfor::getInst();
+  const bool listed = std::find(ListUid.begin(), ListUid.end(), user.Uid) != ListUid.end();
+  user.trangThaiNguoiChoi = listed ? TrangThaiNguoiChoi::NgoiCho : TrangThaiNguoiChoi::DungXem;
+
+  // A cards record that does not parse reveals no hand; the pay-out still runs.
+  const Cards cards = DocBaiNguoiChoi(p, Key(P::BaiTatCaNC), kResult).value_or(Cards{});
+  const std::vector<int64_t> points = Mang(p, Key(P::TongDiemTatCaNC), kResult);
+  StopRoutine(DangChayTraThuong);
+  if (LaBaCay()) {
+    HienBaiTatCa(kq.dsidnc, cards, points, Mang(p, Key(P::DSKQBaCay), kResult),
+                 Mang(p, Key(P::DSHeSo), kResult));
+    DangChayTraThuong = StartRoutine(TraThuongCoGa(std::move(kq)));
+  } else {
+    HienBaiTatCaBaiCao(kq.dsidnc, cards, points);
+    DangChayTraThuong = StartRoutine(TraThuongCoHoa(std::move(kq)));
+  }
+}
+
+void BanChoi_BaCay_BaiCao::BayChongChip(NguoiChoi_BaCay_BaiCao& seat, Vec3 target) {
+  if (!CoGhe(seat.ViTriClient)) return;
+  const float rx = static_cast<float>(core::Tool::TuyChon(-30, 30));
+  const float ry = static_cast<float>(core::Tool::TuyChon(-30, 30));
+  TraChip(ChipCuocGhe[static_cast<size_t>(seat.ViTriClient)], {target.x - rx, target.y - ry, 0});
+  if (auto* sounds = core::Sounds_Manager::Instance()) core::Sounds_Manager::Play(sounds->allin);
+}
+
+void BanChoi_BaCay_BaiCao::ChuongTraChip(const NguoiChoi_BaCay_BaiCao& banker,
+                                         const NguoiChoi_BaCay_BaiCao& winner) {
+  if (!ListChipCuoc) return;
+  const Vec3 from = ViTriNguoiChoi[static_cast<size_t>(std::clamp(banker.ViTriClient, 0, 9))];
+  const Vec3 to = ViTriNguoiChoi[static_cast<size_t>(std::clamp(winner.ViTriClient, 0, 9))];
+  const int count = core::Tool::TuyChon(3, 10);
+  for (int j = 1; j <= count; ++j) {
+    Object* chip = core::Tool::TaoDoiTuong(kMauChip, ListChipCuoc.get(), {1, 1, 1},
+                                           {from.x, from.y - 30, 0});
+    if (!chip) break;
+    if (auto* sprite = chip->GetComponent<platform::ui::Sprite>()) {
+      sprite->set_sprite_name("Chip" + std::to_string(core::Tool::TuyChon(1, kSoHinhChip + 1)));
+    }
+    const float rx = static_cast<float>(core::Tool::TuyChon(-30, 30));
+    const float ry = static_cast<float>(core::Tool::TuyChon(-30, 30));
+    core::Tool_Effect::MoveThenDelete(*chip, {to.x - rx, to.y - ry, 0}, 0.15f * static_cast<float>(j),
+                                      0.05f * static_cast<float>(j));
+  }
+}
+
+void BanChoi_BaCay_BaiCao::KetThucTraThuong(const KetQua& kq) {
+  XoaChipCuoc();
+  ChoLamMoiBan = true;
+  MocThoiGianLamMoi = static_cast<float>(world().clock().time());
+  for (size_t i = 0; i < kq.dsidnc.size(); ++i) {
+    NguoiChoi_BaCay_BaiCao* seat = Ghe(kq.dsidnc[i]);
+    if (!seat) continue;
+    seat->ActiveBetPanel(false);
+    if (i < kq.dssogold.size()) seat->setDisplayBalance(kq.dssogold[i]);
+  }
+}
+
+Routine BanChoi_BaCay_BaiCao::TraThuongCoGa(KetQua kq) {
+  // 1. The kitty's winner.
+  if (kq.idnguoianga != -1) {
+    if (NguoiChoi_BaCay_BaiCao* winner = Ghe(kq.idnguoianga)) {
+      const Vec3 at = ViTriNguoiChoi[static_cast<size_t>(std::clamp(winner->ViTriClient, 0, 9))];
+      if (kq.sogoldncanga != Bet) {
+        if (aniGopGa) {
+          Object* figure = aniGopGa.get();
+          core::Tool_Effect::Move_ObNotFrom(*figure, {at.x, at.y - 50, 0}, 0.5f, [figure] {
+            if (auto* clips = figure->GetComponent<platform::ui::ClipAnimation>()) clips->Play("AnGa");
+          });
+        }
+      } else {
+        Hien(aniGopGa, false);
+        if (table::BanChoi_TongQuan* hud = HUD()) {
+          hud->HienAnDealer(true);
+          hud->DealerNgoiIm();
+        }
+        for (int i = 1; i <= 6 && ListChipCuoc; ++i) {
+          Object* chip = core::Tool::TaoDoiTuong(kMauChip, ListChipCuoc.get(), {1, 1, 1}, {0, 180, 0});
+          if (!chip) break;
+          if (auto* sprite = chip->GetComponent<platform::ui::Sprite>()) {
+            sprite->set_sprite_name("Chip" + std::to_string(core::Tool::TuyChon(1, kSoHinhChip + 1)));
+          }
+          core::Tool_Effect::MoveThenDelete(*chip, {at.x, at.y - 30, 0}, 0.15f * static_cast<float>(i),
+                                            0.05f * static_cast<float>(i));
+        }
+      }
+    }
+    co_await Wait(0.5);
+  }
+  // 2. Stake adjustments: a negative entry raises the stake by its size.
+  for (size_t i = 0; i < kq.dsidnc.size() && i < kq.datlai.size(); ++i) {
+    NguoiChoi_BaCay_BaiCao* seat = Ghe(kq.dsidnc[i]);
+    const int64_t d = kq.datlai[i];
+    if (!seat || d >= 0) continue;
+    const int64_t stake = seat->getBetRound() - d;
+    seat->setBetPanel(stake);
+    seat->setBetRound(stake);
+    seat->ActiveBetPanel(true);
+    DatChipCuoc(seat->ViTriClient, stake);
+  }
+  co_await Wait(2);
+  // 3. The losers pay the banker.
+  NguoiChoi_BaCay_BaiCao* banker = Ghe(kq.idchuong);
+  if (banker) {
+    const Vec3 at = ViTriNguoiChoi[static_cast<size_t>(std::clamp(banker->ViTriClient, 0, 9))];
+    for (const int32_t uid : kq.dsidthua) {
+      NguoiChoi_BaCay_BaiCao* seat = Ghe(uid);
+      if (!seat) continue;
+      BayChongChip(*seat, at);
+      seat->ActiveBetPanel(false);
+      seat->HieuUngTienThayDoi(-seat->getBetRound(), false);
+    }
+  }
+  co_await Wait(1.5);
+  // 4. The banker pays the winners, or only gains.
+  banker = Ghe(kq.idchuong);
+  if (kq.ChuongPhaiTraTien) {
+    if (banker) banker->HieuUngTienThayDoi(kq.chuong_tra, false);
+    for (const int32_t uid : kq.idthang) {
+      NguoiChoi_BaCay_BaiCao* seat = Ghe(uid);
+      if (!seat) continue;
+      if (banker) ChuongTraChip(*banker, *seat);
+      BayChongChip(*seat, ViTriNguoiChoi[static_cast<size_t>(std::clamp(seat->ViTriClient, 0, 9))]);
+      seat->ActiveBetPanel(false);
+    }
+    co_await Wait(1);
+    for (size_t i = 0; i < kq.idthang.size(); ++i) {
+      if (auto* seat = Ghe(kq.idthang[i])) seat->HieuUngTienThayDoi(kq.sogoldthang[i], false);
+    }
+    co_await Wait(1);
+    for (size_t i = 0; i < kq.idthang.size(); ++i) {
+      if (auto* seat = Ghe(kq.idthang[i])) {
+        seat->ActiveBetPanel(false);
+        seat->setDisplayBalance(kq.dsgoldcuancthang[i]);
+      }
+    }
+    co_await Wait(1);
+  } else {
+    if (banker) banker->HieuUngTienThayDoi(kq.chuong_thang, false);
+    co_await Wait(1);
+  }
+  // 5. The end.
+  KetThucTraThuong(kq);
+}
+
+Routine BanChoi_BaCay_BaiCao::TraThuongCoHoa(KetQua kq) {
+  co_await Wait(1);
+  ChoLamMoiBan = true;
+  MocThoiGianLamMoi = static_cast<float>(world().clock().time());
+  NguoiChoi_BaCay_BaiCao* banker = Ghe(kq.idchuong);
+  if (banker) {
+    const Vec3 at = ViTriNguoiChoi[static_cast<size_t>(std::clamp(banker->ViTriClient, 0, 9))];
+    for (const int32_t uid : kq.dsidthua) {
+      NguoiChoi_BaCay_BaiCao* seat = Ghe(uid);
+      if (!seat) continue;
+      BayChongChip(*seat, at);
+      seat->ActiveBetPanel(false);
+      seat->ThietLapTrangThaiNC(TrangThaiNguoiChoi::NgoiCho);
+    }
+  }
+  for (const int32_t uid : kq.dsidhoa) {
+    NguoiChoi_BaCay_BaiCao* seat = Ghe(uid);
+    if (!seat) continue;
+    BayChongChip(*seat, ViTriNguoiChoi[static_cast<size_t>(std::clamp(seat->ViTriClient, 0, 9))]);
+    seat->ActiveBetPanel(false);
+    seat->ThietLapTrangThaiNC(TrangThaiNguoiChoi::NgoiCho);
+  }
+  co_await Wait(2);
+  for (size_t i = 0; i < kq.dsidhoa.size(); ++i) {
+    if (auto* seat = Ghe(kq.dsidhoa[i])) seat->HieuUngTienThayDoi(kq.tienhoa[i], false);
+  }
+  banker = Ghe(kq.idchuong);
+  if (kq.ChuongPhaiTraTien) {
+    if (banker) banker->HieuUngTienThayDoi(kq.chuong_tra, false);
+    for (const int32_t uid : kq.idthang) {
+      NguoiChoi_BaCay_BaiCao* seat = Ghe(uid);
+      if (!seat) continue;
+      if (banker) ChuongTraChip(*banker, *seat);
+      BayChongChip(*seat, ViTriNguoiChoi[static_cast<size_t>(std::clamp(seat->ViTriClient, 0, 9))]);
+      seat->ActiveBetPanel(false);
+    }
+    co_await Wait(1);
+    for (size_t i = 0; i < kq.idthang.size(); ++i) {
+      if (auto* seat = Ghe(kq.idthang[i])) seat->HieuUngTienThayDoi(kq.sogoldthang[i], false);
+    }
+    co_await Wait(1);
+    for (size_t i = 0; i < kq.idthang.size(); ++i) {
+      if (auto* seat = Ghe(kq.idthang[i])) {
+        seat->ActiveBetPanel(false);
+        seat->setDisplayBalance(kq.dsgoldcuancthang[i]);
+      }
+    }
+    co_await Wait(1);
+  } else {
+    if (banker) banker->HieuUngTienThayDoi(kq.chuong_thang, false);
+    co_await Wait(1);
+  }
+  KetThucTraThuong(kq);
+}
+
+// --- The summary ---
+
+std::string BanChoi_BaCay_BaiCao::ChuTongKet(size_t line, int64_t value) {
+  static constexpr std::array<std::array<const char*, 3>, 4> kChu{{
+      {"Gà:", "Lãi gà:", "Lỗ gà:"},
+      {"Cược thường:", "Lãi thường:", "Lỗ thường:"},
+      {"Đè:", "Lãi đè:", "Lỗ đè:"},
+      {"Tổng:", "Tổng lãi:", "Tổng lỗ:"},
+  }};
+  if (line >= kChu.size()) return "";
+  return kChu[line][value == 0 ? 0 : value > 0 ? 1 : 2];
+}
+
+std::string BanChoi_BaCay_BaiCao::TienTongKet(int64_t value) {
+  if (value == 0) return " [FFFFFFFF]0[-]";
+  if (value > 0) return " [FBD603FF]+" + core::Tool_Format::Format_TienChu(value) + "[-]";
+  const int64_t size = value == INT64_MIN ? INT64_MAX : -value;
+  return "[FF0000FF]-" + core::Tool_Format::Format_TienChu(size) + "[-]";
+}
+
+void BanChoi_BaCay_BaiCao::DienDongTongKet(size_t line, int64_t value) {
+  if (line >= lblTD.size()) return;
+  if (lblTD[line]) {
+    lblTD[line]->set_text(ChuTongKet(line, value));
+    lblTD[line]->object().SetActive(true);
+  }
+  if (lbltienTK[line]) {
+    lbltienTK[line]->set_text(TienTongKet(value));
+    lbltienTK[line]->object().SetActive(true);
+  }
+}
+
+void BanChoi_BaCay_BaiCao::AnTongKet() {
+  for (size_t i = 0; i < lbltienTK.size(); ++i) {
+    HienWidget(lbltienTK[i], false);
+    HienWidget(lblTD[i], false);
+  }
+  Hien(goTongKet, false);
+}
+
+void BanChoi_BaCay_BaiCao::KetThucVanDau(const table::OperationResponse& r) {
+  constexpr HanhDong kEnd = HanhDong::KetThucVanDau;
+  const ParameterTable& p = r.parameters;
+  auto v = [&](KetThucVanDauBaCay k) {
+    return Doc<int64_t>(p, static_cast<uint8_t>(k), kEnd).value_or(0);
+  };
+  AnTongKet();
+  StopRoutine(DangChayTongKet);
+  DangChayTongKet = StartRoutine(HienTongKet(v(KetThucVanDauBaCay::TienGa),
+                                             v(KetThucVanDauBaCay::TienCuoc),
+                                             v(KetThucVanDauBaCay::TienDe),
+                                             v(KetThucVanDauBaCay::Tong)));
+}
+
+Routine BanChoi_BaCay_BaiCao::HienTongKet(int64_t ga, int64_t cuoc, int64_t de, int64_t tong) {
+  Hien(goTongKet, true);
+  co_await Wait(0.5);
+  DienDongTongKet(0, ga);
+  DienDongTongKet(1, cuoc);
+  co_await Wait(2.5);
+  DienDongTongKet(2, de);
+  co_await Wait(1);
+  DienDongTongKet(3, tong);
+}
+
+}  // namespace bacay

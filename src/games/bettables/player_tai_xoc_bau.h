@@ -1,0 +1,27 @@
+#pragma once
+
+// The seat of the bet tables (Xoc Dia in both kinds, Bau Cua, Baccarat): the base seat plus its
+// win light and the two display groups that a seat scales down for other players than the user.
+
+#include <cstdint>
+#include <string>
+
+#include "table/nguoi_choi_chinh.h"
+
+namespace games::bettables {
+
+class Player_TaiXocBau : public table::NguoiChoi_Chinh {
+ public:
+  static constexpr const char* kTemplate = "TaiXocBau_Player";
+
+  Ref<Object> winLight;
+  Ref<Object> ScaleTT;
+  Ref<Object> ScaleAva;
+
+  void ThietLapDuLieu(int32_t uid, const std::string& name, int64_t gold, int64_t bet,
+                      core::TrangThaiNguoiChoi state, const std::string& avatar,
+                      int32_t item_id) override;
+  void HienWinLight(bool on);
+};
+
+}  // namespace games::bettables

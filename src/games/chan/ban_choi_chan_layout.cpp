@@ -1,0 +1,299 @@
+// Layout of the Chan table "Chan_Board" (1280 by 720 around its origin): the stock plate and its
+// count right of the top seat, the rule captions and the match id at the top right, the kitty area at the top
+// left, the seats' area and the card area, the seat anchors "v1" to "v4" at the card areas of
+// client seats 0 to 3, the action buttons at their slots under the user's hand, the stock and
+// settings buttons, the calling panel with the cuoc board, the chiu panel, the special-cuoc
+// animations and the three side views (stock, kitty, settings), each above everything with its
+// own backdrop. Also the deal effect "Chan/HieuUngChiaBai" and the stock card
+// "Chan/QuanBaiXuongCuoc".
+#include "core/ui/layout_kit.h"
+#include "games/chan/ban_choi_chan_moi.h"
+#include "platform/ui/animation.h"
+#include "platform/ui/button.h"
+#include "platform/ui/collider.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/tweener.h"
+#include "table/effects/effects_layout.h"
+#include "table/effects/hieu_ung_chia_bai.h"
+#include "table/effects/quan_ly_hieu_ung_ban.h"
+
+namespace games::chan {
+
+using namespace core::layout;
+using platform::engine::Ref;
+using platform::engine::TemplateBuilder;
+
+namespace {
+
+// Depths of the board's panels: cards over seats, buttons over cards, views over all.
+constexpr int kDoSauBan = 10;
+constexpr int kDoSauBai = 12;
+constexpr int kDoSauNut = 25;
+constexpr int kDoSauHieuUng = 30;
+constexpr int kDoSauCuaSo = 500;
+
+Object& CuaSo(Object& root, const std::string& name, int width, int height) {
+  Object& view = Node(root, name);
+  AddPanel(view, kDoSauCuaSo);
+  AddBackdrop(view);
+  AddSprite(Node(view, "Frame"), "bg-popup", width, height, 1);
+  view.SetActive(false);
+  return view;
+}
+
+void BuildSideViews(TemplateBuilder& b, BanChoiChanMoi& board) {
+  Object& root = b.root();
+  // The stock view: two rows of cards.
+  Object& noc = CuaSo(root, "PanelXemNoc", 900, 560);
+  auto& xem_noc = noc.AddComponent<Panel_XemNoc>();
+  AddLabel(noc, "lblTieuDe", {0, 240, 0}, "Nọc", 30, 3);
+  for (const auto& [name, y] : {std::pair{"grid_tren", 180.0f}, std::pair{"grid_duoi", -60.0f}}) {
+    auto& grid = Node(noc, name, {-330, y, 0}).AddComponent<platform::ui::Grid>();
+    grid.cell_width = 60;
+    grid.cell_height = 210;
+    grid.max_per_line = 12;
+  }
+  b.Wire(&xem_noc.grid_tren, "PanelXemNoc/grid_tren");
+  b.Wire(&xem_noc.grid_duoi, "PanelXemNoc/grid_duoi");
+  AddButton(noc, "btnDong", {420, 250, 0}, 64, 64, "X", Call(xem_noc, &Panel_XemNoc::Tat));
+  b.Wire(&board.PanelXemNoc, "PanelXemNoc");
+
+  // The kitty view: five lines.
+  Object& ga = CuaSo(root, "PanelXemGa", 600, 420);
+  auto& xem_ga = ga.AddComponent<PanelXemGa>();
+  AddLabel(ga, "lblTieuDe", {0, 170, 0}, "Gà", 30, 3);
+  AddLabel(ga, "lblChiBachThu", {-120, 100, 0}, "Chì bạch thủ", 24, 3);
+  AddLabel(ga, "sogachibachthu", {150, 100, 0}, "", 24, 3);
+  AddLabel(ga, "lblGabachthuchi", {-120, 50, 0}, "", 24, 3);
+  AddLabel(ga, "sogabachthuchi", {150, 50, 0}, "", 24, 3);
+  AddLabel(ga, "bachdinhhaybachdinhtom", {-120, 0, 0}, "", 24, 3);
+  AddLabel(ga, "lblBachDinhGa", {150, 0, 0}, "1 Gà", 24, 3);
+  AddLabel(ga, "tamdohaytamdoleo", {-120, -50, 0}, "", 24, 3);
+  AddLabel(ga, "lblTamDoGa", {150, -50, 0}, "1 Gà", 24, 3);
+  b.Wire(&xem_ga.sogachibachthu, "PanelXemGa/sogachibachthu");
+  b.Wire(&xem_ga.sogabachthuchi, "PanelXemGa/sogabachthuchi");
+  b.Wire(&xem_ga.bachdinhhaybachdinhtom, "PanelXemGa/bachdinhhaybachdinhtom");
+  b.Wire(&xem_ga.tamdohaytamdoleo, "PanelXemGa/tamdohaytamdoleo");
+  b.Wire(&xem_ga.lblGabachthuchi, "PanelXemGa/lblGabachthuchi");
+  AddButton(ga, "btnDong", {270, 180, 0}, 64, 64, "X", Call(xem_ga, &PanelXemGa::Tat));
+  b.Wire(&board.panelXemGa, "PanelXemGa");
+
+  // The settings popup: the rules and the kitty counts, OK and Cancel.
+  Object& tl = CuaSo(root, "PanelThietLap", 760, 560);
+  auto& thiet_lap = tl.AddComponent<ThietLapBanChoiChan>();
+  AddLabel(tl, "lblTieuDe", {0, 240, 0}, "Thiết lập bàn chơi", 30, 3);
+  struct Hop {
+    const char* name;
+    Vec3 at;
+    const char* caption;
+    int group;
+    Ref<platform::ui::Toggle> ThietLapBanChoiChan::*field;
+  };
+  using T = ThietLapBanChoiChan;
+  const Hop hops[] = {
+      {"tog_chung", {-250, 180, 0}, "Chung", 11, &T::tog_chung},
+      {"tog_luatga", {50, 180, 0}, "Luật gà", 11, &T::tog_luatga},
+      {"tog_luatNangCao", {-250, 120, 0}, "Luật nâng cao", 0, &T::tog_luatNangCao},
+      {"tog_luat41", {50, 120, 0}, "Ù 4-11", 0, &T::tog_luat41},
+      {"tog_chibachthu1ga", {-250, 60, 0}, "Chì bạch thủ 1 gà", 12, &T::tog_chibachthu1ga},
+      {"tog_chibachthu2ga", {50, 60, 0}, "Chì bạch thủ 2 gà", 12, &T::tog_chibachthu2ga},
+      {"tog_bachthuchi_coga", {-250, 0, 0}, "Bạch thủ chi có gà", 13, &T::tog_bachthuchi_coga},
+      {"tog_bachthuchi_kga", {50, 0, 0}, "Bạch thủ chi không gà", 13, &T::tog_bachthuchi_kga},
+      {"tog_bachdinh", {-250, -60, 0}, "Bạch định", 14, &T::tog_bachdinh},
+      {"tog_bachdinhtom", {50, -60, 0}, "Bạch định tôm", 14, &T::tog_bachdinhtom},
+      {"tog_tamdo", {-250, -120, 0}, "Tám đỏ", 15, &T::tog_tamdo},
+      {"tog_tamdoleo", {50, -120, 0}, "Tám đỏ lèo", 15, &T::tog_tamdoleo},
+  };
+  for (const Hop& hop : hops) {
+    auto& toggle = AddToggle(tl, hop.name, hop.at, hop.caption, false);
+    toggle.group = hop.group;
+    b.Wire(&(thiet_lap.*hop.field), std::string("PanelThietLap/") + hop.name);
+  }
+  AddButton(tl, "btnDongY", {-120, -220, 0}, 180, 60, "Đồng ý", Call(thiet_lap, &T::DongY));
+  AddButton(tl, "btnBoQua", {120, -220, 0}, 180, 60, "Bỏ qua", Call(thiet_lap, &T::BoQua));
+  b.Wire(&board.panelThietLap, "PanelThietLap");
+}
+
+void BuildBoard(TemplateBuilder& b) {
+  Object& root = b.root();
+  auto& board = root.AddComponent<BanChoiChanMoi>();
+  AddPanel(root, kDoSauBan);
+  Node(root, "ListPlayerArea");
+  Object& cards = Node(root, "ListCardsArea");
+  AddPanel(cards, kDoSauBai);
+  b.Wire(&board.ListPlayerArea, "ListPlayerArea");
+  b.Wire(&board.ListCardsArea, "ListCardsArea");
+
+  // The seat anchors the dealer-draw piles fan out to.
+  const Vec3 anchors[] = {{0, -150, 0}, {430, 30, 0}, {0, 170, 0}, {-430, 30, 0}};
+  for (int i = 0; i < 4; ++i) {
+    Node(root, "v" + std::to_string(i + 1), anchors[i]);
+  }
+
+  Object& noc = Node(root, "DiaNoc", {300, 170, 0});
+  AddSprite(noc, "dia-noc", 120, 120, 2);
+  AddSprite(Node(noc, "Back"), "Back", 48, 110, 3);
+  noc.SetActive(false);
+  b.Wire(&board.DiaNoc, "DiaNoc");
+  Object& count = Node(root, "SoQuanNoc", {300, 95, 0});
+  AddLabel(count, "lbl_soquanbai_noc", {}, "", 26, 4);
+  count.SetActive(false);
+  b.Wire(&board.lbl_soquanbai_noc, "SoQuanNoc/lbl_soquanbai_noc");
+
+  AddLabel(root, "lbl_luatcoBan", {470, 236, 0}, "", 22, 3);
+  AddLabel(root, "lbl_luat41", {470, 208, 0}, "", 22, 3);
+  AddLabel(root, "lblIDVan", {470, 264, 0}, "", 20, 3);
+  b.Wire(&board.lbl_luatcoBan, "lbl_luatcoBan");
+  b.Wire(&board.lbl_luat41, "lbl_luat41");
+  b.Wire(&board.lblIDVan, "lblIDVan");
+
+  Object& ga = Node(root, "go_ga", {-470, 250, 0});
+  AddSprite(ga, "icon-ga", 60, 60, 3);
+  AddLabel(ga, "lbl_tienga", {0, -45, 0}, "0", 22, 4);
+  ga.SetActive(false);
+  b.Wire(&board.go_ga, "go_ga");
+  b.Wire(&board.lbl_tienga, "go_ga/lbl_tienga");
+
+  Object& effects = Node(root, "QLHieuUngBan");
+  table::BuildQuanLyHieuUngBan(b, effects, "QLHieuUngBan");
+  b.Wire(&board.QLHieuUngBan, "QLHieuUngBan");
+
+  // The action buttons, hidden until a turn shows them at their slots.
+  Object& actions = Node(root, "Actions");
+  AddPanel(actions, kDoSauNut);
+  struct Nut {
+    const char* name;
+    const char* caption;
+    Ref<Object> BanChoiChanMoi::*field;
+  };
+  const Nut nuts[] = {
+      {"btn_anbai", "Ăn", &BanChoiChanMoi::btn_anbai},
+      {"btn_bocbai", "Bốc", &BanChoiChanMoi::btn_bocbai},
+      {"btn_duoi", "Dưới", &BanChoiChanMoi::btn_duoi},
+      {"btn_chiu", "Chíu", &BanChoiChanMoi::btn_chiu},
+      {"btn_baou", "Báo ù", &BanChoiChanMoi::btn_baou},
+      {"btn_danhbai", "Đánh", &BanChoiChanMoi::btn_danhbai},
+      {"btn_tracua", "Trả cửa", &BanChoiChanMoi::btn_tracua},
+      {"btn_bochiu", "Bỏ chíu", &BanChoiChanMoi::btn_bochiu},
+      {"btn_bou", "Bỏ ù", &BanChoiChanMoi::btn_bou},
+      {"btn_chiuu", "Chíu ù", &BanChoiChanMoi::btn_chiuu},
+  };
+  for (const Nut& nut : nuts) {
+    auto& button = AddButton(actions, nut.name, {520, -318, 0}, 110, 56, nut.caption, {});
+    button.object().SetActive(false);
+    b.Wire(&(board.*nut.field), std::string("Actions/") + nut.name);
+  }
+  auto& call = AddButton(actions, "btn_xuongcuoc", BanChoiChanMoi::kViTriNutXuongCuoc, 140, 56,
+                         "Xướng", {});
+  call.object().SetActive(false);
+  b.Wire(&board.btn_xuongcuoc, "Actions/btn_xuongcuoc");
+  auto& stock = AddButton(actions, "btn_xemnoc", {-560, -250, 0}, 120, 56, "Xem nọc", {});
+  stock.object().SetActive(false);
+  b.Wire(&board.btn_xemnoc, "Actions/btn_xemnoc");
+  auto& settings = AddButton(actions, "btn_thietlap", {-560, 180, 0}, 120, 56, "Thiết lập", {});
+  settings.object().SetActive(false);
+  b.Wire(&board.btn_thietlap, "Actions/btn_thietlap");
+
+  // The calling panel with its cuoc board, and the chiu panel.
+  Object& xuong = Node(root, "panel_xuongCuoc");
+  AddPanel(xuong, kDoSauHieuUng);
+  AddSprite(Node(xuong, "Frame"), "bg-popup", 900, 420, 1);
+  Object& bang = Node(xuong, "BangCuoc", {0, -120, 0});
+  AddSprite(bang, "bg-bangcuoc", 860, 140, 2);
+  xuong.SetActive(false);
+  b.Wire(&board.panel_xuongCuoc, "panel_xuongCuoc");
+  b.Wire(&board.BangCuoc, "panel_xuongCuoc/BangCuoc");
+  Object& chiu = Node(root, "panel_chiu", {0, 60, 0});
+  AddPanel(chiu, kDoSauHieuUng);
+  AddSprite(chiu, "chiu", 300, 120, 2);
+  chiu.SetActive(false);
+  b.Wire(&board.panel_chiu, "panel_chiu");
+
+  // The special-cuoc animations and their caption.
+  Object& special = Node(root, "panelhieuUngXuongCuoc");
+  AddPanel(special, kDoSauHieuUng + 1);
+  struct HieuUng {
+    const char* name;
+    Ref<platform::ui::SkeletalAnimation> BanChoiChanMoi::*field;
+  };
+  const HieuUng anims[] = {{"hieuUngCaLoiSanDinh", &BanChoiChanMoi::hieuUngCaLoiSanDinh},
+                           {"hieuUngCaNhayManThuyen", &BanChoiChanMoi::hieuUngCaNhayManThuyen},
+                           {"hieuUngChuaDoNatHoa", &BanChoiChanMoi::hieuUngChuaDoNatHoa},
+                           {"hieuUngHoaRoiCuaPhat", &BanChoiChanMoi::hieuUngHoaRoiCuaPhat},
+                           {"hieuUngNhaLauXeHoi", &BanChoiChanMoi::hieuUngNhaLauXeHoi}};
+  for (const HieuUng& a : anims) {
+    Object& o = Node(special, a.name);
+    AddSprite(o, a.name, 400, 300, 2);
+    auto& animation = o.AddComponent<platform::ui::SkeletalAnimation>();
+    animation.skeleton_data = a.name;
+    o.SetActive(false);
+    b.Wire(&(board.*a.field), std::string("panelhieuUngXuongCuoc/") + a.name);
+  }
+  AddLabel(special, "lblTenCuocXuong", {0, -180, 0}, "", 30, 4);
+  b.Wire(&board.lblTenCuocXuong, "panelhieuUngXuongCuoc/lblTenCuocXuong");
+  special.SetActive(false);
+  b.Wire(&board.panelhieuUngXuongCuoc, "panelhieuUngXuongCuoc");
+
+  BuildSideViews(b, board);
+}
+
+// The deal effect: the dealer's two side piles and the main pile, then, raised 1 s after the
+// effect shows, the four draw piles "1" to "4" under one turning group, and the flying card.
+void BuildHieuUngChiaBai(TemplateBuilder& b) {
+  Object& root = b.root();
+  AddPanel(root, kDoSauHieuUng);
+  auto& effect = root.AddComponent<table::HieuUngChiaBai>();
+  auto& view = root.AddComponent<HienThiBaiChonLoc>();
+  for (const auto& [name, x] :
+       {std::pair{"left", -120.0f}, std::pair{"right", 120.0f}, std::pair{"main", 0.0f}}) {
+    AddSprite(Node(root, name, {x, 140, 0}), "Back", 48, 110, 2);
+  }
+  b.Wire(&effect.left, "left");
+  b.Wire(&effect.right, "right");
+  b.Wire(&effect.main, "main");
+  b.Wire(&view.panelLeft, "left");
+  b.Wire(&view.panelRight, "right");
+
+  Object& flying = Node(root, "baiBocCai", {0, 260, 0});
+  AddSprite(flying, "Back", 48, 110, 6);
+  auto& flight = flying.AddComponent<platform::ui::TweenPosition>();
+  flight.from = {0, 260, 0};
+  flight.to = {0, 260, 0};
+  flight.duration = BocCai::kThoiGianBay;
+  flight.set_enabled(false);
+  flying.SetActive(false);
+
+  Object& group = Node(root, "CocBai", {0, -10, 0});
+  auto& turn = group.AddComponent<platform::ui::TweenRotation>();
+  turn.duration = BocCai::kThoiGianXoay;
+  turn.set_enabled(false);
+  effect.listBaiChia.resize(4);
+  for (int i = 0; i < 4; ++i) {
+    const std::string name = std::to_string(i + 1);
+    Object& pile = Node(group, name, {-150.0f + 100.0f * static_cast<float>(i), 0, 0});
+    AddSprite(pile, "Back", 48, 110, 3);
+    pile.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{60, 120, 0});
+    auto& boc = pile.AddComponent<BocCai>();
+    auto& fan = pile.AddComponent<platform::ui::TweenPosition>();
+    fan.duration = BocCai::kThoiGianXoe;
+    fan.set_enabled(false);
+    b.Wire(&boc.baiBocCai, "baiBocCai");
+    b.Wire(&effect.listBaiChia[static_cast<size_t>(i)], "CocBai/" + name);
+  }
+  group.SetActive(false);
+  b.Wire(&view.cocBai, "CocBai");
+}
+
+void BuildQuanBaiXuongCuoc(TemplateBuilder& b) { AddSprite(b.root(), "Back", 55, 203, 4); }
+
+}  // namespace
+
+void RegisterChanBoardTemplates(platform::engine::Resources& resources) {
+  resources.RegisterTemplate(BanChoiChanMoi::kTemplate, BuildBoard);
+  resources.RegisterTemplate(BanChoiChanMoi::kMauHieuUngChiaBai, BuildHieuUngChiaBai);
+  resources.RegisterTemplate(Panel_XemNoc::kMauQuanBai, BuildQuanBaiXuongCuoc);
+}
+
+}  // namespace games::chan

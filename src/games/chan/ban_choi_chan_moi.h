@@ -1,0 +1,179 @@
+#pragma once
+
+// The Chan table: the board of game GChan (template "Chan_Board"). It announces itself to the
+// server when it is made, builds its seats and each seat's pool of 35 card widgets, takes the
+// join, resets between hands, shows the ready notices, and starts a hand with the dealer draw:
+// four piles, one of which the drawer picks; the server answers with the deal (the drawn card
+// flies onto the chosen pile, the piles fan out to the seats, the hand fans out and the first
+// turn starts). Each turn message then moves the card it names (drawn from the stock, discarded)
+// with its sound and voice, restarts the seats' clocks and shows the action buttons the server
+// allows, only on the user's own turn. Beside the play area: the stock view, the kitty view and
+// the settings popup.
+//
+// Server input is never trusted: a missing key, a wrong type, a card text that does not parse, a
+// seat the table does not have, a pile number that names no pile or a hand longer than the pool
+// skips that step with a log line, and the handler still does the rest (the turn hand-over, the
+// last action, what follows by key 44). The join always opens the seating gate, and a deal
+// always ends: when the fan-out cannot run, the deal finishes at once.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "games/chan/chan_enums.h"
+#include "games/chan/chan_panels.h"
+#include "games/chan/nguoi_choi_chan_moi.h"
+#include "net/command_codes.h"
+#include "platform/engine/routine.h"
+#include "table/ban_choi_chung.h"
+
+namespace platform::ui {
+class Label;
+class SkeletalAnimation;
+}
+
+namespace table {
+class QuanLyHieuUngBan;
+}
+
+namespace games::chan {
+
+class BanChoiChanMoi : public table::BanChoi_Chung, public net::IBanChoiChanMoi {
+ public:
+  static constexpr const char* kTemplate = "Chan_Board";
+  static constexpr const char* kMauHieuUngChiaBai = "Chan/HieuUngChiaBai";
+  using Vec3 = platform::engine::Vec3;
+  using Label = platform::ui::Label;
+
+  BanChoiChanMoi();
+
+  // --- Parts of the board template ---
+  Ref<ThietLapBanChoiChan> panelThietLap;  // handed the settings reply (133)
+  Ref<PanelXemGa> panelXemGa;              // handed the kitty reply (158)
+  Ref<Object> DiaNoc;
+  Ref<Object> BangCuoc;
+  Ref<Label> lbl_tienga;
+  Ref<Object> panel_chiu;
+  Ref<Object> panel_xuongCuoc;
+  Ref<Label> lbl_soquanbai_noc;
+  Ref<Label> lbl_luatcoBan;
+  Ref<Label> lbl_luat41;
+  Ref<Object> btn_anbai, btn_bocbai, btn_duoi, btn_chiu, btn_baou, btn_danhbai, btn_tracua,
+      btn_bochiu, btn_bou, btn_xuongcuoc, btn_xemnoc;
+  Ref<Object> btn_thietlap;
+  Ref<Object> go_ga;
+  Ref<Object> btn_chiuu;
+  std::array<Vec3, 3> ViTriNutHanhDong{};
+  Ref<Panel_XemNoc> PanelXemNoc;
+  int32_t CoLuatNangCao = 0;
+  Ref<Object> HieuUngChiaBaiHienTai;
+  Ref<Object> panelhieuUngXuongCuoc;
+  Ref<platform::ui::SkeletalAnimation> hieuUngCaLoiSanDinh, hieuUngCaNhayManThuyen,
+      hieuUngChuaDoNatHoa, hieuUngHoaRoiCuaPhat, hieuUngNhaLauXeHoi;
+  Ref<Label> lblTenCuocXuong;
+  Ref<Label> lblIDVan;
+  int32_t CoLuat41 = 0;
+  NguoiChoiChanMoi* NguoiChoiDenLuot = nullptr;
+  NguoiChoiChanMoi* NguoiChoiVuaDanh = nullptr;
+  net::HanhDong HanhDongVuaXong = net::HanhDong::NONE;
+  std::optional<LaBaiChan> QuanBaiVuaAn;
+  int32_t IdDuocBocCai = -1;
+  int32_t ThoiGianBocCai = 0;
+  std::string StrQuanBaiBocCai;
+  Ref<ChanCardItem> QuanBaiTrenBanItem;
+  std::optional<LaBaiChan> QuanBaiTrenBan;
+  std::string MauHieuUngChiaBai;  // empty when the template is missing
+  bool DaTaoBai = false;
+  int32_t SoNguoiDuocChia = 0;
+  int32_t SoLanXoeXong = 0;
+  std::string HanhDongDauVan;
+  Vec3 KhoangCachDoc{0, 0.13f, 0};
+  Vec3 BuocLechBaiAn{0.12f, 0, 0};
+  platform::engine::RoutineHandle TienTrinhKetThucVan;
+  Ref<table::QuanLyHieuUngBan> QLHieuUngBan;
+  int64_t TienCuocCoSo = 0;
+
+  static constexpr Vec3 kViTriNutXuongCuoc{250, -283, 0};
+
+  // --- The dispatcher's views ---
+  net::IThietLapBanChoiChan* panel_thietlap() override { return panelThietLap.get(); }
+  net::IPanelXemGa* panel_Xemga() override { return panelXemGa.get(); }
+
+  // --- Seats ---
+  NguoiChoiChanMoi* Ghe(int32_t uid) const { return GheTheoKieu<NguoiChoiChanMoi>(uid); }
+  NguoiChoiChanMoi* GheMinh() const;
+  std::vector<NguoiChoiChanMoi*> CacGhe() const { return CacGheTheoKieu<NguoiChoiChanMoi>(); }
+
+  // --- Life cycle ---
+  void ResetBatDauVan();
+  void resetValue();
+  void AnSoQuanNoc(bool show);
+  void setQuanNoc(int32_t n);
+  void activeBtnThietLap(bool show);
+  void AnThongBaoThang() {}
+  // The deal effect made anew as a child of the table (nullptr when the template is missing).
+  Object* TaoHieuUngChiaBai();
+
+  // --- Buttons ---
+  void setActive_All_Btn(bool show);
+  void activeBtnXemNoc(bool show);
+  void activeBtnDanhBai(bool show, int32_t slot) { HienNut(btn_danhbai, show, slot); }
+  void activeBtnTraCua(bool show, int32_t slot) { HienNut(btn_tracua, show, slot); }
+  void activeBtnAnBai(bool show, int32_t slot) { HienNut(btn_anbai, show, slot); }
+  void activeBtnBocBai(bool show, int32_t slot) { HienNut(btn_bocbai, show, slot); }
+  void activeBtnDuoi(bool show, int32_t slot) { HienNut(btn_duoi, show, slot); }
+  void activeBtnChiu(bool show, int32_t slot) { HienNut(btn_chiu, show, slot); }
+  void activeBtnBoChiu(bool show, int32_t slot) { HienNut(btn_bochiu, show, slot); }
+  void activeBtnBoU(bool show, int32_t slot) { HienNut(btn_bou, show, slot); }
+  void activeBtnBaoU(bool show, int32_t slot) { HienNut(btn_baou, show, slot); }
+  void activeBtnChiuU(bool show, int32_t slot) { HienNut(btn_chiuu, show, slot); }
+  void activeBtnXuongCuoc(bool show, int32_t slot);
+  void AnHetBangVaNut();
+  void TatHieuUngCuoc();
+  // The routine that hides the chiu panel 3 s after it starts.
+  platform::engine::Routine HienPanelChiu();
+  void AnHienNutTheoHanhDong(const std::optional<std::string>& list);
+
+  // --- Turns ---
+  void HienThiChonLoc();
+  void ChonLaBaiTay(int32_t uid, int32_t index);
+  static bool QuanBaiAmThanhRieng(const LaBaiChan& card);
+  void AmThanhDanhBai(const LaBaiChan& card, const std::optional<LaBaiChan>& previous, bool drawn);
+  // A drop-down notice with this text as it stands.
+  void ThongBaoChu(const std::string& text) const;
+
+  // --- Server messages ---
+  void NguoiChoiSanSang(int32_t uid) override;
+  void JoinBoardResponse(const table::OperationResponse& r) override;
+  void ThayDoiThongTinBanChoi(const table::EventData& e) override;
+  void Event_StartGame(const table::EventData& e) override;
+  void BatDauChoiChan(const table::EventData& e) override;
+  void KetThucXoebai() override;
+  void MoNoc(const table::EventData& e) override;
+  void Event_DanhBai(const table::EventData& e) override;
+  void LoiDanhBai(const table::OperationResponse& r) override;
+  void XemNoc(const table::EventData& e) override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void TaoViTriNguoiChoi(int32_t seat_count) override;
+
+ private:
+  void HienNut(const Ref<Object>& button, bool show, int32_t slot);
+  // The fly-in of a card onto the table from seat `from`'s place into the discard row of `row`,
+  // on `from`'s next pool widget. The card parsed (nullopt, logged, when the text does not).
+  std::optional<LaBaiChan> BayVaoBan(NguoiChoiChanMoi& from, NguoiChoiChanMoi& row,
+                                     std::string_view wire, bool index_from_row, bool discarded);
+  static void LamTrangHangBai(NguoiChoiChanMoi& seat);
+  // The widgets made for the pools, in order: seat s holds entries s * 35 .. s * 35 + 34.
+  std::vector<Ref<ChanCardItem>> bo_la_bai_;
+};
+
+// Registers the Chan board, the deal effect, the stock card, the seat and the card widget.
+void RegisterChanBoardTemplates(platform::engine::Resources& resources);
+
+}  // namespace games::chan

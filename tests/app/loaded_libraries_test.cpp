@@ -1,0 +1,88 @@
+// What a headless client loads: none of the window's libraries (SDL2, SDL2_ttf, fontconfig and
+// what they bring) and none of the SVG stack the card decks are drawn with. They are opened when
+// a window, an offscreen picture or a card deck is first needed. Its own program, so that no
+// other test has opened them in this process before.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/client_app.h"
+#include "core/app_context.h"
+#include "platform/engine/clock.h"
+#include "platform/render/card_deck.h"
+#include "platform/render/window_libraries.h"
+
+namespace app {
+namespace {
+
+// The file names of the shared objects mapped into this process.
+std::set<std::string> LoadedObjects() {
+  std::set<std::string> out;
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) {
+    const size_t slash = line.find('/');
+    if (slash == std::string::npos) continue;
+    const std::string name = std::filesystem::path(line.substr(slash)).filename().string();
+    if (name.find(".so") != std::string::npos) out.insert(name);
+  }
+  return out;
+}
+
+// The loaded objects whose names start with one of `prefixes`.
+std::set<std::string> Matching(const std::set<std::string>& loaded,
+                               std::initializer_list<std::string_view> prefixes) {
+  std::set<std::string> out;
+  for (const std::string& name : loaded) {
+    for (std::string_view prefix : prefixes) {
+      if (name.rfind(prefix, 0) == 0) out.insert(name);
+    }
+  }
+  return out;
+}
+
+TEST(LoadedLibrariesTest, AHeadlessBootLoadsNeitherTheWindowsLibrariesNorTheSvgStack) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("loaded_libraries_" + std::to_string(::getpid()));
+  {
+    core::ScopedAppContext context;
+    auto clock = std::make_shared<platform::engine::ManualRealClock>();
+    ClientOptions options;
+    options.headless = true;
+    options.data_dir = folder;
+    ClientApp client(options, clock);
+    client.Boot();
+    for (int frame = 0; frame < 60; ++frame) {
+      clock->Advance(ClientApp::kFrameSeconds);
+      client.Frame(ClientApp::kFrameSeconds);
+    }
+    ASSERT_EQ(client.world().active_scene(), "Scene_Login");
+    const std::set<std::string> loaded = LoadedObjects();
+    ASSERT_FALSE(loaded.empty()) << "nothing read from /proc/self/maps";
+    EXPECT_EQ(Matching(loaded, {"librsvg", "libcairo", "libpango", "libglib", "libgobject",
+                                "libgio", "libgdk_pixbuf", "libxml2", "libicu"}),
+              std::set<std::string>{});
+    EXPECT_EQ(Matching(loaded, {"libSDL2", "libfontconfig", "libfreetype", "libharfbuzz", "libX11",
+                                "libxcb"}),
+              std::set<std::string>{});
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+
+  // Asked for, they are opened (so the checks above can see them).
+  std::string why;
+  if (platform::render::WindowLibrariesAvailable(&why)) {
+    EXPECT_NE(Matching(LoadedObjects(), {"libSDL2-2.0", "libSDL2_ttf"}).size(), 0u);
+  }
+  if (platform::render::CardDecksSupported()) {
+    EXPECT_NE(Matching(LoadedObjects(), {"librsvg"}).size(), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace app

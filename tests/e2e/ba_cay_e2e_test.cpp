@@ -1,0 +1,36 @@
+// The Ba Cay table end to end: the client program and the test server as processes over TLS, the
+// Ba Cay scenario (read before the demo's sign-in, lobby and round rules) answering.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_fixture.h"
+
+namespace e2e {
+namespace {
+
+const std::string kRoot = "tools/testserver/scenarios/";
+constexpr int kDaVaoBan = 16;
+constexpr int kDatCuoc = 48;
+
+class BaCayRound : public EndToEndTest {
+ protected:
+  std::vector<std::string> Scenarios() const override {
+    return {kRoot + "ba_cay.json", kRoot + "demo.json"};
+  }
+};
+
+TEST_F(BaCayRound, StakesTheSlidersAmountAndSeesTheRoundToItsSummary) {
+  const ClientRun run = RunClient(kRoot + "ba_cay.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  EXPECT_EQ(CountRequests("game", kDaVaoBan), 1);
+  // One stake: the action a byte 1, the amount the slider's, a whole number of table bets.
+  const auto stakes = GameParams(kDatCuoc);
+  ASSERT_EQ(stakes.size(), 1u) << run.out;
+  EXPECT_EQ(stakes[0]["1"], nlohmann::json({{"u8", 1}}));
+  EXPECT_EQ(stakes[0]["2"], nlohmann::json({{"i64", "3000"}}));
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,55 @@
+// The Chan table end to end: the client program and the test server as processes over TLS, the
+// Chan scenario (read before the demo's sign-in and lobby rules) answering.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_fixture.h"
+
+namespace e2e {
+namespace {
+
+constexpr int kDaVaoBan = 16;
+constexpr int kBDGame = 18;
+constexpr int kHoanThanhBocCai = 126;
+constexpr int kCaiDatBanChoiChan = 132;
+constexpr int kThoatBan = 28;
+
+class ChanTest : public EndToEndTest {
+ protected:
+  std::vector<std::string> Scenarios() const override {
+    return {"tools/testserver/scenarios/chan.json", "tools/testserver/scenarios/demo.json"};
+  }
+};
+
+nlohmann::json I32(int v) { return {{"i32", v}}; }
+
+TEST_F(ChanTest, StartDealerDrawDealTurnsSettingsViewsAndLeave) {
+  const ClientRun run = RunClient("chan_table.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  EXPECT_EQ(CountRequests("game", kDaVaoBan), 1);
+  EXPECT_EQ(CountRequests("game", kBDGame), 1);
+  // The pile tapped twice is sent once, with its number.
+  const auto draws = GameParams(kHoanThanhBocCai);
+  ASSERT_EQ(draws.size(), 1u) << run.out;
+  EXPECT_EQ(draws[0]["42"], nlohmann::json({{"u8", 3}}));
+  EXPECT_TRUE(run.Traced("trace banner Mời bạn bốc cái")) << run.out;
+  // The settings as the popup was filled, with the 4-11 rule turned on.
+  const auto settings = GameParams(kCaiDatBanChoiChan);
+  ASSERT_EQ(settings.size(), 1u) << run.out;
+  const auto& s = settings[0];
+  EXPECT_EQ(s["2"], nlohmann::json({{"bool", false}}));
+  EXPECT_EQ(s["3"], nlohmann::json({{"s", ""}}));
+  EXPECT_EQ(s["5"], I32(1));
+  EXPECT_EQ(s["6"], I32(1001));
+  EXPECT_EQ(s["7"], I32(1));
+  EXPECT_EQ(s["8"], I32(1));
+  EXPECT_EQ(s["9"], I32(2));
+  EXPECT_EQ(s["10"], I32(0));
+  EXPECT_EQ(s["11"], I32(1));
+  EXPECT_EQ(CountRequests("game", kThoatBan), 1);
+}
+
+}  // namespace
+}  // namespace e2e

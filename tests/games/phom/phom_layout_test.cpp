@@ -1,0 +1,57 @@
+// The layout check of the Phom table at the deal and at the result: the shown melds, the losers'
+// cards and the discards cover no seat's avatar, name or balance, the deck counter or the table
+// bar.
+#include <gtest/gtest.h>
+
+#include "games/phom/phom_table_fixture.h"
+#include "table/layout_check.h"
+
+namespace games::phom::testing {
+namespace {
+
+using table::testing::LayoutCheck;
+
+class PhomLayoutTest : public PhomTableTest {
+ protected:
+  std::vector<std::string> Check() {
+    return LayoutCheck(tw.world(), {Find("Scene_Main/Camera/Phom_Board"),
+                                    Find("Scene_Main/Camera/BanChoi_TongQuan")})
+        .Overlaps();
+  }
+  void Show(int32_t uid, const std::string& rows) {
+    Event(HanhDong::HaPhom, Keys({{1, uid}, {2, Rows(rows)}}));
+  }
+};
+
+TEST_F(PhomLayoutTest, NothingCoversASeatOrTheDeckAtTheDealAndTheResult) {
+  EnterPhom();
+  Join(BonNguoi(TrangThaiNguoiChoi::NgoiCho));
+  Deal({kUser, 200, 300, 400}, {0, 4, 8, 13, 18, 23, 25, 34, 39, 45});
+  auto at_deal = Check();
+  EXPECT_TRUE(at_deal.empty()) << LayoutCheck::Report(at_deal);
+
+  // Everyone's melds shown, then the end of the hand with the losers' cards face up.
+  Show(200, "[[44,45,46],[36,37,38]]");
+  Show(300, "[[32,33,35]]");
+  Show(kUser, "[[0,4,8]]");
+  Show(400, "[[16,20,24]]");
+  tw.Step(1);
+  Event(HanhDong::TinhKetQua, Keys({{1, int32_t{300}},
+                                    {2, std::vector<int32_t>{200, kUser, 400}},
+                                    {3, std::vector<int32_t>{7, 10}},
+                                    {4, int32_t{9}},
+                                    {5, uint8_t{6}},
+                                    {6, std::vector<uint8_t>{4, 5, 2}},
+                                    {7, Rows("[[1,2,3,5],[13,18,23],[6,11,14,15,26,30,31,40,41]]")},
+                                    {8, std::vector<int32_t>{20, 15, 60}},
+                                    {9, std::vector<int64_t>{-2000, -1000, -4000}},
+                                    {10, int64_t{7000}},
+                                    {11, std::vector<int32_t>{kUser, 200, 300, 400}},
+                                    {12, std::vector<int64_t>{99000, 249000, 187000, 85000}}}));
+  tw.Step(2);
+  auto at_result = Check();
+  EXPECT_TRUE(at_result.empty()) << LayoutCheck::Report(at_result);
+}
+
+}  // namespace
+}  // namespace games::phom::testing

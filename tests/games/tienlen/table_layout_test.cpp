@@ -1,0 +1,98 @@
+// The layout check of the Tien Len and Sam tables at the deal and at the result: nothing covers a
+// seat's avatar, name or balance, the table bar or the deck counter, and it catches a revealed
+// row moved onto a seat.
+#include <gtest/gtest.h>
+
+#include "games/tienlen/sam_table_fixture.h"
+#include "games/tienlen/tien_len_table_fixture.h"
+#include "table/layout_check.h"
+
+namespace games::tienlen::testing {
+namespace {
+
+using table::testing::LayoutCheck;
+
+// The Tien Len or Sam table's fixture with the check and the end of a four-player match: A first,
+// the user second, B third and C last, with the cards shown; then the settlement.
+template <class Base>
+class LayoutTest : public Base {
+ protected:
+  explicit LayoutTest(std::string board) : board_(std::move(board)) {}
+  std::vector<std::string> Check() {
+    return LayoutCheck(this->tw.world(), {this->Find("Scene_Main/Camera/" + board_),
+                                          this->Find("Scene_Main/Camera/BanChoi_TongQuan")})
+        .Overlaps();
+  }
+  void EndAndSettle(const std::vector<std::vector<int32_t>>& shown) {
+    const std::vector<int32_t> uids{Base::kUser, Base::kA, Base::kB, Base::kC};
+    this->Event(HanhDong::KetThucVanDau, this->Keys({{1, shown},
+                                                     {2, std::vector<uint8_t>{3, 2, 4, 5}},
+                                                     {3, std::vector<int32_t>{0, 0, 0, 0}},
+                                                     {4, uids},
+                                                     {5, uint8_t{0}}}));
+    this->Event(HanhDong::TinhKetQua,
+                this->Keys({{1, std::vector<int64_t>{99500, 23000, 14000, 28500}},
+                            {3, std::vector<int64_t>{-500, 3000, -1000, -1500}},
+                            {6, uids}}));
+    this->tw.Step(1);
+  }
+
+ private:
+  std::string board_;
+};
+
+class TienLenLayoutTest : public LayoutTest<TienLenTest> {
+ protected:
+  TienLenLayoutTest() : LayoutTest("TLMN_Board") {}
+};
+
+class SamLayoutTest : public LayoutTest<SamTest> {
+ protected:
+  SamLayoutTest() : LayoutTest("Sam_Board") {}
+};
+
+TEST_F(TienLenLayoutTest, NothingCoversASeatAtTheDealAndTheResult) {
+  JoinFour(kA);
+  StartAndDeal();
+  Round(kUser);
+  auto at_deal = Check();
+  EXPECT_TRUE(at_deal.empty()) << LayoutCheck::Report(at_deal);
+
+  // Ten cards left to B and C, the most a result shows of another player's hand.
+  EndAndSettle(
+      {{}, {}, {2, 6, 10, 14, 18, 22, 26, 30, 34, 38}, {3, 7, 11, 15, 19, 23, 27, 31, 35, 39}});
+  auto at_result = Check();
+  EXPECT_TRUE(at_result.empty()) << LayoutCheck::Report(at_result);
+}
+
+TEST_F(TienLenLayoutTest, ARevealedRowMovedOntoItsSeatIsReported) {
+  JoinFour(kA);
+  StartAndDeal();
+  EndAndSettle({{}, {}, {2, 6, 10, 14}, {3, 7, 11, 15}});
+  // B's revealed row put where B's avatar is.
+  for (const auto& card : ghe(2).ListCardItems) {
+    if (card && Shown(card)) card->object().set_position(ghe(2).Avatar->object().position());
+  }
+  auto found = Check();
+  ASSERT_FALSE(found.empty());
+  bool on_avatar = false;
+  for (const auto& line : found) {
+    on_avatar |= line.find("covers " + ghe(2).Avatar->object().path()) != std::string::npos;
+  }
+  EXPECT_TRUE(on_avatar) << LayoutCheck::Report(found);
+}
+
+TEST_F(SamLayoutTest, NothingCoversASeatAtTheDealAndTheResult) {
+  JoinFour(kA);
+  StartAndDeal();
+  Round(kUser);
+  auto at_deal = Check();
+  EXPECT_TRUE(at_deal.empty()) << LayoutCheck::Report(at_deal);
+
+  EndAndSettle({{}, {}, {2, 6, 10, 14, 18, 22, 26}, {3, 7, 11, 15, 19, 23, 27}});
+  auto at_result = Check();
+  EXPECT_TRUE(at_result.empty()) << LayoutCheck::Report(at_result);
+}
+
+}  // namespace
+}  // namespace games::tienlen::testing
