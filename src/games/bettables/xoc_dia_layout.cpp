@@ -173,12 +173,25 @@ void BuildBoard(TemplateBuilder& b, Game_XocDia& board, bool ken) {
             Call(board, &Game_XocDia::ClickXemDsNcTrongBan));
   AddLabel(side, "lblTongSoNguoiChoi", {-375, -325, 0}, "0", 18, 4);
   b.Wire(&board.lblTongSoNguoiChoi, "NutBan/lblTongSoNguoiChoi");
-  // The banker's buttons of the covering turn stay hidden until it comes.
-  for (auto [name, field] : {std::pair{"btnCanTat", &board.btnCanTat}, {"btnBanChan", &board.btnBanChan},
-                             {"btnBanLe", &board.btnBanLe}, {"btnMuaCua", &board.btnMuaCua}}) {
-    Node(side, name).SetActive(false);
-    b.Wire(field, std::string("NutBan/") + name);
-  }
+  // The banker's three choices of the covering turn, over the two big spots (whose touch is off
+  // then) and between them; hidden until the turn comes.
+  Object& choices = Node(root, "NutCanCua");
+  AddPanel(choices, 32);
+  button(choices, "NutCanCua/", "btnBanChan", {-245, 102, 0}, "Bán chẵn", &Game_XocDia::ClickBanChan,
+         &board.btnBanChan);
+  button(choices, "NutCanCua/", "btnBanLe", {245, 102, 0}, "Bán lẻ", &Game_XocDia::ClickBanLe,
+         &board.btnBanLe);
+  AddButton(choices, "btnCanTat", {0, 22, 0}, 96, 40, "Cân tất", Call(board, &Game_XocDia::ClickCanTat))
+      .object()
+      .SetActive(false);
+  b.Wire(&board.btnCanTat, "NutCanCua/btnCanTat");
+  // The buy button of a side on sale stands where the chip buttons stand, in their place.
+  AddButton(controls, "btnMuaCua", {107, -300, 0}, 250, 60, "", Call(board, &Game_XocDia::ClickMuaCua))
+      .object()
+      .SetActive(false);
+  AddLabel(*controls.FindInChildren("btnMuaCua"), "lblMuacua", {}, "", 22, 4);
+  b.Wire(&board.btnMuaCua, "NutCuoc/btnMuaCua");
+  b.Wire(&board.lblMuacua, "NutCuoc/btnMuaCua/lblMuacua");
 
   Object& clock = Node(root, "donghoDemNgc", {0, 88, 0});
   AddPanel(clock, 28);
