@@ -98,5 +98,35 @@ TEST_F(XocDiaStory, TheHouseBankerKindRestoresAJoinDuringBettingAndRefusesItsSid
   EXPECT_EQ(bets[1]["35"], nlohmann::json({{"i64", "1000"}}));
 }
 
+class XocDiaCoverStory : public EndToEndTest {
+ protected:
+  std::vector<std::string> Scenarios() const override {
+    return {"tools/testserver/scenarios/xoc_dia_cover.json", "tools/testserver/scenarios/demo.json"};
+  }
+};
+
+TEST_F(XocDiaCoverStory, TheGuestSellsOddCoversAllThenBuysEvenAndNamesStayLiteral) {
+  constexpr int kBanCua = 57, kMuaCua = 58;
+  const ClientRun run = RunClient("tools/testserver/scenarios/xoc_dia_cover.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  // Sell odd, then cover all: the side's byte each time; one purchase.
+  const auto choices = GameParams(kBanCua);
+  ASSERT_EQ(choices.size(), 2u);
+  EXPECT_EQ(choices[0]["31"], nlohmann::json({{"u8", 5}}));
+  EXPECT_EQ(choices[1]["31"], nlohmann::json({{"u8", 11}}));
+  EXPECT_EQ(CountRequests("game", kMuaCua), 1);
+  EXPECT_TRUE(run.Traced("trace toast Nhà cái đuổi cửa Lẻ")) << run.out;
+  EXPECT_TRUE(run.Traced("trace toast Nhà cái bán cửa Chẵn")) << run.out;
+  // The buyer's name reaches the toast as written: its brackets are escaped, not applied.
+  EXPECT_TRUE(run.Traced("trace toast [[]b]Mua đã mua cửa chẵn")) << run.out;
+  EXPECT_FALSE(run.Traced("trace toast 3009")) << run.out;
+}
+
+TEST_F(XocDiaCoverStory, TheHouseCoversEvenBettorByBettor) {
+  const ClientRun run = RunClient("tools/testserver/scenarios/xoc_dia_cover_ken.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  EXPECT_EQ(CountRequests("game", 59), 1);
+}
+
 }  // namespace
 }  // namespace e2e
