@@ -22,7 +22,8 @@
 //   turn timer and the raise slider open and recomputed each frame; every 90 frames the round
 //   opens again with the board dealt anew (outside the timing).
 // - Xoc Dia and its house-banker kind: nine seats mid-pay-out, 300 pooled chips on the six
-//   piles with 40 always in flight, the clock and the money effects of the settlement.
+//   piles with 40 always in flight, a refund of the odd pile in flight, the clock and the money
+//   effects of the settlement.
 // - The lucky wheel over the lobby scene: BM_LuckyWheelLobbyFrame times a lobby frame with the
 //   wheel turning and, once it stops, its prize sequence (highlight, coins, rising text, balance
 //   count); a new spin every 9 s (outside the timing) keeps both in every run.
@@ -666,10 +667,23 @@ EventData XocDiaOpening() {
   return {200, std::move(p)};
 }
 
+// The odd side's stakes given back to eight bettors (the covering turn's refund).
+EventData XocDiaRefund() {
+  ParameterTable p;
+  std::vector<int32_t> ids;
+  for (int32_t i = 1; i < 9; ++i) ids.push_back(2000 + i);
+  p.Set(31, uint8_t{5});
+  p.Set(8, ids);
+  p.Set(41, std::vector<int64_t>(8, 1000));
+  p.Set(11, std::vector<int64_t>(8, 100000));
+  return {200, std::move(p)};
+}
+
 // One frame of a Xoc Dia table mid-pay-out: nine seats, 300 chips on the six piles, 40 of them
 // in flight (every 18 frames, outside the timing, 40 more bets land, reusing the pooled chips),
 // the clock running and the pay-out routine with its money effects; the piles are refilled and
-// the bowl opened again every 480 frames (outside the timing).
+// the bowl opened again every 480 frames, and every 120 frames the odd pile is refunded to eight
+// bettors, its chips and green amounts in flight (both outside the timing).
 template <class Board, core::EnumGameId kGame>
 void BM_XocDiaPayoutFrame(benchmark::State& state) {
   Table<Board> t(
@@ -696,6 +710,10 @@ void BM_XocDiaPayoutFrame(benchmark::State& state) {
     if (frame % 480 == 0) {
       state.PauseTiming();
       fill();
+      state.ResumeTiming();
+    } else if (frame % 120 == 60) {
+      state.PauseTiming();
+      board->BanCua(XocDiaRefund());
       state.ResumeTiming();
     } else if (frame % 18 == 0) {
       state.PauseTiming();
