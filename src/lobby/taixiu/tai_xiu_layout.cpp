@@ -48,15 +48,15 @@ platform::ui::Label& Left(platform::ui::Label& label) {
 void BuildSide(TemplateBuilder& b, Object& main, Panel_GameTaiXiu& game, bool tai) {
   const float x = tai ? -163.f : 163.f;
   const std::string n = tai ? "Tai" : "Xiu";
-  AddSprite(Node(main, "sangcua" + n, {x, 150, 0}), "sang-cua", 270, 190, 2)
+  AddSprite(Node(main, "sangcua" + n, {x, 150, 0}), "sang-cua", 230, 180, 2)
       .object()
       .SetActive(false);
-  auto& side = AddButton(main, "btnDat" + n, {x, 150, 0}, 230, 150, "",
+  auto& side = AddButton(main, "btnDat" + n, {x, 150, 0}, 200, 150, "",
                          Call(game, tai ? &Panel_GameTaiXiu::ClickDatTai
                                         : &Panel_GameTaiXiu::ClickDatXiu));
   side.object().GetComponent<platform::ui::Sprite>()->set_sprite_name("o-cua");
   side.object().GetComponent<platform::ui::Sprite>()->set_depth(3);
-  AddSprite(Node(main, "vienChonCua" + n, {x, 150, 0}), "vienbai", 240, 160, 4)
+  AddSprite(Node(main, "vienChonCua" + n, {x, 150, 0}), "vienbai", 210, 160, 4)
       .object()
       .SetActive(false);
   auto& name = AddLabel(main, "lblTen" + n, {x, 255, 0}, tai ? "TÀI" : "XỈU", 44, 5);
@@ -85,7 +85,7 @@ void BuildSide(TemplateBuilder& b, Object& main, Panel_GameTaiXiu& game, bool ta
 void BuildMiddle(TemplateBuilder& b, Object& main, Panel_GameTaiXiu& game) {
   // The bowl over the three dice; the dealer shakes it in its place.
   Object& bowl = Node(main, "XocDia", {0, 150, 0});
-  AddSprite(Node(bowl, "Dia"), "dia-xoc", 140, 140, 6);
+  AddSprite(Node(bowl, "Dia"), "icon_xu2", 116, 116, 6);
   for (size_t i = 0; i < game.xx.size(); ++i) {
     const std::string name = "xx" + std::to_string(i + 1);
     const float dx = i == 0 ? -24.f : (i == 1 ? 24.f : 0.f);
@@ -100,15 +100,14 @@ void BuildMiddle(TemplateBuilder& b, Object& main, Panel_GameTaiXiu& game) {
   bowl.SetActive(false);
 
   Object& dealer = Node(main, "DealerXoc", {0, 150, 0});
-  AddSprite(dealer, "bat-xoc-dia", 150, 110, 9);
+  AddSprite(dealer, "bat-xoc-dia", 116, 90, 9);
   auto& figure = dealer.AddComponent<platform::ui::SkeletalAnimation>();
   figure.skeleton_data = "dealer";
   figure.DefineAnimation("dealer xoc dia", 2);
   b.Wire(&game.DealerXoc, "Main/DealerXoc");
   dealer.SetActive(false);
 
-  AddSprite(Node(main, "NenDongHo", {0, 150, 0}), "icon-dongho", 110, 110, 5);
-  auto& clock = AddLabel(main, "lblDemNguocTime", {0, 150, 0}, "", 48, 10);
+  auto& clock = AddLabel(main, "lblDemNguocTime", {0, 150, 0}, "", 60, 10);
   clock.set_color({1, 0.9f, 0.3f, 1});
   b.Wire(&game.lblDemNguocTime, "Main/lblDemNguocTime");
   auto& sum = AddLabel(main, "lblTongDiemKQ", {0, 58, 0}, "", 34, 10);
