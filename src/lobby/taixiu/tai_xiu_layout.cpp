@@ -222,7 +222,7 @@ void BuildRanking(TemplateBuilder& b, Object& root, Panel_GameTaiXiu& game) {
   auto& grid = rows.AddComponent<platform::ui::Grid>();
   grid.max_per_line = 1;
   grid.cell_width = kRowWidth;
-  grid.cell_height = 70;
+  grid.cell_height = 72;
   grid.pivot = platform::ui::Pivot::kTop;
   grid.set_enabled(false);
   b.Wire(&game.listXepHang, "PanelXepHang/listXepHang");
@@ -279,7 +279,7 @@ void BuildPanel(TemplateBuilder& b) {
 void BuildRow(TemplateBuilder& b) {
   Object& root = b.root();
   auto& row = root.AddComponent<ItemLS_XHTaiXiu>();
-  AddSprite(Node(root, "Nen"), "bg-row", kRowWidth - 20, 62, 1);
+  AddSprite(Node(root, "Nen"), "bg-row", kRowWidth - 20, 66, 1);
 
   Object& history = Node(root, "LS");
   const char* kCols[] = {"lblIDVan", "lblCuaDat", "lblSoGoldDat", "lblCuaVe",
@@ -301,9 +301,11 @@ void BuildRow(TemplateBuilder& b) {
   Object& badge = Node(ranking, "sprXepHangNho", {-400, 0, 0});
   AddSprite(badge, "icon-badge", 40, 40, 3);
   AddLabel(badge, "lblXepHang", {}, "", 20, 4);
-  Object& holder = Node(ranking, "Ava", {-320, 0, 0});
+  // Raised a little, so that a smaller avatar moved down for the places after the third stays
+  // inside its row.
+  Object& holder = Node(ranking, "Ava", {-320, 5, 0});
   Object& scale = Node(holder, "scaleAva");
-  popup_layout::Avatar(scale, {}, 56);
+  popup_layout::Avatar(scale, {}, 52);
   Left(AddLabel(ranking, "lblUsername", {-260, 0, 0}, "", 24, 3));
   Left(AddLabel(ranking, "lblthanhtich", {150, 0, 0}, "", 24, 3)).set_color({1, 0.84f, 0.25f, 1});
   b.Wire(&row.XH, "XH");
