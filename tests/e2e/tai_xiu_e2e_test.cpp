@@ -38,8 +38,8 @@ TEST_F(TaiXiuTest, ARoundFromTheFloatingButtonToItsResultTheListsClosingAndARefu
   EXPECT_EQ(bets[0]["1"], (nlohmann::json{{"i32", 1}})) << bets[0];
   ASSERT_TRUE(bets[0]["2"].is_object()) << bets[0];
   EXPECT_EQ(bets[0]["2"].begin()->get<std::string>(), "500") << bets[0];
-  // Four openings; the three shown ones each ended with the exit.
-  EXPECT_EQ(GameParams(kOpen).size(), 4u);
+  // Five openings (the last after the drag); the three shown ones each ended with the exit.
+  EXPECT_EQ(GameParams(kOpen).size(), 5u);
   EXPECT_EQ(GameParams(kLeave).size(), 3u);
   EXPECT_EQ(GameParams(146).size(), 1u);
   EXPECT_EQ(GameParams(147).size(), 1u);
