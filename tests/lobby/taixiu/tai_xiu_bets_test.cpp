@@ -2,7 +2,9 @@
 // sequence, the win or loss, the two lists, and server messages that do not add up.
 #include <random>
 
+#include "core/app_services.h"
 #include "core/avatar.h"
+#include "core/fakes.h"
 #include "core/tool_format.h"
 #include "lobby/taixiu/item_ls_xh_tai_xiu.h"
 #include "lobby/taixiu/tai_xiu_fixture.h"
@@ -299,6 +301,25 @@ TEST_F(TaiXiuBets, TheRankingShowsCupsBadgesAvatarsAndCutNames) {
 
   Receive(HanhDong::XemXepHangTaiXiu, {});
   EXPECT_TRUE(Shown(p().lblkcoxephang));
+}
+
+TEST_F(TaiXiuBets, AFailedDownloadShowsTheDefaultAvatarAndARowsDownloadEndsWithIt) {
+  auto pictures = std::make_shared<core::testing::FakePictureLoader>();
+  core::AppServices::Instance().picture_loader = pictures;
+  ParameterTable r;
+  r.Set(1, std::vector<std::string>{"http://127.0.0.1:9/a", "http://127.0.0.1:9/b"});
+  r.Set(2, std::vector<std::string>{"An", "Bình"});
+  r.Set(3, std::vector<int64_t>{2, 1});
+  Receive(HanhDong::XemXepHangTaiXiu, r);
+  auto rows = RowsUnder<ItemLS_XHTaiXiu>(p().gridLSTop.get());
+  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(pictures->requests.size(), 2u);
+  pictures->Finish(0, core::testing::FakePictureLoader::Sized(8, 8));
+  EXPECT_EQ(rows[0]->anhavarta->picture_name(), "Avatar/ava0");
+  // The next ranking destroys the rows: the pending download goes with its row.
+  Receive(HanhDong::XemXepHangTaiXiu, r);
+  tw.StepFrames(1);
+  EXPECT_TRUE(pictures->requests[1]->cancelled);
 }
 
 TEST_F(TaiXiuBets, MessagesThatDoNotAddUpAreLoggedAndThePanelAnswersTheNextTap) {
