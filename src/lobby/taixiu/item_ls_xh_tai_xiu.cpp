@@ -62,8 +62,8 @@ void ItemLS_XHTaiXiu::SetTTLichSu(int64_t round, CuaTaiXiu side_bet, int64_t sta
   Chu(lblSoGoldAn, ChuThangThua(win_loss));
 }
 
-void ItemLS_XHTaiXiu::SetTTXepHang(int32_t rank, const std::string& avatar,
-                                   const std::string& name, int64_t winnings) {
+void ItemLS_XHTaiXiu::SetTTXepHang(int32_t rank, const std::string& avatar, const std::string& name,
+                                   int64_t winnings) {
   Hien(LS, false);
   Hien(XH, true);
   if (rank >= 1 && rank <= 3) {

@@ -39,9 +39,8 @@ class ItemLS_XHTaiXiu : public platform::engine::Component {
   Ref<Label> lblIDVan, lblCuaDat, lblSoGoldDat, lblCuaVe, lblSoGoldAn, lblTraVe, lblThoiGian;
   std::string LinkAnh;
 
-  void SetTTLichSu(int64_t round, core::CuaTaiXiu side_bet, int64_t stake,
-                   core::CuaTaiXiu side_won, int64_t win_loss, int64_t returned,
-                   const std::string& time);
+  void SetTTLichSu(int64_t round, core::CuaTaiXiu side_bet, int64_t stake, core::CuaTaiXiu side_won,
+                   int64_t win_loss, int64_t returned, const std::string& time);
   void SetTTXepHang(int32_t rank, const std::string& avatar, const std::string& name,
                     int64_t winnings);
   void TaiAnhDaiDien(const std::string& avatar);

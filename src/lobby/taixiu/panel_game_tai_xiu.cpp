@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "core/lop_luu_tru_chung.h"
 #include "core/loading_waits.h"
+#include "core/lop_luu_tru_chung.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
 #include "core/ui/sounds_manager.h"
@@ -33,8 +33,19 @@ constexpr std::string_view kLogTag = "taixiu";
 
 // Keys of the opening reply.
 enum KeyMo : uint8_t {
-  kIDVan = 1, kTongTai = 2, kTongXiu = 3, kDatTai = 4, kDatXiu = 5, kThoiGian = 6, kXucXac = 7,
-  kCuaVe = 8, kNguoiTai = 9, kNguoiXiu = 10, kLichSu = 11, kToiThieu = 12, kChoVanMoi = 13,
+  kIDVan = 1,
+  kTongTai = 2,
+  kTongXiu = 3,
+  kDatTai = 4,
+  kDatXiu = 5,
+  kThoiGian = 6,
+  kXucXac = 7,
+  kCuaVe = 8,
+  kNguoiTai = 9,
+  kNguoiXiu = 10,
+  kLichSu = 11,
+  kToiThieu = 12,
+  kChoVanMoi = 13,
 };
 
 void PhatTiengMoDia() {
@@ -294,8 +305,8 @@ void Panel_GameTaiXiu::Update() {
 // --- The recent-results row ---
 
 platform::engine::Object* Panel_GameTaiXiu::TaoCau(CuaTaiXiu side) {
-  Object* dot = core::Tool::TaoDoiTuong(table::kLichSuTaiXiuPrefab, gridLichSu.get(), {1, 1, 1},
-                                        {0, 0, 0});
+  Object* dot =
+      core::Tool::TaoDoiTuong(table::kLichSuTaiXiuPrefab, gridLichSu.get(), {1, 1, 1}, {0, 0, 0});
   if (!dot) return nullptr;
   if (!dot->children().empty()) {
     if (auto* icon = dot->children().front()->GetComponent<platform::ui::Sprite>()) {

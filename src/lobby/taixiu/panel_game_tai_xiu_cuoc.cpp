@@ -65,9 +65,8 @@ CuaTaiXiu CuaKia(CuaTaiXiu side) {
 void Panel_GameTaiXiu::ChonCua(CuaTaiXiu side) {
   if (!DuocDatCuoc) return;
   if (CuaDaDat == CuaKia(side)) {
-    ThongBaoNhanh(side == CuaTaiXiu::Tai
-                      ? "Bạn đã đặt cửa Xỉu, không thể đặt tiếp cho cửa Tài!"
-                      : "Bạn đã đặt cửa Tài, không thể đặt tiếp cho cửa Xỉu!",
+    ThongBaoNhanh(side == CuaTaiXiu::Tai ? "Bạn đã đặt cửa Xỉu, không thể đặt tiếp cho cửa Tài!"
+                                         : "Bạn đã đặt cửa Tài, không thể đặt tiếp cho cửa Xỉu!",
                   kThoiGianThongBao);
     return;
   }
@@ -253,8 +252,8 @@ void Panel_GameTaiXiu::NemChipVaoCua(CuaTaiXiu side, Vec3 start, float seconds) 
 void Panel_GameTaiXiu::SetSoGoldThayDoiTaiXiu(TrangThaiTaiXiu state, int64_t gold) {
   if (state == TrangThaiTaiXiu::CaiCanCua) {
     if (gold <= 0) return;
-    Chu(lblGoldThayDoi, Tool_Format::ChuyenMauChu("+" + Tool_Format::Format_TienChu(gold),
-                                                  core::MauChu::Xanh));
+    Chu(lblGoldThayDoi,
+        Tool_Format::ChuyenMauChu("+" + Tool_Format::Format_TienChu(gold), core::MauChu::Xanh));
     ThoiGianBayTien = 3;
     ChayTienHienThi();
     if (auto left = TienSauHoanTra(SoGoldDaDat, gold)) {
@@ -352,8 +351,8 @@ void Panel_GameTaiXiu::NhaCaiBayVeCua(CuaTaiXiu winner) {
   if (n == 0) return;
   // The losing side's objects carry the payout: its list first grows to the winner's size.
   while (payout->DanhSach.size() < own->DanhSach.size()) {
-    Object* chip = core::Tool::TaoDoiTuong(table::kChipPrefab, goListChipCuoc.get(), {1, 1, 1},
-                                           {0, 0, 0});
+    Object* chip =
+        core::Tool::TaoDoiTuong(table::kChipPrefab, goListChipCuoc.get(), {1, 1, 1}, {0, 0, 0});
     if (!chip) break;
     chip->SetActive(false);
     payout->DanhSach.emplace_back(*chip);
@@ -455,18 +454,17 @@ void Panel_GameTaiXiu::ThietLapLichSuTaiXiu(const OperationResponse& r) {
   Hien(lblkcolichsu, false);
   if (!listLichSu) return;
   core::Tool::XoaDoiTuong(listLichSu.get());
-  const size_t n = SoDong({rounds.size(), sides.size(), stakes.size(), won.size(),
-                           results.size(), returned.size(), times.size()},
+  const size_t n = SoDong({rounds.size(), sides.size(), stakes.size(), won.size(), results.size(),
+                           returned.size(), times.size()},
                           kTag);
   for (size_t i = 0; i < n; ++i) {
     const float y = 130.0f - 70.0f * static_cast<float>(i);
-    Object* row = core::Tool::TaoDoiTuong(ItemLS_XHTaiXiu::kTemplate, listLichSu.get(),
-                                          {1, 1, 1}, {0, y, 0});
+    Object* row =
+        core::Tool::TaoDoiTuong(ItemLS_XHTaiXiu::kTemplate, listLichSu.get(), {1, 1, 1}, {0, y, 0});
     auto* item = row ? row->GetComponent<ItemLS_XHTaiXiu>() : nullptr;
     if (!item) continue;
     item->SetTTLichSu(rounds[i], DocCua(sides[i]).value_or(CuaTaiXiu::None), stakes[i],
-                      DocCua(won[i]).value_or(CuaTaiXiu::None), results[i], returned[i],
-                      times[i]);
+                      DocCua(won[i]).value_or(CuaTaiXiu::None), results[i], returned[i], times[i]);
   }
   VeDauDanhSach(listLichSu.get());
   listLichSu->set_local_position({0, 0, 0});

@@ -51,9 +51,9 @@ void BuildSide(TemplateBuilder& b, Object& main, Panel_GameTaiXiu& game, bool ta
   AddSprite(Node(main, "sangcua" + n, {x, 150, 0}), "sang-cua", 230, 180, 2)
       .object()
       .SetActive(false);
-  auto& side = AddButton(main, "btnDat" + n, {x, 150, 0}, 200, 150, "",
-                         Call(game, tai ? &Panel_GameTaiXiu::ClickDatTai
-                                        : &Panel_GameTaiXiu::ClickDatXiu));
+  auto& side =
+      AddButton(main, "btnDat" + n, {x, 150, 0}, 200, 150, "",
+                Call(game, tai ? &Panel_GameTaiXiu::ClickDatTai : &Panel_GameTaiXiu::ClickDatXiu));
   side.object().GetComponent<platform::ui::Sprite>()->set_sprite_name("o-cua");
   side.object().GetComponent<platform::ui::Sprite>()->set_depth(3);
   AddSprite(Node(main, "vienChonCua" + n, {x, 150, 0}), "vienbai", 210, 160, 4)
@@ -194,7 +194,7 @@ void BuildHistory(TemplateBuilder& b, Object& root, Panel_GameTaiXiu& game) {
   Object& view = Node(root, "PanelLichSu");
   AddLabel(view, "lblTieuDe", {0, 290, 0}, "LỊCH SỬ ĐẶT CỬA", 30, 5);
   BuildBack(view, game);
-  constexpr const char* kHeads[] = {"Phiên", "Cửa đặt", "Tiền đặt", "Kết quả",
+  constexpr const char* kHeads[] = {"Phiên",      "Cửa đặt", "Tiền đặt", "Kết quả",
                                     "Thắng/Thua", "Trả lại", "Thời gian"};
   for (int i = 0; i < 7; ++i) {
     AddLabel(view, "lblCot" + std::to_string(i), {-390.f + 130.f * static_cast<float>(i), 225, 0},
@@ -282,14 +282,14 @@ void BuildRow(TemplateBuilder& b) {
   AddSprite(Node(root, "Nen"), "bg-row", kRowWidth - 20, 66, 1);
 
   Object& history = Node(root, "LS");
-  const char* kCols[] = {"lblIDVan", "lblCuaDat", "lblSoGoldDat", "lblCuaVe",
-                         "lblSoGoldAn", "lblTraVe", "lblThoiGian"};
+  const char* kCols[] = {"lblIDVan",    "lblCuaDat", "lblSoGoldDat", "lblCuaVe",
+                         "lblSoGoldAn", "lblTraVe",  "lblThoiGian"};
   platform::engine::Ref<platform::ui::Label>* kFields[] = {
-      &row.lblIDVan, &row.lblCuaDat, &row.lblSoGoldDat, &row.lblCuaVe,
-      &row.lblSoGoldAn, &row.lblTraVe, &row.lblThoiGian};
+      &row.lblIDVan,    &row.lblCuaDat, &row.lblSoGoldDat, &row.lblCuaVe,
+      &row.lblSoGoldAn, &row.lblTraVe,  &row.lblThoiGian};
   for (size_t i = 0; i < 7; ++i) {
-    auto& label = AddLabel(history, kCols[i], {-390.f + 130.f * static_cast<float>(i), 0, 0}, "",
-                           20, 3);
+    auto& label =
+        AddLabel(history, kCols[i], {-390.f + 130.f * static_cast<float>(i), 0, 0}, "", 20, 3);
     label.set_overflow(platform::ui::Overflow::kShrinkToFit);
     label.SetDimensions(124, 28);
     b.Wire(kFields[i], std::string("LS/") + kCols[i]);

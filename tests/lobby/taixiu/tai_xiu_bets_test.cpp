@@ -216,7 +216,8 @@ TEST_F(TaiXiuBets, RefundsAgainstATwentyThousandStakeAndTheRoundsWinOrLoss) {
   refund.Set(2, int64_t{5000});
   Receive(HanhDong::ThayDoiTienTaiXiu, refund);
   EXPECT_TRUE(Shown(p().lblGoldThayDoi));
-  EXPECT_EQ(Text(p().lblGoldThayDoi), core::Tool_Format::ChuyenMauChu("+5,000", core::MauChu::Xanh));
+  EXPECT_EQ(Text(p().lblGoldThayDoi),
+            core::Tool_Format::ChuyenMauChu("+5,000", core::MauChu::Xanh));
   EXPECT_EQ(Text(p().lblSoTienDatXiu), "15,000");
   EXPECT_EQ(p().SoGoldDaDat, 20000);
   tw.Step(3.1);
@@ -231,7 +232,8 @@ TEST_F(TaiXiuBets, RefundsAgainstATwentyThousandStakeAndTheRoundsWinOrLoss) {
   loss.Set(1, int32_t{2});
   loss.Set(2, int64_t{-20000});
   Receive(HanhDong::ThayDoiTienTaiXiu, loss);
-  EXPECT_EQ(Text(p().lblGoldThayDoi), core::Tool_Format::ChuyenMauChu("-20,000", core::MauChu::Den));
+  EXPECT_EQ(Text(p().lblGoldThayDoi),
+            core::Tool_Format::ChuyenMauChu("-20,000", core::MauChu::Den));
   tw.Step(6.8);
   EXPECT_FALSE(Shown(p().lblGoldThayDoi));
   tw.Step(0.3);
@@ -335,9 +337,9 @@ TEST_F(TaiXiuBets, MessagesThatDoNotAddUpAreLoggedAndThePanelAnswersTheNextTap) 
   bad_side.Set(4, int64_t{100});
   bad_side.Set(6, int32_t{2002});
   for (const ParameterTable& p : {ParameterTable{}, wrong, short_dice, bad_side}) {
-    for (HanhDong tag : Tags{HanhDong::MoTaiXiu, HanhDong::DatCuocTaiXiuMoi,
-                             HanhDong::XemLichSuTaiXiu, HanhDong::XemXepHangTaiXiu,
-                             HanhDong::ThayDoiTienTaiXiu}) {
+    for (HanhDong tag :
+         Tags{HanhDong::MoTaiXiu, HanhDong::DatCuocTaiXiuMoi, HanhDong::XemLichSuTaiXiu,
+              HanhDong::XemXepHangTaiXiu, HanhDong::ThayDoiTienTaiXiu}) {
       Receive(tag, p);
     }
     for (HanhDong tag : Tags{HanhDong::DatCuocTaiXiuMoi, HanhDong::DemNguocDatCuocTaiXiu,

@@ -1,13 +1,13 @@
 // The dice game's small rules alone: the clock's seconds against plain rounding, the chip values
 // from the configuration, the refund's label and the recent-results model.
+#include "lobby/taixiu/tai_xiu_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <vector>
-
-#include "lobby/taixiu/tai_xiu_rules.h"
 
 namespace lobby::taixiu {
 namespace {
