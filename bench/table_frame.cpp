@@ -25,8 +25,8 @@
 //   wheel turning and, once it stops, its prize sequence (highlight, coins, rising text, balance
 //   count); a new spin every 9 s (outside the timing) keeps both in every run.
 // - Tai Xiu over the lobby scene: BM_TaiXiuLobbyFrame times a lobby frame with the dice panel in
-//   its result sequence, 50 chips on each side flying to the banker and to the winners; every
-//   11.5 s a new round throws its 100 chips and ends again (outside the timing).
+//   its result sequence while both piles (50 chips a side, 100 in all) fly to the winners; every
+//   25 frames a new round throws its chips and plays up to that flight again (outside the timing).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -561,6 +561,7 @@ void BM_TaiXiuLobbyFrame(benchmark::State& state) {
     net::Parser_DataRecive::parse(EventData{200, std::move(p)});
   };
   auto round = [&] {
+    tw.Step(0.6);  // the last flight lands first, so that no old move hides a chip thrown anew
     ParameterTable start;
     start.Set(1, int32_t{15});
     start.Set(2, int64_t{1});
@@ -578,24 +579,34 @@ void BM_TaiXiuLobbyFrame(benchmark::State& state) {
     end.Set(2, uint8_t{1});
     end.Set(3, int32_t{15});
     event(net::HanhDong::KetThucDatCuocTaiXiu, std::move(end));
-    tw.Step(5.1);  // the dealer's shake and the bowl: from here on the chips fly
+    // Past the shake, the bowl, the losing pile and the banker's payout: both piles, 100 chips,
+    // now fly to the winners.
+    tw.Step(8.55);
   };
   round();
   auto* panel = tw->Find("Scene_Main/Camera/Panel_GameTaiXiu");
   auto* game = panel ? panel->GetComponent<lobby::Panel_GameTaiXiu>() : nullptr;
-  if (!game || !game->dang_chay_ket_qua() || game->LaySoChipCua(core::CuaTaiXiu::Tai) != 50) {
+  auto flying = [&] {
+    int n = 0;
+    for (const auto* chips : {&game->ChipTai, &game->ChipXiu}) {
+      for (const auto& chip : chips->DanhSach) n += chip && chip->active_self() ? 1 : 0;
+    }
+    return n;
+  };
+  if (!game || !game->dang_chay_ket_qua() || flying() != 100) {
     state.SkipWithError("the dice panel did not open and play its result");
     return;
   }
   int frame = 0;
   for (auto _ : state) {
-    if (++frame % 360 == 0) {  // the flights of the sequence's last 6.5 s in each run
+    if (++frame % 25 == 0) {  // the 0.5 s flight: every timed frame has the 100 chips moving
       state.PauseTiming();
       round();
       state.ResumeTiming();
     }
     tw.StepFrames(1);
   }
+  state.counters["chips"] = flying();
 }
 BENCHMARK(BM_TaiXiuLobbyFrame)->Unit(benchmark::kMicrosecond);
 
