@@ -27,6 +27,9 @@
 // - The lucky wheel over the lobby scene: BM_LuckyWheelLobbyFrame times a lobby frame with the
 //   wheel turning and, once it stops, its prize sequence (highlight, coins, rising text, balance
 //   count); a new spin every 9 s (outside the timing) keeps both in every run.
+// - Tai Xiu over the lobby scene: BM_TaiXiuLobbyFrame times a lobby frame with the dice panel in
+//   its result sequence while both piles (50 chips a side, 100 in all) fly to the winners; every
+//   25 frames a new round throws its chips and plays up to that flight again (outside the timing).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -49,6 +52,7 @@
 #include "games/tienlen/ban_choi_sam.h"
 #include "games/tienlen/ban_choi_tlmn.h"
 #include "lobby/shell/lobby_setup.h"
+#include "lobby/taixiu/panel_game_tai_xiu.h"
 #include "net/command_codes.h"
 #include "net/dispatch/dispatch_targets.h"
 #include "net/dispatch/parser_data_recive.h"
@@ -538,6 +542,77 @@ void BM_LuckyWheelLobbyFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LuckyWheelLobbyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_TaiXiuLobbyFrame(benchmark::State& state) {
+  core::ScopedAppContext context;
+  platform::engine::TestWorld tw;
+  platform::SetLogSink([](const platform::LogLine&) {});
+  net::DispatchTargets::Current().loaded_scene = [] { return std::string("Scene_Main"); };
+  core::UserInfor::getInst().Uid = kUser;
+  core::UserInfor::getInst().SoTien = 100000;
+  lobby::RegisterLobbyTemplates(tw->resources());
+  lobby::RegisterTaiXiuTemplates(tw->resources());
+  tw->set_scene_load_frames(1);
+  tw->LoadSceneAsync("Scene_Main");
+  tw.StepFrames(3);
+  ParameterTable open;
+  open.Set(0, static_cast<int32_t>(net::HanhDong::MoTaiXiu));
+  open.Set(6, int32_t{30});
+  open.Set(11, std::vector<uint8_t>(20, 1));
+  net::Parser_DataRecive::parse(OperationResponse{200, 0, "", std::move(open)});
+  auto event = [](net::HanhDong tag, ParameterTable p) {
+    p.Set(0, static_cast<int32_t>(tag));
+    net::Parser_DataRecive::parse(EventData{200, std::move(p)});
+  };
+  auto round = [&] {
+    tw.Step(0.6);  // the last flight lands first, so that no old move hides a chip thrown anew
+    ParameterTable start;
+    start.Set(1, int32_t{15});
+    start.Set(2, int64_t{1});
+    event(net::HanhDong::DemNguocDatCuocTaiXiu, std::move(start));
+    for (int64_t i = 1; i <= 100; ++i) {
+      ParameterTable bet;
+      bet.Set(2, static_cast<uint8_t>(i % 2 + 1));
+      bet.Set(4, i * 1000);
+      bet.Set(5, int32_t{1});
+      bet.Set(6, int32_t{2001});
+      event(net::HanhDong::DatCuocTaiXiuMoi, std::move(bet));
+    }
+    ParameterTable end;
+    end.Set(1, std::vector<int32_t>{6, 5, 4});
+    end.Set(2, uint8_t{1});
+    end.Set(3, int32_t{15});
+    event(net::HanhDong::KetThucDatCuocTaiXiu, std::move(end));
+    // Past the shake, the bowl, the losing pile and the banker's payout: both piles, 100 chips,
+    // now fly to the winners.
+    tw.Step(8.55);
+  };
+  round();
+  auto* panel = tw->Find("Scene_Main/Camera/Panel_GameTaiXiu");
+  auto* game = panel ? panel->GetComponent<lobby::Panel_GameTaiXiu>() : nullptr;
+  auto flying = [&] {
+    int n = 0;
+    for (const auto* chips : {&game->ChipTai, &game->ChipXiu}) {
+      for (const auto& chip : chips->DanhSach) n += chip && chip->active_self() ? 1 : 0;
+    }
+    return n;
+  };
+  if (!game || !game->dang_chay_ket_qua() || flying() != 100) {
+    state.SkipWithError("the dice panel did not open and play its result");
+    return;
+  }
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % 25 == 0) {  // the 0.5 s flight: every timed frame has the 100 chips moving
+      state.PauseTiming();
+      round();
+      state.ResumeTiming();
+    }
+    tw.StepFrames(1);
+  }
+  state.counters["chips"] = flying();
+}
+BENCHMARK(BM_TaiXiuLobbyFrame)->Unit(benchmark::kMicrosecond);
 
 // --- Ba Cay and Bai Cao ---
 
