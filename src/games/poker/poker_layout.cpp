@@ -119,16 +119,18 @@ void AddHandName(TemplateBuilder& b, BanChoi_Cuoc& board, Vec3 at) {
 void BuildPoker(TemplateBuilder& b) {
   auto& board = BuildBoard<BanChoi_Poker>(b);
   Object& root = b.root();
-  AddHandName(b, board, {-65, -40, 0});
+  // The user's hand name lies right of the user's cards, clear of the win amount over the seat.
+  AddHandName(b, board, {290, -170, 0});
   AddButton(root, "btnShowBai", {520, -230, 0}, 160, 56, "Show bài",
             Call<BanChoi_Poker>(board, &BanChoi_Poker::ClickShowBai))
       .object()
       .SetActive(false);
   b.Wire(&board.btnShowBai, "btnShowBai");
-  Object& win = Node(root, "nenWin", {0, 60, 0});
+  // The winning hand's banner lies above the board, whose winning cards light up below it.
+  Object& win = Node(root, "nenWin", {0, 150, 0});
   AddPanel(win, 40);
-  AddSprite(win, " ", 420, 90, 0);
-  AddLabel(win, "thongbaowin", {}, "", 30, 2);
+  AddSprite(win, " ", 380, 60, 0);
+  AddLabel(win, "thongbaowin", {}, "", 28, 2);
   win.SetActive(false);
   b.Wire(&board.nenWin, "nenWin");
   b.Wire(&board.thongbaowin, "nenWin/thongbaowin");
@@ -206,6 +208,7 @@ Seat& BuildSeat(TemplateBuilder& b, int small_cards) {
   }
   auto& win = AddLabel(root, "lblWinMoney", {0, -65, 0}, "", 26, 20);
   win.set_support_encoding(true);
+  win.font = std::string(platform::ui::kColourGlyphFont);  // the amount comes colour-encoded
   win.object().SetActive(false);
   b.Wire(&seat.lblWinMoney, "lblWinMoney");
   return seat;
