@@ -424,9 +424,19 @@ BENCHMARK(BM_LiengTableFrame)->Unit(benchmark::kMicrosecond);
 
 // --- Poker ---
 
+// A 9-seat Poker table with every seat taken, mid-hand: chip stacks before each seat, three pots,
+// the flop flipping in again every 90 frames, the user's turn timer running and the slider open.
 void BM_PokerHandFrame(benchmark::State& state) {
+  const std::vector<int32_t> uids{kUser, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008};
   ParameterTable join = Join(false);
   join.Set(6, int32_t{9});
+  join.Set(8, uids);
+  join.Set(9, std::vector<std::string>{"A", "B", "C", "D", "E", "F", "G", "H", "I"});
+  join.Set(10, std::vector<std::string>{"1", "2", "3", "4", "5", "1", "2", "3", "4"});
+  join.Set(11, std::vector<int64_t>(9, 100000));
+  join.Set(12, std::vector<uint8_t>(9, 1));
+  join.Set(13, std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8});
+  join.Set(14, std::vector<int32_t>(9, 0));
   Table<games::poker::BanChoi_Poker> t(
       [](platform::engine::Resources& r) {
         games::poker::RegisterPokerTemplates(r);
@@ -435,8 +445,8 @@ void BM_PokerHandFrame(benchmark::State& state) {
       },
       join);
   ParameterTable start;
-  start.Set(1, kUids);
-  start.Set(2, std::vector<int64_t>{100000, 100000, 100000, 100000});
+  start.Set(1, uids);
+  start.Set(2, std::vector<int64_t>(9, 100000));
   t.board->Event_StartGame({200, start});
   t.board->Bet = 100;
   ParameterTable deal;
@@ -450,7 +460,7 @@ void BM_PokerHandFrame(benchmark::State& state) {
   deal.Set(7, int32_t{15});
   deal.Set(8, int64_t{200});
   deal.Set(16, std::vector<int32_t>{2, 3});
-  deal.Set(18, kUids);
+  deal.Set(18, uids);
   t.board->DatCuocResponse(OperationResponse{200, 0, "", deal});
   t.tw.Step(2);
   ParameterTable round;
@@ -463,10 +473,10 @@ void BM_PokerHandFrame(benchmark::State& state) {
   round.Set(13, int64_t{200});
   round.Set(15, std::vector<int32_t>{3, 17, 30, -1, -1});
   round.Set(16, std::vector<int32_t>{1, 3});
-  round.Set(17, std::vector<int64_t>{800});
+  round.Set(17, std::vector<int64_t>{1800, 600, 200});
   auto open_round = [&] {
     t.board->MangBaiTrenBan.fill(-1);
-    t.board->DatChipGhe(1, 200);
+    for (int32_t seat = 0; seat < 9; ++seat) t.board->DatChipGhe(seat, 200);
     t.board->Event_BatDauVongChoiMoi({200, round});
     t.tw.Step(2);
     t.board->clickBtnCuoc();
