@@ -203,6 +203,11 @@ class BanChoi_Cuoc : public table::BanChoi_Chung {
   virtual void HienBaiChia(NguoiChoi_Cuoc&, int32_t) {}
   virtual Vec3 ViTriBaiChia() const { return {0, 200, 0}; }
   virtual float TyLeBaiChia() const { return 1; }
+  // Where a dealt card of `pass` flies for `seat` (world space): the seat's card spot.
+  virtual Vec3 DichBaiChia(NguoiChoi_Cuoc& seat, int32_t pass) const;
+  // The end of the deal: the first turn (Poker, Lieng) or the face-up choice (Xi To), `time`
+  // being the turn's or the choice's seconds.
+  virtual void XongChiaBai(const std::vector<int32_t>& actions, int32_t time);
   // A player's check, call, raise or all-in shown on the seat (the code's text and sound).
   void HienHanhDong(NguoiChoi_Cuoc& seat, int32_t code, bool new_round);
   // A fold: the folded look, the user's cards grey (and the bar hidden) or the cards removed.

@@ -161,9 +161,31 @@ void BuildLieng(TemplateBuilder& b) {
 void BuildXiTo(TemplateBuilder& b) {
   auto& board = BuildBoard<BanChoi_XiTo>(b);
   AddHandName(b, board, {0, -20, 0});
-  Object& choice = Node(b.root(), "panelTayBai", {0, 40, 0});
+  // The face-up choice lies above the user's seat: the two dealt cards (the lit one stays face
+  // down), a tap on either sends it; its clock at the side.
+  Object& choice = Node(b.root(), "panelTayBai", {0, 110, 0});
   AddPanel(choice, 35);
-  AddSprite(choice, "nen-taybai", 420, 220, 0);
+  AddSprite(choice, "nen-taybai", 320, 190, 0);
+  AddLabel(choice, "lblTayBai", {0, 72, 0}, "Chọn lá bài úp", 20, 3);
+  void (BanChoi_XiTo::*clicks[])() = {&BanChoi_XiTo::ClickChonBai1, &BanChoi_XiTo::ClickChonBai2};
+  for (int k = 1; k <= 2; ++k) {
+    const float x = k == 1 ? -55.f : 55.f;
+    Object& glow = Node(choice, "viensangbai" + std::to_string(k), {x, -12, 0});
+    AddSprite(glow, "hieuungchi", 86, 118, 1).set_color({1, 0.85f, 0.2f, 1});
+    glow.SetActive(false);
+    auto& card = AddButton(choice, "sprBai" + std::to_string(k), {x, -12, 0}, 74, 104, "",
+                           Call<BanChoi_XiTo>(board, clicks[k - 1]));
+    if (auto* face = card.object().GetComponent<platform::ui::Sprite>()) {
+      face->set_sprite_name("Back");
+      face->set_depth(2);
+    }
+    b.Wire(k == 1 ? &board.viensangbai1 : &board.viensangbai2,
+           "panelTayBai/viensangbai" + std::to_string(k));
+    b.Wire(k == 1 ? &board.sprBai1 : &board.sprBai2, "panelTayBai/sprBai" + std::to_string(k));
+  }
+  table::BuildDongHoDemNguoc(b, Node(choice, "donghoDemNgcTayBai", {132, 60, 0}),
+                             "panelTayBai/donghoDemNgcTayBai");
+  b.Wire(&board.donghoDemNgcTayBai, "panelTayBai/donghoDemNgcTayBai");
   choice.SetActive(false);
   b.Wire(&board.panelTayBai, "panelTayBai");
 }
