@@ -163,7 +163,8 @@ BoCucBanCuoc XiTo5() {
   const V ghe[5] = {{0, -175}, {-480, -140}, {-400, 170}, {400, 170}, {480, -140}};
   const V panel[5] = {{150, 47}, {155, 30}, {20, -102}, {-27, -97}, {-155, 30}};
   const bool lat[5] = {false, false, false, true, true};
-  const V nen[5] = {{0, 145}, {0, 130}, {190, -115}, {-190, -115}, {0, 130}};
+  // The top seats' cards lie on the table's side of the seat, clear of the user's row.
+  const V nen[5] = {{0, 128}, {0, 130}, {250, -55}, {-250, -55}, {0, 130}};
   for (int i = 0; i < 5; ++i) {
     HangBoCucGhe row;
     row.ViTriGhe = ghe[i];

@@ -34,7 +34,7 @@ void NguoiChoi_XiTo::BoCucMinhHayKhac(bool) {
   if (LaGheMinh()) {
     if (BetPanel) BetPanel->object().set_local_position({150, 47, 0});
     if (CardsArea) CardsArea->set_local_position({0, 180, 0});
-    if (sprNenKieuBai) sprNenKieuBai->object().set_local_position({0, 145, 0});
+    if (sprNenKieuBai) sprNenKieuBai->object().set_local_position({0, 128, 0});
   } else if (ViTriClient == 0) {
     if (BetPanel) BetPanel->object().set_local_position({150, 49, 0});
     object().set_local_position({0, -185, 0});

@@ -160,10 +160,12 @@ void BuildLieng(TemplateBuilder& b) {
 
 void BuildXiTo(TemplateBuilder& b) {
   auto& board = BuildBoard<BanChoi_XiTo>(b);
-  AddHandName(b, board, {0, -20, 0});
-  // The face-up choice lies above the user's seat: the two dealt cards (the lit one stays face
-  // down), a tap on either sends it; its clock at the side.
-  Object& choice = Node(b.root(), "panelTayBai", {0, 110, 0});
+  // The user's hand name lies right of the user's seat, clear of the cards and their plate.
+  AddHandName(b, board, {300, -200, 0});
+  // The face-up choice lies beside the user's seat, clear of every seat's cards and the table
+  // clock: the two dealt cards (the lit one stays face down), a tap on either sends it; its
+  // clock at the corner.
+  Object& choice = Node(b.root(), "panelTayBai", {370, -120, 0});
   AddPanel(choice, 35);
   AddSprite(choice, "nen-taybai", 320, 190, 0);
   AddLabel(choice, "lblTayBai", {0, 72, 0}, "Chọn lá bài úp", 20, 3);
