@@ -227,10 +227,7 @@ void BanChoi_Cuoc::JoinBoardResponse(const table::OperationResponse& r) {
     if (!seated) BanChoi_TongQuan::Hien(hud->lblDangXem, true);
     hud->CapNhatViTriThongTinBan(seated);
   }
-  if (Status == table::TrangThaiBanChoi::DangChoi) {
-    platform::LogOnce(platform::LogLevel::kInfo, kTag, "join mid-hand",
-                      "joined a hand in progress: the seats show, the hand does not");
-  }
+  if (Status == table::TrangThaiBanChoi::DangChoi) KhoiPhucVan(r.parameters);
 }
 
 // --- Leaving and standing up ---

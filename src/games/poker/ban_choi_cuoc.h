@@ -235,6 +235,19 @@ class BanChoi_Cuoc : public table::BanChoi_Chung {
   virtual void KhiTraThuongToiTrang(NguoiChoi_Cuoc&) {}
   virtual void HienBaiNhoToiTrang(NguoiChoi_Cuoc&, const std::vector<int32_t>&) {}
   void GomChipVaoPotCoAm(NguoiChoi_Cuoc& seat);
+  // --- Joining a hand in progress ---
+  // The restore of the join reply's hand, and its per-game steps.
+  void KhoiPhucVan(const platform::messaging::ParameterTable& p);
+  virtual void KhoiPhucBan(const platform::messaging::ParameterTable&) {}
+  virtual void KhoiPhucBaiNguoiChoi(const platform::messaging::ParameterTable&, uint8_t /*key*/,
+                                    const std::vector<int32_t>& /*uids*/) {}
+  virtual void KhoiPhucBaiCuaToi(NguoiChoi_Cuoc&, const std::vector<int32_t>& /*cards*/,
+                                 const platform::messaging::ParameterTable&) {}
+  virtual void KhoiPhucGhe(NguoiChoi_Cuoc&, int32_t /*action*/, int64_t /*bet*/,
+                           const platform::messaging::ParameterTable&) {}
+  void KhoiPhucHanhDong(NguoiChoi_Cuoc& seat, int32_t action, int64_t bet, bool show_bet);
+  // The status text of an action code (none for a fold or an unknown code).
+  std::string ChuHanhDong(int32_t code) const;
   // A pot taken by one winner: its plate goes at once.
   void XoaPotNgay(int32_t pot);
   // The user's own cards of the deal, cut to the deal's passes.
