@@ -36,3 +36,24 @@ TEST_F(PokerStreetsTest, CallCheckAutoCheckCheckToTheShowdownThenAFoldAndTheLeav
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+class PokerRestoreTest : public EndToEndTest {
+ protected:
+  std::vector<std::string> Scenarios() const override {
+    return {"tools/testserver/scenarios/poker_restore.json",
+            "tools/testserver/scenarios/demo.json"};
+  }
+};
+
+TEST_F(PokerRestoreTest, PokerLiengAndXiToHandsInProgressAreRestoredAndPlayGoesOn) {
+  const ClientRun run = RunClient("poker_restore.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  // The one bet the guest made: the call at the restored Poker turn.
+  EXPECT_EQ(CountRequests("game", kDatCuoc), 1);
+}
+
+}  // namespace
+}  // namespace e2e
