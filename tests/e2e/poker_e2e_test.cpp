@@ -57,3 +57,22 @@ TEST_F(PokerRestoreTest, PokerLiengAndXiToHandsInProgressAreRestoredAndPlayGoesO
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+class PokerDropTest : public EndToEndTest {
+ protected:
+  std::vector<std::string> Scenarios() const override {
+    return {"tools/testserver/scenarios/poker_drop.json", "tools/testserver/scenarios/demo.json"};
+  }
+};
+
+TEST_F(PokerDropTest, AHandRestoredOnTheSameBoardAfterADroppedLineKeepsNothingOfTheOld) {
+  const ClientRun run = RunClient("poker_drop.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  EXPECT_EQ(CountRequests("game", 30), 1);
+}
+
+}  // namespace
+}  // namespace e2e
