@@ -494,6 +494,7 @@ void BM_PokerHandFrame(benchmark::State& state) {
     t.tw.StepFrames(1);
   }
   state.counters["chips"] = static_cast<double>(t.board->ListChipCuoc->children().size());
+  state.counters["seats"] = static_cast<double>(t.board->CacGhe().size());
 }
 BENCHMARK(BM_PokerHandFrame)->Unit(benchmark::kMicrosecond);
 
@@ -563,6 +564,9 @@ void BM_XiToHandFrame(benchmark::State& state) {
     }
     t.tw.StepFrames(1);
   }
+  size_t cards = 0;
+  for (auto* seat : t.board->CacGhe()) cards += seat->ListCards.size();
+  state.counters["cards"] = static_cast<double>(cards);
 }
 BENCHMARK(BM_XiToHandFrame)->Unit(benchmark::kMicrosecond);
 
