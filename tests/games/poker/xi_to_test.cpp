@@ -167,6 +167,16 @@ TEST_F(XiToTest, TheRevealShowsEveryFaceUpCardAndStartsTheFirstTurn) {
   EXPECT_TRUE(TurnRunning(0));
 }
 
+TEST_F(XiToTest, ARevealWithoutATurnTimeStartsTheTurnWithNone) {
+  Hand();
+  Deal();
+  DealDone();
+  Event(HanhDong::TayBaiXiTo,
+        Keys({{2, I{200, kUser}}, {3, I{7, 25}}, {4, I{1, 3}}, {7, int32_t{200}}}));
+  EXPECT_FALSE(TurnRunning(1));
+  EXPECT_TRUE(Shown(ban().togAutoXem));  // another player's turn: the user's toggles show
+}
+
 TEST_F(XiToTest, ExtraCardsJoinEachSeatInTurnAndNeverASixth) {
   Hand();
   Deal();
