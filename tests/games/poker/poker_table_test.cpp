@@ -46,6 +46,15 @@ TEST_F(PokerTableTest, EachGameAndSizeTakesItsOwnLayoutRows) {
   }
 }
 
+// A seat count past every layout takes the largest one, and the chip engine holds its seats only:
+// the count from the server never sizes an allocation.
+TEST_F(PokerTableTest, ASeatCountPastEveryLayoutTakesTheLargest) {
+  JoinTable(EnumGameId::GPoker, {{kUser, 0}, {200, 1}}, 2'000'000'000);
+  EXPECT_EQ(ban().GetListPlayer().size(), 9u);
+  EXPECT_EQ(ban().chip.ChipCuocGhe.size(), 9u);
+  EXPECT_EQ(ban().chip.ChipPot.size(), 9u);
+}
+
 TEST_F(PokerTableTest, TheUsersSeatAndTheOthersAreLaidOutApart) {
   JoinTable(EnumGameId::GLieng, {{kUser, 0}, {200, 1}}, 9);
   EXPECT_FLOAT_EQ(ghe(0).ScaleAva->local_scale().x, 1);
