@@ -252,6 +252,8 @@ void BanChoiChanMoi::JoinBoardResponse(const table::OperationResponse& r) {
   constexpr HanhDong kJoin = HanhDong::VaoBan;
   const ParameterTable& p = r.parameters;
   core::LopLuuTruChung::getInst().DuocBocCai = false;
+  // An end-of-hand routine of an earlier hand would reset this one.
+  DungKetThucVan();
   BanChoi_Chung::JoinBoardResponse(r);
   ResetBatDauVan();
   NguoiChoiDenLuot = nullptr;
@@ -308,6 +310,7 @@ void BanChoiChanMoi::JoinBoardResponse(const table::OperationResponse& r) {
     NguoiChoiChanMoi* seat = Ghe(uids[i]);
     if (seat && i < banned.size()) seat->BanNguoiChoi(banned[i]);
   }
+  KhoiPhucVan(p);
 }
 
 void BanChoiChanMoi::ThayDoiThongTinBanChoi(const table::EventData& e) {
@@ -335,6 +338,8 @@ void BanChoiChanMoi::NguoiChoiSanSang(int32_t uid) {
 void BanChoiChanMoi::Event_StartGame(const table::EventData& e) {
   constexpr HanhDong kStart = HanhDong::BDGame;
   const ParameterTable& p = e.parameters;
+  // The last hand's end must not reset this one.
+  DungKetThucVan();
   resetValue();
   IdDuocBocCai = p.Get<int32_t>(3).value_or(-1);
   ThoiGianBocCai = p.Get<int32_t>(4).value_or(0);
