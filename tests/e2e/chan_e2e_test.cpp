@@ -51,5 +51,25 @@ TEST_F(ChanTest, StartDealerDrawDealTurnsSettingsViewsAndLeave) {
   EXPECT_EQ(CountRequests("game", kThoatBan), 1);
 }
 
+// A hand the server plays for the others to a draw for all.
+class ChanPlayTest : public EndToEndTest {
+ protected:
+  std::vector<std::string> Scenarios() const override {
+    return {"tools/testserver/scenarios/chan-play.json", "tools/testserver/scenarios/demo.json"};
+  }
+};
+
+TEST_F(ChanPlayTest, EatsChiuTraCuaWaitsKittyAndADrawForAll) {
+  const ClientRun run = RunClient("chan_play.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  for (const char* banner :
+       {"Chờ người chơi chíu", "Thiết lập bàn chơi thay đổi từ ván sau",
+        "Người chơi Tuấn bị chíu góp tiền vào gà",
+        "Người chơi Minh nhái quân Ngu-VanCheo cả làng góp tiền vào gà", "Hòa cả làng"}) {
+    EXPECT_TRUE(run.Traced(std::string("trace banner ") + banner)) << banner << run.out;
+  }
+  EXPECT_EQ(CountRequests("game", kThoatBan), 1);
+}
+
 }  // namespace
 }  // namespace e2e

@@ -132,6 +132,13 @@ void BanChoiChanMoi::TaoViTriNguoiChoi(int32_t seat_count) {
       seat.ListCardChanItems.emplace_back(&item);
     }
   }
+  // The eaten piles start clear of the discard rows and the avatars: the side seats' under their
+  // avatars, the user's left of the hand, the top seat's clear of its avatar.
+  static constexpr Vec3 kGocBaiAn[] = {{-305, 20, 0}, {45, -215, 0}, {140, -25, 0}, {-45, -215, 0}};
+  for (NguoiChoiChanMoi* seat : seats) {
+    const int c = std::clamp(seat->ViTriClient, 0, 3);
+    if (seat->CardsArea) seat->CardsArea->set_local_position(kGocBaiAn[c]);
+  }
   DaTaoBai = true;
 }
 
