@@ -123,13 +123,14 @@ void BuildSideViews(TemplateBuilder& b, BanChoiChanMoi& board) {
 // of the call and the verdict, and under them the cuoc board shown to the winner only (a scroll
 // view holding the grid of the 26 cuoc buttons).
 void BuildXuongCuoc(TemplateBuilder& b, BanChoiChanMoi& board) {
-  Object& xuong = Node(b.root(), "panel_xuongCuoc");
+  // Raised so that the call button below it stays clear.
+  Object& xuong = Node(b.root(), "panel_xuongCuoc", {0, 30, 0});
   AddPanel(xuong, kDoSauHieuUng);
   auto& panel = xuong.AddComponent<Panel_XuongCuoc>();
-  AddSprite(Node(xuong, "Frame"), "bg-popup", 1120, 600, 1);
-  auto& title = AddLabel(xuong, "ten_nguoi_u", {0, 262, 0}, "", 26, 3);
+  AddSprite(Node(xuong, "Frame"), "bg-popup", 1120, 520, 1);
+  auto& title = AddLabel(xuong, "ten_nguoi_u", {0, 232, 0}, "", 26, 3);
   title.SetDimensions(900, 60);
-  AddLabel(xuong, "lbldemnguocxuong", {500, 262, 0}, "", 30, 3);
+  AddLabel(xuong, "lbldemnguocxuong", {500, 232, 0}, "", 30, 3);
   struct Hang {
     const char* name;
     const char* caption;
@@ -160,8 +161,8 @@ void BuildXuongCuoc(TemplateBuilder& b, BanChoiChanMoi& board) {
   b.Wire(&panel.lbl_xuongCuoc, "panel_xuongCuoc/lbl_xuongCuoc");
   b.Wire(&panel.lbl_Tien, "panel_xuongCuoc/lbl_Tien");
 
-  Object& bang = Node(xuong, "BangCuoc", {0, -180, 0});
-  AddSprite(bang, "bg-bangcuoc", 1080, 200, 2);
+  Object& bang = Node(xuong, "BangCuoc", {0, -150, 0});
+  AddSprite(bang, "bg-bangcuoc", 1080, 190, 2);
   Object& cuon = Node(bang, "Cuon");
   auto& clip = AddPanel(cuon, kDoSauHieuUng + 1);
   clip.clipping = platform::ui::Clipping::kSoftClip;
