@@ -124,10 +124,10 @@ void BuildSideViews(TemplateBuilder& b, BanChoiChanMoi& board) {
 // view holding the grid of the 26 cuoc buttons).
 void BuildXuongCuoc(TemplateBuilder& b, BanChoiChanMoi& board) {
   // Raised so that the call button below it stays clear.
-  Object& xuong = Node(b.root(), "panel_xuongCuoc", {0, 30, 0});
+  Object& xuong = Node(b.root(), "Panel_XuongCuoc", {0, 30, 0});
   AddPanel(xuong, kDoSauHieuUng);
   auto& panel = xuong.AddComponent<Panel_XuongCuoc>();
-  AddSprite(Node(xuong, "Frame"), "bg-popup", 1120, 520, 1);
+  AddSprite(Node(xuong, "Frame"), "bg-popup", 1120, 500, 1);
   auto& title = AddLabel(xuong, "ten_nguoi_u", {0, 232, 0}, "", 26, 3);
   title.SetDimensions(900, 60);
   AddLabel(xuong, "lbldemnguocxuong", {500, 232, 0}, "", 30, 3);
@@ -148,7 +148,7 @@ void BuildXuongCuoc(TemplateBuilder& b, BanChoiChanMoi& board) {
     grid.cell_width = 60;
     grid.cell_height = 210;
     grid.pivot = platform::ui::Pivot::kLeft;
-    b.Wire(&(panel.*h.field), std::string("panel_xuongCuoc/") + h.name);
+    b.Wire(&(panel.*h.field), std::string("Panel_XuongCuoc/") + h.name);
   }
   auto& summary = AddLabel(xuong, "lbl_tomtat", {0, 0, 0}, "", 26, 3);
   summary.SetDimensions(1000, 36);
@@ -156,10 +156,10 @@ void BuildXuongCuoc(TemplateBuilder& b, BanChoiChanMoi& board) {
   called.SetDimensions(1000, 36);
   auto& verdict = AddLabel(xuong, "lbl_Tien", {0, -48, 0}, "", 26, 3);
   verdict.SetDimensions(1000, 36);
-  b.Wire(&panel.ten_nguoi_u, "panel_xuongCuoc/ten_nguoi_u");
-  b.Wire(&panel.lbldemnguocxuong, "panel_xuongCuoc/lbldemnguocxuong");
-  b.Wire(&panel.lbl_xuongCuoc, "panel_xuongCuoc/lbl_xuongCuoc");
-  b.Wire(&panel.lbl_Tien, "panel_xuongCuoc/lbl_Tien");
+  b.Wire(&panel.ten_nguoi_u, "Panel_XuongCuoc/ten_nguoi_u");
+  b.Wire(&panel.lbldemnguocxuong, "Panel_XuongCuoc/lbldemnguocxuong");
+  b.Wire(&panel.lbl_xuongCuoc, "Panel_XuongCuoc/lbl_xuongCuoc");
+  b.Wire(&panel.lbl_Tien, "Panel_XuongCuoc/lbl_Tien");
 
   Object& bang = Node(xuong, "BangCuoc", {0, -150, 0});
   AddSprite(bang, "bg-bangcuoc", 1080, 190, 2);
@@ -175,7 +175,7 @@ void BuildXuongCuoc(TemplateBuilder& b, BanChoiChanMoi& board) {
   grid.cell_width = 152;
   grid.cell_height = 44;
   grid.max_per_line = 7;
-  b.Wire(&panel.grid_xuongcuoc, "panel_xuongCuoc/BangCuoc/Cuon/grid_xuongcuoc");
+  b.Wire(&panel.grid_xuongcuoc, "Panel_XuongCuoc/BangCuoc/Cuon/grid_xuongcuoc");
   for (int i = 0; i < kSoCuoc; ++i) {
     const CauHinhNutCuoc& c = kCacNutCuoc[i];
     const std::string name = "btn_cuoc" + std::to_string(i);
@@ -189,12 +189,12 @@ void BuildXuongCuoc(TemplateBuilder& b, BanChoiChanMoi& board) {
     o.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{146, 40, 0});
     auto& button = o.AddComponent<platform::ui::Button>();
     button.on_click = Call(nut, &Btn_XuongCuoc::OnClick);
-    b.Wire(&nut.panelXuongCuoc, "panel_xuongCuoc");
-    b.Wire(&nut.lbl_xuongcuoc, "panel_xuongCuoc/lbl_tomtat");
+    b.Wire(&nut.panelXuongCuoc, "Panel_XuongCuoc");
+    b.Wire(&nut.lbl_xuongcuoc, "Panel_XuongCuoc/lbl_tomtat");
   }
   xuong.SetActive(false);
-  b.Wire(&board.panel_xuongCuoc, "panel_xuongCuoc");
-  b.Wire(&board.BangCuoc, "panel_xuongCuoc/BangCuoc");
+  b.Wire(&board.panel_xuongCuoc, "Panel_XuongCuoc");
+  b.Wire(&board.BangCuoc, "Panel_XuongCuoc/BangCuoc");
 }
 
 void BuildBoard(TemplateBuilder& b) {
