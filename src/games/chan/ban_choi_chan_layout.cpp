@@ -328,7 +328,8 @@ void BuildHieuUngChiaBai(TemplateBuilder& b) {
   auto& view = root.AddComponent<HienThiBaiChonLoc>();
   for (const auto& [name, x] :
        {std::pair{"left", -120.0f}, std::pair{"right", 120.0f}, std::pair{"main", 0.0f}}) {
-    AddSprite(Node(root, name, {x, 140, 0}), "Back", 48, 110, 2);
+    // Under the top seat's balance, above the four draw piles.
+    AddSprite(Node(root, name, {x, 100, 0}), "Back", 48, 110, 2);
   }
   b.Wire(&effect.left, "left");
   b.Wire(&effect.right, "right");
