@@ -9,7 +9,8 @@
 // - Chan: four seats with their 140 pooled widgets, the user's 19-card fan dealt through the
 //   dealer draw, discard rows on every seat and a turn timer; every 20 frames another player
 //   draws or discards (outside the timing) and every 90 the hand fans out again, so the fan's
-//   tweens and the rows' moves keep running.
+//   tweens and the rows' moves keep running. BM_ChanEndFrame times the frames of a won hand's
+//   end during its money flights.
 // - Mau Binh and Mau Binh ChiAt: the user's hand open in the arranging panel, the others face
 //   down, the arranging clock; BM_MauBinhSwap times one card swap in the panel.
 // - Oan Tu Ti: five seats with their stake panels mid-reveal (hands, result effects and floating
@@ -305,6 +306,32 @@ void BM_ChanTableFrame(benchmark::State& state) {
   state.counters["hand"] = static_cast<double>(board->GheMinh()->ListLaBaiTay.size());
 }
 BENCHMARK(BM_ChanTableFrame)->Unit(benchmark::kMicrosecond);
+
+// The Chan table during the end of a won hand: one winner, three losers, the money flights, the
+// seat marks and the table's lose effect in flight; every 240 frames the end starts again and is
+// stepped to its flights (outside the timing).
+void BM_ChanEndFrame(benchmark::State& state) {
+  using games::chan::BanChoiChanMoi;
+  Table<BanChoiChanMoi> t(games::chan::RegisterChanTemplates, Join(false));
+  BanChoiChanMoi* board = t.board;
+  auto end = [&] {
+    board->BatDauKetThucVan(board->EndGameChan({-3000, 9000, -3000, -3000},
+                                               {kUids[0], kUids[1], kUids[2], kUids[3]},
+                                               {97000, 259000, 177000, 87000}));
+    t.tw.Step(7.05);
+  };
+  end();
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % 240 == 0) {
+      state.PauseTiming();
+      end();
+      state.ResumeTiming();
+    }
+    t.tw.StepFrames(1);
+  }
+}
+BENCHMARK(BM_ChanEndFrame)->Unit(benchmark::kMicrosecond);
 
 // --- Mau Binh ---
 

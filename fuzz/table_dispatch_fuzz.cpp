@@ -13,7 +13,8 @@
 // leave takes the player from a table that shows back to the lobby.
 //
 // Each game family adds its board to kBoards. At the Mau Binh boards some messages are a hand's
-// end built to reach the result, settlement and instant-win routines.
+// end built to reach the result, settlement and instant-win routines; at the Chan board some are
+// Chan messages with the Chan keys, or joins into a running hand in any table state.
 
 #include <cstddef>
 #include <cstdint>
@@ -411,6 +412,54 @@ ParameterTable MauBinhEnd(Bytes& in, int32_t tag, int32_t user) {
 
 // A lucky-wheel reply: the entry (65, mostly for the wheel), a purchase (69) or a spin (70), its
 // keys near the values that matter or of any type.
+// A Chan message with the Chan keys (cards, uids, action lists, times, the parallel arrays of a
+// hand's end and of a join's piles, now and then a short one), or a join into a hand in progress
+// in any table state (key 73) with a last action (key 255).
+ParameterTable ChanMessage(Bytes& in, int32_t user, bool join) {
+  constexpr int32_t kTags[] = {25, 121, 122, 123, 127, 128, 130, 135, 137, 138, 141, 132, 134, 21, 120};
+  constexpr uint8_t kKeys[] = {1,  2,  3,  4,  5,  6,  7,  8,  18, 29, 30, 34, 35, 36,
+                               37, 38, 40, 41, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52,
+                               53, 62, 63, 69, 70, 75, 76, 78, 80, 81, 82, 83, 84, 85};
+  ParameterTable p;
+  if (join) {
+    // The state and the last action first, so that a seed names them in its first bytes.
+    const auto state = static_cast<int32_t>(in.Byte() % 13);
+    constexpr int32_t kLast[] = {21, 25, 119, 120, 121, 122, 127, 128, 130, 137, 7};
+    const int32_t last = kLast[in.Byte() % std::size(kLast)];
+    p = JoinReply(in, user, EnumGameId::GChan);
+    p.Set(4, uint8_t{0});
+    p.Set(73, state);
+    p.Set(255, last);
+  } else {
+    p.Set(0, kTags[in.Byte() % std::size(kTags)]);
+  }
+  for (uint8_t n = in.Byte() % 20; n > 0 && !in.empty(); --n) {
+    const uint8_t key = kKeys[in.Byte() % std::size(kKeys)];
+    switch (in.Byte() % 4) {
+      case 0: {
+        std::string cards;
+        for (uint8_t c = in.Byte() % 8; c > 0; --c) {
+          cards += std::to_string(in.Byte() % 11) + "-" + std::to_string(in.Byte() % 5);
+          if (c > 1) cards += in.Byte() % 2 ? "," : "-";
+        }
+        p.Set(key, cards);
+        break;
+      }
+      case 1: {
+        std::vector<std::string> rows;
+        for (uint8_t r = in.Byte() % 6; r > 0; --r) {
+          rows.push_back(std::to_string(in.Byte() % 9) + "-" + std::to_string(in.Byte() % 3));
+        }
+        p.Set(key, rows);
+        break;
+      }
+      default:
+        p.Set(key, TableValue(in, user));
+    }
+  }
+  return p;
+}
+
 OperationResponse WheelReply(Bytes& in) {
   constexpr int32_t kTags[] = {65, 69, 70};
   const int32_t tag = kTags[in.Byte() % 3];
@@ -496,6 +545,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const bool mau_binh =
       board.game == EnumGameId::GMauBinh || board.game == EnumGameId::GMauBinhChiAt;
+  const bool chan = board.game == EnumGameId::GChan;
   while (!in.empty()) {
     const uint8_t kind = in.Byte();
     const int32_t tag = kTableTags[in.Byte() % std::size(kTableTags)];
@@ -508,6 +558,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         net::Parser_DataRecive::parse(EventData{200, std::move(message)});
       } else {
         net::Parser_DataRecive::parse(OperationResponse{200, 0, "", std::move(message)});
+      }
+    } else if (chan && (kind & 0x1c) == 0x1c) {
+      // A Chan message, or a join into a running Chan hand.
+      const bool join = (kind & 0x20) != 0;
+      ParameterTable message = ChanMessage(in, user.Uid, join);
+      const int16_t return_code = static_cast<int16_t>(in.Byte() % 3);
+      if (join) loading = true;
+      if (join || (kind & 0x40)) {
+        net::Parser_DataRecive::parse(OperationResponse{200, return_code, "", std::move(message)});
+      } else {
+        net::Parser_DataRecive::parse(EventData{200, std::move(message)});
+      }
+      if (join && return_code == 0 && !ShownTables(world.world()).empty() &&
+          (session.ChuaDuocVaoBan || loading)) {
+        std::abort();
       }
     } else if ((kind & 0x1c) == 0x18) {
       // Any tag, for the lobby's panels and mini-games that share the scene with the table.

@@ -64,6 +64,7 @@ class LopLuuTruChung {
   std::int32_t IDPlayerClicked = 0;  // the uid of the seat the user last touched
   std::array<std::string, 24> EMOTICON_SHORTCUT;  // ":VIP1:" .. ":VIP24:"
   bool DuocBocCai = false;
+  std::int32_t IdNguoiChoiDuocDanh = 0;  // the Chan player the chiu wait of a restored hand names
   std::any LaBaiTruoc;  // the Chan card widget's previous card object (its own type)
 
   // Whether a chat text stands for an emote.

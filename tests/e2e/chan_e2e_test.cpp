@@ -51,5 +51,80 @@ TEST_F(ChanTest, StartDealerDrawDealTurnsSettingsViewsAndLeave) {
   EXPECT_EQ(CountRequests("game", kThoatBan), 1);
 }
 
+// A hand the server plays for the others to a draw for all.
+class ChanPlayTest : public EndToEndTest {
+ protected:
+  std::vector<std::string> Scenarios() const override {
+    return {"tools/testserver/scenarios/chan-play.json", "tools/testserver/scenarios/demo.json"};
+  }
+};
+
+TEST_F(ChanPlayTest, EatsChiuTraCuaWaitsKittyAndADrawForAll) {
+  const ClientRun run = RunClient("chan_play.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  for (const char* banner :
+       {"Chờ người chơi chíu", "Thiết lập bàn chơi thay đổi từ ván sau",
+        "Người chơi Tuấn bị chíu góp tiền vào gà",
+        "Người chơi Minh nhái quân Ngu-VanCheo cả làng góp tiền vào gà", "Hòa cả làng"}) {
+    EXPECT_TRUE(run.Traced(std::string("trace banner ") + banner)) << banner << run.out;
+  }
+  EXPECT_EQ(CountRequests("game", kThoatBan), 1);
+}
+
+// Joins into hands in progress, one scenario each (tools/testserver/scenarios/chan-join-*.json).
+class ChanJoinPlayTest : public EndToEndTest {
+ protected:
+  std::vector<std::string> Scenarios() const override {
+    return {"tools/testserver/scenarios/chan-join-play.json",
+            "tools/testserver/scenarios/demo.json"};
+  }
+};
+class ChanJoinDrawTest : public EndToEndTest {
+ protected:
+  std::vector<std::string> Scenarios() const override {
+    return {"tools/testserver/scenarios/chan-join-draw.json",
+            "tools/testserver/scenarios/demo.json"};
+  }
+};
+class ChanJoinCallTest : public EndToEndTest {
+ protected:
+  std::vector<std::string> Scenarios() const override {
+    return {"tools/testserver/scenarios/chan-join-call.json",
+            "tools/testserver/scenarios/demo.json"};
+  }
+};
+class ChanJoinResultTest : public EndToEndTest {
+ protected:
+  std::vector<std::string> Scenarios() const override {
+    return {"tools/testserver/scenarios/chan-join-result.json",
+            "tools/testserver/scenarios/demo.json"};
+  }
+};
+
+TEST_F(ChanJoinPlayTest, AfterADrawTheHandPilesTableCardAndClockComeBack) {
+  const ClientRun run = RunClient("chan_join_play.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  EXPECT_EQ(CountRequests("game", kThoatBan), 1);
+}
+
+TEST_F(ChanJoinDrawTest, TheDealerDrawWaitsForTheGuestsTap) {
+  const ClientRun run = RunClient("chan_join_draw.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  const auto draws = GameParams(kHoanThanhBocCai);
+  ASSERT_EQ(draws.size(), 1u) << run.out;
+  EXPECT_EQ(draws[0]["42"], nlohmann::json({{"u8", 2}}));
+}
+
+TEST_F(ChanJoinCallTest, TheWinnerCallsOnTheCuocBoard) {
+  const ClientRun run = RunClient("chan_join_call.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+}
+
+TEST_F(ChanJoinResultTest, TheCheckedHandPaysResetsAndWaits) {
+  const ClientRun run = RunClient("chan_join_result.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  EXPECT_EQ(CountRequests("game", kThoatBan), 1);
+}
+
 }  // namespace
 }  // namespace e2e

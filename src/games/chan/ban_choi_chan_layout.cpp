@@ -8,6 +8,9 @@
 // "Chan/QuanBaiXuongCuoc".
 #include "core/ui/layout_kit.h"
 #include "games/chan/ban_choi_chan_moi.h"
+#include "games/chan/panel_xuong_cuoc.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/collider.h"
@@ -116,6 +119,84 @@ void BuildSideViews(TemplateBuilder& b, BanChoiChanMoi& board) {
   b.Wire(&board.panelThietLap, "PanelThietLap");
 }
 
+// The calling panel: the title and the countdown, the winner's cards in three grids, the summary
+// of the call and the verdict, and under them the cuoc board shown to the winner only (a scroll
+// view holding the grid of the 26 cuoc buttons).
+void BuildXuongCuoc(TemplateBuilder& b, BanChoiChanMoi& board) {
+  // Raised so that the call button below it stays clear.
+  Object& xuong = Node(b.root(), "Panel_XuongCuoc", {0, 30, 0});
+  AddPanel(xuong, kDoSauHieuUng);
+  auto& panel = xuong.AddComponent<Panel_XuongCuoc>();
+  AddSprite(Node(xuong, "Frame"), "bg-popup", 1120, 500, 1);
+  auto& title = AddLabel(xuong, "ten_nguoi_u", {0, 232, 0}, "", 26, 3);
+  title.SetDimensions(900, 60);
+  AddLabel(xuong, "lbldemnguocxuong", {500, 232, 0}, "", 30, 3);
+  struct Hang {
+    const char* name;
+    const char* caption;
+    Vec3 at;
+    Ref<platform::ui::Grid> Panel_XuongCuoc::*field;
+  };
+  const Hang hangs[] = {{"grid_chan", "Chắn", {-430, 190, 0}, &Panel_XuongCuoc::grid_chan},
+                        {"grid_ca", "Cạ", {-430, 75, 0}, &Panel_XuongCuoc::grid_ca},
+                        {"grid_u", "Ù", {250, 75, 0}, &Panel_XuongCuoc::grid_u}};
+  for (const Hang& h : hangs) {
+    AddLabel(xuong, std::string("lbl_") + h.name, h.at + Vec3{-70, 0, 0}, h.caption, 24, 3);
+    Object& o = Node(xuong, h.name, h.at);
+    o.set_local_scale({0.5f, 0.5f, 1});
+    auto& grid = o.AddComponent<platform::ui::Grid>();
+    grid.cell_width = 60;
+    grid.cell_height = 210;
+    grid.pivot = platform::ui::Pivot::kLeft;
+    b.Wire(&(panel.*h.field), std::string("Panel_XuongCuoc/") + h.name);
+  }
+  auto& summary = AddLabel(xuong, "lbl_tomtat", {0, 0, 0}, "", 26, 3);
+  summary.SetDimensions(1000, 36);
+  auto& called = AddLabel(xuong, "lbl_xuongCuoc", {0, -10, 0}, "", 26, 3);
+  called.SetDimensions(1000, 36);
+  auto& verdict = AddLabel(xuong, "lbl_Tien", {0, -48, 0}, "", 26, 3);
+  verdict.SetDimensions(1000, 36);
+  b.Wire(&panel.ten_nguoi_u, "Panel_XuongCuoc/ten_nguoi_u");
+  b.Wire(&panel.lbldemnguocxuong, "Panel_XuongCuoc/lbldemnguocxuong");
+  b.Wire(&panel.lbl_xuongCuoc, "Panel_XuongCuoc/lbl_xuongCuoc");
+  b.Wire(&panel.lbl_Tien, "Panel_XuongCuoc/lbl_Tien");
+
+  Object& bang = Node(xuong, "BangCuoc", {0, -150, 0});
+  AddSprite(bang, "bg-bangcuoc", 1080, 190, 2);
+  Object& cuon = Node(bang, "Cuon");
+  auto& clip = AddPanel(cuon, kDoSauHieuUng + 1);
+  clip.clipping = platform::ui::Clipping::kSoftClip;
+  clip.base_clip_size = {1080, 190};
+  auto& view = cuon.AddComponent<platform::ui::ScrollView>();
+  view.movement = platform::ui::ScrollMovement::kVertical;
+  view.disable_drag_if_fits = true;
+  Object& nuts = Node(cuon, "grid_xuongcuoc", {-455, 66, 0});
+  auto& grid = nuts.AddComponent<platform::ui::Grid>();
+  grid.cell_width = 152;
+  grid.cell_height = 44;
+  grid.max_per_line = 7;
+  b.Wire(&panel.grid_xuongcuoc, "Panel_XuongCuoc/BangCuoc/Cuon/grid_xuongcuoc");
+  for (int i = 0; i < kSoCuoc; ++i) {
+    const CauHinhNutCuoc& c = kCacNutCuoc[i];
+    const std::string name = "btn_cuoc" + std::to_string(i);
+    Object& o = Node(nuts, name,
+                     {152.0f * static_cast<float>(i % 7), -44.0f * static_cast<float>(i / 7), 0});
+    auto& nut = o.AddComponent<Btn_XuongCuoc>();
+    nut.xuong_cuoc = c.cuoc;
+    nut.MaxCount = c.max_count;
+    AddCaption(o, c.caption, 146, 40, 20, 4);
+    AddSprite(o, "btn-cuoc", 146, 40, 3);
+    o.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{146, 40, 0});
+    auto& button = o.AddComponent<platform::ui::Button>();
+    button.on_click = Call(nut, &Btn_XuongCuoc::OnClick);
+    b.Wire(&nut.panelXuongCuoc, "Panel_XuongCuoc");
+    b.Wire(&nut.lbl_xuongcuoc, "Panel_XuongCuoc/lbl_tomtat");
+  }
+  xuong.SetActive(false);
+  b.Wire(&board.panel_xuongCuoc, "Panel_XuongCuoc");
+  b.Wire(&board.BangCuoc, "Panel_XuongCuoc/BangCuoc");
+}
+
 void BuildBoard(TemplateBuilder& b) {
   Object& root = b.root();
   auto& board = root.AddComponent<BanChoiChanMoi>();
@@ -196,18 +277,17 @@ void BuildBoard(TemplateBuilder& b) {
   settings.object().SetActive(false);
   b.Wire(&board.btn_thietlap, "Actions/btn_thietlap");
 
-  // The calling panel with its cuoc board, and the chiu panel.
-  Object& xuong = Node(root, "panel_xuongCuoc");
-  AddPanel(xuong, kDoSauHieuUng);
-  AddSprite(Node(xuong, "Frame"), "bg-popup", 900, 420, 1);
-  Object& bang = Node(xuong, "BangCuoc", {0, -120, 0});
-  AddSprite(bang, "bg-bangcuoc", 860, 140, 2);
-  xuong.SetActive(false);
-  b.Wire(&board.panel_xuongCuoc, "panel_xuongCuoc");
-  b.Wire(&board.BangCuoc, "panel_xuongCuoc/BangCuoc");
+  BuildXuongCuoc(b, board);
+  // The chiu panel: under its first child the caption, then the four cards of the chiu.
   Object& chiu = Node(root, "panel_chiu", {0, 60, 0});
   AddPanel(chiu, kDoSauHieuUng);
-  AddSprite(chiu, "chiu", 300, 120, 2);
+  AddSprite(chiu, "chiu", 420, 260, 2);
+  Object& la = Node(chiu, "QuanChiu");
+  AddLabel(la, "lblChiu", {0, 95, 0}, "Chíu", 30, 4);
+  for (int i = 0; i < 4; ++i) {
+    AddSprite(Node(la, "La" + std::to_string(i + 1), {-96.0f + 64.0f * static_cast<float>(i), -20, 0}),
+              "Back", 55, 150, 3);
+  }
   chiu.SetActive(false);
   b.Wire(&board.panel_chiu, "panel_chiu");
 
@@ -248,7 +328,8 @@ void BuildHieuUngChiaBai(TemplateBuilder& b) {
   auto& view = root.AddComponent<HienThiBaiChonLoc>();
   for (const auto& [name, x] :
        {std::pair{"left", -120.0f}, std::pair{"right", 120.0f}, std::pair{"main", 0.0f}}) {
-    AddSprite(Node(root, name, {x, 140, 0}), "Back", 48, 110, 2);
+    // Under the top seat's balance, above the four draw piles.
+    AddSprite(Node(root, name, {x, 100, 0}), "Back", 48, 110, 2);
   }
   b.Wire(&effect.left, "left");
   b.Wire(&effect.right, "right");

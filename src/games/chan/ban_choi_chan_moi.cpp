@@ -132,6 +132,13 @@ void BanChoiChanMoi::TaoViTriNguoiChoi(int32_t seat_count) {
       seat.ListCardChanItems.emplace_back(&item);
     }
   }
+  // The eaten piles start clear of the discard rows and the avatars: the side seats' under their
+  // avatars, the user's left of the hand, the top seat's clear of its avatar.
+  static constexpr Vec3 kGocBaiAn[] = {{-305, 20, 0}, {45, -215, 0}, {140, -25, 0}, {-45, -215, 0}};
+  for (NguoiChoiChanMoi* seat : seats) {
+    const int c = std::clamp(seat->ViTriClient, 0, 3);
+    if (seat->CardsArea) seat->CardsArea->set_local_position(kGocBaiAn[c]);
+  }
   DaTaoBai = true;
 }
 
@@ -252,6 +259,8 @@ void BanChoiChanMoi::JoinBoardResponse(const table::OperationResponse& r) {
   constexpr HanhDong kJoin = HanhDong::VaoBan;
   const ParameterTable& p = r.parameters;
   core::LopLuuTruChung::getInst().DuocBocCai = false;
+  // An end-of-hand routine of an earlier hand would reset this one.
+  DungKetThucVan();
   BanChoi_Chung::JoinBoardResponse(r);
   ResetBatDauVan();
   NguoiChoiDenLuot = nullptr;
@@ -308,6 +317,7 @@ void BanChoiChanMoi::JoinBoardResponse(const table::OperationResponse& r) {
     NguoiChoiChanMoi* seat = Ghe(uids[i]);
     if (seat && i < banned.size()) seat->BanNguoiChoi(banned[i]);
   }
+  KhoiPhucVan(p);
 }
 
 void BanChoiChanMoi::ThayDoiThongTinBanChoi(const table::EventData& e) {
@@ -335,6 +345,8 @@ void BanChoiChanMoi::NguoiChoiSanSang(int32_t uid) {
 void BanChoiChanMoi::Event_StartGame(const table::EventData& e) {
   constexpr HanhDong kStart = HanhDong::BDGame;
   const ParameterTable& p = e.parameters;
+  // The last hand's end must not reset this one.
+  DungKetThucVan();
   resetValue();
   IdDuocBocCai = p.Get<int32_t>(3).value_or(-1);
   ThoiGianBocCai = p.Get<int32_t>(4).value_or(0);

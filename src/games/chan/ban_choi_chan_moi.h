@@ -26,6 +26,7 @@
 #include "games/chan/chan_enums.h"
 #include "games/chan/chan_panels.h"
 #include "games/chan/nguoi_choi_chan_moi.h"
+#include "platform/audio/audio.h"
 #include "net/command_codes.h"
 #include "platform/engine/routine.h"
 #include "table/ban_choi_chung.h"
@@ -95,6 +96,7 @@ class BanChoiChanMoi : public table::BanChoi_Chung, public net::IBanChoiChanMoi 
   platform::engine::RoutineHandle TienTrinhKetThucVan;
   Ref<table::QuanLyHieuUngBan> QLHieuUngBan;
   int64_t TienCuocCoSo = 0;
+  std::optional<platform::audio::AudioClip> AmThanhDangPhat;
 
   static constexpr Vec3 kViTriNutXuongCuoc{250, -283, 0};
 
@@ -156,6 +158,43 @@ class BanChoiChanMoi : public table::BanChoi_Chung, public net::IBanChoiChanMoi 
   void Event_DanhBai(const table::EventData& e) override;
   void LoiDanhBai(const table::OperationResponse& r) override;
   void XemNoc(const table::EventData& e) override;
+  void AnBaiEvent(const table::EventData& e) override;
+  void LoiAnBai(const table::OperationResponse& r) override;
+  void CuaDuoi(const table::EventData& e) override;
+  void Chiu(const table::EventData& e) override;
+  void ChoChiu(const table::EventData& e) override;
+  void BoChiu(const table::EventData& e) override;
+  void BoU(const table::EventData& e) override;
+  void TraCua(const table::EventData& e) override;
+  void TraCuaOperation(const table::OperationResponse& r) override;
+  void ChoU(const table::EventData& e) override;
+  void BiBaoLoi(const table::EventData& e) override;
+  void CaiDatBanChoiChan(const table::EventData& e, int32_t value) override;
+  void VaoGaLang(const table::EventData& e) override;
+  void HoaCaLang(const table::EventData& e) override;
+
+  // --- Eating, chiu, tra cua and u ---
+  // The waits for u that a discard or a tra cua leads to (their key 44), from that message.
+  void ChoUDanhBai(const table::EventData& e);
+  void ChoUTraCua(const table::EventData& e);
+  // The chiu panel with the chiu'd card's picture (its display form), hidden 3 s later.
+  void HienHieuUngChiu(const std::string& display);
+
+  // --- The end of a hand ---
+  // The staged end of a won hand: the flights at 7 s, the gains at 8 s, the balances and the
+  // reset at 11 s, the wait for a new hand at 12.5 s. Started into TienTrinhKetThucVan.
+  platform::engine::Routine EndGameChan(std::vector<int64_t> amounts, std::vector<int32_t> uids,
+                                        std::vector<int64_t> balances);
+  // The end of a drawn hand: the reset at 5 s, the wait for a new hand at 6.5 s.
+  platform::engine::Routine EndGameChanHoa();
+  // A special cuoc's animation for 3.5 s (nothing shown for a cuoc without one).
+  platform::engine::Routine HieuUngCuocDacBiet(int32_t cuoc);
+  // Plays clips[index], then the next clip 0.8 s later, and so on.
+  platform::engine::Routine PhatChuoiAmThanh(std::vector<platform::audio::AudioClip> clips,
+                                             size_t index);
+  // Starts an end-of-hand routine in place of a running one; stops the running one.
+  void BatDauKetThucVan(platform::engine::Routine routine);
+  void DungKetThucVan();
 
  protected:
   void Awake() override;
@@ -169,6 +208,29 @@ class BanChoiChanMoi : public table::BanChoi_Chung, public net::IBanChoiChanMoi 
   std::optional<LaBaiChan> BayVaoBan(NguoiChoiChanMoi& from, NguoiChoiChanMoi& row,
                                      std::string_view wire, bool index_from_row, bool discarded);
   static void LamTrangHangBai(NguoiChoiChanMoi& seat);
+  // The eat's card moves once both seats are known.
+  void AnBaiLenHang(NguoiChoiChanMoi& eater, NguoiChoiChanMoi& victim, std::string_view eaten,
+                    std::string_view own);
+  // The clocks of the players in the hand stopped for a wait for u (the user's hand white).
+  void DungDongHoChoU(bool state_test);
+  // Card `wire` added to `seat`'s discard row on its next widget, grown in place (zoom_in) or
+  // from the seat; nullptr (logged) when the card does not parse or the pool is spent.
+  ChanCardItem* ThemVaoHangBai(NguoiChoiChanMoi& seat, std::string_view wire, bool zoom_in,
+                               bool discarded);
+  // The table back to waiting for a hand, the user sitting or watching.
+  void VeChoVanMoi();
+  // The restore of a hand in progress from the join reply.
+  void KhoiPhucVan(const platform::messaging::ParameterTable& p);
+  void KhoiPhucBaiTay(const platform::messaging::ParameterTable& p);
+  void KhoiPhucHangBai(const platform::messaging::ParameterTable& p);
+  void KhoiPhucLuot(const platform::messaging::ParameterTable& p, int32_t total, int32_t left,
+                    bool buttons);
+  void KhoiPhucQuanTrenBan(NguoiChoiChanMoi& seat, std::string_view wire);
+  void KhoiPhucHanhDongCuoi(const platform::messaging::ParameterTable& p, int32_t t34,
+                            int32_t t36);
+  void KhoiPhucXuongCuoc(const platform::messaging::ParameterTable& p);
+  void KhoiPhucBocCai(const platform::messaging::ParameterTable& p);
+  platform::engine::RoutineHandle an_panel_chiu_;
   // The widgets made for the pools, in order: seat s holds entries s * 35 .. s * 35 + 34.
   std::vector<Ref<ChanCardItem>> bo_la_bai_;
 };

@@ -328,6 +328,7 @@ void BanChoiChanMoi::Event_DanhBai(const table::EventData& e) {
   }
   HanhDongVuaXong = HanhDong::DanhBai;
   if (next == MoNocCoThe::ChoChiu) ChoChiu(e);
+  if (next == MoNocCoThe::ChoU) ChoUDanhBai(e);
 }
 
 void BanChoiChanMoi::LoiDanhBai(const table::OperationResponse& r) {

@@ -29,4 +29,63 @@ enum class MoNocCoThe : int32_t {
   ChoChiu = 2,
 };
 
+// The keys of a payment into the kitty (event VaoGa 135).
+enum class VaoGa : uint8_t {
+  DsIdNguoiChoi = 1,
+  TienVaoGaDauVan = 2,
+  TienVaoGa = 3,
+  DsTienNguoiChoi = 4,
+  LyDoVaoGa = 5,
+  QuanBaiNhaiHoacChiu = 6,
+  TongTienPotGa = 7,
+  IDDacBiet = 8,
+};
+
+// Why players pay into the kitty.
+enum class LyDoVaoGa : uint8_t {
+  GopGaBatDauGame = 0,
+  GopGaNhai = 1,
+  GopGaChiu = 2,
+};
+
+// The features of a winning hand a winner calls, by their wire numbers.
+enum class XuongCuoc : int32_t {
+  Xuong = 0,
+  Thong = 1,
+  Chi = 2,
+  ThienU = 3,
+  DiaU = 4,
+  Chiu = 5,
+  ChiuU = 6,
+  CoAnBon = 7,
+  UBon = 8,
+  ThienKhai = 9,
+  BachThu = 10,
+  BachThuChi = 11,
+  ThapThanh = 12,
+  BachDinh = 13,
+  TamDo = 14,
+  KinhTuChi = 15,
+  Leo = 16,
+  Tom = 17,
+  HoaRoiCuaPhat = 18,
+  NhaLauXeHoiHoaDaoDonTet = 19,
+  CaLoiChanDinh = 20,
+  NguOngBatCa = 21,
+  CaNhayManThuyen = 22,
+  PhaThien = 23,
+  CuocDatTrongHoa = 24,
+  ChuaDoNatHoa = 25,
+};
+inline constexpr int32_t kSoCuoc = 26;
+
+// How the server judged a call (key 54 of the calling result).
+enum class LoaiXuongCuoc : uint8_t {
+  XuongDung = 0,
+  XuongDungThieu = 1,
+  XuongSaiThieu = 2,
+  XuongSaiThua = 3,
+  XuongSaiCaThuaVaThieu = 4,
+};
+
 }  // namespace games::chan

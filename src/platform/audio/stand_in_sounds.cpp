@@ -234,6 +234,19 @@ std::optional<StandInKind> StandInKindOf(std::string_view clip) {
       if (name == clip) return group.kind;
     }
   }
+  // The Chan calling voices "XuongCuoc_<cuoc>_<count>".
+  if (constexpr std::string_view kCuoc = "XuongCuoc_"; clip.starts_with(kCuoc)) {
+    const std::string_view rest = clip.substr(kCuoc.size());
+    const size_t sep = rest.find('_');
+    auto digits = [](std::string_view s) {
+      return !s.empty() && std::all_of(s.begin(), s.end(),
+                                       [](unsigned char c) { return std::isdigit(c) != 0; });
+    };
+    if (sep != std::string_view::npos && digits(rest.substr(0, sep)) &&
+        digits(rest.substr(sep + 1))) {
+      return Kind::kNotice;
+    }
+  }
   for (const auto& [prefix, kind] : kNumbered) {
     if (clip.size() <= prefix.size() || !clip.starts_with(prefix)) continue;
     const std::string_view number = clip.substr(prefix.size());

@@ -1,0 +1,82 @@
+// The layout check of the Chan table at the deal, with eaten piles and rows on every seat, and
+// at the result, during the calling panel and the flights of a won hand.
+#include <gtest/gtest.h>
+
+#include "games/chan/chan_table_fixture.h"
+#include "games/chan/panel_xuong_cuoc.h"
+#include "table/layout_check.h"
+
+namespace games::chan::testing {
+namespace {
+
+using table::testing::LayoutCheck;
+
+class ChanLayoutTest : public ChanTableTest {
+ protected:
+  // The user's fanned hand rings the user's seat by design: its cards on that seat are left out.
+  // The seat's own avatar and balance frames are its parts.
+  std::vector<std::string> Check() {
+    LayoutCheck check(tw.world(), {Find("Scene_Main/Camera/Chan_Board"),
+                                   Find("Scene_Main/Camera/BanChoi_TongQuan"),
+                                   Find("Scene_Main/Camera/Chan_Board/Panel_XuongCuoc")});
+    check.seat_parts.push_back("vienava");
+    check.seat_parts.push_back("vientien");
+    check.deck_counter.push_back("SoQuanNoc");
+    std::vector<std::string> hand;
+    for (const LaBaiChan& card : mine().ListLaBaiTay) {
+      hand.push_back("ListCardsArea/Card0_" + std::to_string(card.Index) + " covers ");
+    }
+    std::vector<std::string> out;
+    for (const std::string& line : check.Overlaps()) {
+      const bool fan_on_own_seat =
+          line.find("Chan_Player0/") != std::string::npos &&
+          std::any_of(hand.begin(), hand.end(),
+                      [&](const std::string& h) { return line.find(h) != std::string::npos; });
+      if (!fan_on_own_seat) out.push_back(line);
+    }
+    return out;
+  }
+  void DanhRoiAn(int32_t by, int32_t eater, const std::string& card, const std::string& own) {
+    Event(HanhDong::DanhBai, Keys({{35, by}, {46, eater}, {47, card}, {44, int32_t{0}},
+                                   {34, int32_t{20}}, {62, std::string("")}}));
+    Event(HanhDong::AnBai, Keys({{35, eater}, {18, by}, {34, int32_t{20}}, {62, std::string("")},
+                                 {47, card}, {48, own}}));
+  }
+};
+
+TEST_F(ChanLayoutTest, NothingCoversASeatOrTheStockAtTheDealAndTheResult) {
+  ChiaBaiDenLuotMinh();
+  // Every seat eats three pairs and discards twice.
+  const int32_t uids[] = {kUser, 200, 300, 400};
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 4; ++i) {
+      const int32_t eater = uids[i];
+      const int32_t by = uids[(i + 3) % 4];
+      const std::string card = std::to_string((round + i) % 9) + "-" + std::to_string(round % 3);
+      DanhRoiAn(by, eater, card, eater == kUser ? "1-1" : card);
+    }
+  }
+  for (const int32_t by : {200, 300, 400, 200, 300, 400}) {
+    Event(HanhDong::DanhBai, Keys({{35, by}, {46, kUser}, {47, std::string("6-2")},
+                                   {44, int32_t{0}}, {34, int32_t{20}}, {62, std::string("21")}}));
+  }
+  tw.Step(1);
+  auto at_deal = Check();
+  EXPECT_TRUE(at_deal.empty()) << LayoutCheck::Report(at_deal);
+
+  // The result: the calling panel over the table, then the flights of a won hand.
+  chan().panel_xuongCuoc->GetComponent<Panel_XuongCuoc>()->HienThiGiaoGien(
+      "7-0,7-0,1-1,1-1", "5-0,5-1", "3-2,3-2", "Chọn cước xướng", true);
+  chan().AnHienNutTheoHanhDong(std::string("142"));
+  tw.Step(0.5);
+  auto at_call = Check();
+  EXPECT_TRUE(at_call.empty()) << LayoutCheck::Report(at_call);
+  chan().BatDauKetThucVan(
+      chan().EndGameChan({9000, -3000, -3000, -3000}, {kUser, 200, 300, 400}, {}));
+  tw.Step(8.5);
+  auto at_result = Check();
+  EXPECT_TRUE(at_result.empty()) << LayoutCheck::Report(at_result);
+}
+
+}  // namespace
+}  // namespace games::chan::testing
