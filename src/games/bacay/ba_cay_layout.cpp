@@ -10,10 +10,13 @@
 #include "core/ui/layout_kit.h"
 #include "games/bacay/ban_choi_ba_cay_bai_cao.h"
 #include "games/bacay/nguoi_choi_ba_cay_bai_cao.h"
+#include "games/bacay/script_nan_bai.h"
+#include "platform/ui/animation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/collider.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
+#include "table/chips/thanh_truot_cuoc_layout.h"
 #include "platform/ui/sprite.h"
 #include "table/chips/bang_tien_cuoc.h"
 #include "table/effects/timers_layout.h"
@@ -23,6 +26,7 @@ namespace bacay {
 
 using namespace core::layout;
 using platform::engine::TemplateBuilder;
+using table::BuildThanhTruotCuoc;
 using Object = platform::engine::Object;
 using Vec3 = platform::engine::Vec3;
 
@@ -40,9 +44,12 @@ void BuildBets(TemplateBuilder& b, Object& root, BanChoi_BaCay_BaiCao& board) {
          &board.btnCuocLai);
   button("btnHuyCuoc", {520, -300, 0}, "Hủy", &BanChoi_BaCay_BaiCao::ClickHuyCuoc,
          &board.btnHuyCuoc);
-  button("btnLatBai", {520, -300, 0}, "Lật bài", nullptr, &board.btnLatBai);
-  button("btnNanBai", {340, -300, 0}, "Nặn bài", nullptr, &board.btnNanBai);
-  button("btnGopGa", {-520, -300, 0}, "Góp gà", nullptr, &board.btnGopGa);
+  button("btnLatBai", {520, -300, 0}, "Lật bài", &BanChoi_BaCay_BaiCao::ClickLatBai,
+         &board.btnLatBai);
+  button("btnNanBai", {340, -300, 0}, "Nặn bài", &BanChoi_BaCay_BaiCao::ClickNanBai,
+         &board.btnNanBai);
+  button("btnGopGa", {-520, -300, 0}, "Góp gà", &BanChoi_BaCay_BaiCao::ClickGopGa,
+         &board.btnGopGa);
 
   Object& panel = Node(root, "goDatCuoc", {440, -200, 0});
   AddPanel(panel, 31);
@@ -51,30 +58,17 @@ void BuildBets(TemplateBuilder& b, Object& root, BanChoi_BaCay_BaiCao& board) {
   panel.SetActive(false);
   b.Wire(&board.goDatCuoc, "goDatCuoc");
 
-  Object& bar = Node(root, "BetSlider", {400, -200, 0});
-  AddPanel(bar, 32);
-  AddSprite(bar, "bg-slider", 300, 24, 2);
-  auto& fill = AddSprite(Node(bar, "Foreground"), "fg-slider", 300, 24, 3);
-  fill.type = platform::ui::SpriteType::kFilled;
-  Object& thumb = Node(bar, "Thumb");
-  AddSprite(thumb, "thumb-slider", 40, 40, 4);
-  bar.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{300, 40, 0});
-  auto& slider = bar.AddComponent<platform::ui::Slider>();
-  slider.foreground = &fill;
-  slider.thumb = &thumb;
-  AddLabel(bar, "lblBetValue", {0, 36, 0}, "0", 26, 5);
+  BuildThanhTruotCuoc(root, {.at = {400, -200, 0}, .width = 300, .label_y = 36, .ok_x = 200, .ok_width = 90},
+                      Call(board, &BanChoi_BaCay_BaiCao::clickAcceptSlider));
   b.Wire(&board.lblBetValue, "BetSlider/lblBetValue");
-  AddButton(bar, "btnOkCuoc", {200, 0, 0}, 90, 50, "Cược",
-            Call(board, &BanChoi_BaCay_BaiCao::clickAcceptSlider))
-      .object()
-      .SetActive(false);
   b.Wire(&board.btnOkCuoc, "BetSlider/btnOkCuoc");
-  bar.SetActive(false);
   b.Wire(&board.BetSlider, "BetSlider");
 
   Object& toggle = Node(root, "goTuGopGa");
   AddPanel(toggle, 30);
-  AddToggle(toggle, "togTuGopGa", {-452, 50, 0}, "Tự góp gà", false).object().SetActive(false);
+  auto& auto_pay = AddToggle(toggle, "togTuGopGa", {-452, 50, 0}, "Tự góp gà", false);
+  auto_pay.on_change = Call(board, &BanChoi_BaCay_BaiCao::ClickTogAutoGopGa);
+  auto_pay.object().SetActive(false);
   b.Wire(&board.togTuGopGa, "goTuGopGa/togTuGopGa");
 }
 
@@ -88,9 +82,20 @@ void BuildMiddle(TemplateBuilder& b, Object& root, BanChoi_BaCay_BaiCao& board) 
   text.object().SetActive(false);
   b.Wire(&board.lblThongBao, "ThongBao/lblThongBao");
 
+  // The kitty figure: a payment or the start plays its "GopGaAnimation", a win its "AnGa"; the
+  // chicken on it flaps while the kitty is being won.
   Object& kitty = Node(root, "aniGopGa", {0, 180, 0});
   AddPanel(kitty, 27);
-  AddSprite(kitty, "GopGaAnimation", 90, 90, 1);
+  auto& clips = kitty.AddComponent<platform::ui::ClipAnimation>();
+  clips.AddClip(BanChoi_BaCay_BaiCao::kClipGopGa, 0.6f);
+  clips.AddClip(BanChoi_BaCay_BaiCao::kClipAnGa, 0.8f);
+  Object& chicken = Node(kitty, "sprGopGaVoCanh");
+  AddSprite(chicken, "gagop1", 80, 80, 1);
+  auto& flap = chicken.AddComponent<platform::ui::FrameAnimation>();
+  flap.snap = false;
+  flap.set_frames({"gagop1", "gagop2", "gagop3"});
+  flap.PauseOnFrame(0);
+  b.Wire(&board.sprGopGaVoCanh, "aniGopGa/sprGopGaVoCanh");
   AddLabel(kitty, "lblTienGa", {0, -55, 0}, "Gà: 0 Xu", 20, 2);
   b.Wire(&board.lblTienGa, "aniGopGa/lblTienGa");
   kitty.SetActive(false);
@@ -100,6 +105,25 @@ void BuildMiddle(TemplateBuilder& b, Object& root, BanChoi_BaCay_BaiCao& board) 
   AddPanel(points, 29);
   AddLabel(points, "lblDiemNCChinh", {}, "", 24, 2).object().SetActive(false);
   b.Wire(&board.lblDiemNCChinh, "Diem/lblDiemNCChinh");
+
+  // The squeeze panel: the face of the next closed card with its back lying over it. The face
+  // area is the one place a released back opens the card.
+  Object& squeeze = Node(root, "goLatBai", {0, -20, 0});
+  AddPanel(squeeze, 40);
+  AddSprite(Node(squeeze, "Background"), "nen-nan-bai", 240, 330, 0).set_color({0, 0, 0, 0.55f});
+  Object& face_area = Node(squeeze, "MatNan", {0, 0, 0});
+  face_area.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{240, 330, 0});
+  AddSprite(Node(squeeze, "sprBaiNan", BanChoi_BaCay_BaiCao::kViTriNan), "Back", 150, 210, 1);
+  b.Wire(&board.sprBaiNan, "goLatBai/sprBaiNan");
+  Object& back = Node(squeeze, "nanbaidrag", BanChoi_BaCay_BaiCao::kViTriNan);
+  AddSprite(back, "Back", 150, 210, 2);
+  back.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{150, 210, 0});
+  auto& drag = back.AddComponent<Script_NanBai>();
+  drag.bacaybaicaoboard = platform::engine::Ref<BanChoi_BaCay_BaiCao>(board);
+  b.Wire(&drag.MatNan, "goLatBai/MatNan");
+  b.Wire(&board.nanbaidrag, "goLatBai/nanbaidrag");
+  squeeze.SetActive(false);
+  b.Wire(&board.goLatBai, "goLatBai");
 
   Object& summary = Node(root, "goTongKet", {0, 40, 0});
   AddPanel(summary, 45);

@@ -218,6 +218,7 @@ void BanChoi_BaCay_BaiCao::ResetBanChoi() {
     hud->DealerNgoiIm();
   }
   Hien(togTuGopGa, false);
+  Hien(goLatBai, false);
   Hien(btnGopGa, false);
   for (auto* seat : CacGhe()) {
     seat->resetSumBet();
@@ -228,10 +229,6 @@ void BanChoi_BaCay_BaiCao::ResetBanChoi() {
     seat->removeCard();
     seat->ResetAll();
   }
-}
-
-void BanChoi_BaCay_BaiCao::DungGa() {
-  // The kitty's flapping chicken belongs to the kitty display, which stops here with the figure.
 }
 
 // --- Joining ---
@@ -256,8 +253,8 @@ void BanChoi_BaCay_BaiCao::JoinBoardResponse(const table::OperationResponse& r) 
   }
   HienPanelDatCuoc(false);
   DatViTriNutTuGopGa(true);
-  for (const Ref<Object>* o : {&btnLatBai, &btnNanBai, &aniGopGa, &btnGopGa, &btnCuocLai,
-                               &btnHuyCuoc}) {
+  for (const Ref<Object>* o : {&goLatBai, &btnLatBai, &btnNanBai, &aniGopGa, &btnGopGa,
+                               &btnCuocLai, &btnHuyCuoc}) {
     Hien(*o, false);
   }
   clicked = false;

@@ -546,7 +546,8 @@ void PaintArrow(SDL_Surface* s, bool left) {
 }
 
 // Half of the table: a dark wooden surround, a gold-lined rim and green felt, the two halves
-// ("bg-ban" left, "bg-ban-phai" right) meeting in one oval table.
+// ("bg-ban" left, "bg-ban-phai" right) meeting in one oval table. The left half of a table with a
+// dealer ("bg-ban-dealer") is the same felt: the dealer figure stands on it.
 void PaintTableHalf(SDL_Surface* s, bool right) {
   const float w = static_cast<float>(s->w);
   const float h = static_cast<float>(s->h);
@@ -777,7 +778,7 @@ bool PaintHandArt(SDL_Surface* s, Fonts& fonts, std::string_view name) {
 bool PaintTableArt(SDL_Surface* s, Fonts& fonts, std::string_view name) {
   const float w = static_cast<float>(s->w);
   const float h = static_cast<float>(s->h);
-  if (name == "bg-ban" || name == "bg-ban-phai") {
+  if (name == "bg-ban" || name == "bg-ban-dealer" || name == "bg-ban-phai") {
     PaintTableHalf(s, name == "bg-ban-phai");
   } else if (name == "muiten") {
     PaintArrow(s, false);
