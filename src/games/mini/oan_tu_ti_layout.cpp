@@ -104,9 +104,9 @@ void BuildStakes(TemplateBuilder& b, Object& root, Game_OanTuTi& board) {
          &board.btnChonLaiCuoc);
   button("btnHuyCuoc", {300, -320, 0}, "Hủy", &Game_OanTuTi::ClickHuyCuoc, &board.btnHuyCuoc);
 
-  BuildThanhTruotCuoc(root,
-                      {.at = {360, -175, 0}, .width = 320, .label_y = 40, .ok_x = 230, .ok_width = 100},
-                      Call(board, &Game_OanTuTi::clickAcceptSlider));
+  BuildThanhTruotCuoc(
+      root, {.at = {360, -175, 0}, .width = 320, .label_y = 40, .ok_x = 230, .ok_width = 100},
+      Call(board, &Game_OanTuTi::clickAcceptSlider));
   b.Wire(&board.lblBetValue, "BetSlider/lblBetValue");
   b.Wire(&board.btnOkCuoc, "BetSlider/btnOkCuoc");
   b.Wire(&board.BetSlider, "BetSlider");
