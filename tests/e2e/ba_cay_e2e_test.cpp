@@ -13,6 +13,8 @@ namespace {
 const std::string kRoot = "tools/testserver/scenarios/";
 constexpr int kDaVaoBan = 16;
 constexpr int kDatCuoc = 48;
+constexpr int kGopGa = 117;
+constexpr int kLatBai = 118;
 
 class BaCayRound : public EndToEndTest {
  protected:
@@ -21,7 +23,7 @@ class BaCayRound : public EndToEndTest {
   }
 };
 
-TEST_F(BaCayRound, StakesTheSlidersAmountAndSeesTheRoundToItsSummary) {
+TEST_F(BaCayRound, StakesPaysTheKittyOpensTheCardsAndSeesThreeRounds) {
   const ClientRun run = RunClient(kRoot + "ba_cay.steps");
   ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
   EXPECT_EQ(CountRequests("game", kDaVaoBan), 1);
@@ -30,6 +32,11 @@ TEST_F(BaCayRound, StakesTheSlidersAmountAndSeesTheRoundToItsSummary) {
   ASSERT_EQ(stakes.size(), 1u) << run.out;
   EXPECT_EQ(stakes[0]["1"], nlohmann::json({{"u8", 1}}));
   EXPECT_EQ(stakes[0]["2"], nlohmann::json({{"i64", "3000"}}));
+  // The kitty: the tap in round 1 and the automatic payment in round 2; switched off at once in
+  // round 3, none.
+  EXPECT_EQ(CountRequests("game", kGopGa), 2) << run.out;
+  // The flip: the squeeze's last card in round 1, the flip button in round 2.
+  EXPECT_EQ(CountRequests("game", kLatBai), 2) << run.out;
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ void BuildBets(TemplateBuilder& b, Object& root, BanChoi_BaCay_BaiCao& board) {
 void BuildMiddle(TemplateBuilder& b, Object& root, BanChoi_BaCay_BaiCao& board) {
   table::BuildDongHoDemNguoc(b, Node(root, "dongHoDemNguoc"), "dongHoDemNguoc");
   b.Wire(&board.dongHoDemNguoc, "dongHoDemNguoc");
-  Object& notice = Node(root, "ThongBao", {0, -60, 0});
+  // The notice stands above the clock: below it lie the user's stake and chips.
+  Object& notice = Node(root, "ThongBao", {0, 70, 0});
   AddPanel(notice, 28);
   auto& text = AddLabel(notice, "lblThongBao", {}, "", 26, 8);
   text.set_color({1, 0.9f, 0.4f, 1});
@@ -126,12 +127,13 @@ void BuildMiddle(TemplateBuilder& b, Object& root, BanChoi_BaCay_BaiCao& board) 
   squeeze.SetActive(false);
   b.Wire(&board.goLatBai, "goLatBai");
 
-  Object& summary = Node(root, "goTongKet", {0, 40, 0});
+  // The summary lies under the kitty's amount, over the middle of the table.
+  Object& summary = Node(root, "goTongKet", {0, 5, 0});
   AddPanel(summary, 45);
-  AddSprite(Node(summary, "Background"), "nen-tong-ket", 360, 200, 0)
-      .set_color({0, 0, 0, 0.7f});
+  AddSprite(Node(summary, "Background"), "nen-tong-ket", 340, 170, 0)
+      .set_color({0, 0, 0, 0.8f});
   for (int i = 0; i < 4; ++i) {
-    const float y = 60.f - 40.f * static_cast<float>(i);
+    const float y = 54.f - 36.f * static_cast<float>(i);
     AddLabel(summary, "lblTD" + std::to_string(i), {-70, y, 0}, "", 22, 2);
     AddLabel(summary, "lbltienTK" + std::to_string(i), {90, y, 0}, "", 22, 2);
     b.Wire(&board.lblTD[i], "goTongKet/lblTD" + std::to_string(i));
