@@ -108,18 +108,21 @@ void BuildMiddle(TemplateBuilder& b, Object& root, BanChoi_BaCay_BaiCao& board) 
   AddLabel(points, "lblDiemNCChinh", {}, "", 24, 2).object().SetActive(false);
   b.Wire(&board.lblDiemNCChinh, "Diem/lblDiemNCChinh");
 
-  // The squeeze panel: the face of the next closed card with its back lying over it. The face
-  // area is the one place a released back opens the card.
-  Object& squeeze = Node(root, "goLatBai", {0, -20, 0});
+  // The squeeze panel: the face of the next closed card with its back lying over it, between the
+  // kitty's amount and the user's stake. The face area around the card is the one place a
+  // released back opens the card.
+  Object& squeeze = Node(root, "goLatBai", {0, -43, 0});
   AddPanel(squeeze, 40);
-  AddSprite(Node(squeeze, "Background"), "nen-nan-bai", 240, 330, 0).set_color({0, 0, 0, 0.55f});
-  Object& face_area = Node(squeeze, "MatNan", {0, 0, 0});
-  face_area.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{240, 330, 0});
-  AddSprite(Node(squeeze, "sprBaiNan", BanChoi_BaCay_BaiCao::kViTriNan), "Back", 150, 210, 1);
+  AddSprite(Node(squeeze, "Background", BanChoi_BaCay_BaiCao::kViTriNan), "nen-nan-bai", 130, 170,
+            0)
+      .set_color({0, 0, 0, 0.6f});
+  Object& face_area = Node(squeeze, "MatNan", BanChoi_BaCay_BaiCao::kViTriNan);
+  face_area.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{300, 220, 0});
+  AddSprite(Node(squeeze, "sprBaiNan", BanChoi_BaCay_BaiCao::kViTriNan), "Back", 100, 140, 1);
   b.Wire(&board.sprBaiNan, "goLatBai/sprBaiNan");
   Object& back = Node(squeeze, "nanbaidrag", BanChoi_BaCay_BaiCao::kViTriNan);
-  AddSprite(back, "Back", 150, 210, 2);
-  back.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{150, 210, 0});
+  AddSprite(back, "Back", 100, 140, 2);
+  back.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{100, 140, 0});
   auto& drag = back.AddComponent<Script_NanBai>();
   drag.bacaybaicaoboard = platform::engine::Ref<BanChoi_BaCay_BaiCao>(board);
   b.Wire(&drag.MatNan, "goLatBai/MatNan");
@@ -131,7 +134,7 @@ void BuildMiddle(TemplateBuilder& b, Object& root, BanChoi_BaCay_BaiCao& board) 
   Object& summary = Node(root, "goTongKet", {0, 5, 0});
   AddPanel(summary, 45);
   AddSprite(Node(summary, "Background"), "nen-tong-ket", 340, 170, 0)
-      .set_color({0, 0, 0, 0.8f});
+      .set_color({0, 0, 0, 0.92f});
   for (int i = 0; i < 4; ++i) {
     const float y = 54.f - 36.f * static_cast<float>(i);
     AddLabel(summary, "lblTD" + std::to_string(i), {-70, y, 0}, "", 22, 2);
@@ -166,7 +169,7 @@ void BuildSeat(TemplateBuilder& b) {
   table::BuildNguoiChoiChinh(b, root, seat, "");
   Object& stake = Node(root, "BetPanel");
   auto& panel = stake.AddComponent<table::BangTienCuocChu>();
-  AddSprite(Node(stake, "nenBet"), "nen-tien-cuoc", 130, 34, 14).set_color({0, 0, 0, 0.6f});
+  AddSprite(Node(stake, "nenBet"), "nen-tien-cuoc", 120, 34, 14).set_color({0, 0, 0, 0.6f});
   AddLabel(stake, "lblBet", {}, "", 20, 15).set_color({1, 0.9f, 0.3f, 1});
   b.Wire(&panel.nenBet, "BetPanel/nenBet");
   b.Wire(&panel.lblBet, "BetPanel/lblBet");
