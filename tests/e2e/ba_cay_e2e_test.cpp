@@ -39,5 +39,22 @@ TEST_F(BaCayRound, StakesPaysTheKittyOpensTheCardsAndSeesThreeRounds) {
   EXPECT_EQ(CountRequests("game", kLatBai), 2) << run.out;
 }
 
+class BaiCaoRound : public EndToEndTest {
+ protected:
+  std::vector<std::string> Scenarios() const override {
+    return {kRoot + "ba_cay_bai_cao.json", kRoot + "demo.json"};
+  }
+};
+
+TEST_F(BaiCaoRound, JoinsMidRoundSeesFlipsSeatsTheResultAndTheOwnerChangeThenLeaves) {
+  const ClientRun run = RunClient(kRoot + "ba_cay_bai_cao.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  EXPECT_EQ(CountRequests("game", kDaVaoBan), 1);
+  // A watcher of a restored round sends no stake, no kitty payment and no flip.
+  EXPECT_EQ(CountRequests("game", kDatCuoc), 0);
+  EXPECT_EQ(CountRequests("game", kGopGa), 0);
+  EXPECT_EQ(CountRequests("game", kLatBai), 0);
+}
+
 }  // namespace
 }  // namespace e2e
