@@ -185,22 +185,39 @@ TEST_F(BaCayKittyFlipTest, RefusalsShowTheirToastsAndLeaveTheButton) {
   EXPECT_TRUE(toasts->shown.empty());
 }
 
-TEST_F(BaCayKittyFlipTest, TheKittyWinnerGetsTheFigureAndItsChickenFlaps) {
-  Dealt();
-  auto& flap = *bc().sprGopGaVoCanh;
-  EXPECT_FALSE(flap.is_playing());
-  EventNow(HanhDong::TinhKetQua, Keys({{11, int32_t{400}},
-                                       {14, std::vector<int32_t>{kUser, 200, 300, 400}},
-                                       {16, int32_t{200}},
-                                       {17, int64_t{7000}}}));
-  EXPECT_TRUE(flap.is_playing());
-  tw.Step(0.6);
-  auto* clips = bc().aniGopGa->GetComponent<platform::ui::ClipAnimation>();
-  EXPECT_EQ(clips->clip(), BanChoi_BaCay_BaiCao::kClipAnGa);
-  // The next start stops the chicken on its still frame.
-  Start({kUser, 200, 300, 400}, 400, 1000);
-  EXPECT_FALSE(flap.is_playing());
-  EXPECT_EQ(flap.object().GetComponent<platform::ui::Sprite>()->sprite_name(), "gagop1");
+TEST_F(BaCayKittyFlipTest, TheKittyWinnerGetsTheFigureOrTheDealersChips) {
+  struct Case {
+    int64_t won;
+    bool figure_flies;  // otherwise the dealer is back and six chips fly from the top
+  };
+  for (const Case& c : {Case{7000, true}, Case{kBet, false}}) {
+    SCOPED_TRACE(c.won);
+    Dealt();
+    auto& flap = *bc().sprGopGaVoCanh;
+    EXPECT_FALSE(flap.is_playing());
+    const size_t before = Flying();
+    EventNow(HanhDong::TinhKetQua, Keys({{11, int32_t{400}},
+                                         {14, std::vector<int32_t>{kUser, 200, 300, 400}},
+                                         {16, int32_t{200}},
+                                         {17, c.won}}));
+    EXPECT_EQ(flap.is_playing(), c.figure_flies);
+    EXPECT_EQ(On(bc().aniGopGa), c.figure_flies);
+    EXPECT_EQ(hud().dealerAni->object().active_in_hierarchy(), !c.figure_flies);
+    EXPECT_EQ(Flying() - before, c.figure_flies ? 0u : 6u);
+    tw.Step(0.6);
+    auto* clips = bc().aniGopGa->GetComponent<platform::ui::ClipAnimation>();
+    if (c.figure_flies) {
+      EXPECT_EQ(clips->clip(), BanChoi_BaCay_BaiCao::kClipAnGa);
+      const auto to = bc().aniGopGa->local_position();
+      const auto at = bc().ViTriNguoiChoi[static_cast<size_t>(of(200)->ViTriClient)];
+      EXPECT_NEAR(to.x, at.x, 1);
+      EXPECT_NEAR(to.y, at.y - 50, 1);
+    }
+    // The next start stops the chicken on its still frame.
+    Start({kUser, 200, 300, 400}, 400, 1000);
+    EXPECT_FALSE(flap.is_playing());
+    EXPECT_EQ(flap.object().GetComponent<platform::ui::Sprite>()->sprite_name(), "gagop1");
+  }
 }
 
 // --- Opening the cards ---
