@@ -27,11 +27,13 @@ TEST_F(BaCayRound, StakesPaysTheKittyOpensTheCardsAndSeesThreeRounds) {
   const ClientRun run = RunClient(kRoot + "ba_cay.steps");
   ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
   EXPECT_EQ(CountRequests("game", kDaVaoBan), 1);
-  // One stake: the action a byte 1, the amount the slider's, a whole number of table bets.
+  // The first stake: the action a byte 1, the amount the slider's, a whole number of table bets.
   const auto stakes = GameParams(kDatCuoc);
-  ASSERT_EQ(stakes.size(), 1u) << run.out;
+  ASSERT_EQ(stakes.size(), 2u) << run.out;
   EXPECT_EQ(stakes[0]["1"], nlohmann::json({{"u8", 1}}));
   EXPECT_EQ(stakes[0]["2"], nlohmann::json({{"i64", "3000"}}));
+  // The second, in round 2, is refused as late.
+  EXPECT_NE(run.out.find("trace toast Hết thời gian đặt cược"), std::string::npos) << run.out;
   // The kitty: the tap in round 1 and the automatic payment in round 2; switched off at once in
   // round 3, none.
   EXPECT_EQ(CountRequests("game", kGopGa), 2) << run.out;
