@@ -117,7 +117,10 @@ void BanChoi_BaCay_BaiCao::Event_StartGame(const table::EventData& e) {
     if (in_round) DatViTriNutTuGopGa(false);
     Hien(togTuGopGa, in_round);
     CancelInvoke(kGoiGopGa);
-    if (const platform::ui::Toggle* toggle = ToggleTuGopGa(); in_round && toggle && toggle->value()) {
+    // The automatic payment goes out 3 s later, unless the toggle or the user's own payment
+    // cancels it first.
+    const platform::ui::Toggle* toggle = ToggleTuGopGa();
+    if (in_round && toggle && toggle->value()) {
       Invoke(kGoiGopGa, kTreTuGopGa, [this] { ClickGopGa(); });
     }
   }

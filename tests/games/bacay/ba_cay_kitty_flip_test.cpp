@@ -90,8 +90,8 @@ TEST_F(BaCayKittyFlipTest, APaymentFliesItsChipsAndTheTotalShowsWhenTheFirstArri
     int32_t payer;
     int64_t total;
     const char* label;
-    size_t chips;          // the first chip and its followers
-    double last_arrival;   // the slowest follower: 0.05 i s late, 0.15 i s (user) / 0.1 i s long
+    size_t chips;         // the first chip and its followers
+    double last_arrival;  // the slowest follower: 0.05 i s late, 0.15 i s (user) / 0.1 i s long
   };
   for (const Case& c : {Case{kUser, 12345, "12,345", 7, 1.2}, Case{200, 0, "0", 4, 0.45}}) {
     SCOPED_TRACE(c.payer);
