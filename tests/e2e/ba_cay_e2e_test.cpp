@@ -48,7 +48,7 @@ class BaiCaoRound : public EndToEndTest {
   }
 };
 
-TEST_F(BaiCaoRound, JoinsMidRoundSeesFlipsSeatsTheResultAndTheOwnerChangeThenLeaves) {
+TEST_F(BaiCaoRound, JoinsMidRoundSeesFlipsSeatsTheResultOwnerChangesAndBanksARound) {
   const ClientRun run = RunClient(kRoot + "ba_cay_bai_cao.steps");
   ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
   EXPECT_EQ(CountRequests("game", kDaVaoBan), 1);
