@@ -108,12 +108,12 @@ void BuildMiddle(TemplateBuilder& b, Object& root, BanChoi_BaCay_BaiCao& board) 
   AddLabel(points, "lblDiemNCChinh", {}, "", 24, 2).object().SetActive(false);
   b.Wire(&board.lblDiemNCChinh, "Diem/lblDiemNCChinh");
 
-  // The squeeze panel: the face of the next closed card with its back lying over it, between the
-  // kitty's amount and the user's stake. The face area around the card is the one place a
-  // released back opens the card.
-  Object& squeeze = Node(root, "goLatBai", {0, -43, 0});
+  // The squeeze panel: the face of the next closed card with its back lying over it, right of the
+  // clock so that the flip countdown stays in sight. The face area around the card is the one
+  // place a released back opens the card.
+  Object& squeeze = Node(root, "goLatBai", {165, -30, 0});
   AddPanel(squeeze, 40);
-  AddSprite(Node(squeeze, "Background", BanChoi_BaCay_BaiCao::kViTriNan), "nen-nan-bai", 130, 170,
+  AddSprite(Node(squeeze, "Background", BanChoi_BaCay_BaiCao::kViTriNan), "nen-nan-bai", 120, 160,
             0)
       .set_color({0, 0, 0, 0.6f});
   Object& face_area = Node(squeeze, "MatNan", BanChoi_BaCay_BaiCao::kViTriNan);

@@ -17,6 +17,7 @@
 #include "platform/ui/sprite.h"
 #include "table/card/class_la_bai.h"
 #include "table/card/item_la_bai.h"
+#include "table/layout_check.h"
 
 namespace bacay::testing {
 namespace {
@@ -66,6 +67,11 @@ class BaCayKittyFlipTest : public BaCayTest {
     tw.StepFrames(1);
   }
   // Chips in flight to the kitty: those on the table that are no seat's stack.
+  void ExpectNothingCovered() {
+    const auto overlaps =
+        table::testing::LayoutCheck(tw.world(), {&bc().object(), &hud().object()}).Overlaps();
+    EXPECT_TRUE(overlaps.empty()) << table::testing::LayoutCheck::Report(overlaps);
+  }
   size_t Flying() {
     size_t stacks = 0;
     for (size_t i = 0; i < bc().ChipCuocGhe.size(); ++i) stacks += Chips(i);
@@ -244,6 +250,7 @@ TEST_F(BaCayKittyFlipTest, TheSqueezeStartsAtTheFirstClosedCardAndOpensOnlyOverT
   TapCard(0);
   TapButton(bc().btnNanBai);
   ASSERT_TRUE(On(bc().goLatBai));
+  ExpectNothingCovered();
   EXPECT_FALSE(On(bc().btnNanBai));
   EXPECT_EQ(bc().nanbaidrag->indexbailai, 1);
   const table::Class_LaBai second(EnumGameId::GBaCay, kHand[1], 1);
