@@ -48,7 +48,7 @@ void BuildBets(TemplateBuilder& b, Object& root, BanChoi_BaCay_BaiCao& board) {
          &board.btnLatBai);
   button("btnNanBai", {340, -300, 0}, "Nặn bài", &BanChoi_BaCay_BaiCao::ClickNanBai,
          &board.btnNanBai);
-  button("btnGopGa", {-520, -300, 0}, "Góp gà", &BanChoi_BaCay_BaiCao::ClickGopGa,
+  button("btnGopGa", {-400, -300, 0}, "Góp gà", &BanChoi_BaCay_BaiCao::ClickGopGa,
          &board.btnGopGa);
 
   Object& panel = Node(root, "goDatCuoc", {440, -200, 0});
