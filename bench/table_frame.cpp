@@ -729,7 +729,8 @@ BENCHMARK(BM_TaiXiuLobbyFrame)->Unit(benchmark::kMicrosecond);
 
 // A nine-seat table of nine players, 2009 banks; the result of a round whose losers' stacks fly
 // to the banker while the banker pays the winners, every seat's money change in flight. The
-// result is sent again every 90 frames (1.5 s), so the frames stay mid-pay-out.
+// result is sent again every 90 frames (1.5 s), so the frames stay mid-pay-out. At Ba Cay two
+// kitty payments (the user's and another player's) fly their chips in as well.
 template <core::EnumGameId kGame>
 void BM_BaCayFrame(benchmark::State& state) {
   std::vector<int32_t> uids{kUser};
@@ -776,11 +777,20 @@ void BM_BaCayFrame(benchmark::State& state) {
   result.Set(33, true);
   result.Set(27, std::vector<int32_t>{2008});
   result.Set(28, std::vector<int64_t>{0});
+  ParameterTable kitty;
+  kitty.Set(2, int64_t{5000});
+  kitty.Set(4, int64_t{95000});
   auto round = [&] {
     t.board->Event_StartGame({200, start});
     t.tw.StepFrames(60);
     t.board->Event_TinhKetQuaVanChoi({200, result});
     t.tw.StepFrames(150);  // into the losers' and the banker's flights
+    if (kGame == core::EnumGameId::GBaCay) {
+      for (const int32_t payer : {kUser, int32_t{2005}}) {
+        kitty.Set(1, payer);
+        t.board->GopGaChungEvent({200, kitty});
+      }
+    }
   };
   round();
   int frame = 0;

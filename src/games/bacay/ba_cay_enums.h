@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "net/command_codes.h"
+#include "net/dispatch/reply_util.h"
 #include "platform/messaging/value.h"
 
 namespace bacay {
@@ -46,6 +47,9 @@ enum class ThamSoBanChoiBaCay : uint8_t {
 enum class PhanHoiLuotChoiBaCay : uint8_t {
   BaiNCChinh = 3,
   ThoiGianLatBai = 5,
+  // The flip event (118): the player and his cards; key 20 is then his points alone.
+  IDNCLatBai = 6,
+  BaiNCVuaLat = 7,
   IDNguoiVuaCuoc = 8,
   SoDuNgVuaCuoc = 9,
   SoGoldCuoc = 10,
@@ -73,6 +77,15 @@ enum class PhanHoiLuotChoiBaCay : uint8_t {
   ChuongPhaiTraTien = 33,
 };
 
+// The kitty payment event (117).
+enum class ThamsoGopGaChung : uint8_t {
+  IDNguoiGopGa = 1,
+  SoGoldTrongGa = 2,
+  SoGoldGop = 3,
+  SoGoldNCSauKhiGop = 4,
+};
+constexpr uint8_t Key(ThamsoGopGaChung k) { return static_cast<uint8_t>(k); }
+
 // The summary reply (46).
 enum class KetThucVanDauBaCay : uint8_t { LaChuong = 1, TienGa = 2, TienCuoc = 3, TienDe = 4, Tong = 5 };
 
@@ -83,16 +96,12 @@ enum class LoaiHanhDongBaCay : uint8_t { DatCuoc = 1 };
 constexpr uint8_t Key(ThamSoBanChoiBaCay k) { return static_cast<uint8_t>(k); }
 constexpr uint8_t Key(PhanHoiLuotChoiBaCay k) { return static_cast<uint8_t>(k); }
 
-// Integer arrays read side by side: `cot[i]` is the array of the i-th key (empty when missing or
-// malformed), and `hang` the number of entries every one of them holds. A difference in length is
-// logged once per message; the extra entries are never read.
-struct MangSongSong {
-  std::vector<std::vector<int64_t>> cot;
-  size_t hang = 0;
-  int32_t Uid(size_t column, size_t row) const;
-};
-MangSongSong DocMangSongSong(const platform::messaging::ParameterTable& p,
-                             std::initializer_list<uint8_t> keys, net::HanhDong tag);
+// Integer arrays read side by side, whole entries only (see net::detail::ParallelIntegers).
+using MangSongSong = net::detail::ParallelIntegers;
+inline MangSongSong DocMangSongSong(const platform::messaging::ParameterTable& p,
+                                    std::initializer_list<uint8_t> keys, net::HanhDong tag) {
+  return net::detail::ReadParallelIntegers(p, keys, static_cast<int32_t>(tag));
+}
 
 // The cards record of a message (a JSON text of one card array per player), or nothing when the
 // key is missing or the text does not decode (logged).

@@ -10,10 +10,13 @@
 #include "core/ui/layout_kit.h"
 #include "games/bacay/ban_choi_ba_cay_bai_cao.h"
 #include "games/bacay/nguoi_choi_ba_cay_bai_cao.h"
+#include "games/bacay/script_nan_bai.h"
+#include "platform/ui/animation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/collider.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
+#include "table/chips/thanh_truot_cuoc_layout.h"
 #include "platform/ui/sprite.h"
 #include "table/chips/bang_tien_cuoc.h"
 #include "table/effects/timers_layout.h"
@@ -23,6 +26,7 @@ namespace bacay {
 
 using namespace core::layout;
 using platform::engine::TemplateBuilder;
+using table::BuildThanhTruotCuoc;
 using Object = platform::engine::Object;
 using Vec3 = platform::engine::Vec3;
 
@@ -40,9 +44,12 @@ void BuildBets(TemplateBuilder& b, Object& root, BanChoi_BaCay_BaiCao& board) {
          &board.btnCuocLai);
   button("btnHuyCuoc", {520, -300, 0}, "Hủy", &BanChoi_BaCay_BaiCao::ClickHuyCuoc,
          &board.btnHuyCuoc);
-  button("btnLatBai", {520, -300, 0}, "Lật bài", nullptr, &board.btnLatBai);
-  button("btnNanBai", {340, -300, 0}, "Nặn bài", nullptr, &board.btnNanBai);
-  button("btnGopGa", {-520, -300, 0}, "Góp gà", nullptr, &board.btnGopGa);
+  button("btnLatBai", {520, -300, 0}, "Lật bài", &BanChoi_BaCay_BaiCao::ClickLatBai,
+         &board.btnLatBai);
+  button("btnNanBai", {340, -300, 0}, "Nặn bài", &BanChoi_BaCay_BaiCao::ClickNanBai,
+         &board.btnNanBai);
+  button("btnGopGa", {-400, -300, 0}, "Góp gà", &BanChoi_BaCay_BaiCao::ClickGopGa,
+         &board.btnGopGa);
 
   Object& panel = Node(root, "goDatCuoc", {440, -200, 0});
   AddPanel(panel, 31);
@@ -51,46 +58,46 @@ void BuildBets(TemplateBuilder& b, Object& root, BanChoi_BaCay_BaiCao& board) {
   panel.SetActive(false);
   b.Wire(&board.goDatCuoc, "goDatCuoc");
 
-  Object& bar = Node(root, "BetSlider", {400, -200, 0});
-  AddPanel(bar, 32);
-  AddSprite(bar, "bg-slider", 300, 24, 2);
-  auto& fill = AddSprite(Node(bar, "Foreground"), "fg-slider", 300, 24, 3);
-  fill.type = platform::ui::SpriteType::kFilled;
-  Object& thumb = Node(bar, "Thumb");
-  AddSprite(thumb, "thumb-slider", 40, 40, 4);
-  bar.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{300, 40, 0});
-  auto& slider = bar.AddComponent<platform::ui::Slider>();
-  slider.foreground = &fill;
-  slider.thumb = &thumb;
-  AddLabel(bar, "lblBetValue", {0, 36, 0}, "0", 26, 5);
+  BuildThanhTruotCuoc(
+      root, {.at = {400, -200, 0}, .width = 300, .label_y = 36, .ok_x = 200, .ok_width = 90},
+      Call(board, &BanChoi_BaCay_BaiCao::clickAcceptSlider));
   b.Wire(&board.lblBetValue, "BetSlider/lblBetValue");
-  AddButton(bar, "btnOkCuoc", {200, 0, 0}, 90, 50, "Cược",
-            Call(board, &BanChoi_BaCay_BaiCao::clickAcceptSlider))
-      .object()
-      .SetActive(false);
   b.Wire(&board.btnOkCuoc, "BetSlider/btnOkCuoc");
-  bar.SetActive(false);
   b.Wire(&board.BetSlider, "BetSlider");
 
   Object& toggle = Node(root, "goTuGopGa");
   AddPanel(toggle, 30);
-  AddToggle(toggle, "togTuGopGa", {-452, 50, 0}, "Tự góp gà", false).object().SetActive(false);
+  auto& auto_pay = AddToggle(toggle, "togTuGopGa", {-452, 50, 0}, "Tự góp gà", false);
+  auto_pay.on_change = Call(board, &BanChoi_BaCay_BaiCao::ClickTogAutoGopGa);
+  auto_pay.object().SetActive(false);
   b.Wire(&board.togTuGopGa, "goTuGopGa/togTuGopGa");
 }
 
 void BuildMiddle(TemplateBuilder& b, Object& root, BanChoi_BaCay_BaiCao& board) {
   table::BuildDongHoDemNguoc(b, Node(root, "dongHoDemNguoc"), "dongHoDemNguoc");
   b.Wire(&board.dongHoDemNguoc, "dongHoDemNguoc");
-  Object& notice = Node(root, "ThongBao", {0, -60, 0});
+  // The notice stands above the clock: below it lie the user's stake and chips.
+  Object& notice = Node(root, "ThongBao", {0, 70, 0});
   AddPanel(notice, 28);
   auto& text = AddLabel(notice, "lblThongBao", {}, "", 26, 8);
   text.set_color({1, 0.9f, 0.4f, 1});
   text.object().SetActive(false);
   b.Wire(&board.lblThongBao, "ThongBao/lblThongBao");
 
+  // The kitty figure: a payment or the start plays its "GopGaAnimation", a win its "AnGa"; the
+  // chicken on it flaps while the kitty is being won.
   Object& kitty = Node(root, "aniGopGa", {0, 180, 0});
   AddPanel(kitty, 27);
-  AddSprite(kitty, "GopGaAnimation", 90, 90, 1);
+  auto& clips = kitty.AddComponent<platform::ui::ClipAnimation>();
+  clips.AddClip(BanChoi_BaCay_BaiCao::kClipGopGa, 0.6f);
+  clips.AddClip(BanChoi_BaCay_BaiCao::kClipAnGa, 0.8f);
+  Object& chicken = Node(kitty, "sprGopGaVoCanh");
+  AddSprite(chicken, "gagop1", 80, 80, 1);
+  auto& flap = chicken.AddComponent<platform::ui::FrameAnimation>();
+  flap.snap = false;
+  flap.set_frames({"gagop1", "gagop2", "gagop3"});
+  flap.PauseOnFrame(0);
+  b.Wire(&board.sprGopGaVoCanh, "aniGopGa/sprGopGaVoCanh");
   AddLabel(kitty, "lblTienGa", {0, -55, 0}, "Gà: 0 Xu", 20, 2);
   b.Wire(&board.lblTienGa, "aniGopGa/lblTienGa");
   kitty.SetActive(false);
@@ -101,12 +108,35 @@ void BuildMiddle(TemplateBuilder& b, Object& root, BanChoi_BaCay_BaiCao& board) 
   AddLabel(points, "lblDiemNCChinh", {}, "", 24, 2).object().SetActive(false);
   b.Wire(&board.lblDiemNCChinh, "Diem/lblDiemNCChinh");
 
-  Object& summary = Node(root, "goTongKet", {0, 40, 0});
+  // The squeeze panel: the face of the next closed card with its back lying over it, right of the
+  // clock so that the flip countdown stays in sight. The face area around the card is the one
+  // place a released back opens the card.
+  Object& squeeze = Node(root, "goLatBai", {165, -30, 0});
+  AddPanel(squeeze, 40);
+  AddSprite(Node(squeeze, "Background", BanChoi_BaCay_BaiCao::kViTriNan), "nen-nan-bai", 120, 160,
+            0)
+      .set_color({0, 0, 0, 0.6f});
+  Object& face_area = Node(squeeze, "MatNan", BanChoi_BaCay_BaiCao::kViTriNan);
+  face_area.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{300, 220, 0});
+  AddSprite(Node(squeeze, "sprBaiNan", BanChoi_BaCay_BaiCao::kViTriNan), "Back", 100, 140, 1);
+  b.Wire(&board.sprBaiNan, "goLatBai/sprBaiNan");
+  Object& back = Node(squeeze, "nanbaidrag", BanChoi_BaCay_BaiCao::kViTriNan);
+  AddSprite(back, "Back", 100, 140, 2);
+  back.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{100, 140, 0});
+  auto& drag = back.AddComponent<Script_NanBai>();
+  drag.bacaybaicaoboard = platform::engine::Ref<BanChoi_BaCay_BaiCao>(board);
+  b.Wire(&drag.MatNan, "goLatBai/MatNan");
+  b.Wire(&board.nanbaidrag, "goLatBai/nanbaidrag");
+  squeeze.SetActive(false);
+  b.Wire(&board.goLatBai, "goLatBai");
+
+  // The summary lies under the kitty's amount, over the middle of the table.
+  Object& summary = Node(root, "goTongKet", {0, 5, 0});
   AddPanel(summary, 45);
-  AddSprite(Node(summary, "Background"), "nen-tong-ket", 360, 200, 0)
-      .set_color({0, 0, 0, 0.7f});
+  AddSprite(Node(summary, "Background"), "nen-tong-ket", 340, 170, 0)
+      .set_color({0, 0, 0, 0.92f});
   for (int i = 0; i < 4; ++i) {
-    const float y = 60.f - 40.f * static_cast<float>(i);
+    const float y = 54.f - 36.f * static_cast<float>(i);
     AddLabel(summary, "lblTD" + std::to_string(i), {-70, y, 0}, "", 22, 2);
     AddLabel(summary, "lbltienTK" + std::to_string(i), {90, y, 0}, "", 22, 2);
     b.Wire(&board.lblTD[i], "goTongKet/lblTD" + std::to_string(i));
@@ -139,7 +169,7 @@ void BuildSeat(TemplateBuilder& b) {
   table::BuildNguoiChoiChinh(b, root, seat, "");
   Object& stake = Node(root, "BetPanel");
   auto& panel = stake.AddComponent<table::BangTienCuocChu>();
-  AddSprite(Node(stake, "nenBet"), "nen-tien-cuoc", 130, 34, 14).set_color({0, 0, 0, 0.6f});
+  AddSprite(Node(stake, "nenBet"), "nen-tien-cuoc", 120, 34, 14).set_color({0, 0, 0, 0.6f});
   AddLabel(stake, "lblBet", {}, "", 20, 15).set_color({1, 0.9f, 0.3f, 1});
   b.Wire(&panel.nenBet, "BetPanel/nenBet");
   b.Wire(&panel.lblBet, "BetPanel/lblBet");

@@ -51,19 +51,19 @@ struct HangGhe {
 };
 
 constexpr std::array<HangGhe, 9> kChinGhe{{
-    {{-65, -170}, {105, 95}, true, {110, 30}, {-60, 20}, 0, {115, 0}, {65, -80}},
-    {{-345, -185}, {130, 5}, false, {35, 40}, {-60, 20}, 0, {90, 80}, {-260, -185}},
+    {{-65, -170}, {105, 95}, true, {110, 30}, {-60, 20}, 0, {115, 0}, {110, -58}},
+    {{-345, -185}, {125, 5}, false, {35, 40}, {-60, 20}, 0, {60, 150}, {-268, -185}},
     {{-560, -30}, {120, -55}, false, {50, 15}, {-60, 20}, 1, {110, 20}, {-490, -90}},
     {{-560, 130}, {120, -55}, false, {50, 15}, {-60, 20}, 1, {110, 20}, {-490, 70}},
     {{-270, 225}, {110, -55}, true, {50, 15}, {-60, 20}, 1, {90, 20}, {-110, 165}},
     {{270, 225}, {-135, -55}, true, {-50, 15}, {60, 20}, 0, {-155, 20}, {185, 165}},
     {{560, 130}, {-140, -55}, true, {-50, 15}, {60, 20}, 0, {-175, 20}, {470, 70}},
     {{560, -30}, {-140, -55}, true, {-50, 15}, {60, 20}, 0, {-175, 20}, {470, -90}},
-    {{340, -185}, {-130, 5}, true, {45, 40}, {-60, 20}, 1, {-150, 80}, {265, -185}},
+    {{340, -185}, {-125, 5}, true, {45, 40}, {-60, 20}, 1, {-140, 150}, {273, -185}},
 }};
 
 constexpr std::array<HangGhe, 5> kNamGhe{{
-    {{-65, -170}, {90, 95}, true, {110, 30}, {-60, 20}, 0, {115, 0}, {65, -80}},
+    {{-65, -170}, {90, 95}, true, {110, 30}, {-60, 20}, 0, {115, 0}, {110, -58}},
     {{-560, 0}, {120, -55}, true, {50, 15}, {-60, 20}, 1, {110, 10}, {-390, -60}},
     {{-270, 225}, {110, -55}, true, {50, 15}, {-60, 20}, 1, {110, 10}, {-110, 170}},
     {{270, 225}, {-135, -55}, true, {-50, 15}, {60, 20}, 0, {-155, 10}, {185, 170}},
@@ -218,6 +218,7 @@ void BanChoi_BaCay_BaiCao::ResetBanChoi() {
     hud->DealerNgoiIm();
   }
   Hien(togTuGopGa, false);
+  Hien(goLatBai, false);
   Hien(btnGopGa, false);
   for (auto* seat : CacGhe()) {
     seat->resetSumBet();
@@ -228,10 +229,6 @@ void BanChoi_BaCay_BaiCao::ResetBanChoi() {
     seat->removeCard();
     seat->ResetAll();
   }
-}
-
-void BanChoi_BaCay_BaiCao::DungGa() {
-  // The kitty's flapping chicken belongs to the kitty display, which stops here with the figure.
 }
 
 // --- Joining ---
@@ -256,8 +253,8 @@ void BanChoi_BaCay_BaiCao::JoinBoardResponse(const table::OperationResponse& r) 
   }
   HienPanelDatCuoc(false);
   DatViTriNutTuGopGa(true);
-  for (const Ref<Object>* o : {&btnLatBai, &btnNanBai, &aniGopGa, &btnGopGa, &btnCuocLai,
-                               &btnHuyCuoc}) {
+  for (const Ref<Object>* o : {&goLatBai, &btnLatBai, &btnNanBai, &aniGopGa, &btnGopGa,
+                               &btnCuocLai, &btnHuyCuoc}) {
     Hien(*o, false);
   }
   clicked = false;

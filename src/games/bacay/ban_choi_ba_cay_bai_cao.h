@@ -24,8 +24,11 @@
 #include "table/ban_choi_chung.h"
 
 namespace platform::ui {
+class FrameAnimation;
 class Label;
 class Slider;
+class Sprite;
+class Toggle;
 }  // namespace platform::ui
 
 namespace table {
@@ -33,6 +36,8 @@ class DongHoDemNguoc;
 }  // namespace table
 
 namespace bacay {
+
+class Script_NanBai;
 
 class BanChoi_BaCay_BaiCao : public table::BanChoi_Chung {
  public:
@@ -42,6 +47,16 @@ class BanChoi_BaCay_BaiCao : public table::BanChoi_Chung {
   static constexpr int kSoGheToiDa = 9;
   // The banker other than the user sits at this client seat.
   static constexpr int32_t kGheChuong = 4;
+  // The name of the delayed automatic kitty payment, so that it can be cancelled.
+  static constexpr const char* kGoiGopGa = "ClickGopGa";
+  static constexpr double kTreTuGopGa = 3;
+  // The flip request follows the third tapped card by this much.
+  static constexpr double kTreGuiLatBai = 0.3;
+  // The kitty figure's clips.
+  static constexpr const char* kClipGopGa = "GopGaAnimation";
+  static constexpr const char* kClipAnGa = "AnGa";
+  // Where the squeezed card lies on the squeeze panel (the back's rest place).
+  static constexpr platform::engine::Vec3 kViTriNan{0, 80, 0};
   using Vec3 = platform::engine::Vec3;
   using Label = platform::ui::Label;
   using ChipList = std::vector<Ref<Object>>;
@@ -53,6 +68,12 @@ class BanChoi_BaCay_BaiCao : public table::BanChoi_Chung {
   Ref<Label> lblBetValue, lblTienGa, lblDiemNCChinh, lblThongBao;
   Ref<platform::ui::Slider> BetSlider;
   Ref<Object> aniGopGa, togTuGopGa;
+  // The kitty's flapping chicken; its still frame is "gagop1".
+  Ref<platform::ui::FrameAnimation> sprGopGaVoCanh;
+  // The squeeze panel: the face of the card being squeezed and the back dragged off it.
+  Ref<Object> goLatBai;
+  Ref<platform::ui::Sprite> sprBaiNan;
+  Ref<Script_NanBai> nanbaidrag;
   Ref<Object> ListChipCuoc;
   Ref<table::DongHoDemNguoc> dongHoDemNguoc;
   Ref<Object> goTongKet;
@@ -111,7 +132,24 @@ class BanChoi_BaCay_BaiCao : public table::BanChoi_Chung {
   void BatDauDemNguoc(int32_t seconds, const std::string& text);
   void ChayDongHo(int32_t seconds);
   void XepChoChuong(int32_t banker);
+
+  // --- The kitty (Ba Cay) ---
+  void ClickGopGa();
+  void ClickTogAutoGopGa();
   void DungGa();
+  void GaVoCanh();
+  void ChayHieuUngAnGa();
+  platform::ui::Toggle* ToggleTuGopGa() const;
+
+  // --- Opening the cards ---
+  void ClickLatBai();
+  void ClickNanBai();
+  void GuiLatBai();
+  void ClickMoCard1() { MoLaBaiCham(0); }
+  void ClickMoCard2() { MoLaBaiCham(1); }
+  void ClickMoCard3() { MoLaBaiCham(2); }
+  void SetNanBai(int32_t index);
+  void Rung(int32_t uid);
   TrangThaiNguoiChoi GetSetNone() const { return TrangThaiGheTrong(); }
   // Replaces a seat's chip stack with a new one for `amount`.
   void DatChipCuoc(int32_t client, int64_t amount);
@@ -135,6 +173,10 @@ class BanChoi_BaCay_BaiCao : public table::BanChoi_Chung {
   void Response_ChiaBai(const table::OperationResponse& r) override;
   void Event_TinhKetQuaVanChoi(const table::EventData& e) override;
   void KetThucVanDau(const table::EventData&) override {}
+  void GopGaChungEvent(const table::EventData& e) override;
+  void GopGaChungResponse(const table::OperationResponse& r) override;
+  void LatBaiEvent(const table::EventData& e) override;
+  void LatBaiResponse(const table::OperationResponse&) override {}
   void KetThucVanDau(const table::OperationResponse& r) override;
 
   // --- Round sequences ---
@@ -158,6 +200,7 @@ class BanChoi_BaCay_BaiCao : public table::BanChoi_Chung {
   };
   platform::engine::Routine TraThuongCoGa(KetQua kq);
   platform::engine::Routine TraThuongCoHoa(KetQua kq);
+  platform::engine::Routine ChuongTraThuong(const KetQua& kq);
   platform::engine::Routine HienTongKet(int64_t ga, int64_t cuoc, int64_t de, int64_t tong);
   void AnTongKet();
   // Line i of the summary: its caption and amount.
@@ -176,6 +219,12 @@ class BanChoi_BaCay_BaiCao : public table::BanChoi_Chung {
 
  private:
   void KhoiPhucVan(const platform::messaging::ParameterTable& p);
+  // A tap on the user's card `index`: a closed card turns and counts; an open one does nothing.
+  void MoLaBaiCham(int32_t index);
+  // Puts the first closed card of the user under the squeeze back; false when all are open.
+  bool DatLaBaiNan(NguoiChoi_BaCay_BaiCao& mine);
+  // Binds taps on the user's dealt cards to ClickMoCard1 to ClickMoCard3.
+  void GanChamLaBai(NguoiChoi_BaCay_BaiCao& mine);
   void KhoiPhucKetQua(const platform::messaging::ParameterTable& p);
   // A seat's stack flies to `target` less a random offset.
   void BayChongChip(NguoiChoi_BaCay_BaiCao& seat, Vec3 target);

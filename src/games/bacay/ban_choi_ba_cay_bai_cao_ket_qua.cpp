@@ -10,6 +10,7 @@
 #include "core/user_infor.h"
 #include "games/bacay/ba_cay_enums.h"
 #include "games/bacay/ban_choi_ba_cay_bai_cao.h"
+#include "games/bacay/script_nan_bai.h"
 #include "net/dispatch/reply_util.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
@@ -90,6 +91,7 @@ void BanChoi_BaCay_BaiCao::Response_ChiaBai(const table::OperationResponse& r) {
     for (auto& item : mine->ListCardItems) {
       if (item) item->object().SetActive(false);
     }
+    GanChamLaBai(*mine);
     DiemNCChinh = Doc<int32_t>(p, Key(P::TongDiemNCChinh), kDeal).value_or(0);
     if (lblDiemNCChinh) lblDiemNCChinh->set_text(std::to_string(DiemNCChinh) + " Điểm");
   }
@@ -145,6 +147,7 @@ Routine BanChoi_BaCay_BaiCao::TienTrinhChiaBai(std::vector<int32_t> ids, int32_t
       user.trangThaiNguoiChoi == TrangThaiNguoiChoi::DangChoi) {
     Hien(btnNanBai, true);
     Hien(btnLatBai, true);
+    if (nanbaidrag) nanbaidrag->indexbailai = 0;
   }
   co_await Wait(0.07);
 }
@@ -198,7 +201,7 @@ void BanChoi_BaCay_BaiCao::Event_TinhKetQuaVanChoi(const table::EventData& e) {
   StopRoutine(DangChayChiaBai);
   if (dongHoDemNguoc) dongHoDemNguoc->DungDongHo();
   HienWidget(lblThongBao, false);
-  for (const Ref<Object>* o : {&btnGopGa, &togTuGopGa, &goDatCuoc}) Hien(*o, false);
+  for (const Ref<Object>* o : {&goLatBai, &btnGopGa, &togTuGopGa, &goDatCuoc}) Hien(*o, false);
   AnNutHanhDong();
 
   KetQua kq;
@@ -284,16 +287,51 @@ void BanChoi_BaCay_BaiCao::KetThucTraThuong(const KetQua& kq) {
   }
 }
 
+// The banker's part of both pay-outs: with `ChuongPhaiTraTien` the banker pays every winner
+// (chips from the banker, the winner's own stack back to him), the winners' money changes show a
+// second later and their balances a second after that; otherwise only the banker's gain shows.
+// The banker's seat is looked up again here, as a banker who left meanwhile is skipped. `kq`
+// lives in the calling routine, which waits for this one.
+Routine BanChoi_BaCay_BaiCao::ChuongTraThuong(const KetQua& kq) {
+  NguoiChoi_BaCay_BaiCao* banker = Ghe(kq.idchuong);
+  if (!kq.ChuongPhaiTraTien) {
+    if (banker) banker->HieuUngTienThayDoi(kq.chuong_thang, false);
+    co_await Wait(1);
+    co_return;
+  }
+  if (banker) banker->HieuUngTienThayDoi(kq.chuong_tra, false);
+  for (const int32_t uid : kq.idthang) {
+    NguoiChoi_BaCay_BaiCao* seat = Ghe(uid);
+    if (!seat) continue;
+    if (banker) ChuongTraChip(*banker, *seat);
+    BayChongChip(*seat, ViTriNguoiChoi[static_cast<size_t>(std::clamp(seat->ViTriClient, 0, 9))]);
+    seat->ActiveBetPanel(false);
+  }
+  co_await Wait(1);
+  for (size_t i = 0; i < kq.idthang.size() && i < kq.sogoldthang.size(); ++i) {
+    if (auto* seat = Ghe(kq.idthang[i])) seat->HieuUngTienThayDoi(kq.sogoldthang[i], false);
+  }
+  co_await Wait(1);
+  for (size_t i = 0; i < kq.idthang.size() && i < kq.dsgoldcuancthang.size(); ++i) {
+    if (auto* seat = Ghe(kq.idthang[i])) {
+      seat->ActiveBetPanel(false);
+      seat->setDisplayBalance(kq.dsgoldcuancthang[i]);
+    }
+  }
+  co_await Wait(1);
+}
+
 Routine BanChoi_BaCay_BaiCao::TraThuongCoGa(KetQua kq) {
   // 1. The kitty's winner.
   if (kq.idnguoianga != -1) {
     if (NguoiChoi_BaCay_BaiCao* winner = Ghe(kq.idnguoianga)) {
       const Vec3 at = ViTriNguoiChoi[static_cast<size_t>(std::clamp(winner->ViTriClient, 0, 9))];
       if (kq.sogoldncanga != Bet) {
+        GaVoCanh();
         if (aniGopGa) {
-          Object* figure = aniGopGa.get();
-          core::Tool_Effect::Move_ObNotFrom(*figure, {at.x, at.y - 50, 0}, 0.5f, [figure] {
-            if (auto* clips = figure->GetComponent<platform::ui::ClipAnimation>()) clips->Play("AnGa");
+          Ref<BanChoi_BaCay_BaiCao> self(*this);
+          core::Tool_Effect::Move_ObNotFrom(*aniGopGa, {at.x, at.y - 50, 0}, 0.5f, [self] {
+            if (BanChoi_BaCay_BaiCao* board = self.get()) board->ChayHieuUngAnGa();
           });
         }
       } else {
@@ -341,32 +379,7 @@ Routine BanChoi_BaCay_BaiCao::TraThuongCoGa(KetQua kq) {
   }
   co_await Wait(1.5);
   // 4. The banker pays the winners, or only gains.
-  banker = Ghe(kq.idchuong);
-  if (kq.ChuongPhaiTraTien) {
-    if (banker) banker->HieuUngTienThayDoi(kq.chuong_tra, false);
-    for (const int32_t uid : kq.idthang) {
-      NguoiChoi_BaCay_BaiCao* seat = Ghe(uid);
-      if (!seat) continue;
-      if (banker) ChuongTraChip(*banker, *seat);
-      BayChongChip(*seat, ViTriNguoiChoi[static_cast<size_t>(std::clamp(seat->ViTriClient, 0, 9))]);
-      seat->ActiveBetPanel(false);
-    }
-    co_await Wait(1);
-    for (size_t i = 0; i < kq.idthang.size(); ++i) {
-      if (auto* seat = Ghe(kq.idthang[i])) seat->HieuUngTienThayDoi(kq.sogoldthang[i], false);
-    }
-    co_await Wait(1);
-    for (size_t i = 0; i < kq.idthang.size(); ++i) {
-      if (auto* seat = Ghe(kq.idthang[i])) {
-        seat->ActiveBetPanel(false);
-        seat->setDisplayBalance(kq.dsgoldcuancthang[i]);
-      }
-    }
-    co_await Wait(1);
-  } else {
-    if (banker) banker->HieuUngTienThayDoi(kq.chuong_thang, false);
-    co_await Wait(1);
-  }
+  co_await ChuongTraThuong(kq);
   // 5. The end.
   KetThucTraThuong(kq);
 }
@@ -397,32 +410,7 @@ Routine BanChoi_BaCay_BaiCao::TraThuongCoHoa(KetQua kq) {
   for (size_t i = 0; i < kq.dsidhoa.size(); ++i) {
     if (auto* seat = Ghe(kq.dsidhoa[i])) seat->HieuUngTienThayDoi(kq.tienhoa[i], false);
   }
-  banker = Ghe(kq.idchuong);
-  if (kq.ChuongPhaiTraTien) {
-    if (banker) banker->HieuUngTienThayDoi(kq.chuong_tra, false);
-    for (const int32_t uid : kq.idthang) {
-      NguoiChoi_BaCay_BaiCao* seat = Ghe(uid);
-      if (!seat) continue;
-      if (banker) ChuongTraChip(*banker, *seat);
-      BayChongChip(*seat, ViTriNguoiChoi[static_cast<size_t>(std::clamp(seat->ViTriClient, 0, 9))]);
-      seat->ActiveBetPanel(false);
-    }
-    co_await Wait(1);
-    for (size_t i = 0; i < kq.idthang.size(); ++i) {
-      if (auto* seat = Ghe(kq.idthang[i])) seat->HieuUngTienThayDoi(kq.sogoldthang[i], false);
-    }
-    co_await Wait(1);
-    for (size_t i = 0; i < kq.idthang.size(); ++i) {
-      if (auto* seat = Ghe(kq.idthang[i])) {
-        seat->ActiveBetPanel(false);
-        seat->setDisplayBalance(kq.dsgoldcuancthang[i]);
-      }
-    }
-    co_await Wait(1);
-  } else {
-    if (banker) banker->HieuUngTienThayDoi(kq.chuong_thang, false);
-    co_await Wait(1);
-  }
+  co_await ChuongTraThuong(kq);
   KetThucTraThuong(kq);
 }
 

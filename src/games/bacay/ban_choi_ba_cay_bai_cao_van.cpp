@@ -11,6 +11,8 @@
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/services/device.h"
+#include "platform/ui/animation.h"
+#include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/effects/dong_ho_dem_nguoc.h"
@@ -107,10 +109,20 @@ void BanChoi_BaCay_BaiCao::Event_StartGame(const table::EventData& e) {
     if (aniGopGa) {
       aniGopGa->set_local_position({0, 180, 0});
       aniGopGa->SetActive(true);
+      if (auto* clips = aniGopGa->GetComponent<platform::ui::ClipAnimation>()) {
+        clips->Play(kClipGopGa);
+      }
     }
     if (table::BanChoi_TongQuan* hud = HUD()) hud->HienAnDealer(false);
     if (in_round) DatViTriNutTuGopGa(false);
     Hien(togTuGopGa, in_round);
+    CancelInvoke(kGoiGopGa);
+    // The automatic payment goes out 3 s later, unless the toggle or the user's own payment
+    // cancels it first.
+    const platform::ui::Toggle* toggle = ToggleTuGopGa();
+    if (in_round && toggle && toggle->value()) {
+      Invoke(kGoiGopGa, kTreTuGopGa, [this] { ClickGopGa(); });
+    }
   }
   if (lblTienGa) lblTienGa->set_text("Gà: 0 Xu");
 

@@ -52,7 +52,8 @@ void NguoiChoi_BaCay_BaiCao::BoCucTheoNguoi() {
     InfosArea->set_local_scale(mine ? Vec3{1, 1, 1} : Vec3{0.9f, 0.9f, 1});
     InfosArea->set_local_position(mine ? Vec3{} : Vec3{0, 7.6f, 0});
   }
-  if (mine && BetPanel) BetPanel->object().set_local_position({90, 95, 0});
+  // The user's stake sits just above his picture's frame, beside it rather than on it.
+  if (mine && BetPanel) BetPanel->object().set_local_position({90, 115, 0});
   if (CardsArea) CardsArea->set_local_position(mine ? Vec3{225, 5, 0} : Vec3{});
 }
 

@@ -143,23 +143,4 @@ TienCuocThanhTruot TinhTienCuoc(int64_t bet, int32_t cap, int64_t balance, int64
   return out;
 }
 
-CacMang DocCacMang(const platform::messaging::ParameterTable& p, std::initializer_list<uint8_t> keys,
-                   net::HanhDong tag) {
-  CacMang out;
-  bool first = true;
-  size_t longest = 0;
-  for (const uint8_t key : keys) {
-    out.cot.push_back(net::detail::ReadIntegers(p, key, static_cast<int32_t>(tag))
-                          .value_or(std::vector<int64_t>{}));
-    const size_t n = out.cot.back().size();
-    out.hang = first ? n : std::min(out.hang, n);
-    longest = std::max(longest, n);
-    first = false;
-  }
-  if (longest != out.hang) {
-    BoQua(tag, "parallel arrays of different lengths: only the entries every array holds");
-  }
-  return out;
-}
-
 }  // namespace games::mini

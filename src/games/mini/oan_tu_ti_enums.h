@@ -5,11 +5,13 @@
 // and the stake the slider gives. Nothing here touches the screen.
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "net/command_codes.h"
+#include "net/dispatch/reply_util.h"
 #include "net/protocol_enums.h"
 #include "platform/messaging/value.h"
 #include "platform/services/json_record.h"
@@ -111,15 +113,12 @@ struct TienCuocThanhTruot {
 TienCuocThanhTruot TinhTienCuoc(int64_t bet, int32_t cap, int64_t balance, int64_t round_stake,
                                 float value);
 
-// Parallel arrays of one server message, read whole: each array as integers of any width. A
-// missing or mistyped key reads as empty; the rows are as many as the shortest array holds, and
-// a message whose arrays differ in length logs once that the extra entries were skipped.
-struct CacMang {
-  std::vector<std::vector<int64_t>> cot;
-  size_t hang = 0;
-};
-CacMang DocCacMang(const platform::messaging::ParameterTable& p, std::initializer_list<uint8_t> keys,
-                   net::HanhDong tag);
+// Parallel arrays of one server message, read whole (see net::detail::ParallelIntegers).
+using CacMang = net::detail::ParallelIntegers;
+inline CacMang DocCacMang(const platform::messaging::ParameterTable& p,
+                          std::initializer_list<uint8_t> keys, net::HanhDong tag) {
+  return net::detail::ReadParallelIntegers(p, keys, static_cast<int32_t>(tag));
+}
 
 // Logs once that `what` of message `tag` was skipped.
 void BoQua(net::HanhDong tag, std::string_view what);

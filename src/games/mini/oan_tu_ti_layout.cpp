@@ -19,6 +19,7 @@
 #include "platform/ui/collider.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
+#include "table/chips/thanh_truot_cuoc_layout.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/tweener.h"
 #include "table/chips/bang_tien_cuoc.h"
@@ -28,6 +29,7 @@ namespace games::mini {
 
 using namespace core::layout;
 using platform::engine::TemplateBuilder;
+using table::BuildThanhTruotCuoc;
 
 namespace {
 
@@ -102,25 +104,11 @@ void BuildStakes(TemplateBuilder& b, Object& root, Game_OanTuTi& board) {
          &board.btnChonLaiCuoc);
   button("btnHuyCuoc", {300, -320, 0}, "Hủy", &Game_OanTuTi::ClickHuyCuoc, &board.btnHuyCuoc);
 
-  Object& bar = Node(root, "BetSlider", {360, -175, 0});
-  AddPanel(bar, 32);
-  AddSprite(bar, "bg-slider", 320, 24, 2);
-  auto& fill = AddSprite(Node(bar, "Foreground"), "fg-slider", 320, 24, 3);
-  fill.type = platform::ui::SpriteType::kFilled;
-  Object& thumb = Node(bar, "Thumb");
-  AddSprite(thumb, "thumb-slider", 40, 40, 4);
-  bar.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{320, 40, 0});
-  auto& slider = bar.AddComponent<platform::ui::Slider>();
-  slider.foreground = &fill;
-  slider.thumb = &thumb;
-  AddLabel(bar, "lblBetValue", {0, 40, 0}, "0", 26, 5);
+  BuildThanhTruotCuoc(
+      root, {.at = {360, -175, 0}, .width = 320, .label_y = 40, .ok_x = 230, .ok_width = 100},
+      Call(board, &Game_OanTuTi::clickAcceptSlider));
   b.Wire(&board.lblBetValue, "BetSlider/lblBetValue");
-  AddButton(bar, "btnOkCuoc", {230, 0, 0}, 100, 50, "Cược",
-            Call(board, &Game_OanTuTi::clickAcceptSlider))
-      .object()
-      .SetActive(false);
   b.Wire(&board.btnOkCuoc, "BetSlider/btnOkCuoc");
-  bar.SetActive(false);
   b.Wire(&board.BetSlider, "BetSlider");
   AddLabel(root, "lblTienCuoc", {0, -330, 0}, "", 22, 5);
   b.Wire(&board.lblTienCuoc, "lblTienCuoc");

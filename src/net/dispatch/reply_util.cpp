@@ -1,5 +1,7 @@
 #include "net/dispatch/reply_util.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "core/app_services.h"
@@ -45,6 +47,28 @@ std::optional<std::vector<int64_t>> ReadIntegers(const ParameterTable& p, uint8_
   auto values = p.GetIntegers(key);
   if (!values) Skipped(tag, BadKey(key));
   return values;
+}
+
+int32_t ParallelIntegers::Uid(size_t column, size_t row) const {
+  if (column >= cot.size() || row >= cot[column].size()) return -1;
+  const int64_t v = cot[column][row];
+  return v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()
+             ? -1
+             : static_cast<int32_t>(v);
+}
+
+ParallelIntegers ReadParallelIntegers(const ParameterTable& p, std::initializer_list<uint8_t> keys,
+                                      int32_t tag) {
+  ParallelIntegers out;
+  size_t longest = 0;
+  for (const uint8_t key : keys) {
+    out.cot.push_back(ReadIntegers(p, key, tag).value_or(std::vector<int64_t>{}));
+    const size_t n = out.cot.back().size();
+    out.hang = out.cot.size() == 1 ? n : std::min(out.hang, n);
+    longest = std::max(longest, n);
+  }
+  if (longest != out.hang) Skipped(tag, "parallel arrays of unequal length: whole entries only");
+  return out;
 }
 
 std::optional<std::string> ReadText(const ParameterTable& p, uint8_t key, int32_t tag) {

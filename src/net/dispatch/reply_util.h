@@ -5,6 +5,7 @@
 // lobby and the message box that most replies make. Internal to net.
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,19 @@ std::optional<int64_t> ReadNumberLong(const ParameterTable& p, uint8_t key, int3
 std::optional<std::string> ReadText(const ParameterTable& p, uint8_t key, int32_t tag);
 // An integer array of any element width, widened to 64 bits.
 std::optional<std::vector<int64_t>> ReadIntegers(const ParameterTable& p, uint8_t key, int32_t tag);
+
+// Integer arrays of one message read side by side (a list of ids with the arrays that go with
+// it): `cot[i]` is the array of the i-th key (empty when missing or of another type), and `hang`
+// the number of entries every one of them holds, so that only whole entries are read. A
+// difference in length is logged once per message and tag; the extra entries are never read.
+struct ParallelIntegers {
+  std::vector<std::vector<int64_t>> cot;
+  size_t hang = 0;
+  // Entry `row` of column `column` as a player id: -1 when it is missing or does not fit.
+  int32_t Uid(size_t column, size_t row) const;
+};
+ParallelIntegers ReadParallelIntegers(const ParameterTable& p, std::initializer_list<uint8_t> keys,
+                                      int32_t tag);
 
 // The lobby controller when it is registered (logs once per tag when it is not).
 IPanel_Controller* Lobby(int32_t tag);

@@ -787,6 +787,9 @@ bool PaintTableArt(SDL_Surface* s, Fonts& fonts, std::string_view name) {
     PaintArrow(s, true);
   } else if (name == "icon-hadau") {
     PaintMarker(s, fonts, "1", {200, 40, 40, 255});
+  } else if (name == "gagop1" || name == "gagop2" || name == "gagop3" || name == "icon-gopga") {
+    // The Ba Cay kitty ("gà"): its figure's frames and the seat's paid mark.
+    PaintMarker(s, fonts, "Gà", {206, 112, 28, 255});
   } else if (name == "mokhoaban" || name == "nut-mo-ban") {
     PaintLock(s, false);
   } else if (name == "nut-khoa-ban") {
@@ -804,6 +807,9 @@ bool PaintTableArt(SDL_Surface* s, Fonts& fonts, std::string_view name) {
     PaintPlate(s, {250, 214, 100, 255}, {214, 160, 50, 255}, {120, 80, 20, 255});
   } else if (name == "nendiemdenksao") {
     PaintPlate(s, {34, 40, 52, 235}, {14, 18, 26, 235}, {150, 150, 160, 255});
+  } else if (name == "nendiemmacdinh") {
+    // The plain points board under dark text (a Ba Cay hand the user opened).
+    PaintPlate(s, {246, 244, 236, 255}, {206, 202, 190, 255}, {120, 116, 104, 255});
   } else if (name == "bi-de") {
     PaintPlate(s, {150, 40, 40, 240}, {96, 20, 20, 240}, {230, 150, 120, 255});
   } else if (name == "checktoogle") {
