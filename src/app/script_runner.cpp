@@ -69,6 +69,7 @@ constexpr VerbRule kVerbs[] = {
     {"tap-sprite", 2, 2},
     {"drag", 2, 3},
     {"slide", 2, 2},
+    {"reveal", 2, 2},
     {"screenshot", 1, 1},
     {"expect-sprite", 2, 3},
     {"type", 1, SIZE_MAX},
@@ -266,6 +267,9 @@ std::optional<ScriptRunner> ScriptRunner::Parse(std::string_view text, std::stri
         step.verb != "screenshot" && step.verb != "expect-drawn" && !SplitPath(words[0])) {
       return bad("\"" + words[0] + "\" is not a path");
     }
+    if (step.verb == "reveal" && !SplitPath(words[1])) {
+      return bad("\"" + words[1] + "\" is not a path");
+    }
     if (step.verb == "expect-toggle" && words[1] != "on" && words[1] != "off") {
       return bad("\"expect-toggle\" takes on or off");
     }
@@ -449,6 +453,21 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
     }
     input.Tap(point);
     return true;
+  }
+  if (step.verb == "reveal") {
+    // A list that scrolls under a clip (the lobby's mini-game strip) holds more buttons than it
+    // shows: move its slider from the top, as a person scrolls, until a tap reaches the button.
+    if (!Shown(object)) return wait_or_fail(path + " is not shown");
+    Object* bar_object = FindScriptPath(world, step.words[1]);
+    auto* bar = Shown(bar_object) ? bar_object->GetComponent<platform::ui::Slider>() : nullptr;
+    if (!bar) return wait_or_fail(step.words[1] + " is no shown slider");
+    for (int i = 0; i <= 20; ++i) {
+      bar->set_value(static_cast<float>(i) / 20);
+      const platform::ui::Vec2 point = input.ScreenPointOf(*object);
+      Object* hit = input.Raycast(point);
+      if (hit && (hit == object || hit->IsChildOf(*object))) return true;
+    }
+    return wait_or_fail("no place of " + step.words[1] + " lets a tap reach " + path);
   }
   if (step.verb == "expect-sprite" && Shown(object) && ShownPicture(*object, step.words[1])) {
     return true;

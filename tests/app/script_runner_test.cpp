@@ -235,6 +235,25 @@ TEST_F(ScriptRunTest, SlideMovesASliderAsADragWould) {
   EXPECT_EQ(covered.failure(), "line 1 (slide): a press on Root/Volume reaches Root/Cover");
 }
 
+TEST_F(ScriptRunTest, RevealScrollsAListUntilATapReachesTheButton) {
+  // A button under a cover, lifted by the slider as a scrolled list is: a tap reaches it only
+  // once the bar has moved far enough.
+  auto& button = ClickBox(root(), "Far", {0, -300, 0});
+  Box(root(), "Cover", {0, -300, 0}, {400, 130, 0});
+  auto& bar = Box(root(), "Bar", {300, 0, 0}, {20, 200, 0}).AddComponent<platform::ui::Slider>();
+  bar.on_change = [&] { button.set_local_position({0, -300 + bar.value() * 400, 0}); };
+  const ScriptRunner r = Run("reveal Root/Far Root/Bar\ntap Root/Far\n");
+  EXPECT_FALSE(r.failed()) << r.failure();
+  EXPECT_EQ(clicked, std::vector<std::string>{"Far"});
+  EXPECT_GT(bar.value(), 0.1f);
+
+  // No place of the bar uncovers it: the step says so.
+  bar.on_change = nullptr;
+  button.set_local_position({0, -300, 0});
+  const ScriptRunner stuck = Run("reveal Root/Far Root/Bar\n");
+  EXPECT_EQ(stuck.failure(), "line 1 (reveal): no place of Root/Bar lets a tap reach Root/Far");
+}
+
 TEST_F(ScriptRunTest, ScreenshotWritesTheFrameAsAPng) {
   const auto file = std::filesystem::temp_directory_path() /
                     ("script_shot_" + std::to_string(::getpid()) + ".png");
