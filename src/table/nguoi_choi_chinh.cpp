@@ -157,6 +157,8 @@ void NguoiChoi_Chinh::ThietLapTrangThaiNC(TrangThaiNguoiChoi state) {
       SetOwner(false);
       break;
   }
+  // The level badge belongs to a player: an empty place shows none.
+  HienWidget(VatPham, Uid != -1);
 }
 
 void NguoiChoi_Chinh::SetGold(int64_t gold) {

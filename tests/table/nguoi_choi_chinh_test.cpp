@@ -98,9 +98,15 @@ TEST_F(NguoiChoiChinhTest, AFilledSeatWithAnEmptyStateStaysEmpty) {
   EXPECT_EQ(seat(3).Uid, -1);
   EXPECT_FALSE(Shown(seat(3).InfosArea));
   EXPECT_FALSE(Shown(seat(3).goMoiChoi));
+  EXPECT_FALSE(seat(3).VatPham->object().active_self()) << "a level badge on an empty place";
   seat(3).ThietLapDuLieu(42, "X", 1, 1, TTNC::SanSang, "", 0);
   EXPECT_EQ(seat(3).Uid, 42);
   EXPECT_TRUE(seat(3).Ready);
+  EXPECT_TRUE(seat(3).VatPham->object().active_self());
+  for (TTNC empty : {TTNC::MoiChoi, TTNC::DungXem, TTNC::TrongKhong}) {
+    seat(3).ThietLapTrangThaiNC(empty);
+    EXPECT_FALSE(seat(3).VatPham->object().active_self()) << static_cast<int>(empty);
+  }
 }
 
 TEST_F(NguoiChoiChinhTest, OnATwoSeatTableTheSitDownSignOfPlaceTwoAsksForTheOtherSeat) {

@@ -134,15 +134,17 @@ Board& BuildBoard(TemplateBuilder& b) {
       .object()
       .SetActive(false);
   b.Wire(&board.btnBinhLai, "btnBinhLai");
-  // The table's banners over the seats and their hands, under the arranging panel.
-  Object& effects = Node(root, "QLHieuUngBan");
+  // The table's banners across the middle of the board, between the side seats' hands and below
+  // the top seat's balance and hand name (the board's middle is free at the result), under the
+  // arranging panel.
+  Object& effects = Node(root, "QLHieuUngBan", {0, -95, 0});
   AddPanel(effects, 38);
   table::BuildQuanLyHieuUngBan(b, effects, "QLHieuUngBan");
   b.Wire(&board.QLHieuUngBan, "QLHieuUngBan");
   // The sweep factors of the table's sweep banners.
   // The sweep factors hold colour-glyph text: their font says so to the window.
   for (const char* name : {"lblHeSoSapLangThang", "lblHeSoSapLangThua"}) {
-    AddLabel(root, name, {0, -60, 0}, "", 40, 32).font = std::string(platform::ui::kColourGlyphFont);
+    AddLabel(root, name, {-60, -75, 0}, "", 40, 32).font = std::string(platform::ui::kColourGlyphFont);
   }
   b.Wire(&board.lblHeSoSapLangThang, "lblHeSoSapLangThang");
   b.Wire(&board.lblHeSoSapLangThua, "lblHeSoSapLangThua");
