@@ -114,6 +114,9 @@ class BanChoi_KenXiDach : public table::BanChoi_Chung {
   void TraChip(const ChipList& chips, Vec3 target);
   static void ClearBetChip(Object* chip);
   void XoaChipCuoc();
+  // Where dealt and drawn cards fly from: the dealer's place above the middle of the board, 200
+  // units up (as a point of the board, so the flight is seen on the screen).
+  Vec3 NoiChia() const { return object().TransformPoint({0, 200, 0}); }
   // After a drawn card lands: the seat's row laid again from its card area's place now.
   void XepLaiBaiNguoiRut(int32_t uid);
 

@@ -67,7 +67,6 @@ size_t Chung(const A& a, const B& b, HanhDong tag, std::string_view what) {
   return n;
 }
 
-constexpr Vec3 kNoiChia{0, 200, 0};  // where drawn cards fly from (world)
 
 }  // namespace
 
@@ -138,7 +137,7 @@ void BanChoi_KenXiDach::RutThemBaiXiDach(const table::EventData& e) {
   w->object().SetActive(true);
   Ref<BanChoi_KenXiDach> self(this);
   const int32_t drawer = *uid;
-  w->DichuyenLaBai(kNoiChia, target, 0.2f, [self, drawer] {
+  w->DichuyenLaBai(NoiChia(), target, 0.2f, [self, drawer] {
     if (self) self->XepLaiBaiNguoiRut(drawer);
   }, true, 0);
   seat->CardUsedCount = n + 1;
@@ -186,7 +185,7 @@ void BanChoi_KenXiDach::RutThemBaiXiDach(const table::OperationResponse& r) {
       w->HienThiBai(seat->ListCards.back().SpriteName(), false, nullptr, target);
       w->ThietLapDepth(c + 2);
       w->object().SetActive(true);
-      w->DichuyenLaBai(kNoiChia, target, 0.2f, nullptr, true, 0);
+      w->DichuyenLaBai(NoiChia(), target, 0.2f, nullptr, true, 0);
       w->MoBai(0.15f, 0.1f);
       // Absent: no total and no type shown.
       if (const auto total = p.Get<int32_t>(Key(R::TongDiem))) seat->ThietLapTongDiem(*total);

@@ -59,7 +59,6 @@ bool Ngoi(TrangThaiNguoiChoi s) {
 
 // The stake chips sit this much above one another.
 constexpr float kDoCaoChipXiDach = 3;
-constexpr Vec3 kNoiChia{0, 200, 0};  // where dealt and drawn cards fly from (world)
 
 }  // namespace
 
@@ -396,7 +395,7 @@ Routine BanChoi_KenXiDach::TienTrinhChiaBai(ChiaBai deal) {
           w->object().set_local_scale({NguoiChoi_XiDach::kTiLeLon, NguoiChoi_XiDach::kTiLeLon, 1});
           w->currentScale = {NguoiChoi_XiDach::kTiLeLon, NguoiChoi_XiDach::kTiLeLon, 1};
           w->object().SetActive(true);
-          w->DichuyenLaBai(kNoiChia, p + k * BuocBaiLon, 0.2f, nullptr, true, 0);
+          w->DichuyenLaBai(NoiChia(), p + k * BuocBaiLon, 0.2f, nullptr, true, 0);
           w->MoBai(0.15f, 0.1f);
           w->Opened = false;
           if (auto* sounds = core::Sounds_Manager::Instance()) {
@@ -410,7 +409,7 @@ Routine BanChoi_KenXiDach::TienTrinhChiaBai(ChiaBai deal) {
           w->object().set_local_scale({s, s, 1});
           w->currentScale = {s, s, 1};
           w->object().SetActive(true);
-          w->DichuyenLaBai(kNoiChia, p + k * (large ? BuocBaiLon : BuocBaiNho), 0.2f, nullptr,
+          w->DichuyenLaBai(NoiChia(), p + k * (large ? BuocBaiLon : BuocBaiNho), 0.2f, nullptr,
                            true, 0);
         }
       }

@@ -1,6 +1,6 @@
 // Layout of the Xi Dach table (1280 by 720 around the origin): the seats' area, the cards drawn
 // at half size (a card in the user's place at 1.45 of that, elsewhere at 1) and the chips above
-// them; the table clock in the middle with its notice under it; along the bottom right the draw,
+// them; the table clock in the middle with its notice above it; along the bottom right the draw,
 // stand, check and check-all buttons, and in their place the bet and cancel buttons; the bet
 // panel with its slider, amount and confirm button right of the middle. The seat "XiDach_Player"
 // is the base seat with its stake panel, total, hand-type board, money change and check marker.
@@ -50,14 +50,15 @@ void BuildButtons(TemplateBuilder& b, Object& root, BanChoi_KenXiDach& board) {
 }
 
 void BuildBets(TemplateBuilder& b, Object& root, BanChoi_KenXiDach& board) {
-  Object& panel = Node(root, "goDatCuoc", {230, -100, 0});
+  // Between the user's seat and the right-hand seat.
+  Object& panel = Node(root, "goDatCuoc", {170, -100, 0});
   AddPanel(panel, 31);
-  AddSprite(Node(panel, "Background"), "nen-dat-cuoc", 420, 110, 0)
+  AddSprite(Node(panel, "Background"), "nen-dat-cuoc", 400, 110, 0)
       .set_color({0.05f, 0.1f, 0.2f, 0.85f});
   panel.SetActive(false);
   b.Wire(&board.goDatCuoc, "goDatCuoc");
 
-  Object& bar = Node(root, "BetSlider", {190, -100, 0});
+  Object& bar = Node(root, "BetSlider", {130, -100, 0});
   AddPanel(bar, 32);
   AddSprite(bar, "bg-slider", 300, 24, 2);
   auto& fill = AddSprite(Node(bar, "Foreground"), "fg-slider", 300, 24, 3);
@@ -70,7 +71,7 @@ void BuildBets(TemplateBuilder& b, Object& root, BanChoi_KenXiDach& board) {
   slider.thumb = &thumb;
   AddLabel(bar, "lblBetValue", {0, 36, 0}, "0", 26, 5);
   b.Wire(&board.lblBetValue, "BetSlider/lblBetValue");
-  AddButton(bar, "btnOkCuoc", {210, 0, 0}, 90, 50, "Cược",
+  AddButton(bar, "btnOkCuoc", {200, 0, 0}, 90, 50, "Cược",
             Call(board, &BanChoi_KenXiDach::clickAcceptSlider))
       .object()
       .SetActive(false);
@@ -82,7 +83,8 @@ void BuildBets(TemplateBuilder& b, Object& root, BanChoi_KenXiDach& board) {
 void BuildMiddle(TemplateBuilder& b, Object& root, BanChoi_KenXiDach& board) {
   table::BuildDongHoDemNguoc(b, Node(root, "donghoDemNgc"), "donghoDemNgc");
   b.Wire(&board.donghoDemNgc, "donghoDemNgc");
-  Object& notice = Node(root, "ThongBao", {0, -60, 0});
+  // Above the clock: below it the user's stake panel stands.
+  Object& notice = Node(root, "ThongBao", {0, 62, 0});
   AddPanel(notice, 28);
   auto& text = AddLabel(notice, "lblThongBao", {}, "", 26, 8);
   text.set_color({1, 0.9f, 0.4f, 1});
