@@ -252,6 +252,11 @@ TEST_F(XiDachTableTest, TheBankerAndAWatcherWaitWhileTheOthersStake) {
   EXPECT_EQ(Buttons(), "");
   EXPECT_TRUE(xd().ChipCuocGhe.at(0).empty());  // the banker never stakes
   EXPECT_FALSE(xd().ChipCuocGhe.at(1).empty());
+  // A watcher waits too.
+  Event(HanhDong::DungLen, Keys({{1, kUser}}));
+  Start({200, 300}, 200);
+  EXPECT_EQ(xd().lblThongBao->text(), "Chờ người chơi đặt cược");
+  EXPECT_EQ(Buttons(), "");
   // A zero-second countdown shows neither notice nor clock; a player still gets the bet button.
   Event(HanhDong::ThoatBanChoi, Keys({{1, kUser}}));
   EnterXiDach();
