@@ -21,9 +21,15 @@
 // - Poker: a 9-seat table mid-hand: the blinds' chips, the pot, the flop just dealt in, the user's
 //   turn timer and the raise slider open and recomputed each frame; every 90 frames the round
 //   opens again with the board dealt anew (outside the timing).
+// - Xoc Dia and its house-banker kind: nine seats mid-pay-out, 300 pooled chips on the six
+//   piles with 40 always in flight, a refund of the odd pile in flight, the clock and the money
+//   effects of the settlement.
 // - The lucky wheel over the lobby scene: BM_LuckyWheelLobbyFrame times a lobby frame with the
 //   wheel turning and, once it stops, its prize sequence (highlight, coins, rising text, balance
 //   count); a new spin every 9 s (outside the timing) keeps both in every run.
+// - Tai Xiu over the lobby scene: BM_TaiXiuLobbyFrame times a lobby frame with the dice panel in
+//   its result sequence while both piles (50 chips a side, 100 in all) fly to the winners; every
+//   25 frames a new round throws its chips and plays up to that flight again (outside the timing).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -35,6 +41,7 @@
 #include "core/user_infor.h"
 #include "games/bacay/ban_choi_ba_cay_bai_cao.h"
 #include "games/xidach/ban_choi_ken_xi_dach.h"
+#include "games/bettables/game_xoc_dia.h"
 #include "games/chan/ban_choi_chan_moi.h"
 #include "games/maubinh/ban_choi_mau_binh.h"
 #include "games/mini/game_oan_tu_ti.h"
@@ -46,6 +53,7 @@
 #include "games/tienlen/ban_choi_sam.h"
 #include "games/tienlen/ban_choi_tlmn.h"
 #include "lobby/shell/lobby_setup.h"
+#include "lobby/taixiu/panel_game_tai_xiu.h"
 #include "net/command_codes.h"
 #include "net/dispatch/dispatch_targets.h"
 #include "net/dispatch/parser_data_recive.h"
@@ -536,6 +544,77 @@ void BM_LuckyWheelLobbyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LuckyWheelLobbyFrame)->Unit(benchmark::kMicrosecond);
 
+void BM_TaiXiuLobbyFrame(benchmark::State& state) {
+  core::ScopedAppContext context;
+  platform::engine::TestWorld tw;
+  platform::SetLogSink([](const platform::LogLine&) {});
+  net::DispatchTargets::Current().loaded_scene = [] { return std::string("Scene_Main"); };
+  core::UserInfor::getInst().Uid = kUser;
+  core::UserInfor::getInst().SoTien = 100000;
+  lobby::RegisterLobbyTemplates(tw->resources());
+  lobby::RegisterTaiXiuTemplates(tw->resources());
+  tw->set_scene_load_frames(1);
+  tw->LoadSceneAsync("Scene_Main");
+  tw.StepFrames(3);
+  ParameterTable open;
+  open.Set(0, static_cast<int32_t>(net::HanhDong::MoTaiXiu));
+  open.Set(6, int32_t{30});
+  open.Set(11, std::vector<uint8_t>(20, 1));
+  net::Parser_DataRecive::parse(OperationResponse{200, 0, "", std::move(open)});
+  auto event = [](net::HanhDong tag, ParameterTable p) {
+    p.Set(0, static_cast<int32_t>(tag));
+    net::Parser_DataRecive::parse(EventData{200, std::move(p)});
+  };
+  auto round = [&] {
+    tw.Step(0.6);  // the last flight lands first, so that no old move hides a chip thrown anew
+    ParameterTable start;
+    start.Set(1, int32_t{15});
+    start.Set(2, int64_t{1});
+    event(net::HanhDong::DemNguocDatCuocTaiXiu, std::move(start));
+    for (int64_t i = 1; i <= 100; ++i) {
+      ParameterTable bet;
+      bet.Set(2, static_cast<uint8_t>(i % 2 + 1));
+      bet.Set(4, i * 1000);
+      bet.Set(5, int32_t{1});
+      bet.Set(6, int32_t{2001});
+      event(net::HanhDong::DatCuocTaiXiuMoi, std::move(bet));
+    }
+    ParameterTable end;
+    end.Set(1, std::vector<int32_t>{6, 5, 4});
+    end.Set(2, uint8_t{1});
+    end.Set(3, int32_t{15});
+    event(net::HanhDong::KetThucDatCuocTaiXiu, std::move(end));
+    // Past the shake, the bowl, the losing pile and the banker's payout: both piles, 100 chips,
+    // now fly to the winners.
+    tw.Step(8.55);
+  };
+  round();
+  auto* panel = tw->Find("Scene_Main/Camera/Panel_GameTaiXiu");
+  auto* game = panel ? panel->GetComponent<lobby::Panel_GameTaiXiu>() : nullptr;
+  auto flying = [&] {
+    int n = 0;
+    for (const auto* chips : {&game->ChipTai, &game->ChipXiu}) {
+      for (const auto& chip : chips->DanhSach) n += chip && chip->active_self() ? 1 : 0;
+    }
+    return n;
+  };
+  if (!game || !game->dang_chay_ket_qua() || flying() != 100) {
+    state.SkipWithError("the dice panel did not open and play its result");
+    return;
+  }
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % 25 == 0) {  // the 0.5 s flight: every timed frame has the 100 chips moving
+      state.PauseTiming();
+      round();
+      state.ResumeTiming();
+    }
+    tw.StepFrames(1);
+  }
+  state.counters["chips"] = flying();
+}
+BENCHMARK(BM_TaiXiuLobbyFrame)->Unit(benchmark::kMicrosecond);
+
 // --- Ba Cay and Bai Cao ---
 
 // A nine-seat table of nine players, 2009 banks; the result of a round whose losers' stacks fly
@@ -611,6 +690,126 @@ BENCHMARK_TEMPLATE(BM_BaCayFrame, core::EnumGameId::GBaCay)
 BENCHMARK_TEMPLATE(BM_BaCayFrame, core::EnumGameId::GBaiCao)
     ->Name("BM_BaiCaoTableFrame")
     ->Unit(benchmark::kMicrosecond);
+
+// --- Xoc Dia ---
+
+// Nine players at a Xoc Dia table of either kind (the shared join with nine seats and the dice
+// tables' keys on top), the house banking while betting runs.
+ParameterTable XocDiaJoin(core::EnumGameId game) {
+  ParameterTable p = Join(false);
+  std::vector<int32_t> ids{kUser};
+  for (int32_t i = 1; i < 9; ++i) ids.push_back(2000 + i);
+  p.Set(4, uint8_t{2});
+  p.Set(5, static_cast<uint8_t>(game));
+  p.Set(6, int32_t{9});
+  p.Set(8, ids);
+  p.Set(9, std::vector<std::string>(9, "P"));
+  p.Set(10, std::vector<std::string>(9, "2"));
+  p.Set(11, std::vector<int64_t>(9, 100000));
+  p.Set(12, std::vector<uint8_t>(9, 1));
+  p.Set(13, std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8});
+  p.Set(14, std::vector<int32_t>(9, 0));
+  p.Set(23, int32_t{9});
+  p.Set(29, int32_t{1000000});
+  p.Set(30, int32_t{-1});
+  return p;
+}
+
+// A bet of `uid` on `spot`: a chip flying from the seat to the pile.
+EventData XocDiaBet(int32_t uid, uint8_t spot) {
+  ParameterTable p;
+  p.Set(34, uid);
+  p.Set(24, spot);
+  p.Set(35, int64_t{1000});
+  p.Set(38, int64_t{50000});
+  p.Set(40, int64_t{90000});
+  return {200, std::move(p)};
+}
+
+// The opening: even and a side spot win; every seat is settled (money effects on all nine).
+EventData XocDiaOpening() {
+  ParameterTable p;
+  std::vector<int32_t> ids{kUser};
+  for (int32_t i = 1; i < 9; ++i) ids.push_back(2000 + i);
+  p.Set(25, std::vector<int32_t>{1, 1, 0, 0});
+  p.Set(44, std::vector<uint8_t>{4, 6});
+  p.Set(30, int32_t{-1});
+  p.Set(8, ids);
+  p.Set(11, std::vector<int64_t>(9, 101000));
+  p.Set(45, std::vector<int64_t>{1000, -1000, 2000, -2000, 3000, -3000, 4000, -4000, 5000});
+  p.Set(52, std::string(R"([{"CuaKq":4,"IdNguoiTraCua":-1,"DsIdThangCua":[1001,2001,2002,2003]},)"
+                        R"({"CuaKq":6,"IdNguoiTraCua":-1,"DsIdThangCua":[2004,2005]}])"));
+  p.Set(54, int32_t{-1});
+  return {200, std::move(p)};
+}
+
+// The odd side's stakes given back to eight bettors (the covering turn's refund).
+EventData XocDiaRefund() {
+  ParameterTable p;
+  std::vector<int32_t> ids;
+  for (int32_t i = 1; i < 9; ++i) ids.push_back(2000 + i);
+  p.Set(31, uint8_t{5});
+  p.Set(8, ids);
+  p.Set(41, std::vector<int64_t>(8, 1000));
+  p.Set(11, std::vector<int64_t>(8, 100000));
+  return {200, std::move(p)};
+}
+
+// One frame of a Xoc Dia table mid-pay-out: nine seats, 300 chips on the six piles, 40 of them
+// in flight (every 18 frames, outside the timing, 40 more bets land, reusing the pooled chips),
+// the clock running and the pay-out routine with its money effects; the piles are refilled and
+// the bowl opened again every 480 frames, and every 120 frames the odd pile is refunded to eight
+// bettors, its chips and green amounts in flight (both outside the timing).
+template <class Board, core::EnumGameId kGame>
+void BM_XocDiaPayoutFrame(benchmark::State& state) {
+  Table<Board> t(
+      [](platform::engine::Resources& r) {
+        games::bettables::RegisterXocDiaTemplates(r);
+        table::RegisterChipPrefabTemplates(r);
+      },
+      XocDiaJoin(kGame));
+  Board* board = t.board;
+  auto fill = [&] {
+    // 100 on each big spot and 25 on each side spot.
+    for (int k = 0; k < 300; ++k) {
+      const auto spot = static_cast<uint8_t>(k < 200 ? 4 + k % 2 : 6 + k % 4);
+      board->DatCuaXocDia(XocDiaBet(2001 + k % 8, spot));
+    }
+    t.tw.Step(0.5);
+    board->MoBat(XocDiaOpening());
+  };
+  fill();
+  t.tw.Step(2.5);  // collected and paid: the pay-out is laid and settles next
+  int frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    if (frame % 480 == 0) {
+      state.PauseTiming();
+      fill();
+      state.ResumeTiming();
+    } else if (frame % 120 == 60) {
+      state.PauseTiming();
+      board->BanCua(XocDiaRefund());
+      state.ResumeTiming();
+    } else if (frame % 18 == 0) {
+      state.PauseTiming();
+      for (int k = 0; k < 40; ++k) {
+        board->DatCuaXocDia(XocDiaBet(2001 + k % 8, static_cast<uint8_t>(4 + k % 6)));
+      }
+      state.ResumeTiming();
+    }
+    t.tw.StepFrames(1);
+  }
+  state.counters["chips"] = static_cast<double>(board->ListChipCuoc->children().size());
+}
+BENCHMARK_TEMPLATE(BM_XocDiaPayoutFrame, games::bettables::Game_XocDia, core::EnumGameId::GXocDia)
+    ->Name("BM_XocDiaPayoutFrame")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_XocDiaPayoutFrame, games::bettables::Game_XocDiaKen,
+                   core::EnumGameId::GKenXocDia)
+    ->Name("BM_XocDiaKenPayoutFrame")
+    ->Unit(benchmark::kMicrosecond);
+
 
 // --- Xi Dach ---
 

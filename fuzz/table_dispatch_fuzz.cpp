@@ -37,6 +37,7 @@
 #include "games/poker/poker_templates.h"
 #include "games/tienlen/ban_choi_sam.h"
 #include "games/tienlen/ban_choi_tlmn.h"
+#include "lobby/taixiu/panel_game_tai_xiu.h"
 #include "lobby/shell/lobby_setup.h"
 #include "lobby/shell/panel_controller.h"
 #include "lobby/shell/panel_global_controller.h"
@@ -484,6 +485,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   table::RegisterTimerTemplates(resources);
   for (const Board& b : kBoards) b.add(resources);
   games::mini::RegisterVQMMTemplates(resources);
+  lobby::RegisterTaiXiuTemplates(resources);  // the dice panel takes 143 to 161 in the lobby
   world->set_scene_load_frames(1);
   world->LoadSceneAsync(std::string(net::kSceneMain));
   world.StepFrames(3);

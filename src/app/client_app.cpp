@@ -35,6 +35,7 @@
 #include "lobby/shell/lobby_setup.h"
 #include "lobby/shell/panel_controller.h"
 #include "lobby/shell/panel_global_controller.h"
+#include "lobby/taixiu/panel_game_tai_xiu.h"
 #include "net/connection_hooks.h"
 #include "net/dispatch/dispatch_targets.h"
 #include "net/network_controller.h"
@@ -326,6 +327,7 @@ void ClientApp::RegisterTemplates() {
   xidach::RegisterXiDachTemplates(resources);
   games::chan::RegisterChanTemplates(resources);
   games::mini::RegisterVQMMTemplates(resources);
+  lobby::RegisterTaiXiuTemplates(resources);
   platform::ui::LoadSpriteSizeFile(resources, (AssetsFolder() / "sprites").string());
   // The rules of each game, read again each time the rules popup opens.
   resources.LoadTextFile("LuatChoi", AssetsFolder() / "rules.json");

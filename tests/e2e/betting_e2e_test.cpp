@@ -64,5 +64,69 @@ TEST_F(LiengHandTest, AnAnteThreePassesAQuickBetAndTheShowdown) {
   EXPECT_EQ(CountRequests("game", 48), 1);
 }
 
+class XocDiaStory : public EndToEndTest {
+ protected:
+  std::vector<std::string> Scenarios() const override {
+    return {"tools/testserver/scenarios/xoc_dia.json", "tools/testserver/scenarios/demo.json"};
+  }
+};
+
+TEST_F(XocDiaStory, AGuestIsRefusedAsBankerBetsDoublesTakesBackIsPaidStoodUpAndLeaves) {
+  constexpr int kDangKyLamCai = 56, kDatCua = 59, kDatLai = 67, kGapDoi = 68;
+  const ClientRun run = RunClient("tools/testserver/scenarios/xoc_dia.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  EXPECT_EQ(CountRequests("game", kDaVaoBan), 1);
+  EXPECT_EQ(CountRequests("game", kDangKyLamCai), 1);
+  EXPECT_TRUE(run.Traced("trace toast Bạn cần tối thiểu 500,000 Xu để được làm cái")) << run.out;
+  // Chip 2 on even, then odd: twice the bet and the spot's byte.
+  const auto bets = GameParams(kDatCua);
+  ASSERT_EQ(bets.size(), 2u);
+  EXPECT_EQ(bets[0]["35"], nlohmann::json({{"i64", "2000"}}));
+  EXPECT_EQ(bets[0]["24"], nlohmann::json({{"u8", 4}}));
+  EXPECT_EQ(bets[1]["24"], nlohmann::json({{"u8", 5}}));
+  EXPECT_EQ(CountRequests("game", kGapDoi), 1);
+  EXPECT_EQ(CountRequests("game", kDatLai), 1);
+  EXPECT_TRUE(run.Traced("trace banner Bạn đã hết tiền chơi, bạn đang xem bàn này")) << run.out;
+}
+
+TEST_F(XocDiaStory, TheHouseBankerKindRestoresAJoinDuringBettingAndRefusesItsSides) {
+  const ClientRun run = RunClient("tools/testserver/scenarios/xoc_dia_ken.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  const auto bets = GameParams(59);
+  ASSERT_EQ(bets.size(), 2u);
+  EXPECT_EQ(bets[0]["24"], nlohmann::json({{"u8", 6}}));
+  EXPECT_EQ(bets[1]["35"], nlohmann::json({{"i64", "1000"}}));
+}
+
+class XocDiaCoverStory : public EndToEndTest {
+ protected:
+  std::vector<std::string> Scenarios() const override {
+    return {"tools/testserver/scenarios/xoc_dia_cover.json", "tools/testserver/scenarios/demo.json"};
+  }
+};
+
+TEST_F(XocDiaCoverStory, TheGuestSellsOddCoversAllThenBuysEvenAndNamesStayLiteral) {
+  constexpr int kBanCua = 57, kMuaCua = 58;
+  const ClientRun run = RunClient("tools/testserver/scenarios/xoc_dia_cover.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  // Sell odd, then cover all: the side's byte each time; one purchase.
+  const auto choices = GameParams(kBanCua);
+  ASSERT_EQ(choices.size(), 2u);
+  EXPECT_EQ(choices[0]["31"], nlohmann::json({{"u8", 5}}));
+  EXPECT_EQ(choices[1]["31"], nlohmann::json({{"u8", 11}}));
+  EXPECT_EQ(CountRequests("game", kMuaCua), 1);
+  EXPECT_TRUE(run.Traced("trace toast Nhà cái đuổi cửa Lẻ")) << run.out;
+  EXPECT_TRUE(run.Traced("trace toast Nhà cái bán cửa Chẵn")) << run.out;
+  // The buyer's name reaches the toast as written: its brackets are escaped, not applied.
+  EXPECT_TRUE(run.Traced("trace toast [[]b]Mua đã mua cửa chẵn")) << run.out;
+  EXPECT_FALSE(run.Traced("trace toast 3009")) << run.out;
+}
+
+TEST_F(XocDiaCoverStory, TheHouseCoversEvenBettorByBettor) {
+  const ClientRun run = RunClient("tools/testserver/scenarios/xoc_dia_cover_ken.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  EXPECT_EQ(CountRequests("game", 59), 1);
+}
+
 }  // namespace
 }  // namespace e2e

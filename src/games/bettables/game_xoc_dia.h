@@ -74,6 +74,7 @@ class Game_XocDia : public table::BanChoi_Chung {
   std::array<Ref<Object>, 4> btnCuocx;
   std::array<Ref<Label>, 4> lblTiencuoc;
   Ref<Object> btnDKLamCai, btnGapDoi, btnDatlai, btnCanTat, btnBanChan, btnBanLe, btnMuaCua;
+  Ref<Label> lblMuacua;
   Ref<Object> btnMoiChoi, btnNgoiXuong;
   Ref<Object> ListChipCuoc;
   std::array<Ref<platform::ui::Sprite>, 4> sprdongxu;
@@ -134,6 +135,10 @@ class Game_XocDia : public table::BanChoi_Chung {
   void ClicKNgoiXuong();
   void CliCkMoiChoi();
   void ClickXemDsNcTrongBan();
+  void ClickBanChan();
+  void ClickBanLe();
+  void ClickCanTat();
+  void ClickMuaCua();
 
   // --- Server messages ---
   using BanChoi_Chung::DatCuaXocDia;
@@ -154,6 +159,25 @@ class Game_XocDia : public table::BanChoi_Chung {
   void GapDoiDatCuoc(const table::EventData& e) override;
   void GapDoiDatCuoc(const table::OperationResponse& r) override;
   void MoBat(const table::EventData& e) override;
+  using BanChoi_Chung::BanCua;
+  void CaiCanCuaEvent(const table::EventData& e) override;
+  void CaiCanCua(const table::OperationResponse& r) override;
+  void BanCua(const table::OperationResponse& r) override;
+  void BanCua(const table::EventData& e) override;
+  void MuaCua(const table::EventData& e) override;
+  void CaiCanCuaXocDia(const table::EventData& e) override;
+
+  // The stakes of one side given back, bettor by bettor (parallel arrays of one length).
+  struct TraLaiCua {
+    std::vector<int32_t> ids;
+    std::vector<int64_t> gold, refund;
+    int64_t side = -1;
+    std::vector<int64_t> stake_after;  // the house's per-bettor covering only
+    std::vector<bool> new_chip;        // the house's per-bettor covering only
+  };
+  platform::engine::Routine TraLaiTienCua(TraLaiCua tra);
+  platform::engine::Routine TraLaiTienTheoNguoi(TraLaiCua tra);
+  static int32_t NgauNhienTuMotDenBon();
 
   // The opening's values, read whole.
   struct KetQuaMoBat {
@@ -189,6 +213,11 @@ class Game_XocDia : public table::BanChoi_Chung {
   // The other points of players without a seat, by kind.
   Vec3 DiemNguoiMua() const { return LaKen() ? Vec3{580, 180, 0} : kDiemKhongGhe; }
   Vec3 DiemNguoiThang() const { return LaKen() ? Vec3{200, -200, 0} : kDiemKhongGhe; }
+  // Where refunded chips of a bettor without a seat go.
+  Vec3 DiemTraLaiCua() const { return LaKen() ? Vec3{200, -200, 0} : kDiemKhongGhe; }
+  void AnNutChonCua();
+  void BatDauCanCua(int32_t seconds);
+  void HienTienTraLai(const TraLaiCua& tra);
 };
 
 class Game_XocDiaKen : public Game_XocDia {

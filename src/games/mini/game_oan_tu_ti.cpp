@@ -39,14 +39,16 @@ std::optional<T> Doc(const ParameterTable& p, uint8_t key, HanhDong tag) {
   return net::detail::Read<T>(p, key, static_cast<int32_t>(tag));
 }
 
-// The seat arrays of the two layouts: stake panel, hand marker and the marker's turn.
+// The seat arrays of the two layouts: stake panel, hand marker and the marker's turn. The hand
+// marker stands beside the avatar, towards the middle of the table and above the stake panel of
+// a side seat, so that the avatar and the balance stay readable while it shows.
 constexpr std::array<platform::engine::Vec3, 2> kBangCuoc2{{{0, 110, 0}, {0, -110, 0}}};
-constexpr std::array<platform::engine::Vec3, 2> kKetQua2{{{35, -22, 0}, {35, -22, 0}}};
+constexpr std::array<platform::engine::Vec3, 2> kKetQua2{{{120, 35, 0}, {120, 35, 0}}};
 constexpr std::array<platform::engine::Vec3, 2> kGocXoay2{{{0, 180, 30}, {0, 180, 30}}};
 constexpr std::array<platform::engine::Vec3, 5> kBangCuoc5{
     {{0, 110, 0}, {200, -30, 0}, {135, -70, 0}, {-135, -70, 0}, {-200, -30, 0}}};
 constexpr std::array<platform::engine::Vec3, 5> kKetQua5{
-    {{55, -30, 0}, {55, -30, 0}, {55, -30, 0}, {-55, -30, 0}, {-55, -30, 0}}};
+    {{120, 35, 0}, {120, 35, 0}, {120, 35, 0}, {-120, 35, 0}, {-120, 35, 0}}};
 constexpr std::array<platform::engine::Vec3, 5> kGocXoay5{
     {{0, 180, 30}, {0, 180, 30}, {0, 180, 30}, {0, 0, 30}, {0, 0, 30}}};
 

@@ -315,6 +315,9 @@ void BuildTaiXiuButton(platform::engine::TemplateBuilder& b, Object& button,
   b.Wire(&nut.sprKetQuaTaiXiu, Under(at, "sprKetQuaTaiXiu"));
   b.Wire(&nut.lblSoTienThayDoiTaiXiu, Under(at, "lblSoTienThayDoiTaiXiu"));
   b.Wire(&nut.panel, at);
+  // The resting limits: the screen's right and top edges, seen from the button's parent.
+  Node(button, "Anchor", {638, 330, 0});
+  b.Wire(&nut.Anchor, Under(at, "Anchor"));
   button.SetActive(false);
 }
 

@@ -1,11 +1,15 @@
 #include "lobby/notices/nut_tai_xiu.h"
 
+#include <algorithm>
+
 #include "core/tool_format.h"
+#include "core/ui/tool_effect.h"
 #include "lobby/notices/notice_rules.h"
 #include "lobby/shell/panel_controller.h"
 #include "lobby/shell/panel_menu.h"
 #include "lobby/shell/ref_util.h"
 #include "platform/engine/world.h"
+#include "platform/ui/drag_drop.h"
 
 namespace lobby {
 namespace {
@@ -150,6 +154,27 @@ void NutTaiXiu::OnDrag(const platform::ui::PointerEvent& event) {
   object().set_local_position(at);
 }
 
-void NutTaiXiu::OnDragEnd(const platform::ui::PointerEvent&) { LamMoNutTaiXiu(false); }
+void NutTaiXiu::Awake() {
+  if (!Anchor) return;
+  GioiHanX = Anchor->local_position().x - 80;
+  GioiHanY = Anchor->local_position().y - 80;
+}
+
+platform::engine::Vec3 NutTaiXiu::ViTriDat(platform::engine::Vec3 at) const {
+  const float limit_y = std::max(GioiHanY, 0.0f);
+  return {at.x < 0 ? -GioiHanX : GioiHanX, std::clamp(at.y, -limit_y, limit_y), at.z};
+}
+
+void NutTaiXiu::OnDragEnd(const platform::ui::PointerEvent& event) {
+  // Dropped anywhere but on a drop container, the button settles at the side. Let go where
+  // nothing lies under the finger (off the screen) it settles too, so that it is never lost.
+  const bool container =
+      event.over && event.over->GetComponent<platform::ui::DragDropContainer>() != nullptr;
+  if (!container) {
+    core::Tool_Effect::Move_ObNotFrom(object(), ViTriDat(object().local_position()), kThoiGianDat,
+                                      nullptr);
+  }
+  LamMoNutTaiXiu(false);
+}
 
 }  // namespace lobby

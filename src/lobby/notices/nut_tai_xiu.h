@@ -3,7 +3,8 @@
 // The floating dice button over the lobby (the object "PanelDragTaiXiu"): it shows the shared
 // round's state (betting with its countdown, the banker balancing, the result) and the player's
 // last win or loss, which hides itself 5 s after it shows. The player drags it about (it fades
-// while dragged); a tap opens the dice game through the top bar.
+// while dragged); let go, it settles on the nearer side edge within the limits `Anchor` marks. A
+// tap opens the dice game through the top bar.
 
 #include <cstdint>
 
@@ -33,6 +34,10 @@ class NutTaiXiu : public platform::engine::Component, public platform::ui::Point
   Ref<platform::ui::Sprite> sprKetQuaTaiXiu;
   Ref<platform::ui::Label> lblSoTienThayDoiTaiXiu;
   Ref<platform::ui::Panel> panel;  // the button's own widget panel
+  // Its local position gives the resting limits: x and y of it less 80.
+  Ref<platform::engine::Object> Anchor;
+  float GioiHanX = 0, GioiHanY = 0;
+  static constexpr float kThoiGianDat = 0.2f;
   bool DangDemNguocTaiXiu = false;
   float ThoiGianConLaiTaiXiu = 0;
 
@@ -45,8 +50,11 @@ class NutTaiXiu : public platform::engine::Component, public platform::ui::Point
   void OnDragStart(const platform::ui::PointerEvent& event) override;
   void OnDrag(const platform::ui::PointerEvent& event) override;
   void OnDragEnd(const platform::ui::PointerEvent& event) override;
+  // Where a drop at `at` settles: x at the nearer limit, y held within the limits.
+  platform::engine::Vec3 ViTriDat(platform::engine::Vec3 at) const;
 
  protected:
+  void Awake() override;
   void Update() override;
 };
 

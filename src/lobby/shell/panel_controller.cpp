@@ -153,6 +153,7 @@ void Panel_Controller::Awake() {
 
   LopLuuTruChung& session = LopLuuTruChung::getInst();
   session.SetAva(core::UserInfor::getInst().LinkAnhDaiDien);
+  TaoPanelTaiXiu();
   HienNutTaiXiu();
   SetDemNguocTaiXiu(session.trangthaitaixiu, session.timetaixiu, session.ketquataixiu);
   HienCacThongBao();
@@ -673,6 +674,18 @@ void Panel_Controller::ThongBaoNapThe(int32_t thong_bao, int64_t menh_gia, int32
 void Panel_Controller::ClickDocThu() {
   net::SendData::MPause();
   HienCacThongBao();
+}
+
+void Panel_Controller::TaoPanelTaiXiu() {
+  // The dice panel lives with the lobby, hidden until an opening reply shows it; it is built by
+  // its template's name so that a client without it still runs (an opening then says so).
+  constexpr std::string_view kPanel = "Panel_GameTaiXiu";
+  if (panelTaiXiu_ || !Camera || !world().resources().HasTemplate(kPanel)) return;
+  Object* panel = core::Tool::TaoDoiTuong(kPanel, Camera.get(), {}, {});
+  if (!panel) return;
+  panel->set_layer(0);
+  panel->SetActive(false);
+  panelTaiXiu_ = Ref<Object>(*panel);
 }
 
 void Panel_Controller::HienNutTaiXiu() {

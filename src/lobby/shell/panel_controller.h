@@ -266,6 +266,7 @@ class Panel_Controller : public platform::engine::Component,
   void ClickDocThu();
   // Shows the dice button when the player's settings want it.
   void HienNutTaiXiu();
+  void TaoPanelTaiXiu();
   void LamMoNutTaiXiu(bool faded);
   void AnTienTaiXiu();
 

@@ -256,7 +256,10 @@ void Panel_Menu::ClickNhanThuong() {
   if (PanelShop* shop = PanelShop::Instance()) shop->MoLichSu();
 }
 
-void Panel_Menu::ClickMoTaiXiu() { net::SendData::MoTaiXiu(); }
+void Panel_Menu::ClickMoTaiXiu() {
+  detail::AwaitReply(net::HanhDong::MoTaiXiu);
+  net::SendData::MoTaiXiu();
+}
 
 void Panel_Menu::ClickHoTro() { MoHoTro(); }
 

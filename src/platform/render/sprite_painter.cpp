@@ -777,8 +777,8 @@ bool PaintHandArt(SDL_Surface* s, Fonts& fonts, std::string_view name) {
 bool PaintTableArt(SDL_Surface* s, Fonts& fonts, std::string_view name) {
   const float w = static_cast<float>(s->w);
   const float h = static_cast<float>(s->h);
-  // The left half with the dealer's place ("bg-ban-dealer", the dealer tables') is the same felt.
-  if (name == "bg-ban" || name == "bg-ban-dealer" || name == "bg-ban-phai") {
+  if (name == "bg-ban" || name == "bg-ban-phai" || name == "bg-ban-dealer") {
+    // The dealer tables' left half is the same table; the dealer figure sits on it.
     PaintTableHalf(s, name == "bg-ban-phai");
   } else if (name == "muiten") {
     PaintArrow(s, false);
@@ -835,6 +835,17 @@ bool PaintTableArt(SDL_Surface* s, Fonts& fonts, std::string_view name) {
     const Rgba face = name == "icon_xu1" ? Rgba{240, 240, 235, 255} : Rgba{200, 36, 40, 255};
     FillDisc(s, w / 2, h / 2, r, Shade(face, 0.6f));
     FillDisc(s, w / 2, h / 2, r * 0.86f, face);
+  } else if (name == "dia-xoc-dia" || name == "bat-xoc-dia") {
+    // The dice tables' plate (white with a gold rim) and the bowl over it (lacquered red).
+    const float r = std::min(w, h) / 2;
+    const bool bowl = name == "bat-xoc-dia";
+    const Rgba face = bowl ? Rgba{150, 30, 34, 255} : Rgba{236, 232, 222, 255};
+    FillDisc(s, w / 2, h / 2, r, {200, 160, 70, 255});
+    FillDisc(s, w / 2, h / 2, r * 0.9f, face);
+    if (bowl) {
+      FillDisc(s, w / 2, h / 2, r * 0.35f, {200, 160, 70, 255});
+      FillDisc(s, w * 0.4f, h * 0.36f, r * 0.14f, {230, 120, 110, 200});
+    }
   } else if (name == "icon_Xiu") {
     // The history's even result (white) and odd result (red).
     PaintGlyphDisc(s, fonts, "C", {30, 30, 30, 255}, {240, 240, 235, 255});

@@ -2,6 +2,8 @@
 // dispatcher): the join restore, seats, the round, bets, take-backs, doubles and the pay-out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
+#include "table/effects/dong_ho_dem_nguoc.h"
 #include "table/layout_check.h"
 #include "table/table_fixture.h"
 
@@ -339,6 +342,223 @@ TEST_F(XocDiaTest, NothingCoversASeatWhileBettingOrAtTheResult) {
   tw.Step(5);
   auto result = check();
   EXPECT_TRUE(result.empty()) << table::testing::LayoutCheck::Report(result);
+}
+
+}  // namespace
+}  // namespace games::bettables
+
+namespace games::bettables {
+namespace {
+
+using table::testing::Cmd;
+
+constexpr uint8_t kIds = 8, kGold = 11, kFlags = 12, kRefund = 41, kMayBuy = 50;
+
+TEST_F(XocDiaTest, TheCoveringTurnOffersTheBankerThreeChoicesAndOnlyCoverAllStopsTheClock) {
+  struct Case {
+    void (Game_XocDia::*click)();
+    uint8_t side;
+    bool clock_runs;
+  };
+  for (const Case& c : {Case{&Game_XocDia::ClickBanChan, 4, true},
+                        Case{&Game_XocDia::ClickBanLe, 5, true},
+                        Case{&Game_XocDia::ClickCanTat, 11, false}}) {
+    SCOPED_TRACE(int(c.side));
+    JoinXd(3);
+    OpenBetting();
+    Game_XocDia& t = xd();
+    Event(HanhDong::CaiCanCua, Keys({{Key(K::ThoiGianLuotChoi), int32_t{10}}}));
+    EXPECT_EQ(toasts->shown.back(), platform::ui::Localize("caicancua"));
+    EXPECT_FALSE(Shown(t.btnDatlai));
+    EXPECT_FALSE(Shown(t.btnBanChan));
+    EXPECT_TRUE(Shown(t.btnCuocx[0])) << "the chip buttons are left as they are";
+    Respond(HanhDong::CaiCanCua, Keys({{Key(K::ThoiGianLuotChoi), int32_t{9}}}));
+    EXPECT_TRUE(Shown(t.btnBanChan) && Shown(t.btnBanLe) && Shown(t.btnCanTat));
+    EXPECT_TRUE(Shown(t.donghoDemNgc));
+    (t.*c.click)();
+    EXPECT_FALSE(Shown(t.btnBanChan) || Shown(t.btnBanLe) || Shown(t.btnCanTat));
+    EXPECT_EQ(Shown(t.donghoDemNgc), c.clock_runs);
+    auto sent = LastSent(Cmd(HanhDong::BanCua));
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->parameters.Get<uint8_t>(Key(K::CuaBanCanCua)), c.side);
+  }
+}
+
+TEST_F(XocDiaTest, ASaleIsOfferedOnlyToThoseWhoMayBuyAndEveryPurchaseTakesTheOfferAway) {
+  JoinXd(3);
+  OpenBetting();
+  Game_XocDia& t = xd();
+  Respond(HanhDong::BanCua, Keys({{Key(K::CuaBanCanCua), uint8_t{5}}, {kMayBuy, int32_t{0}}}));
+  EXPECT_EQ(toasts->shown.back(), "Nhà cái bán cửa Lẻ");
+  EXPECT_FALSE(Shown(t.btnMuaCua));
+  EXPECT_TRUE(Shown(t.btnCuocx[3]));
+  Respond(HanhDong::BanCua, Keys({{Key(K::CuaBanCanCua), uint8_t{4}}, {kMayBuy, int32_t{1}}}));
+  EXPECT_EQ(toasts->shown.back(), "Nhà cái bán cửa Chẵn");
+  EXPECT_TRUE(Shown(t.btnMuaCua));
+  EXPECT_EQ(t.lblMuacua->text(), "Mua cửa chẵn");
+  for (auto& chip : t.btnCuocx) EXPECT_FALSE(Shown(chip));
+
+  // Somebody off screen buys it: no announcement, no mark, but the offer goes.
+  const size_t toasts_before = toasts->shown.size();
+  Event(HanhDong::MuaCua, Keys({{Key(K::IDNguoiMuaCua), int32_t{777}}, {Key(K::CuaBanCanCua), uint8_t{4}}}));
+  EXPECT_FALSE(Shown(t.btnMuaCua));
+  EXPECT_EQ(toasts->shown.size(), toasts_before);
+
+  // A seated buyer is named as written (markup in the name is not applied) and marked.
+  Respond(HanhDong::BanCua, Keys({{Key(K::CuaBanCanCua), uint8_t{5}}, {kMayBuy, int32_t{1}}}));
+  t.ClickMuaCua();
+  EXPECT_FALSE(Shown(t.btnMuaCua));
+  EXPECT_EQ(CountSent(Cmd(HanhDong::MuaCua)), 1);
+  t.Ghe(202)->TenHienThi = "[b]Mua";
+  Event(HanhDong::MuaCua, Keys({{Key(K::IDNguoiMuaCua), int32_t{202}}, {Key(K::CuaBanCanCua), uint8_t{5}}}));
+  EXPECT_EQ(toasts->shown.back(), platform::ui::LocalizeFormat("nguoichoimuacuale", {"[[]b]Mua"}));
+  EXPECT_TRUE(Shown(t.Ghe(202)->iconOwner));
+  // A sale of no side offers nothing.
+  Respond(HanhDong::BanCua, Keys({{Key(K::CuaBanCanCua), uint8_t{9}}, {kMayBuy, int32_t{1}}}));
+  EXPECT_FALSE(Shown(t.btnMuaCua));
+}
+
+// The refund of a side: over every pile to 120 placements and 0 to 12 bettors, each shown chip
+// flies to exactly one bettor, in order, shares of ceil(shown / n) and the last taking the rest;
+// chips past the pile and piles refunded to nobody stay where they are.
+TEST_F(XocDiaTest, EveryRefundedChipGoesToOneBettorInOrderAndNothingPastThePile) {
+  JoinXd(9);
+  OpenBetting();
+  Game_XocDia& t = xd();
+  table::ChipCuaDat& le = t.ChipCua[1];
+  const platform::engine::Vec3 away{9999, 9999, 0};
+  for (int32_t c = 0; c <= 120; ++c) {
+    for (int32_t n = 0; n <= 12; ++n) {
+      SCOPED_TRACE(testing::Message() << "placed " << c << ", bettors " << n);
+      le.XoaChip();
+      for (int32_t k = 0; k < c; ++k) le.LayChip(t.ListChipCuoc.get());
+      for (auto& chip : le.DanhSach) chip->set_local_position(away);
+      std::vector<int32_t> ids;
+      std::vector<platform::engine::Vec3> to;
+      for (int32_t k = 0; k < n; ++k) {
+        // The first nine are seated (the user last), the rest have no seat on screen.
+        ids.push_back(k < 8 ? 201 + k : k == 8 ? kUser : 900 + k);
+        to.push_back(t.DiemNguoi(ids.back(), Game_XocDia::kDiemKhongGhe));
+      }
+      Event(HanhDong::BanCua, Keys({{Key(K::CuaBanCanCua), uint8_t{5}},
+                                    {kIds, ids},
+                                    {kRefund, std::vector<int64_t>(static_cast<size_t>(n), 1000)},
+                                    {kGold, std::vector<int64_t>(static_cast<size_t>(n), 5000)}}));
+      tw.Step(0.55);
+      const int32_t shown = std::min(c, 100);
+      const int32_t share = n == 0 ? 0 : (shown + n - 1) / n;
+      for (size_t j = 0; j < le.DanhSach.size(); ++j) {
+        const auto at = le.DanhSach[j]->local_position();
+        const int32_t i = static_cast<int32_t>(j);
+        if (n == 0 || i >= shown) {
+          EXPECT_EQ(at, away) << "chip " << j;
+          continue;
+        }
+        EXPECT_EQ(at, to[static_cast<size_t>(std::min(i / share, n - 1))]) << "chip " << j;
+        EXPECT_FALSE(le.DanhSach[j]->active_self());
+      }
+      ASSERT_EQ(le.DemChip, 0);
+    }
+  }
+  // The refunds show in green on the seats, then the balances follow.
+  tw.Step(1);
+  EXPECT_EQ(t.Ghe(201)->Gold, 5000);
+  EXPECT_EQ(Total(1), "0");
+}
+
+// The house's per-bettor covering against a naive count of the pile: a bettor whose chip is new
+// sees one chip come and one go (the pile stays), any other takes the top chip (the pile shrinks,
+// never below empty).
+TEST_F(XocDiaTest, TheHouseCoveringLeavesThePileTheNaiveCountGives) {
+  JoinXd(3, {}, EnumGameId::GKenXocDia);
+  Game_XocDia& t = xd();
+  table::ChipCuaDat& chan = t.ChipCua[0];
+  std::mt19937 random(7);
+  for (int trial = 0; trial < 300; ++trial) {
+    chan.XoaChip();
+    const int32_t start = static_cast<int32_t>(random() % 110);
+    for (int32_t k = 0; k < start; ++k) chan.LayChip(t.ListChipCuoc.get());
+    const size_t n = random() % 13;
+    std::vector<bool> flags;
+    std::vector<int32_t> ids;
+    for (size_t k = 0; k < n; ++k) {
+      flags.push_back(random() % 2 == 0);
+      ids.push_back(k % 2 == 0 ? 201 : 950);
+    }
+    int32_t count = start, m = 0;
+    for (bool flag : flags) {
+      if (flag) {
+        ++count;
+        ++m;
+      } else if (std::min(count, 100) >= 1) {
+        --count;
+      }
+    }
+    count = std::max(count - m, 0);
+    Event(HanhDong::CanCuaXocDia,
+          Keys({{Key(K::IdNguoiLamCai), int32_t{-1}}, {Key(K::CuaBanCanCua), uint8_t{4}},
+                {kIds, ids}, {kFlags, flags},
+                {kRefund, std::vector<int64_t>(n, 100)}, {kGold, std::vector<int64_t>(n, 900)},
+                {Key(K::MangGoldNCDatCua), std::vector<int64_t>(n, 0)},
+                {Key(K::MangGoldDatCua), int64_t{1000}}}));
+    ASSERT_EQ(std::min(chan.DemChip, 100), std::min(count, 100))
+        << "trial " << trial << " from " << start;
+  }
+}
+
+TEST_F(XocDiaTest, TheHouseCoveringSetsTheUsersStakeTheSideTotalAndTheDimming) {
+  JoinXd(3, {}, EnumGameId::GKenXocDia);
+  Game_XocDia& t = xd();
+  auto cover = [&](int32_t banker, uint8_t side, platform::messaging::Value total) {
+    Event(HanhDong::CanCuaXocDia,
+          Keys({{Key(K::IdNguoiLamCai), banker}, {Key(K::CuaBanCanCua), side},
+                {kIds, std::vector<int32_t>{kUser, 201}}, {kFlags, std::vector<bool>{false, true}},
+                {kRefund, std::vector<int64_t>{500, 0}}, {kGold, std::vector<int64_t>{99500, 7000}},
+                {Key(K::MangGoldNCDatCua), std::vector<int64_t>{1500, 2000}},
+                {Key(K::MangGoldDatCua), std::move(total)}}));
+  };
+  cover(201, 5, int64_t{3500});
+  EXPECT_FLOAT_EQ(t.panelCuaVi->alpha(), 1.f);
+  EXPECT_EQ(t.Cuas[1].lblTienDat->text(), Money(1500));
+  EXPECT_EQ(Total(1), Money(3500));
+  EXPECT_EQ(t.Cuas[0].lblTienDat->text(), "0");
+  // A total sent as an array is of another type: the label stays; a side spot has no own label.
+  cover(-1, 4, std::vector<int64_t>{1, 2});
+  EXPECT_FLOAT_EQ(t.panelCuaVi->alpha(), 0.5f);
+  EXPECT_EQ(Total(0), "0");
+  EXPECT_EQ(t.Cuas[0].lblTienDat->text(), Money(1500));
+  cover(-1, 7, int64_t{100});
+  EXPECT_EQ(t.Cuas[3].lblTienDat->text(), "0");
+  tw.Step(2.6);
+  EXPECT_EQ(core::UserInfor::getInst().SoTien, 99500);
+  // The plain kind keeps the base's empty handler.
+  JoinXd(3);
+  cover(201, 4, int64_t{3500});
+  EXPECT_EQ(Total(0), "0");
+}
+
+TEST_F(XocDiaTest, RefundsWithNobodyUnequalArraysOrPastThePileLetTheRoundGoOn) {
+  JoinXd(3, {}, EnumGameId::GKenXocDia);
+  OpenBetting();
+  Game_XocDia& t = xd();
+  BetEvent(201, Cua::Le, 1000, 1000);
+  Event(HanhDong::BanCua, Keys({{Key(K::CuaBanCanCua), uint8_t{5}}}));
+  Event(HanhDong::BanCua, Keys({{Key(K::CuaBanCanCua), uint8_t{5}},
+                                {kIds, std::vector<int32_t>{201, 202, 203}},
+                                {kRefund, std::vector<int64_t>{1000}},
+                                {kGold, std::vector<int64_t>{9000, 8000}}}));
+  // Nobody's flag on an empty pile: nothing to take, the count stays at zero.
+  Event(HanhDong::CanCuaXocDia,
+        Keys({{Key(K::CuaBanCanCua), uint8_t{4}}, {kIds, std::vector<int32_t>{201, 202}},
+              {kFlags, std::vector<bool>{false, false, true}},
+              {kRefund, std::vector<int64_t>{1, 2}}, {kGold, std::vector<int64_t>{9000, 8000}},
+              {Key(K::MangGoldNCDatCua), std::vector<int64_t>{0}}}));
+  EXPECT_EQ(t.ChipCua[0].DemChip, 0);
+  tw.Step(5);
+  EXPECT_EQ(t.Ghe(201)->Gold, 9000);
+  Event(HanhDong::MoBat, Keys({{44, std::vector<uint8_t>{4, 10}}}));
+  tw.Step(8);
+  EXPECT_EQ(t.LichSu.model.SoVanChan, 1);
 }
 
 }  // namespace

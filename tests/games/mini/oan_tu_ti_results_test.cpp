@@ -8,6 +8,7 @@
 #include "platform/audio/audio.h"
 #include "games/mini/oan_tu_ti_fixture.h"
 #include "table/effects/quan_ly_hieu_ung_ban.h"
+#include "table/layout_check.h"
 
 namespace games::mini::testing {
 namespace {
@@ -133,6 +134,30 @@ TEST_F(OanTuTiResultsTest, TheSettlementStopsTheRevealAndSetsAmountsSweepsAndBal
   tw.Step(3);
   EXPECT_EQ(Hand(*of(300)), "");
   EXPECT_EQ(ott().lblSoThang->text(), "0");
+}
+
+// Nothing of the table covers a seat's avatar, name or balance when the round starts and at its
+// settlement (the banners and amounts in flight aside).
+TEST_F(OanTuTiResultsTest, NothingCoversASeatAtTheStartAndTheSettlement) {
+  Round();
+  auto check = [&] {
+    return table::testing::LayoutCheck(tw.world(), {&ott().object(), &hud().object()}).Overlaps();
+  };
+  const auto at_start = check();
+  EXPECT_TRUE(at_start.empty()) << table::testing::LayoutCheck::Report(at_start);
+  ReplyNow(HanhDong::TinhKetQua,
+           Keys({{1, std::vector<int32_t>{kUser, 200, 300}},
+                 {2, std::vector<uint8_t>{2, 1, 1}},
+                 {3, std::vector<uint8_t>{0, B(R::Thang), B(R::Thang)}}}));
+  tw.Step(1);
+  EventNow(HanhDong::KetThucVanDau,
+           Keys({{1, std::vector<int32_t>{kUser, 200, 300}},
+                 {2, std::vector<uint8_t>{B(R::SapLang3Nguoi), B(R::Thua), B(R::Thua)}},
+                 {3, std::vector<int64_t>{10000, -2000, -8000}},
+                 {4, std::vector<int64_t>{110000, 98000, 92000}}}));
+  tw.Step(2);
+  const auto at_result = check();
+  EXPECT_TRUE(at_result.empty()) << table::testing::LayoutCheck::Report(at_result);
 }
 
 TEST_F(OanTuTiResultsTest, TheUsersSettlementSoundsALossForNothingWonAndAWinOtherwise) {

@@ -25,8 +25,8 @@ TEST_F(OanTuTiTest, JoinLaysOutTwoAndThreeSeatTablesAndOpensTheGate) {
     size_t layout_of_seat1;
   };
   const Case cases[] = {
-      {2, {35, -22, 0}, {0, 180, 30}, {0, -110, 0}, 2},
-      {3, {55, -30, 0}, {0, 180, 30}, {200, -30, 0}, 1},
+      {2, {120, 35, 0}, {0, 180, 30}, {0, -110, 0}, 2},
+      {3, {120, 35, 0}, {0, 180, 30}, {200, -30, 0}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seats);
