@@ -49,6 +49,7 @@
 #include "games/phom/ban_choi_phom.h"
 #include "games/poker/ban_choi_lieng.h"
 #include "games/poker/ban_choi_poker.h"
+#include "games/poker/ban_choi_xi_to.h"
 #include "games/poker/poker_templates.h"
 #include "games/tienlen/ban_choi_sam.h"
 #include "games/tienlen/ban_choi_tlmn.h"
@@ -433,9 +434,19 @@ BENCHMARK(BM_LiengTableFrame)->Unit(benchmark::kMicrosecond);
 
 // --- Poker ---
 
+// A 9-seat Poker table with every seat taken, mid-hand: chip stacks before each seat, three pots,
+// the flop flipping in again every 90 frames, the user's turn timer running and the slider open.
 void BM_PokerHandFrame(benchmark::State& state) {
+  const std::vector<int32_t> uids{kUser, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008};
   ParameterTable join = Join(false);
   join.Set(6, int32_t{9});
+  join.Set(8, uids);
+  join.Set(9, std::vector<std::string>{"A", "B", "C", "D", "E", "F", "G", "H", "I"});
+  join.Set(10, std::vector<std::string>{"1", "2", "3", "4", "5", "1", "2", "3", "4"});
+  join.Set(11, std::vector<int64_t>(9, 100000));
+  join.Set(12, std::vector<uint8_t>(9, 1));
+  join.Set(13, std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8});
+  join.Set(14, std::vector<int32_t>(9, 0));
   Table<games::poker::BanChoi_Poker> t(
       [](platform::engine::Resources& r) {
         games::poker::RegisterPokerTemplates(r);
@@ -444,8 +455,8 @@ void BM_PokerHandFrame(benchmark::State& state) {
       },
       join);
   ParameterTable start;
-  start.Set(1, kUids);
-  start.Set(2, std::vector<int64_t>{100000, 100000, 100000, 100000});
+  start.Set(1, uids);
+  start.Set(2, std::vector<int64_t>(9, 100000));
   t.board->Event_StartGame({200, start});
   t.board->Bet = 100;
   ParameterTable deal;
@@ -459,7 +470,7 @@ void BM_PokerHandFrame(benchmark::State& state) {
   deal.Set(7, int32_t{15});
   deal.Set(8, int64_t{200});
   deal.Set(16, std::vector<int32_t>{2, 3});
-  deal.Set(18, kUids);
+  deal.Set(18, uids);
   t.board->DatCuocResponse(OperationResponse{200, 0, "", deal});
   t.tw.Step(2);
   ParameterTable round;
@@ -472,10 +483,10 @@ void BM_PokerHandFrame(benchmark::State& state) {
   round.Set(13, int64_t{200});
   round.Set(15, std::vector<int32_t>{3, 17, 30, -1, -1});
   round.Set(16, std::vector<int32_t>{1, 3});
-  round.Set(17, std::vector<int64_t>{800});
+  round.Set(17, std::vector<int64_t>{1800, 600, 200});
   auto open_round = [&] {
     t.board->MangBaiTrenBan.fill(-1);
-    t.board->DatChipGhe(1, 200);
+    for (int32_t seat = 0; seat < 9; ++seat) t.board->DatChipGhe(seat, 200);
     t.board->Event_BatDauVongChoiMoi({200, round});
     t.tw.Step(2);
     t.board->clickBtnCuoc();
@@ -492,8 +503,81 @@ void BM_PokerHandFrame(benchmark::State& state) {
     t.tw.StepFrames(1);
   }
   state.counters["chips"] = static_cast<double>(t.board->ListChipCuoc->children().size());
+  state.counters["seats"] = static_cast<double>(t.board->CacGhe().size());
 }
 BENCHMARK(BM_PokerHandFrame)->Unit(benchmark::kMicrosecond);
+
+// A Xi To table of five mid-hand: every seat holding four cards and its fifth in flight (the
+// extra-card round again every 60 frames), the table clock and the choice clock running.
+void BM_XiToHandFrame(benchmark::State& state) {
+  const std::vector<int32_t> uids{kUser, 2001, 2002, 2003, 2004};
+  ParameterTable join = Join(false);
+  join.Set(6, int32_t{5});
+  join.Set(8, uids);
+  join.Set(9, std::vector<std::string>{"A", "B", "C", "D", "E"});
+  join.Set(10, std::vector<std::string>{"1", "2", "3", "4", "5"});
+  join.Set(11, std::vector<int64_t>(5, 100000));
+  join.Set(12, std::vector<uint8_t>(5, 1));
+  join.Set(13, std::vector<int32_t>{0, 1, 2, 3, 4});
+  join.Set(14, std::vector<int32_t>(5, 0));
+  Table<games::poker::BanChoi_XiTo> t(
+      [](platform::engine::Resources& r) {
+        games::poker::RegisterPokerTemplates(r);
+        table::RegisterChipPrefabTemplates(r);
+      },
+      join);
+  ParameterTable start;
+  start.Set(1, uids);
+  start.Set(2, std::vector<int64_t>(5, 100000));
+  start.Set(3, int64_t{100});
+  t.board->Event_StartGame({200, start});
+  t.board->Bet = 100;
+  ParameterTable deal;
+  deal.Set(0, int32_t{48});
+  deal.Set(1, int32_t{5});
+  deal.Set(2, std::vector<int32_t>{12, 25});
+  deal.Set(14, uids);
+  deal.Set(16, int32_t{10});
+  t.board->DatCuocResponse(OperationResponse{200, 0, "", deal});
+  t.tw.Step(2.5);
+  ParameterTable reveal;
+  reveal.Set(2, uids);
+  reveal.Set(3, std::vector<int32_t>{25, 7, 8, 9, 10});
+  reveal.Set(4, std::vector<int32_t>{1, 3});
+  reveal.Set(6, int32_t{15});
+  reveal.Set(7, int32_t{2001});
+  t.board->TayBaiXiTo(EventData{200, reveal});
+  ParameterTable round;
+  round.Set(1, int32_t{1});
+  round.Set(3, int32_t{2001});
+  round.Set(4, int32_t{15});
+  round.Set(12, std::vector<int32_t>{1, 3});
+  round.Set(13, std::vector<int64_t>{500});
+  round.Set(14, uids);
+  round.Set(15, std::vector<int32_t>{30, 31, 32, 33, 34});
+  const std::vector<int32_t> four{12, 25, 14, 15};
+  auto open_round = [&] {
+    for (int32_t uid : uids) {
+      if (auto* seat = t.board->GheXiTo(uid)) seat->ThietLapBai(four);
+    }
+    t.board->Event_BatDauVongChoiMoi({200, round});
+    t.board->ChayDongHoTayBai(10);
+  };
+  open_round();
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % 60 == 0) {
+      state.PauseTiming();
+      open_round();
+      state.ResumeTiming();
+    }
+    t.tw.StepFrames(1);
+  }
+  size_t cards = 0;
+  for (auto* seat : t.board->CacGhe()) cards += seat->ListCards.size();
+  state.counters["cards"] = static_cast<double>(cards);
+}
+BENCHMARK(BM_XiToHandFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_LuckyWheelLobbyFrame(benchmark::State& state) {
   core::ScopedAppContext context;

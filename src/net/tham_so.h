@@ -573,4 +573,16 @@ enum class ThamSoBanChoiXiTo : uint8_t {
   TienTheoCuocToiThieu = 30,
 };
 
+// Xi To's face-up card choice: the request, response and event 71.
+enum class ThamSoTayBai : uint8_t {
+  HanhDong = 0,
+  BaiTay = 1,
+  IDTay = 2,
+  BaiHien = 3,
+  CacHanhDong = 4,
+  TienTheoCuocToiThieu = 5,
+  TurnTime = 6,
+  IDNext = 7,
+};
+
 }  // namespace net

@@ -140,7 +140,9 @@ void BanChoi_Cuoc::ThietLapBoCuc() {
   chip.ViTriGhe = ViTriGhe;
   chip.ViTriChipCuoc = ViTriChipCuoc;
   chip.ViTriPot = ViTriPot;
-  chip.ThietLap(MaxPlayer);
+  // The seats the server names past the layout have no place to stack chips: the chip engine
+  // holds the layout's seats only (a size from the server is never an allocation size).
+  chip.ThietLap(static_cast<int32_t>(std::min<size_t>(n, static_cast<size_t>(std::max(MaxPlayer, 0)))));
   XoaHetChip();
 }
 
@@ -227,10 +229,7 @@ void BanChoi_Cuoc::JoinBoardResponse(const table::OperationResponse& r) {
     if (!seated) BanChoi_TongQuan::Hien(hud->lblDangXem, true);
     hud->CapNhatViTriThongTinBan(seated);
   }
-  if (Status == table::TrangThaiBanChoi::DangChoi) {
-    platform::LogOnce(platform::LogLevel::kInfo, kTag, "join mid-hand",
-                      "joined a hand in progress: the seats show, the hand does not");
-  }
+  if (Status == table::TrangThaiBanChoi::DangChoi) KhoiPhucVan(r.parameters);
 }
 
 // --- Leaving and standing up ---

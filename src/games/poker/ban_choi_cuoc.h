@@ -203,6 +203,11 @@ class BanChoi_Cuoc : public table::BanChoi_Chung {
   virtual void HienBaiChia(NguoiChoi_Cuoc&, int32_t) {}
   virtual Vec3 ViTriBaiChia() const { return {0, 200, 0}; }
   virtual float TyLeBaiChia() const { return 1; }
+  // Where a dealt card of `pass` flies for `seat` (world space): the seat's card spot.
+  virtual Vec3 DichBaiChia(NguoiChoi_Cuoc& seat, int32_t pass) const;
+  // The end of the deal: the first turn (Poker, Lieng) or the face-up choice (Xi To), `time`
+  // being the turn's or the choice's seconds.
+  virtual void XongChiaBai(const std::vector<int32_t>& actions, int32_t time);
   // A player's check, call, raise or all-in shown on the seat (the code's text and sound).
   void HienHanhDong(NguoiChoi_Cuoc& seat, int32_t code, bool new_round);
   // A fold: the folded look, the user's cards grey (and the bar hidden) or the cards removed.
@@ -230,6 +235,19 @@ class BanChoi_Cuoc : public table::BanChoi_Chung {
   virtual void KhiTraThuongToiTrang(NguoiChoi_Cuoc&) {}
   virtual void HienBaiNhoToiTrang(NguoiChoi_Cuoc&, const std::vector<int32_t>&) {}
   void GomChipVaoPotCoAm(NguoiChoi_Cuoc& seat);
+  // --- Joining a hand in progress ---
+  // The restore of the join reply's hand, and its per-game steps.
+  void KhoiPhucVan(const platform::messaging::ParameterTable& p);
+  virtual void KhoiPhucBan(const platform::messaging::ParameterTable&) {}
+  virtual void KhoiPhucBaiNguoiChoi(const platform::messaging::ParameterTable&, uint8_t /*key*/,
+                                    const std::vector<int32_t>& /*uids*/) {}
+  virtual void KhoiPhucBaiCuaToi(NguoiChoi_Cuoc&, const std::vector<int32_t>& /*cards*/,
+                                 const platform::messaging::ParameterTable&) {}
+  virtual void KhoiPhucGhe(NguoiChoi_Cuoc&, int32_t /*action*/, int64_t /*bet*/,
+                           const platform::messaging::ParameterTable&) {}
+  void KhoiPhucHanhDong(NguoiChoi_Cuoc& seat, int32_t action, int64_t bet, bool show_bet);
+  // The status text of an action code (none for a fold or an unknown code).
+  std::string ChuHanhDong(int32_t code) const;
   // A pot taken by one winner: its plate goes at once.
   void XoaPotNgay(int32_t pot);
   // The user's own cards of the deal, cut to the deal's passes.

@@ -43,22 +43,25 @@ const BanChoi_Cuoc::KhoaLuot& BanChoi_Cuoc::Khoa() const {
 }
 
 void BanChoi_Cuoc::HienHanhDong(NguoiChoi_Cuoc& seat, int32_t code, bool new_round) {
+  // Xi To has words of its own for the four actions.
+  const bool xi_to = GameId == core::EnumGameId::GXiTo;
   switch (static_cast<Ma>(code)) {
     case Ma::Check:
       Am(new_round ? &core::Sounds_Manager::xem : &core::Sounds_Manager::ChonBai);
-      seat.TrangThaiChu(platform::ui::Localize("XEMBAI"));
+      seat.TrangThaiChu(platform::ui::Localize(xi_to ? "NHUONGTO" : "XEMBAI"));
       break;
     case Ma::Call:
       Am(&core::Sounds_Manager::cuoc);
-      seat.TrangThaiChu(platform::ui::Localize("THEOCUOC"));
+      seat.TrangThaiChu(platform::ui::Localize(xi_to ? "THEOTO" : "THEOCUOC"));
       break;
     case Ma::Raise:
       Am(&core::Sounds_Manager::cuoc);
-      seat.TrangThaiChu(platform::ui::Localize("TANGCUOC"));
+      seat.TrangThaiChu(platform::ui::Localize(xi_to ? "TOTHEM" : "TANGCUOC"));
       break;
     case Ma::AllIn:
       Am(&core::Sounds_Manager::allin);
-      seat.TrangThaiChu("AllIn");  // the same word in every language
+      // Poker and Lieng show the same word in every language.
+      seat.TrangThaiChu(xi_to ? platform::ui::Localize("TOTATTAY") : std::string("AllIn"));
       break;
     default:
       break;
@@ -135,7 +138,10 @@ void BanChoi_Cuoc::XuLyDatCuoc(const table::OperationResponse& r) {
   seat->KetThucLuot();
   HienHanhDong(*seat, *code, false);
   if (*code == static_cast<int32_t>(Ma::Check)) {
-    if (GameId == core::EnumGameId::GPoker) {
+    // A Poker check clears the round bet; a Xi To one only when there is none.
+    const bool clears = GameId == core::EnumGameId::GPoker ||
+                        (GameId == core::EnumGameId::GXiTo && seat->betRound <= 0);
+    if (clears) {
       seat->betRound = 0;
       seat->HienBangCuoc(false);
     }
@@ -167,10 +173,7 @@ platform::engine::Routine BanChoi_Cuoc::ChiaBaiVaoVan(int32_t animate, std::vect
       const bool last = pass == passes - 1 && i + 1 == players.size();
       if (seat) {
         Am(&core::Sounds_Manager::ChiaBai);
-        if (card) {
-          const Vec3 to = seat->labai ? seat->labai->position() : seat->object().position();
-          core::Tool_Effect::MovePositionThenDelete(*card, to, 0.1f);
-        }
+        if (card) core::Tool_Effect::MovePositionThenDelete(*card, DichBaiChia(*seat, pass), 0.1f);
         co_await Wait(0.1);
         if (NguoiChoi_Cuoc* still = Ghe(players[i])) HienBaiChia(*still, pass);
       }
@@ -178,10 +181,17 @@ platform::engine::Routine BanChoi_Cuoc::ChiaBaiVaoVan(int32_t animate, std::vect
       co_await Wait(0.1);
     }
   }
+  XongChiaBai(actions, turn_time);
+}
+
+platform::engine::Vec3 BanChoi_Cuoc::DichBaiChia(NguoiChoi_Cuoc& seat, int32_t) const {
+  return seat.labai ? seat.labai->position() : seat.object().position();
+}
+
+void BanChoi_Cuoc::XongChiaBai(const std::vector<int32_t>& actions, int32_t turn_time) {
   if (ListCardChia) core::Tool::XoaDoiTuong(ListCardChia.get());
   BatDauLuotCuoc(IdNguoiDenLuot, actions);
-  hud = HUD();
-  if (hud) hud->DealerNgoiIm();
+  if (BanChoi_TongQuan* hud = HUD()) hud->DealerNgoiIm();
   if (NguoiChoi_Cuoc* next = Ghe(IdNguoiDenLuot)) {
     next->ChayDemLuot(turn_time, turn_time);
     if (!next->TenHienThi.empty()) next->TenHienThi_(next->TenHienThi);

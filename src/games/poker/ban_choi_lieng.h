@@ -52,6 +52,13 @@ class BanChoi_Lieng : public BanChoi_Cuoc {
 
  protected:
   void Awake() override;
+  void KhoiPhucBaiNguoiChoi(const platform::messaging::ParameterTable& p, uint8_t key,
+                            const std::vector<int32_t>& uids) override;
+  void KhoiPhucBaiCuaToi(NguoiChoi_Cuoc& seat, const std::vector<int32_t>& cards,
+                         const platform::messaging::ParameterTable& p) override;
+  void KhoiPhucGhe(NguoiChoi_Cuoc& seat, int32_t action, int64_t bet,
+                   const platform::messaging::ParameterTable& p) override;
+
   void PhatBai(const platform::messaging::ParameterTable& p) override;
   int32_t SoLuotChia() const override { return 3; }
   void HienBaiChia(NguoiChoi_Cuoc& seat, int32_t pass) override;

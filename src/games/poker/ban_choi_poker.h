@@ -67,6 +67,15 @@ class BanChoi_Poker : public BanChoi_Cuoc {
   NguoiChoi_Poker* GhePoker(int32_t uid) const { return GheTheoKieu<NguoiChoi_Poker>(uid); }
 
  protected:
+  void KhoiPhucBan(const platform::messaging::ParameterTable& p) override;
+  void KhoiPhucBaiNguoiChoi(const platform::messaging::ParameterTable& p, uint8_t key,
+                            const std::vector<int32_t>& uids) override;
+  void KhoiPhucBaiCuaToi(NguoiChoi_Cuoc& seat, const std::vector<int32_t>& cards,
+                         const platform::messaging::ParameterTable& p) override;
+  void KhoiPhucGhe(NguoiChoi_Cuoc& seat, int32_t action, int64_t bet,
+                   const platform::messaging::ParameterTable& p) override;
+  // A restored hand with no board card out yet shows the blinds.
+  bool TruocBlind = false;
   void DungDongHoBan() override;
   void AnKhiVaoBan() override;
   void TruocLamMoiKhiVao(const table::OperationResponse& r) override;

@@ -159,10 +159,12 @@ BoCucBanCuoc Lieng9() {
 
 BoCucBanCuoc XiTo5() {
   BoCucBanCuoc b;
-  const V ghe[5] = {{0, -175}, {-480, -140}, {-400, 210}, {400, 210}, {480, -140}};
+  // The top seats stay below the table's corner controls.
+  const V ghe[5] = {{0, -175}, {-480, -140}, {-400, 170}, {400, 170}, {480, -140}};
   const V panel[5] = {{150, 47}, {155, 30}, {20, -102}, {-27, -97}, {-155, 30}};
   const bool lat[5] = {false, false, false, true, true};
-  const V nen[5] = {{0, 145}, {0, 100}, {190, -115}, {-190, -115}, {0, 100}};
+  // The top seats' cards lie on the table's side of the seat, clear of the user's row.
+  const V nen[5] = {{0, 128}, {0, 130}, {250, -55}, {-250, -55}, {0, 130}};
   for (int i = 0; i < 5; ++i) {
     HangBoCucGhe row;
     row.ViTriGhe = ghe[i];
@@ -171,9 +173,9 @@ BoCucBanCuoc XiTo5() {
     row.ViTriNenKieuBai = nen[i];
     b.ghe.push_back(row);
   }
-  b.ViTriChipCuoc = {{100, -135}, {-382, -111}, {-429, 104}, {427, 110}, {380, -110}};
+  b.ViTriChipCuoc = {{100, -135}, {-382, -111}, {-429, 64}, {427, 70}, {380, -110}};
   b.ViTriPot = {{0, 125}, {-60, 150}, {60, 150}, {-120, 130}, {120, 130}};
-  b.ViTriChiaBai = {{50, -100}, {-345, -32}, {-115, 152}, {285, 152}, {340, -35}};
+  b.ViTriChiaBai = {{50, -100}, {-345, -32}, {-115, 112}, {285, 112}, {340, -35}};
   return b;
 }
 

@@ -1,6 +1,7 @@
 #include "games/poker/nguoi_choi_xi_to.h"
 
 #include "core/lop_luu_tru_chung.h"
+#include "platform/engine/log.h"
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
@@ -33,12 +34,17 @@ void NguoiChoi_XiTo::BoCucMinhHayKhac(bool) {
   if (LaGheMinh()) {
     if (BetPanel) BetPanel->object().set_local_position({150, 47, 0});
     if (CardsArea) CardsArea->set_local_position({0, 180, 0});
-    if (sprNenKieuBai) sprNenKieuBai->object().set_local_position({0, 145, 0});
+    if (sprNenKieuBai) sprNenKieuBai->object().set_local_position({0, 128, 0});
   } else if (ViTriClient == 0) {
     if (BetPanel) BetPanel->object().set_local_position({150, 49, 0});
     object().set_local_position({0, -185, 0});
     if (CardsArea) CardsArea->set_local_position({0, 135, 0});
     if (sprNenKieuBai) sprNenKieuBai->object().set_local_position({0, 104, 0});
+  } else if (CardsArea && sprNenKieuBai) {
+    // Another seat's cards lie clear of its name, under its hand name's plate, which covers
+    // their lower edge.
+    const Vec3 plate = sprNenKieuBai->object().local_position();
+    CardsArea->set_local_position({plate.x, plate.y + 25, 0});
   }
 }
 
@@ -71,6 +77,10 @@ void NguoiChoi_XiTo::HienAn_ImgHandRank(bool show) {
 
 void NguoiChoi_XiTo::ThietLapBai(std::span<const int32_t> cards, bool) {
   XoaBai();
+  if (cards.size() > ListCardItems.size()) {
+    platform::Log(platform::LogLevel::kWarning, "NguoiChoi_XiTo",
+                  "more cards than the seat's five: the first five are shown");
+  }
   const int n = static_cast<int>(std::min(cards.size(), ListCardItems.size()));
   if (n < 1) return;
   const int s = HangLon() ? 80 : 35;
@@ -112,7 +122,12 @@ void NguoiChoi_XiTo::BaiHienDau(int32_t card) {
 
 void NguoiChoi_XiTo::ThemCard(int32_t card) {
   const int c = static_cast<int>(ListCards.size());
-  if (c >= static_cast<int>(ListCardItems.size())) return;
+  // A seat shows at most its five cards: a card past them is left out.
+  if (c >= static_cast<int>(ListCardItems.size())) {
+    platform::Log(platform::LogLevel::kWarning, "NguoiChoi_XiTo",
+                  "a card past the seat's five: skipped");
+    return;
+  }
   const int s = HangLon() ? 80 : 35;
   const int b = HangLon() ? 40 : 17;
   const int x = b - (s * (c + 1)) / 2;

@@ -119,16 +119,18 @@ void AddHandName(TemplateBuilder& b, BanChoi_Cuoc& board, Vec3 at) {
 void BuildPoker(TemplateBuilder& b) {
   auto& board = BuildBoard<BanChoi_Poker>(b);
   Object& root = b.root();
-  AddHandName(b, board, {-65, -40, 0});
+  // The user's hand name lies right of the user's cards, clear of the win amount over the seat.
+  AddHandName(b, board, {290, -170, 0});
   AddButton(root, "btnShowBai", {520, -230, 0}, 160, 56, "Show bài",
             Call<BanChoi_Poker>(board, &BanChoi_Poker::ClickShowBai))
       .object()
       .SetActive(false);
   b.Wire(&board.btnShowBai, "btnShowBai");
-  Object& win = Node(root, "nenWin", {0, 60, 0});
+  // The winning hand's banner lies above the board, whose winning cards light up below it.
+  Object& win = Node(root, "nenWin", {0, 150, 0});
   AddPanel(win, 40);
-  AddSprite(win, " ", 420, 90, 0);
-  AddLabel(win, "thongbaowin", {}, "", 30, 2);
+  AddSprite(win, " ", 380, 60, 0);
+  AddLabel(win, "thongbaowin", {}, "", 28, 2);
   win.SetActive(false);
   b.Wire(&board.nenWin, "nenWin");
   b.Wire(&board.thongbaowin, "nenWin/thongbaowin");
@@ -158,10 +160,34 @@ void BuildLieng(TemplateBuilder& b) {
 
 void BuildXiTo(TemplateBuilder& b) {
   auto& board = BuildBoard<BanChoi_XiTo>(b);
-  AddHandName(b, board, {0, -20, 0});
-  Object& choice = Node(b.root(), "panelTayBai", {0, 40, 0});
+  // The user's hand name lies right of the user's seat, clear of the cards and their plate.
+  AddHandName(b, board, {300, -200, 0});
+  // The face-up choice lies beside the user's seat, clear of every seat's cards and the table
+  // clock: the two dealt cards (the lit one stays face down), a tap on either sends it; its
+  // clock at the corner.
+  Object& choice = Node(b.root(), "panelTayBai", {370, -120, 0});
   AddPanel(choice, 35);
-  AddSprite(choice, "nen-taybai", 420, 220, 0);
+  AddSprite(choice, "nen-taybai", 320, 190, 0);
+  AddLabel(choice, "lblTayBai", {0, 72, 0}, "Chọn lá bài úp", 20, 3);
+  void (BanChoi_XiTo::*clicks[])() = {&BanChoi_XiTo::ClickChonBai1, &BanChoi_XiTo::ClickChonBai2};
+  for (int k = 1; k <= 2; ++k) {
+    const float x = k == 1 ? -55.f : 55.f;
+    Object& glow = Node(choice, "viensangbai" + std::to_string(k), {x, -12, 0});
+    AddSprite(glow, "hieuungchi", 86, 118, 1).set_color({1, 0.85f, 0.2f, 1});
+    glow.SetActive(false);
+    auto& card = AddButton(choice, "sprBai" + std::to_string(k), {x, -12, 0}, 74, 104, "",
+                           Call<BanChoi_XiTo>(board, clicks[k - 1]));
+    if (auto* face = card.object().GetComponent<platform::ui::Sprite>()) {
+      face->set_sprite_name("Back");
+      face->set_depth(2);
+    }
+    b.Wire(k == 1 ? &board.viensangbai1 : &board.viensangbai2,
+           "panelTayBai/viensangbai" + std::to_string(k));
+    b.Wire(k == 1 ? &board.sprBai1 : &board.sprBai2, "panelTayBai/sprBai" + std::to_string(k));
+  }
+  table::BuildDongHoDemNguoc(b, Node(choice, "donghoDemNgcTayBai", {132, 60, 0}),
+                             "panelTayBai/donghoDemNgcTayBai");
+  b.Wire(&board.donghoDemNgcTayBai, "panelTayBai/donghoDemNgcTayBai");
   choice.SetActive(false);
   b.Wire(&board.panelTayBai, "panelTayBai");
 }
@@ -206,6 +232,7 @@ Seat& BuildSeat(TemplateBuilder& b, int small_cards) {
   }
   auto& win = AddLabel(root, "lblWinMoney", {0, -65, 0}, "", 26, 20);
   win.set_support_encoding(true);
+  win.font = std::string(platform::ui::kColourGlyphFont);  // the amount comes colour-encoded
   win.object().SetActive(false);
   b.Wire(&seat.lblWinMoney, "lblWinMoney");
   return seat;

@@ -20,6 +20,18 @@ enum class LoaiHanhDongCuocLieng : int32_t {
   TinhKQ
 };
 
+// Xi To's names for the same numbers; 7 is its extra card.
+enum class LoaiHanhDongCuocXiTo : int32_t {
+  BoBai,
+  NhuongTo,
+  TheoTo,
+  TangTo,
+  ToTatTay,
+  PhatBai,
+  TinhKQ,
+  PhatThemBai
+};
+
 // Keys of the bet response and the new-round event.
 enum class PhanHoiLuotChoiPoker : uint8_t {
   HanhDong = 0,
@@ -59,6 +71,26 @@ enum class PhanHoiLuotChoiLieng : uint8_t {
   TienTrongMoiPot = 13,
   DSIDNguoiChoi = 14,
   KieuBaiNCChinh = 15,
+};
+
+enum class PhanHoiLuotChoiXiTo : uint8_t {
+  HanhDong = 0,
+  TrangThaiLuot = 1,
+  BaiNCChinh = 2,
+  IDNext = 3,
+  TurnTime = 4,
+  TienTheoCuocToiThieu = 5,
+  TongTienPotTrongVong = 6,
+  IDNguoiVuaCuoc = 7,
+  SoDuNgVuaCuoc = 8,
+  TienCuocNguoiVuaDanh = 9,
+  TienCuocTrongVong = 10,
+  IDBoBai = 11,
+  CacHanhDong = 12,
+  TienTrongMoiPot = 13,
+  DSIDNguoiChoi = 14,
+  DSBaiPhatThem = 15,
+  ThoiGianTayBai = 16,
 };
 
 // Keys of the end of a hand (event 46).

@@ -546,7 +546,8 @@ void PaintArrow(SDL_Surface* s, bool left) {
 }
 
 // Half of the table: a dark wooden surround, a gold-lined rim and green felt, the two halves
-// ("bg-ban" left, "bg-ban-phai" right) meeting in one oval table.
+// ("bg-ban" left, or "bg-ban-dealer" at the tables with a dealer, and "bg-ban-phai" right)
+// meeting in one oval table.
 void PaintTableHalf(SDL_Surface* s, bool right) {
   const float w = static_cast<float>(s->w);
   const float h = static_cast<float>(s->h);
@@ -813,6 +814,9 @@ bool PaintTableArt(SDL_Surface* s, Fonts& fonts, std::string_view name) {
                      {230, 70, 60, 255}, w / 2, h / 2);
   } else if (name == "bo-luot") {
     PaintStamp(s, fonts, "B\u1ecf l\u01b0\u1ee3t", {20, 24, 30, 215}, {160, 160, 170, 255});
+  } else if (name == "icon-bobai") {
+    // The betting tables' folded seat.
+    PaintStamp(s, fonts, "B\u1ecf b\u00e0i", {20, 24, 30, 215}, {160, 160, 170, 255});
   } else if (name == "bao-sam") {
     PaintStamp(s, fonts, "B\u00e1o S\u00e2m", {190, 36, 40, 235}, {240, 200, 90, 255});
   } else if (name == "huy-bao-sam") {

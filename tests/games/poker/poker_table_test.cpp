@@ -35,7 +35,7 @@ TEST_F(PokerTableTest, EachGameAndSizeTakesItsOwnLayoutRows) {
                         Case{EnumGameId::GPoker, 9, 9, 3, {-520, 100}, false},
                         Case{EnumGameId::GPoker, 7, 7, 6, {520, 100}, true},
                         Case{EnumGameId::GLieng, 9, 9, 8, {345, -185}, true},
-                        Case{EnumGameId::GXiTo, 5, 5, 2, {-400, 210}, false}}) {
+                        Case{EnumGameId::GXiTo, 5, 5, 2, {-400, 170}, false}}) {
     JoinTable(c.game, {{kUser, 0}, {200, 1}}, c.seats);
     ASSERT_EQ(ban().GetListPlayer().size(), c.built) << static_cast<int>(c.game);
     ExpectAt(seat(c.client).object(), c.at);

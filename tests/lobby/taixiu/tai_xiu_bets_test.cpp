@@ -91,12 +91,12 @@ TEST_F(TaiXiuBets, EachRefusalOfTheServerTellsAndClearsThePendingAmountButALateO
     bool keeps;
   } cases[] = {
       {1, "Số tiền đặt không phù hợp!", false},
-      {2, "Chưa đến thời gian đặt cửa!", false},
-      {3, "Đã hết thời gian đặt cửa!", true},
+      {2, "Không phải thời gian đặt cược", false},
+      {3, "Đã hết thời gian đặt cược", true},
       {4, "Không được phép đặt 2 Cửa!", false},
       {5, "Hiện tại đang bảo trì tài xỉu! Bạn vui lòng đặt cược sau.", false},
       {6, "Bạn đang làm cái không thể chơi Tài xỉu vào lúc này!", false},
-      {99, "Chưa đến thời gian đặt cửa!", false},
+      {99, "Không phải thời gian đặt cược", false},
   };
   for (const auto& c : cases) {
     NewRound();

@@ -1,5 +1,9 @@
 #include "platform/ui/localization.h"
 
+#include <fstream>
+#include <map>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "localization_scan.h"
@@ -55,9 +59,21 @@ TEST(LocalizationTest, FormatsArguments) {
   }
 }
 
-TEST(LocalizationTest, ProjectTableLoads) {
-  EXPECT_TRUE(
-      Localization().LoadFile(std::filesystem::path(CASINO_SOURCE_ROOT) / "assets/localization"));
+TEST(LocalizationTest, ProjectTableLoadsAndNamesEachKeyOnce) {
+  const auto file = std::filesystem::path(CASINO_SOURCE_ROOT) / "assets/localization";
+  EXPECT_TRUE(Localization().LoadFile(file));
+  // A key written twice shows whichever line loads last: two features adding the same key with
+  // different texts would change each other's messages.
+  std::ifstream in(file);
+  std::map<std::string, int> lines_of;
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::string key = line.substr(0, line.find('\t'));
+    if (const auto [at, fresh] = lines_of.emplace(key, number); !fresh) {
+      ADD_FAILURE() << "\"" << key << "\" on lines " << at->second << " and " << number;
+    }
+  }
 }
 
 // The functions that take keys. A helper that looks a key up for its caller belongs here, so that
