@@ -41,6 +41,7 @@
 #include "core/lop_luu_tru_chung.h"
 #include "core/user_infor.h"
 #include "games/bacay/ban_choi_ba_cay_bai_cao.h"
+#include "games/xidach/ban_choi_ken_xi_dach.h"
 #include "games/bettables/game_xoc_dia.h"
 #include "games/chan/ban_choi_chan_moi.h"
 #include "games/maubinh/ban_choi_mau_binh.h"
@@ -929,5 +930,82 @@ BENCHMARK_TEMPLATE(BM_XocDiaPayoutFrame, games::bettables::Game_XocDiaKen,
                    core::EnumGameId::GKenXocDia)
     ->Name("BM_XocDiaKenPayoutFrame")
     ->Unit(benchmark::kMicrosecond);
+
+
+// --- Xi Dach ---
+
+// A five-seat table of five players, 2004 banks; the round's stakes stand in chips and the banker
+// checks the other four, every hand of five cards (25 card widgets) turning, every seat's money
+// change floating. The check is sent again every 120 frames (2 s), so the frames stay mid-check.
+void BM_XiDachFrame(benchmark::State& state) {
+  const std::vector<int32_t> uids{kUser, 2001, 2002, 2003, 2004};
+  ParameterTable join = Join(false);
+  join.Set(5, static_cast<uint8_t>(core::EnumGameId::GKenXiDach));
+  join.Set(6, int32_t{5});
+  join.Set(8, uids);
+  join.Set(9, std::vector<std::string>(5, "P"));
+  join.Set(10, std::vector<std::string>(5, "1"));
+  join.Set(11, std::vector<int64_t>(5, 100000));
+  join.Set(12, std::vector<uint8_t>(5, 1));
+  join.Set(13, std::vector<int32_t>{0, 1, 2, 3, 4});
+  join.Set(14, std::vector<int32_t>(5, 0));
+  join.Set(15, int32_t{2004});
+  join.Set(28, int32_t{10});
+  core::LopLuuTruChung::getInst().GameIDCurrent = core::EnumGameId::GKenXiDach;
+  Table<xidach::BanChoi_KenXiDach> t(
+      [](platform::engine::Resources& r) {
+        xidach::RegisterXiDachTemplates(r);
+        table::RegisterChipPrefabTemplates(r);
+      },
+      join);
+  ParameterTable start;
+  start.Set(1, uids);
+  start.Set(2, std::vector<int64_t>{1234565, 2345675, 3456785, 4567895, 0});
+  start.Set(3, std::vector<int64_t>(5, 90000));
+  start.Set(4, int32_t{2004});
+  start.Set(5, int32_t{10});
+  ParameterTable deal;
+  deal.Set(1, uids);
+  deal.Set(2, std::vector<int32_t>{0, 4});
+  deal.Set(4, int32_t{20});
+  deal.Set(15, uids);
+  ParameterTable check;
+  check.Set(1, std::vector<int32_t>{kUser, 2001, 2002, 2003});
+  check.Set(2, std::string(R"({"LaBaiNguoiChoi":[[0,4,8,12,16],[1,5,9,13,17],[2,6,10,14,18],[3,7,11,15,19]]})"));
+  check.Set(3, std::vector<uint8_t>{3, 4, 2, 3});
+  check.Set(4, std::vector<int32_t>{19, 21, 23, 17});
+  check.Set(8, std::vector<int32_t>{0, 0, 1, 2});
+  check.Set(9, int32_t{2004});
+  check.Set(10, std::vector<int32_t>{20, 24, 28, 32, 36});
+  check.Set(11, int32_t{18});
+  check.Set(12, uint8_t{3});
+  auto round = [&] {
+    t.board->Event_StartGame({200, start});
+    t.board->Response_ChiaBai({200, 0, "", deal});
+    t.tw.StepFrames(60);
+    t.board->XetHetXiDach({200, check});
+    for (auto* seat : t.board->CacGhe()) {
+      seat->HieuUngTien(-25000);
+      if (seat->hieuUngTraTien) {
+        seat->hieuUngTraTien->object().SetActive(true);
+        seat->hieuUngTraTien->RunEffect(25000, seat->object().position(), false);
+      }
+    }
+    t.tw.StepFrames(20);  // the cards turning, the first result on its way
+  };
+  round();
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % 120 == 0) {
+      state.PauseTiming();
+      round();
+      state.ResumeTiming();
+    }
+    t.tw.StepFrames(1);
+  }
+  state.counters["chips"] = static_cast<double>(t.board->ListChipCuoc->children().size());
+  state.counters["cards"] = static_cast<double>(t.board->ListCardsArea->children().size());
+}
+BENCHMARK(BM_XiDachFrame)->Name("BM_XiDachTableFrame")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -16,7 +16,7 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND CASINO_BUILD_FUZZ)
     ${_tienlen}/tien_len_layout.cpp ${_tienlen}/ban_choi_sam.cpp ${_tienlen}/nguoi_choi_sam.cpp
     ${_tienlen}/sam_layout.cpp)
   target_include_directories(fuzz_table_dispatch PRIVATE ${CASINO_SOURCE_ROOT}/src)
-  target_link_libraries(fuzz_table_dispatch PRIVATE client_lobby client_bacay client_bettables client_maubinh client_mini client_phom client_poker client_chan
+  target_link_libraries(fuzz_table_dispatch PRIVATE client_lobby client_bacay client_xidach client_bettables client_maubinh client_mini client_phom client_poker client_chan
                         client_table tienlen_rules client_net
                         client_core_ui platform_engine platform_ui platform_log)
   target_compile_options(fuzz_table_dispatch PRIVATE -fsanitize=fuzzer,address,undefined)

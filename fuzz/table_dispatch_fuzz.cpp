@@ -28,6 +28,7 @@
 #include "core/session_hooks.h"
 #include "core/user_infor.h"
 #include "games/bacay/ban_choi_ba_cay_bai_cao.h"
+#include "games/xidach/ban_choi_ken_xi_dach.h"
 #include "games/bettables/game_xoc_dia.h"
 #include "games/chan/nguoi_choi_chan_moi.h"
 #include "games/maubinh/ban_choi_mau_binh.h"
@@ -144,6 +145,11 @@ const Board kBoards[] = {
     {EnumGameId::GKenXocDia, XocDiaBoards},
     {EnumGameId::GBaCay, BaCayBoard},
     {EnumGameId::GBaiCao, BaCayBoard},
+    {EnumGameId::GKenXiDach,
+     [](platform::engine::Resources& r) {
+       xidach::RegisterXiDachTemplates(r);
+       if (!r.HasTemplate("CardItem")) table::RegisterCardItemTemplate(r);
+     }},
 };
 
 // Every tag that reaches a table or the table's HUD and popups.

@@ -28,6 +28,7 @@
 #include "games/mini/game_oan_tu_ti.h"
 #include "games/mini/game_vqmm.h"
 #include "games/phom/ban_choi_phom.h"
+#include "games/xidach/ban_choi_ken_xi_dach.h"
 #include "games/poker/poker_templates.h"
 #include "games/tienlen/ban_choi_tlmn.h"
 #include "games/tienlen/ban_choi_sam.h"
@@ -323,6 +324,7 @@ void ClientApp::RegisterTemplates() {
   games::mini::RegisterOanTuTiTemplates(resources);
   games::bettables::RegisterXocDiaTemplates(resources);
   bacay::RegisterBaCayTemplates(resources);
+  xidach::RegisterXiDachTemplates(resources);
   games::chan::RegisterChanTemplates(resources);
   games::mini::RegisterVQMMTemplates(resources);
   lobby::RegisterTaiXiuTemplates(resources);

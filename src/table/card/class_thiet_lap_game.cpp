@@ -172,6 +172,10 @@ void FillSeatParts(Tables& t) {
   t.vi_tri_vat_pham[At(EnumGameId::GSam)] = {{60, 20}, {-60, 20}, {-60, 20}, {60, 20}};
 
   // Rows given for other games.
+  // Xi Dach: the user's row right of the picture; the bottom seats' rows above them and the top
+  // seats' below, each towards the middle (a longer hand grows to the left of this place).
+  t.list_card_positions[At(EnumGameId::GKenXiDach)] = {
+      {150, -30}, {-20, 130}, {-20, -150}, {-20, -150}, {-20, 130}};
   t.list_card_positions[At(EnumGameId::GPoker)] = Row(9, Vec3{0, 0});
   for (EnumGameId g : {EnumGameId::GLieng, EnumGameId::GBaCay, EnumGameId::GBaiCao}) {
     t.list_card_positions[At(g)] = Row(9, Vec3{-10, 70});
