@@ -4,8 +4,9 @@
 // and Ga at the left, Bau, Tom and Huou at the right, top to bottom) and the triple at the bottom
 // middle, each with its pot, the user's stake, a highlight and a win mark over its landing area;
 // the chip container above them; the four chip choices, reset and double at the bottom; register,
-// sit, invite and the player list at the left; the clock and the history strip (last faces, face
-// counters, the list button) under the triple; the history list as a panel over the table.
+// sit, invite and the player list at the bottom left, clear of the table bar's chat button; the
+// clock and the history strip (last faces, face counters, the list button) under the triple; the
+// history list as a panel over the table.
 #include <string>
 
 #include "core/ui/layout_kit.h"
@@ -128,11 +129,11 @@ void BuildControls(TemplateBuilder& b, Object& root, Board& board) {
          &board.btnGapDoi);
   Object& side = Node(root, "NutBan");
   AddPanel(side, 30);
-  button(side, "NutBan/", "btnXinLamCai", {-560, -235, 0}, "Làm cái", &Board::ClickDKLamCai,
+  button(side, "NutBan/", "btnXinLamCai", {-565, -225, 0}, "Làm cái", &Board::ClickDKLamCai,
          &board.btnXinLamCai);
-  button(side, "NutBan/", "btnNgoiXuong", {-560, -295, 0}, "Ngồi xuống", &Board::ClicKNgoiXuong,
+  button(side, "NutBan/", "btnNgoiXuong", {-420, -270, 0}, "Ngồi xuống", &Board::ClicKNgoiXuong,
          &board.btnNgoiXuong);
-  button(side, "NutBan/", "btnMoiChoi", {-560, -295, 0}, "Mời chơi", &Board::CliCkMoiChoi,
+  button(side, "NutBan/", "btnMoiChoi", {-420, -270, 0}, "Mời chơi", &Board::CliCkMoiChoi,
          &board.btnMoiChoi);
   AddButton(side, "btnDanhSach", {-420, -330, 0}, 120, 40, "Người chơi",
             Call(board, &Board::ClickXemDsNcTrongBan));
