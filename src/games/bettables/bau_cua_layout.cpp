@@ -61,9 +61,9 @@ void BuildSpots(TemplateBuilder& b, Object& root, Board& board) {
     button.object().GetComponent<platform::ui::Sprite>()->set_color({0.1f, 0.35f, 0.2f, 0.6f});
     b.Wire(&board.Cuas[i].btn, base + "btn" + t);
     if (*c.mat) {
-      AddSprite(Node(button.object(), "Mat"), std::string("bg_") + c.mat, 64, 64, 1);
+      AddSprite(Node(button.object(), "Mat"), std::string("bg_") + c.mat, 64, 64, 3);
     } else {
-      AddLabel(button.object(), "lblTen", {0, 0, 0}, "XẬP BA", 20, 1);
+      AddLabel(button.object(), "lblTen", {0, 0, 0}, "XẬP BA", 20, 3);
     }
     AddLabel(spots, "lblSoGoldPot" + t, {c.at.x, c.at.y + c.h / 2.f - 12, 0}, "0", 18, 4);
     b.Wire(&board.Cuas[i].lblSoGoldPot, base + "lblSoGoldPot" + t);
@@ -74,8 +74,9 @@ void BuildSpots(TemplateBuilder& b, Object& root, Board& board) {
     AddSprite(hl, "hl-cua", c.w + 10, c.h + 10, 3).set_color({1, 1, 0.4f, 0.5f});
     hl.SetActive(false);
     b.Wire(&board.Cuas[i].Hl, base + "Hl" + t);
-    Object& mark = Node(spots, "Lt" + t, {c.at.x - c.w / 2.f + 18, c.at.y + c.h / 2.f - 18, 0});
-    AddSprite(mark, "icon-win", 32, 32, 5);
+    // The win mark lights the whole spot.
+    Object& mark = Node(spots, "Lt" + t, c.at);
+    AddSprite(mark, "hl-cua", c.w + 8, c.h, 5).set_color({1, 0.85f, 0.2f, 0.45f});
     mark.SetActive(false);
     b.Wire(&board.Cuas[i].Lt, base + "Lt" + t);
   }

@@ -777,7 +777,8 @@ bool PaintHandArt(SDL_Surface* s, Fonts& fonts, std::string_view name) {
 bool PaintTableArt(SDL_Surface* s, Fonts& fonts, std::string_view name) {
   const float w = static_cast<float>(s->w);
   const float h = static_cast<float>(s->h);
-  if (name == "bg-ban" || name == "bg-ban-phai") {
+  // The left half of a table with a dealer is the same felt (the dealer stands on it).
+  if (name == "bg-ban" || name == "bg-ban-dealer" || name == "bg-ban-phai") {
     PaintTableHalf(s, name == "bg-ban-phai");
   } else if (name == "muiten") {
     PaintArrow(s, false);
