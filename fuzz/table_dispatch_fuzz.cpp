@@ -141,9 +141,9 @@ const Board kBoards[] = {
     {EnumGameId::GXiTo, PokerBoards},
     {EnumGameId::GXocDia, XocDiaBoards},
     {EnumGameId::GKenXocDia, XocDiaBoards},
-    {EnumGameId::GBauCua, games::bettables::RegisterBauCuaTemplates},
     {EnumGameId::GBaCay, BaCayBoard},
     {EnumGameId::GBaiCao, BaCayBoard},
+    {EnumGameId::GBauCua, games::bettables::RegisterBauCuaTemplates},
 };
 
 // Every tag that reaches a table or the table's HUD and popups.
