@@ -394,13 +394,12 @@ void BauCuaBoardController::GapDoiDatCuoc(const table::OperationResponse& r) {
       Cuas[*at].lblSoGoldCuoc->set_text(core::Tool_Format::Format_TienChu(stakes[i]));
     }
     if (stakes[i] < 1) continue;
-    // One to four chips: a chip is added while the count stays below a fresh draw of 1..4.
-    for (int32_t k = 0;; ++k) {
-      const int32_t draw = random.RangeInclusive(1, 4);
-      if (k >= draw) break;
-      const auto face = static_cast<size_t>(random.RangeInclusive(0, 3));
-      DatChip(*at, TenChipTheoTien(tiencuoc[face]), origin);
-    }
+    // Each chip's face is drawn after the count's draw that let it in, whatever was doubled.
+    ThemChipGapDoi([&] { return random.RangeInclusive(1, 4); },
+                   [&] {
+                     const auto face = static_cast<size_t>(random.RangeInclusive(0, 3));
+                     DatChip(*at, TenChipTheoTien(tiencuoc[face]), origin);
+                   });
   }
 }
 

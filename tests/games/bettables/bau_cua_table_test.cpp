@@ -115,6 +115,55 @@ TEST(BauCuaRules, ChipsLandOnTheInclusiveBoundsOfTheirSpot) {
   EXPECT_EQ(DiemRoiChip(static_cast<int64_t>(Cua::XapDoi), random), (Vec3{0, 0, 0}));
 }
 
+TEST(BauCuaRules, ADoubledSpotGetsOneToFourChipsWithTheChancesOfItsDraws) {
+  std::array<int, 5> chips_by_count{};
+  for (int seq = 0; seq < 1024; ++seq) {
+    std::array<int, 5> draws{};
+    for (int i = 0, v = seq; i < 5; ++i, v /= 4) draws[i] = 1 + v % 4;
+    int used = 0, added = 0;
+    ThemChipGapDoi([&] { return draws.at(static_cast<size_t>(used++)); },
+                   [&] {
+                     // A chip only while the count is below the draw just made.
+                     ASSERT_LT(added, draws[static_cast<size_t>(used - 1)]);
+                     ++added;
+                   });
+    ASSERT_GE(added, 1);
+    ASSERT_LE(added, 4);
+    ++chips_by_count[static_cast<size_t>(added)];
+  }
+  // Of 1024 equally likely sequences: 1/4, 3/8, 9/32 and 3/32.
+  EXPECT_EQ(chips_by_count[1], 256);
+  EXPECT_EQ(chips_by_count[2], 384);
+  EXPECT_EQ(chips_by_count[3], 288);
+  EXPECT_EQ(chips_by_count[4], 96);
+}
+
+// The take-back count over a grid: within 0..shown, 0 for nothing withdrawn or a zero sum, all
+// when nothing is left, never falling as more is withdrawn.
+TEST(BauCuaRules, TheTakeBackCountStaysInRangeAndGrowsWithTheAmount) {
+  for (int32_t shown : {0, 1, 7, 50}) {
+    for (int64_t p : {int64_t{-500}, int64_t{0}, int64_t{1}, int64_t{999}, int64_t{100000}}) {
+      int32_t last = 0;
+      for (int64_t a = -200; a <= 3000; a += 50) {
+        const int32_t n = SoChipTraLai(p, a, shown);
+        ASSERT_GE(n, 0);
+        ASSERT_LE(n, shown);
+        if (a == 0 || p + a == 0) {
+          ASSERT_EQ(n, 0);
+        }
+        if (p == 0 && a > 0) {
+          ASSERT_EQ(n, shown);
+        }
+        if (a > 0 && p >= 0) {
+          ASSERT_GE(n, last) << shown << " " << p << " " << a;
+          last = n;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(SoChipTraLai(100, 50, 50), 17);  // a third of the pot: ceil(50 / 3)
+}
+
 // --- The table ---
 
 class BauCuaTest : public table::testing::TableTest {
