@@ -16,6 +16,8 @@ constexpr int kDangKyLamCai = 56;
 constexpr int kDatCua = 59;
 constexpr int kChonChoNgoi = 41;
 constexpr int kLichSu = 105;
+constexpr int kDatLai = 67;
+constexpr int kGapDoi = 68;
 
 class BauCuaTable : public EndToEndTest {
  protected:
@@ -45,6 +47,23 @@ TEST_F(BauCuaTable, BetsRefusalsTwoRoundsComingAndGoingAndARestoredEntry) {
   ASSERT_EQ(sits.size(), 1u);
   EXPECT_EQ(sits[0]["1"], nlohmann::json({{"i32", 0}}));
   EXPECT_EQ(sits[0]["3"], nlohmann::json({{"i64", "0"}}));
+}
+
+class BauCuaTakeBacksAndDoubles : public EndToEndTest {
+ protected:
+  std::vector<std::string> Scenarios() const override {
+    return {kRoot + "bau_cua_double.json", kRoot + "demo.json"};
+  }
+};
+
+TEST_F(BauCuaTakeBacksAndDoubles, NothingStakedSendsNothingAndTheStakeTotalOutlivesTheRound) {
+  const ClientRun run = RunClient(kRoot + "bau_cua_double.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  // Take-back and double before any bet sent nothing: one double taken, one refused, and the
+  // next round's take-back.
+  EXPECT_EQ(CountRequests("game", kGapDoi), 2);
+  EXPECT_EQ(CountRequests("game", kDatLai), 1);
+  EXPECT_EQ(GameParams(kDatCua).size(), 2u);
 }
 
 }  // namespace
