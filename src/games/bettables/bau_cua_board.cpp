@@ -310,7 +310,8 @@ void BauCuaBoardController::JoinBoardResponse(const table::OperationResponse& r)
   if (XocBat) XocBat->Play("ResetBat");
   SoNguoiTrongBan = people;
   const auto state = doc::Doc<uint8_t>(p, K::TrangThaiBanChoi, kTag);
-  Player_TaiXocBau* banker_seat = Ghe(banker);
+  // The house (-1) has no seat, though an empty seat carries the id -1.
+  Player_TaiXocBau* banker_seat = banker == -1 ? nullptr : Ghe(banker);
   IdNguoiLamCai = banker;
   ChonChipCuoc(ChipDangChon);
   if (people < 2 || banker != -1) {

@@ -58,8 +58,9 @@ void BauCuaBoardController::Event_StartGame(const table::EventData& e) {
   Hien(btnGapDoi, false);
   IdNguoiLamCai = doc::Doc<int32_t>(p, K::IdNguoiLamCai, kTag).value_or(-1);
   const auto asked = doc::Mang(p, K::DsIdDangKyLamCai, kTag);
+  // The house (-1) is no seat's player: an empty seat's id of -1 is not the banker's.
   for (const auto& seat : listPlayer) {
-    if (seat) seat->SetOwner(seat->Uid == IdNguoiLamCai);
+    if (seat) seat->SetOwner(seat->Uid != -1 && seat->Uid == IdNguoiLamCai);
   }
   const bool asked_already =
       std::find(asked.begin(), asked.end(), UserInfor::getInst().Uid) != asked.end();

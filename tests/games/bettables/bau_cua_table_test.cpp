@@ -299,9 +299,12 @@ TEST_F(BauCuaTest, PeopleCountsDriveTheLabelTheSitAndInviteButtons) {
     EXPECT_EQ(Shown(bc().btnMoiChoi), c.invite);
     EXPECT_FALSE(Shown(bc().btnNgoiXuong));
   }
-  // Alone with the house banking: no banker button.
+  // Alone with the house banking: no banker button, and no empty seat marked as the banker's,
+  // neither by the join nor by a round start of the house.
   JoinBc(1);
   EXPECT_FALSE(Shown(bc().btnXinLamCai));
+  Event(HanhDong::BDGame, Keys({{Key(K::IdNguoiLamCai), int32_t{-1}}, {Key(K::ThoiGianLuotChoi), int32_t{5}}}));
+  for (const auto& seat : bc().GetListPlayer()) EXPECT_FALSE(Shown(seat->iconOwner)) << seat->ViTriClient;
 }
 
 TEST_F(BauCuaTest, JoinersLeaversAndTheUserStandingUp) {
