@@ -182,15 +182,18 @@ void BuildHistory(TemplateBuilder& b, Object& root, Board& board) {
   auto& empty = AddLabel(panel, "lichsuvantrc", {0, 0, 0}, "Chưa có ván nào", 22, 3);
   empty.object().SetActive(false);
   b.Wire(&board.lichsuvantrc, "DanhSachLichSu/lichsuvantrc");
-  Object& list = Node(panel, "ListLichSu");
+  // The rows sit at (-180, 460 - 75 k) in the list, which rests at its parent's origin: the
+  // parent puts the top row at the panel's top and the rows in its middle.
+  Object& frame = Node(panel, "KhungLichSu", {115, -260, 0});
+  Object& list = Node(frame, "ListLichSu");
   auto& clip = AddPanel(list, 41);
   clip.clipping = platform::ui::Clipping::kSoftClip;
-  clip.base_clip_center = {-115, 245};
-  clip.base_clip_size = {300, 470};
+  clip.base_clip_center = {-115, 250};
+  clip.base_clip_size = {300, 480};
   auto& view = list.AddComponent<platform::ui::ScrollView>();
   view.movement = platform::ui::ScrollMovement::kVertical;
   view.disable_drag_if_fits = true;
-  b.Wire(&board.ListLichSu, "DanhSachLichSu/ListLichSu");
+  b.Wire(&board.ListLichSu, "DanhSachLichSu/KhungLichSu/ListLichSu");
   panel.SetActive(false);
   b.Wire(&board.DanhSachLichSu, "DanhSachLichSu");
 }
