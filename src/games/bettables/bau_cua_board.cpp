@@ -173,7 +173,8 @@ void BauCuaBoardController::HienPot(size_t i, int64_t total) {
 void BauCuaBoardController::BatCua(bool on) {
   for (OCuaBauCua& cua : Cuas) {
     if (!cua.btn) continue;
-    if (auto* collider = cua.btn->GetComponent<platform::ui::BoxCollider>()) collider->set_enabled(on);
+    if (auto* collider = cua.btn->GetComponent<platform::ui::BoxCollider>())
+      collider->set_enabled(on);
   }
 }
 
@@ -214,10 +215,9 @@ int32_t BauCuaBoardController::TimViTriClient(int32_t server_seat) const {
   return bettables::TimViTriClient(seats, server_seat);
 }
 
-void BauCuaBoardController::setPlayerData(int32_t server_seat, int32_t uid,
-                                          const std::string& name, int64_t gold, int64_t bet,
-                                          TrangThaiNguoiChoi state, const std::string& avatar,
-                                          int32_t item) {
+void BauCuaBoardController::setPlayerData(int32_t server_seat, int32_t uid, const std::string& name,
+                                          int64_t gold, int64_t bet, TrangThaiNguoiChoi state,
+                                          const std::string& avatar, int32_t item) {
   if (listPlayer.empty()) return;
   // The result is a client index; the seat is the one at that place of the list, which a smaller
   // table (or the server's own index when no seat is free) may not have.
@@ -347,12 +347,14 @@ void BauCuaBoardController::JoinBoardResponse(const table::OperationResponse& r)
       doc::BoQua(kTag, "pots or stakes beyond their spots: only whole entries restored");
     }
     for (size_t i = 0; i < std::min(own.size(), spots.size()); ++i) {
-      if (CuaTomCuaCa* record = TimCua(std::span(DanhSachCua), spots[i]); record && record->lblTienDat) {
+      if (CuaTomCuaCa* record = TimCua(std::span(DanhSachCua), spots[i]);
+          record && record->lblTienDat) {
         record->lblTienDat->set_text(core::Tool_Format::Format_TienChu(own[i]));
       }
     }
     for (size_t i = 0; i < std::min(pots.size(), spots.size()); ++i) {
-      if (CuaTomCuaCa* record = TimCua(std::span(DanhSachCua), spots[i]); record && record->LblPot) {
+      if (CuaTomCuaCa* record = TimCua(std::span(DanhSachCua), spots[i]);
+          record && record->LblPot) {
         record->LblPot->set_text(core::Tool_Format::Format_TienChu(pots[i]));
       }
     }
@@ -418,7 +420,8 @@ void BauCuaBoardController::NguoiChoiThoatBanEvent(const table::EventData& e) {
   if (Player_TaiXocBau* seat = Ghe(*uid)) {
     Hien(seat->RemainCardsArea, false);
     seat->ThietLapTrangThaiNC(GetSetNone());
-    if (auto it = std::find(ListUid.begin(), ListUid.end(), *uid); it != ListUid.end()) ListUid.erase(it);
+    if (auto it = std::find(ListUid.begin(), ListUid.end(), *uid); it != ListUid.end())
+      ListUid.erase(it);
   }
   HienNutNgoi(n);
 }
@@ -435,7 +438,8 @@ void BauCuaBoardController::NguoiChoiDungDay(const table::EventData& e) {
     seat->HienWinLight(false);
     seat->KetThucLuot();
     seat->ThietLapTrangThaiNC(GetSetNone());
-    if (auto it = std::find(ListUid.begin(), ListUid.end(), *uid); it != ListUid.end()) ListUid.erase(it);
+    if (auto it = std::find(ListUid.begin(), ListUid.end(), *uid); it != ListUid.end())
+      ListUid.erase(it);
     if (*uid == UserInfor::getInst().Uid) {
       Hien(btnXinLamCai, false);
       if (XocBat) XocBat->Play("ResetBat");

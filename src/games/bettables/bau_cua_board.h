@@ -52,7 +52,9 @@ struct CuaTomCuaCa {
   using LabelRef = platform::engine::Ref<platform::ui::Label>;
   using ObjectRef = platform::engine::Ref<platform::engine::Object>;
   CuaTomCuaCa(Cua spot, LabelRef pot, LabelRef own, ObjectRef button)
-      : TenCua(spot), LblPot(std::move(pot)), lblTienDat(std::move(own)),
+      : TenCua(spot),
+        LblPot(std::move(pot)),
+        lblTienDat(std::move(own)),
         GameObCua(std::move(button)) {}
   Cua TenCua;
   LabelRef LblPot;
@@ -110,8 +112,8 @@ class BauCuaBoardController : public table::BanChoi_Chung {
   std::array<table::ChipCuaDat, 7> ChipCua;  // in kCuaBauCua order
   std::vector<int64_t> DsCuaThang;
 
-  static constexpr Vec3 kDiemKhongGhe{-100, 310, 0};   // a bettor without a seat
-  static constexpr Vec3 kDiemTraVe{580, 180, 0};       // a banker or a reset without a seat
+  static constexpr Vec3 kDiemKhongGhe{-100, 310, 0};  // a bettor without a seat
+  static constexpr Vec3 kDiemTraVe{580, 180, 0};      // a banker or a reset without a seat
   static constexpr Vec3 kDiemThangKhongGhe{576, 159, 0};
 
   // --- Spots and chips ---

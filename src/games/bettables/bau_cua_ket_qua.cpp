@@ -50,7 +50,8 @@ void BauCuaBoardController::MoBat(const table::EventData& e) {
   ThongBaoNhanh(platform::ui::Localize("mobat"), 1);
   Phat(&core::Sounds_Manager::MoDia);
   const auto dice = doc::Mang(p, K::MangXucXac, kTag);
-  if (dice.size() < xx.size()) doc::BoQua(kTag, "fewer than three dice: only those given are shown");
+  if (dice.size() < xx.size())
+    doc::BoQua(kTag, "fewer than three dice: only those given are shown");
   for (size_t i = 0; i < std::min(dice.size(), xx.size()); ++i) {
     if (xx[i]) xx[i]->set_sprite_name("icon_xx" + std::string(TenMatXucXac(dice[i])));
   }

@@ -31,8 +31,8 @@ namespace {
 using Board = BauCuaBoardController;
 
 struct CuaLayout {
-  const char* ten;   // the suffix of the spot's widget names
-  const char* mat;   // the face picture's name after "bg_"
+  const char* ten;  // the suffix of the spot's widget names
+  const char* mat;  // the face picture's name after "bg_"
   Vec3 at;
   int w, h;
   void (Board::*click)();
@@ -67,7 +67,8 @@ void BuildSpots(TemplateBuilder& b, Object& root, Board& board) {
     }
     AddLabel(spots, "lblSoGoldPot" + t, {c.at.x, c.at.y + c.h / 2.f - 12, 0}, "0", 18, 4);
     b.Wire(&board.Cuas[i].lblSoGoldPot, base + "lblSoGoldPot" + t);
-    auto& own = AddLabel(spots, "lblSoGoldCuoc" + t, {c.at.x, c.at.y - c.h / 2.f + 12, 0}, "0", 18, 4);
+    auto& own =
+        AddLabel(spots, "lblSoGoldCuoc" + t, {c.at.x, c.at.y - c.h / 2.f + 12, 0}, "0", 18, 4);
     own.set_color({1, 0.9f, 0.3f, 1});
     b.Wire(&board.Cuas[i].lblSoGoldCuoc, base + "lblSoGoldCuoc" + t);
     Object& hl = Node(spots, "Hl" + t, c.at);
@@ -157,8 +158,8 @@ void BuildHistory(TemplateBuilder& b, Object& root, Board& board) {
             Call(board, &Board::ClickXemListLichSu));
   for (size_t i = 0; i < kMatDem.size(); ++i) {
     const float x = -80.f + 45.f * static_cast<float>(i);
-    AddSprite(Node(strip, std::string("Mat") + kMatDem[i], {x, -32, 0}), std::string("bg_") + kMatDem[i],
-              20, 20, 2);
+    AddSprite(Node(strip, std::string("Mat") + kMatDem[i], {x, -32, 0}),
+              std::string("bg_") + kMatDem[i], 20, 20, 2);
     const std::string name = std::string("lblLs") + kMatDem[i] + "Ngoai";
     AddLabel(strip, name, {x + 19, -32, 0}, "0", 16, 3);
     b.Wire(&board.lblLsNgoai[i], "LichSu/" + name);
@@ -173,8 +174,8 @@ void BuildHistory(TemplateBuilder& b, Object& root, Board& board) {
   AddButton(panel, "btnDong", {140, 255, 0}, 44, 44, "×", Call(board, &Board::ClickTatListLichSu));
   for (size_t i = 0; i < kMatDem.size(); ++i) {
     const float x = -125.f + 50.f * static_cast<float>(i);
-    AddSprite(Node(panel, std::string("Mat") + kMatDem[i], {x, -262, 0}), std::string("bg_") + kMatDem[i],
-              20, 20, 2);
+    AddSprite(Node(panel, std::string("Mat") + kMatDem[i], {x, -262, 0}),
+              std::string("bg_") + kMatDem[i], 20, 20, 2);
     const std::string name = std::string("lblLs") + kMatDem[i];
     AddLabel(panel, name, {x + 20, -262, 0}, "0", 16, 3);
     b.Wire(&board.lblLs[i], "DanhSachLichSu/" + name);
@@ -224,7 +225,8 @@ void BuildRow(TemplateBuilder& b) {
   Object& root = b.root();
   auto& row = root.AddComponent<ItemLichSuTomCuaCa>();
   platform::engine::Ref<platform::ui::Sprite>* bgs[3] = {&row.nenLs1, &row.nenLs2, &row.nenLs3};
-  platform::engine::Ref<platform::ui::Sprite>* icons[3] = {&row.iconLs1, &row.iconLs2, &row.iconLs3};
+  platform::engine::Ref<platform::ui::Sprite>* icons[3] = {&row.iconLs1, &row.iconLs2,
+                                                           &row.iconLs3};
   for (size_t i = 0; i < 3; ++i) {
     const Vec3 at{65.f * static_cast<float>(i), 0, 0};
     const std::string n = std::to_string(i + 1);

@@ -21,29 +21,47 @@ bool LaCua(int64_t spot) {
 
 std::optional<BauCuaPlayerController::VungDap> BauCuaPlayerController::Vung(int64_t spot) {
   switch (spot) {
-    case static_cast<int64_t>(Cua::Bau): return VungDap{110, 170, -30, 10};
-    case static_cast<int64_t>(Cua::Cua): return VungDap{111, 171, 110, 150};
-    case static_cast<int64_t>(Cua::Tom): return VungDap{-325, -270, 109, 145};
-    case static_cast<int64_t>(Cua::Ca): return VungDap{-174, -114, 109, 145};
-    case static_cast<int64_t>(Cua::Ga): return VungDap{260, 320, 110, 150};
-    case static_cast<int64_t>(Cua::Huou): return VungDap{-166, -114, -35, 10};
-    case static_cast<int64_t>(Cua::XapDoi): return VungDap{-317, -271, -35, 10};
-    case static_cast<int64_t>(Cua::XapBa): return VungDap{260, 320, -30, 10};
-    default: return std::nullopt;
+    case static_cast<int64_t>(Cua::Bau):
+      return VungDap{110, 170, -30, 10};
+    case static_cast<int64_t>(Cua::Cua):
+      return VungDap{111, 171, 110, 150};
+    case static_cast<int64_t>(Cua::Tom):
+      return VungDap{-325, -270, 109, 145};
+    case static_cast<int64_t>(Cua::Ca):
+      return VungDap{-174, -114, 109, 145};
+    case static_cast<int64_t>(Cua::Ga):
+      return VungDap{260, 320, 110, 150};
+    case static_cast<int64_t>(Cua::Huou):
+      return VungDap{-166, -114, -35, 10};
+    case static_cast<int64_t>(Cua::XapDoi):
+      return VungDap{-317, -271, -35, 10};
+    case static_cast<int64_t>(Cua::XapBa):
+      return VungDap{260, 320, -30, 10};
+    default:
+      return std::nullopt;
   }
 }
 
 BauCuaPlayerController::Chips* BauCuaPlayerController::DanhSach(int64_t spot, bool thang) {
   switch (spot) {
-    case static_cast<int64_t>(Cua::Bau): return thang ? &ListChipBauThang : &ListChipBau;
-    case static_cast<int64_t>(Cua::Cua): return thang ? &ListChipCuaThang : &ListChipCua;
-    case static_cast<int64_t>(Cua::Tom): return thang ? &listChipTomThang : &listChipTom;
-    case static_cast<int64_t>(Cua::Ca): return thang ? &ListChipCaThang : &ListChipCa;
-    case static_cast<int64_t>(Cua::Ga): return thang ? &ListChipGaThang : &ListChipGa;
-    case static_cast<int64_t>(Cua::Huou): return thang ? &ListChipHuouThang : &ListChipHuou;
-    case static_cast<int64_t>(Cua::XapDoi): return thang ? &ListChipXapDoiThang : &ListChipXapDoi;
-    case static_cast<int64_t>(Cua::XapBa): return thang ? &ListChipXapBaThang : &ListChipXapBa;
-    default: return nullptr;
+    case static_cast<int64_t>(Cua::Bau):
+      return thang ? &ListChipBauThang : &ListChipBau;
+    case static_cast<int64_t>(Cua::Cua):
+      return thang ? &ListChipCuaThang : &ListChipCua;
+    case static_cast<int64_t>(Cua::Tom):
+      return thang ? &listChipTomThang : &listChipTom;
+    case static_cast<int64_t>(Cua::Ca):
+      return thang ? &ListChipCaThang : &ListChipCa;
+    case static_cast<int64_t>(Cua::Ga):
+      return thang ? &ListChipGaThang : &ListChipGa;
+    case static_cast<int64_t>(Cua::Huou):
+      return thang ? &ListChipHuouThang : &ListChipHuou;
+    case static_cast<int64_t>(Cua::XapDoi):
+      return thang ? &ListChipXapDoiThang : &ListChipXapDoi;
+    case static_cast<int64_t>(Cua::XapBa):
+      return thang ? &ListChipXapBaThang : &ListChipXapBa;
+    default:
+      return nullptr;
   }
 }
 
@@ -51,7 +69,8 @@ std::array<BauCuaPlayerController::Chips*, 8> BauCuaPlayerController::Quet(bool 
   std::array<Chips*, 8> lists{};
   constexpr std::array<Cua, 8> kQuet{Cua::Tom, Cua::Bau,  Cua::Ca,     Cua::Cua,
                                      Cua::Ga,  Cua::Huou, Cua::XapDoi, Cua::XapBa};
-  for (size_t i = 0; i < kQuet.size(); ++i) lists[i] = DanhSach(static_cast<int64_t>(kQuet[i]), thang);
+  for (size_t i = 0; i < kQuet.size(); ++i)
+    lists[i] = DanhSach(static_cast<int64_t>(kQuet[i]), thang);
   return lists;
 }
 

@@ -27,8 +27,8 @@ class BauCuaPlayerController : public table::NguoiChoi_Chinh {
   using Vec3 = platform::engine::Vec3;
 
   // Bet chips per spot.
-  Chips listChipTom, ListChipCa, ListChipHuou, ListChipCua, ListChipGa, ListChipBau,
-      ListChipXapDoi, ListChipXapBa;
+  Chips listChipTom, ListChipCa, ListChipHuou, ListChipCua, ListChipGa, ListChipBau, ListChipXapDoi,
+      ListChipXapBa;
   // Winning chips per spot.
   Chips listChipTomThang, ListChipCaThang, ListChipHuouThang, ListChipCuaThang, ListChipGaThang,
       ListChipBauThang, ListChipXapDoiThang, ListChipXapBaThang;

@@ -45,7 +45,8 @@ struct Truc {
   bool nguyen;
   float lo, hi;
   float Rut(platform::engine::Random& random) const {
-    return nguyen ? static_cast<float>(random.RangeInclusive(static_cast<int>(lo), static_cast<int>(hi)))
+    return nguyen ? static_cast<float>(
+                        random.RangeInclusive(static_cast<int>(lo), static_cast<int>(hi)))
                   : random.Range(lo, hi);
   }
 };

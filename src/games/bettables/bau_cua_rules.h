@@ -35,11 +35,11 @@ enum class TrangThaiBanBauCua : uint8_t {
 
 // The seven shown spots, in the order of the spot records (`DanhSachCua`), of the pots of a double
 // event and of the chip pools.
-inline constexpr std::array<Cua, 7> kCuaBauCua{Cua::Bau, Cua::Cua,  Cua::Tom,  Cua::Ca,
-                                               Cua::Huou, Cua::Ga, Cua::XapBa};
+inline constexpr std::array<Cua, 7> kCuaBauCua{Cua::Bau,  Cua::Cua, Cua::Tom,  Cua::Ca,
+                                               Cua::Huou, Cua::Ga,  Cua::XapBa};
 // All eight spots in the order the result collects them (`TatCaCua`).
-inline constexpr std::array<Cua, 8> kTatCaCua{Cua::Tom,  Cua::Ca,   Cua::Cua,    Cua::Ga,
-                                              Cua::Bau,  Cua::Huou, Cua::XapDoi, Cua::XapBa};
+inline constexpr std::array<Cua, 8> kTatCaCua{Cua::Tom, Cua::Ca,   Cua::Cua,    Cua::Ga,
+                                              Cua::Bau, Cua::Huou, Cua::XapDoi, Cua::XapBa};
 
 // The spot's place in kCuaBauCua, or none (XapDoi, or any other value).
 std::optional<size_t> ViTriCuaBauCua(int64_t spot);

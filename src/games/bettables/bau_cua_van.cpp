@@ -103,7 +103,8 @@ void BauCuaBoardController::ChonNguoiLamCaiXocDia(const table::EventData& e) {
   if (!b) return;
   IdNguoiLamCai = *b;
   auto remove_once = [this](int32_t uid) {
-    if (auto it = std::find(ListUid.begin(), ListUid.end(), uid); it != ListUid.end()) ListUid.erase(it);
+    if (auto it = std::find(ListUid.begin(), ListUid.end(), uid); it != ListUid.end())
+      ListUid.erase(it);
   };
   if (*b == -1) {
     for (const auto& seat : listPlayer) {
@@ -216,7 +217,8 @@ void BauCuaBoardController::CaiCanCuaEvent(const table::EventData& e) {
   Hien(btnDatLai, false);
   Hien(btnGapDoi, false);
   StopDemNguoc();
-  setDemNguoc(doc::Doc<int32_t>(e.parameters, K::ThoiGianLuotChoi, HanhDong::CaiCanCua).value_or(0));
+  setDemNguoc(
+      doc::Doc<int32_t>(e.parameters, K::ThoiGianLuotChoi, HanhDong::CaiCanCua).value_or(0));
 }
 
 // --- Bets ---
@@ -244,11 +246,16 @@ void BauCuaBoardController::DatCuaXocDia(const table::OperationResponse& r) {
   const auto code = doc::Doc<uint8_t>(p, K::PhanHoiDatCua, kTag);
   if (!code) return;
   switch (static_cast<PhanHoiDatCuaXocDia>(*code)) {
-    case PhanHoiDatCuaXocDia::Ok: break;
-    case PhanHoiDatCuaXocDia::KhongDuTien: return ThongBao("tiendatkhongdu");
-    case PhanHoiDatCuaXocDia::QuaThoiGianDatCua: return ThongBao("hetthoigiandattien");
-    case PhanHoiDatCuaXocDia::LamCaiKhongDuocDatCua: return ThongBao("lamcaikdcdatcua");
-    default: return ThongBao("kphaithoigiandatcuoc");
+    case PhanHoiDatCuaXocDia::Ok:
+      break;
+    case PhanHoiDatCuaXocDia::KhongDuTien:
+      return ThongBao("tiendatkhongdu");
+    case PhanHoiDatCuaXocDia::QuaThoiGianDatCua:
+      return ThongBao("hetthoigiandattien");
+    case PhanHoiDatCuaXocDia::LamCaiKhongDuocDatCua:
+      return ThongBao("lamcaikdcdatcua");
+    default:
+      return ThongBao("kphaithoigiandatcuoc");
   }
   UserInfor& user = UserInfor::getInst();
   const auto spot = doc::Doc<uint8_t>(p, K::CuaDat, kTag);
@@ -261,7 +268,8 @@ void BauCuaBoardController::DatCuaXocDia(const table::OperationResponse& r) {
   PhatCuoc();
   if (const auto i = spot ? ViTriCuaBauCua(*spot) : std::nullopt) {
     HienPot(*i, pot);
-    if (Cuas[*i].lblSoGoldCuoc) Cuas[*i].lblSoGoldCuoc->set_text(core::Tool_Format::Format_TienChu(stake));
+    if (Cuas[*i].lblSoGoldCuoc)
+      Cuas[*i].lblSoGoldCuoc->set_text(core::Tool_Format::Format_TienChu(stake));
     TongTienDaCuoc += stake;
     const int64_t spent = user.SoTien - balance.value_or(user.SoTien);
     // Without the user's seat the chip starts where unseated bettors' chips start.

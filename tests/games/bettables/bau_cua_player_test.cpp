@@ -1,11 +1,12 @@
 // The Bau Cua seat's chip stacks on a stepped world, driven in the order of a reveal: stakes to
 // the banker, the banker's payment, the returns to the seat, and a withdrawn bet.
+#include "games/bettables/bau_cua_player.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "core/app_context.h"
-#include "games/bettables/bau_cua_player.h"
 #include "platform/engine/random.h"
 #include "platform/engine/test_world.h"
 #include "platform/engine/world.h"
@@ -108,7 +109,8 @@ TEST_F(BauCuaSeatTest, TheBankersPaymentLandsInsideTheSpotsRectangle) {
   tw.Step(0.6);
   for (Object* chip : won) {
     const Vec3 p = chip->local_position();
-    EXPECT_TRUE(p.x >= 260 && p.x <= 320 && p.y >= 110 && p.y <= 150 && p.z == 0) << p.x << "," << p.y;
+    EXPECT_TRUE(p.x >= 260 && p.x <= 320 && p.y >= 110 && p.y <= 150 && p.z == 0)
+        << p.x << "," << p.y;
   }
   // The exact bounds, both ends included.
   for (float end : {-1e6f, 1e6f}) {

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,14 +15,14 @@
 #include "core/user_infor.h"
 #include "games/bettables/bau_cua_board.h"
 #include "games/bettables/lich_su.h"
-#include "platform/ui/animation.h"
-#include "platform/ui/collider.h"
-#include "table/effects/dong_ho_dem_nguoc.h"
 #include "lobby/notices/popup_tb_xo_xuong.h"
 #include "platform/engine/random.h"
+#include "platform/ui/animation.h"
+#include "platform/ui/collider.h"
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
+#include "table/effects/dong_ho_dem_nguoc.h"
 #include "table/layout_check.h"
 #include "table/table_fixture.h"
 
@@ -60,7 +60,9 @@ TEST(BauCuaRules, LosingSpotsAreAllSpotsLessTheResultsAsAMultisetOverEveryRoll) 
         ASSERT_EQ(got_set, left) << a << b << c;
         // In the collection order.
         ASSERT_TRUE(std::is_sorted(got.begin(), got.end(), [](Cua x, Cua y) {
-          auto pos = [](Cua s) { return std::find(kTatCaCua.begin(), kTatCaCua.end(), s) - kTatCaCua.begin(); };
+          auto pos = [](Cua s) {
+            return std::find(kTatCaCua.begin(), kTatCaCua.end(), s) - kTatCaCua.begin();
+          };
           return pos(x) < pos(y);
         }));
       }
@@ -90,13 +92,12 @@ TEST(BauCuaRules, ChipsLandOnTheInclusiveBoundsOfTheirSpot) {
     Cua spot;
     Vec3 lo, hi;
   };
-  for (const Case& c : {Case{Cua::Bau, {250, 120, 0}, {350, 185, 0}},
-                        Case{Cua::Cua, {-250, 120, 0}, {-151, 185, 0}},
-                        Case{Cua::Tom, {250, 5, 0}, {350, 69, 0}},
-                        Case{Cua::Ca, {-250, 5, 0}, {-151, 69, 0}},
-                        Case{Cua::Ga, {-250, -115, 0}, {-151, -46, 0}},
-                        Case{Cua::Huou, {250, -115, 0}, {350, -46, 0}},
-                        Case{Cua::XapBa, {-10, -115, 0}, {99, -46, 0}}}) {
+  for (const Case& c :
+       {Case{Cua::Bau, {250, 120, 0}, {350, 185, 0}},
+        Case{Cua::Cua, {-250, 120, 0}, {-151, 185, 0}}, Case{Cua::Tom, {250, 5, 0}, {350, 69, 0}},
+        Case{Cua::Ca, {-250, 5, 0}, {-151, 69, 0}}, Case{Cua::Ga, {-250, -115, 0}, {-151, -46, 0}},
+        Case{Cua::Huou, {250, -115, 0}, {350, -46, 0}},
+        Case{Cua::XapBa, {-10, -115, 0}, {99, -46, 0}}}) {
     SCOPED_TRACE(static_cast<int>(c.spot));
     // Scripted ends: whole-number axes draw ints, real axes floats, in x then y order.
     platform::engine::Random low, high, random;
@@ -180,8 +181,8 @@ class BauCuaTest : public table::testing::TableTest {
   static std::vector<Player> Players(int n, TrangThaiNguoiChoi mine = TrangThaiNguoiChoi::NgoiCho) {
     std::vector<Player> out;
     for (int i = 0; i < n; ++i) {
-      out.push_back({i == 0 ? kUser : 200 + i, i, i == 0 ? mine : TrangThaiNguoiChoi::NgoiCho, "P",
-                     100000});
+      out.push_back(
+          {i == 0 ? kUser : 200 + i, i, i == 0 ? mine : TrangThaiNguoiChoi::NgoiCho, "P", 100000});
     }
     return out;
   }
@@ -249,12 +250,13 @@ TEST_F(BauCuaTest, TheJoinRestoresPotsStakesChipValuesAndTheWindowByTableState) 
                         Case{3, -1, TrangThaiNguoiChoi::NgoiCho, "chovanmoi", false, false},
                         Case{2, -1, TrangThaiNguoiChoi::DungXem, "moidatcuoc", false, true}}) {
     SCOPED_TRACE(testing::Message() << int(c.state) << " " << c.banker << " " << int(c.mine));
-    JoinBc(3, Keys({{4, c.state},
-                    {Key(K::IdNguoiLamCai), c.banker},
-                    {Key(K::ThoiGianDemNguocConLai), int32_t{12}},
-                    {Key(K::DSCuaNguoiChoiDatCuoc), std::vector<uint8_t>{14, 19, 18, 13}},
-                    {Key(K::MangGoldDatCua), std::vector<int64_t>{5000, 2000, 700, 100, 99}},
-                    {Key(K::MangGoldNCDatCua), std::vector<int64_t>{3000, 1000}}}),
+    JoinBc(3,
+           Keys({{4, c.state},
+                 {Key(K::IdNguoiLamCai), c.banker},
+                 {Key(K::ThoiGianDemNguocConLai), int32_t{12}},
+                 {Key(K::DSCuaNguoiChoiDatCuoc), std::vector<uint8_t>{14, 19, 18, 13}},
+                 {Key(K::MangGoldDatCua), std::vector<int64_t>{5000, 2000, 700, 100, 99}},
+                 {Key(K::MangGoldNCDatCua), std::vector<int64_t>{3000, 1000}}}),
            c.mine);
     BauCuaBoardController& t = bc();
     EXPECT_FALSE(core::LopLuuTruChung::getInst().ChuaDuocVaoBan);
@@ -303,8 +305,10 @@ TEST_F(BauCuaTest, PeopleCountsDriveTheLabelTheSitAndInviteButtons) {
   // neither by the join nor by a round start of the house.
   JoinBc(1);
   EXPECT_FALSE(Shown(bc().btnXinLamCai));
-  Event(HanhDong::BDGame, Keys({{Key(K::IdNguoiLamCai), int32_t{-1}}, {Key(K::ThoiGianLuotChoi), int32_t{5}}}));
-  for (const auto& seat : bc().GetListPlayer()) EXPECT_FALSE(Shown(seat->iconOwner)) << seat->ViTriClient;
+  Event(HanhDong::BDGame,
+        Keys({{Key(K::IdNguoiLamCai), int32_t{-1}}, {Key(K::ThoiGianLuotChoi), int32_t{5}}}));
+  for (const auto& seat : bc().GetListPlayer())
+    EXPECT_FALSE(Shown(seat->iconOwner)) << seat->ViTriClient;
 }
 
 TEST_F(BauCuaTest, JoinersLeaversAndTheUserStandingUp) {
@@ -409,8 +413,9 @@ TEST_F(BauCuaTest, BetsSendTheChipLandTheReplyAndTheEventsAndRefusalsShowTheirNo
   EXPECT_EQ(Pot(Cua::Tom), Money(7000));
   EXPECT_EQ(Own(Cua::Tom), Money(2000));
   ASSERT_EQ(t.ChipCua[At(Cua::Tom)].DanhSach.size(), 1u);
-  EXPECT_EQ(t.ChipCua[At(Cua::Tom)].DanhSach[0]->GetComponent<platform::ui::Sprite>()->sprite_name(),
-            "Chip5");
+  EXPECT_EQ(
+      t.ChipCua[At(Cua::Tom)].DanhSach[0]->GetComponent<platform::ui::Sprite>()->sprite_name(),
+      "Chip5");
   EXPECT_EQ(core::UserInfor::getInst().SoTien, 98000);
   // XapDoi: balances only.
   OwnBetReply(Cua::XapDoi, 1000, 1000, 97000);
@@ -430,9 +435,10 @@ TEST_F(BauCuaTest, BetsSendTheChipLandTheReplyAndTheEventsAndRefusalsShowTheirNo
     uint8_t code;
     const char* key;
   };
-  for (const Refusal& r : {Refusal{1, "tiendatkhongdu"}, Refusal{2, "kphaithoigiandatcuoc"},
-                           Refusal{3, "hetthoigiandattien"}, Refusal{4, "lamcaikdcdatcua"},
-                           Refusal{5, "kphaithoigiandatcuoc"}, Refusal{9, "kphaithoigiandatcuoc"}}) {
+  for (const Refusal& r :
+       {Refusal{1, "tiendatkhongdu"}, Refusal{2, "kphaithoigiandatcuoc"},
+        Refusal{3, "hetthoigiandattien"}, Refusal{4, "lamcaikdcdatcua"},
+        Refusal{5, "kphaithoigiandatcuoc"}, Refusal{9, "kphaithoigiandatcuoc"}}) {
     OwnBetReply(Cua::Ca, 1000, 1000, 1, r.code);
     EXPECT_EQ(Banner(), Text(r.key)) << int(r.code);
   }
@@ -524,10 +530,11 @@ TEST_F(BauCuaTest, TakeBacksAndDoubles) {
   EXPECT_EQ(Banner(), Text("tiendatkhongdu"));
   // Ca: a draw of 3 adds, a face, its landing x and y; a draw of 2 adds again; 1 stops.
   tw->random().ScriptInts({3, 0, -200, 30, 2, 1, -200, 30, 1});
-  Respond(HanhDong::GapDoiDatCuoc, Keys({{Key(K::DSCuaNguoiChoiDatCuoc), std::vector<uint8_t>{15, 16, 13}},
-                                         {Key(K::MangGoldDatCua), std::vector<int64_t>{4000, 2000, 1}},
-                                         {Key(K::MangGoldNCDatCua), std::vector<int64_t>{2000, 0, 5}},
-                                         {Key(K::TaiKhoanNC), int64_t{70000}}}));
+  Respond(HanhDong::GapDoiDatCuoc,
+          Keys({{Key(K::DSCuaNguoiChoiDatCuoc), std::vector<uint8_t>{15, 16, 13}},
+                {Key(K::MangGoldDatCua), std::vector<int64_t>{4000, 2000, 1}},
+                {Key(K::MangGoldNCDatCua), std::vector<int64_t>{2000, 0, 5}},
+                {Key(K::TaiKhoanNC), int64_t{70000}}}));
   EXPECT_EQ(t.ChipCua[At(Cua::Ca)].DemChip, 2);
   EXPECT_EQ(t.ChipCua[At(Cua::Ga)].DemChip, 0);  // a stake of 0 adds none
   EXPECT_EQ(Own(Cua::Ga), "0");
@@ -543,16 +550,18 @@ TEST_F(BauCuaTest, TheOpeningCollectsPaysSplitsSettlesAndClearsOnItsClock) {
   for (int i = 0; i < 7; ++i) BetEvent(201 + i % 3, Cua::Tom, 1000, 1000);
   for (int i = 0; i < 3; ++i) BetEvent(201, Cua::Ga, 1000, 1000);
   core::UserInfor::getInst().SoTien = 1;
-  const char* records = R"([{"CuaKq":14,"DsIdThangCua":[201,202,999]},{"CuaKq":13,"DsIdThangCua":[]}])";
-  Event(HanhDong::MoBat, Keys({{Key(K::MangXucXac), std::vector<int32_t>{14, 13, 12}},
-                               {Key(K::MangKetQua), std::vector<uint8_t>{14, 13, 12}},
-                               {Key(K::IdNguoiLamCai), int32_t{-1}},
-                               {Key(K::DSIDNguoiChoi), std::vector<int32_t>{kUser, 201, 202, 203}},
-                               {Key(K::DSMangTienGold), std::vector<int64_t>{90000, 120000, 110000, 7}},
-                               {Key(K::MangTienGoldThang), std::vector<int64_t>{0, 3000, -400, 0}},
-                               {Key(K::MangLichSu), std::vector<int32_t>{1, 2, 3, 4, 5, 6}},
-                               {Key(K::KetQuaVanTruoc), std::vector<int32_t>{14, 13, 12}},
-                               {Key(K::DSKetQua), std::string(records)}}));
+  const char* records =
+      R"([{"CuaKq":14,"DsIdThangCua":[201,202,999]},{"CuaKq":13,"DsIdThangCua":[]}])";
+  Event(HanhDong::MoBat,
+        Keys({{Key(K::MangXucXac), std::vector<int32_t>{14, 13, 12}},
+              {Key(K::MangKetQua), std::vector<uint8_t>{14, 13, 12}},
+              {Key(K::IdNguoiLamCai), int32_t{-1}},
+              {Key(K::DSIDNguoiChoi), std::vector<int32_t>{kUser, 201, 202, 203}},
+              {Key(K::DSMangTienGold), std::vector<int64_t>{90000, 120000, 110000, 7}},
+              {Key(K::MangTienGoldThang), std::vector<int64_t>{0, 3000, -400, 0}},
+              {Key(K::MangLichSu), std::vector<int32_t>{1, 2, 3, 4, 5, 6}},
+              {Key(K::KetQuaVanTruoc), std::vector<int32_t>{14, 13, 12}},
+              {Key(K::DSKetQua), std::string(records)}}));
   EXPECT_EQ(t.xx[0]->sprite_name(), "icon_xxTom");
   tw.Step(1.05);  // collected to the house
   EXPECT_TRUE(Shown(t.Cuas[At(Cua::Tom)].Lt));
@@ -579,9 +588,10 @@ TEST_F(BauCuaTest, TheOpeningCollectsPaysSplitsSettlesAndClearsOnItsClock) {
 }
 
 TEST_F(BauCuaTest, OpeningsThatCarryTooLittleStillRunToTheClearedBoard) {
-  for (const char* json : {"not json", "[{\"CuaKq\":14,\"DsIdThangCua\":[201]},{\"CuaKq\":13},"
-                                       "{\"CuaKq\":12},{\"CuaKq\":15},{\"CuaKq\":16},{\"CuaKq\":17},"
-                                       "{\"CuaKq\":19},{\"CuaKq\":18},{\"CuaKq\":99}]"}) {
+  for (const char* json : {"not json",
+                           "[{\"CuaKq\":14,\"DsIdThangCua\":[201]},{\"CuaKq\":13},"
+                           "{\"CuaKq\":12},{\"CuaKq\":15},{\"CuaKq\":16},{\"CuaKq\":17},"
+                           "{\"CuaKq\":19},{\"CuaKq\":18},{\"CuaKq\":99}]"}) {
     SCOPED_TRACE(json);
     JoinBc(3);
     OpenBetting();
@@ -621,7 +631,9 @@ TEST_F(BauCuaTest, TheHistoryListShowsEachReplysRowsOnly) {
   EXPECT_TRUE(Shown(t.DanhSachLichSu));
   EXPECT_EQ(CountSent(Cmd(HanhDong::XemLichSuBauCua)), 1);
   std::string twelve = "[";
-  for (int i = 0; i < 12; ++i) twelve += std::string(i ? "," : "") + "{\"Listketqua\":[12,13," + std::to_string(12 + i % 6) + "]}";
+  for (int i = 0; i < 12; ++i)
+    twelve +=
+        std::string(i ? "," : "") + "{\"Listketqua\":[12,13," + std::to_string(12 + i % 6) + "]}";
   twelve += "]";
   Respond(HanhDong::XemLichSuBauCua, Keys({{1, twelve}}));
   Respond(HanhDong::XemLichSuBauCua, Keys({{1, twelve}}));  // a second reply replaces the rows
@@ -655,7 +667,8 @@ TEST_F(BauCuaTest, NothingCoversASeatWhileBettingOrAtTheResult) {
     std::vector<std::string> overlaps;
     for (std::string& o : layout.Overlaps()) {
       // The shared nine-seat row puts seat 5 under the table bar's right-hand divider.
-      if (o.find("TopRight/sprVachSong") != std::string::npos && o.find("Player5") != std::string::npos) {
+      if (o.find("TopRight/sprVachSong") != std::string::npos &&
+          o.find("Player5") != std::string::npos) {
         continue;
       }
       overlaps.push_back(std::move(o));
