@@ -31,6 +31,10 @@
 // - Tai Xiu over the lobby scene: BM_TaiXiuLobbyFrame times a lobby frame with the dice panel in
 //   its result sequence while both piles (50 chips a side, 100 in all) fly to the winners; every
 //   25 frames a new round throws its chips and plays up to that flight again (outside the timing).
+// - Bau Cua: a nine-seat table with 50 chips on each of its seven spots (350): BM_BauCuaPayOutFrame
+//   times frames of the opening's sequence as the winners take their chips (300 of them in flight,
+//   from 4.0 s on), BM_BauCuaResetFrame frames while a take-back flies all 350 back to a seat; each
+//   is set up again every 24 frames (outside the timing).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -43,6 +47,7 @@
 #include "games/bacay/ban_choi_ba_cay_bai_cao.h"
 #include "games/xidach/ban_choi_ken_xi_dach.h"
 #include "games/bettables/game_xoc_dia.h"
+#include "games/bettables/bau_cua_board.h"
 #include "games/chan/ban_choi_chan_moi.h"
 #include "games/maubinh/ban_choi_mau_binh.h"
 #include "games/mini/game_oan_tu_ti.h"
@@ -917,6 +922,85 @@ void BM_XocDiaPayoutFrame(benchmark::State& state) {
       for (int k = 0; k < 40; ++k) {
         board->DatCuaXocDia(XocDiaBet(2001 + k % 8, static_cast<uint8_t>(4 + k % 6)));
       }
+// --- Bau Cua ---
+
+template <bool kReset>
+void BM_BauCuaFrame(benchmark::State& state) {
+  using games::bettables::BauCuaBoardController;
+  std::vector<int32_t> uids{kUser};
+  for (int32_t i = 1; i < 9; ++i) uids.push_back(2000 + i);
+  ParameterTable join = Join(false);
+  join.Set(5, static_cast<uint8_t>(core::EnumGameId::GBauCua));
+  join.Set(6, int32_t{9});
+  join.Set(8, uids);
+  join.Set(9, std::vector<std::string>(9, "P"));
+  join.Set(10, std::vector<std::string>(9, "1"));
+  join.Set(11, std::vector<int64_t>(9, 100000));
+  join.Set(12, std::vector<uint8_t>(9, 1));
+  join.Set(13, std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8});
+  join.Set(14, std::vector<int32_t>(9, 0));
+  join.Set(23, int32_t{9});
+  join.Set(30, int32_t{-1});
+  core::LopLuuTruChung::getInst().GameIDCurrent = core::EnumGameId::GBauCua;
+  Table<BauCuaBoardController> t(
+      [](platform::engine::Resources& r) {
+        games::bettables::RegisterBauCuaTemplates(r);
+        table::RegisterChipPrefabTemplates(r);
+      },
+      join);
+  BauCuaBoardController* board = t.board;
+  auto bet = [&](int32_t who, uint8_t spot) {
+    ParameterTable p;
+    p.Set(31, who);
+    p.Set(24, spot);
+    p.Set(32, int64_t{1000});
+    p.Set(35, int64_t{50000});
+    p.Set(37, int64_t{90000});
+    board->DatCuaXocDia(EventData{200, p});
+  };
+  ParameterTable opening;
+  opening.Set(25, std::vector<int32_t>{14, 15, 13});
+  opening.Set(41, std::vector<uint8_t>{14, 15, 13});
+  opening.Set(30, int32_t{-1});
+  opening.Set(8, uids);
+  opening.Set(11, std::vector<int64_t>(9, 100000));
+  opening.Set(42, std::vector<int64_t>(9, 1000));
+  opening.Set(54, std::string(R"([{"CuaKq":14,"DsIdThangCua":[2001,2002,2003]},)"
+                              R"({"CuaKq":15,"DsIdThangCua":[2004,2005]},{"CuaKq":13,"DsIdThangCua":[1001,2006,2007,2008]}])"));
+  opening.Set(50, std::vector<int32_t>{1, 2, 3, 4, 5, 6});
+  opening.Set(51, std::vector<int32_t>{14, 15, 13});
+  ParameterTable reset;
+  reset.Set(31, int32_t{2004});
+  reset.Set(44, std::vector<uint8_t>{12, 13, 14, 15, 16, 17, 19});
+  reset.Set(33, std::vector<int64_t>(7, 0));
+  reset.Set(34, std::vector<int64_t>(7, 50000));
+  reset.Set(37, int64_t{100000});
+  auto setup = [&] {
+    board->ResetBatDauCuoc();
+    t.tw.StepFrames(2);
+    for (uint8_t spot : {12, 13, 14, 15, 16, 17, 19}) {
+      for (int i = 0; i < 50; ++i) bet(uids[static_cast<size_t>(i % 9)], spot);
+    }
+    t.tw.Step(0.5);  // every chip at rest on its spot
+    if (kReset) {
+      board->DatLaiCuoc(EventData{200, reset});
+    } else {
+      board->MoBat(EventData{200, opening});
+      t.tw.Step(4.0);  // the winners take their shares
+    }
+  };
+  auto shown = [&] {
+    int n = 0;
+    for (platform::engine::Object* chip : board->ListChipCuoc->children()) n += chip->active_self();
+    return n;
+  };
+  setup();
+  state.counters["in_flight"] = shown();
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % 24 == 0) {
+      state.PauseTiming();
+      setup();
       state.ResumeTiming();
     }
     t.tw.StepFrames(1);
@@ -1007,5 +1091,7 @@ void BM_XiDachFrame(benchmark::State& state) {
   state.counters["cards"] = static_cast<double>(t.board->ListCardsArea->children().size());
 }
 BENCHMARK(BM_XiDachFrame)->Name("BM_XiDachTableFrame")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_BauCuaFrame, false)->Name("BM_BauCuaPayOutFrame")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_BauCuaFrame, true)->Name("BM_BauCuaResetFrame")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "core/user_infor.h"
 #include "games/bacay/ban_choi_ba_cay_bai_cao.h"
 #include "games/xidach/ban_choi_ken_xi_dach.h"
+#include "games/bettables/bau_cua_board.h"
 #include "games/bettables/game_xoc_dia.h"
 #include "games/chan/nguoi_choi_chan_moi.h"
 #include "games/maubinh/ban_choi_mau_binh.h"
@@ -150,6 +151,7 @@ const Board kBoards[] = {
        xidach::RegisterXiDachTemplates(r);
        if (!r.HasTemplate("CardItem")) table::RegisterCardItemTemplate(r);
      }},
+    {EnumGameId::GBauCua, games::bettables::RegisterBauCuaTemplates},
 };
 
 // Every tag that reaches a table or the table's HUD and popups.
@@ -162,7 +164,8 @@ constexpr int32_t kTableTags[] = {
 
 // A text of JSON as the Phom table reads its card rows, melds and lay-offs (card numbers, uids
 // and meld indexes near the values that matter, now and then a null row), or as the lobby reads
-// its event notices and an exchange's detail, or the Oan Tu Ti table its sweep coefficients.
+// its event notices and an exchange's detail, the Oan Tu Ti table its sweep coefficients, or the
+// Bau Cua table its result records.
 std::string JsonText(Bytes& in, int32_t user) {
   auto number = [&](int lo, int span) {
     return std::to_string(lo + static_cast<int>(in.Byte() % span));
@@ -184,7 +187,7 @@ std::string JsonText(Bytes& in, int32_t user) {
     return "\"" + t + "\"";
   };
   std::string s = "[";
-  const uint8_t form = in.Byte() % 6;
+  const uint8_t form = in.Byte() % 7;
   if (form == 0) return rows();
   if (form == 4) {
     return "{\"Menhgiathecao\":" + number(-1, 100) + ",\"Serialthe\":" + text() +
@@ -195,6 +198,14 @@ std::string JsonText(Bytes& in, int32_t user) {
   for (uint8_t n = in.Byte() % 5; n > 0; --n) {
     if (form == 1) {
       s += rows();
+    } else if (form == 6) {
+      // A Bau Cua result record: a spot near the faces and its winners.
+      s += "{\"CuaKq\":" + number(10, 12) + ",\"DsIdThangCua\":[";
+      for (uint8_t k = in.Byte() % 4; k > 0; --k) {
+        s += std::to_string(in.Byte() < 64 ? user : static_cast<int32_t>(in.Byte() % 12) - 1) +
+             (k > 1 ? "," : "");
+      }
+      s += "]}";
     } else if (form == 5) {
       s += "{\"SoNguoi\":" + number(-1, 8) + ",\"SoLanAn\":" + number(-1, 12) + "}";
     } else if (form == 3) {

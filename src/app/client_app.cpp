@@ -22,6 +22,7 @@
 #include "core/trace.h"
 #include "core/web_picture_loader.h"
 #include "games/bacay/ban_choi_ba_cay_bai_cao.h"
+#include "games/bettables/bau_cua_board.h"
 #include "games/bettables/game_xoc_dia.h"
 #include "games/chan/nguoi_choi_chan_moi.h"
 #include "games/maubinh/ban_choi_mau_binh.h"
@@ -323,6 +324,7 @@ void ClientApp::RegisterTemplates() {
   games::tienlen::RegisterSamTemplates(resources);
   games::mini::RegisterOanTuTiTemplates(resources);
   games::bettables::RegisterXocDiaTemplates(resources);
+  games::bettables::RegisterBauCuaTemplates(resources);
   bacay::RegisterBaCayTemplates(resources);
   xidach::RegisterXiDachTemplates(resources);
   games::chan::RegisterChanTemplates(resources);

@@ -270,11 +270,41 @@ enum class ThamSoBanChoiXocDia : uint8_t {
   DanhSachTenCua = 51,
 };
 
-// Bau Cua table messages: the request keys.
+// Bau Cua table messages: the request keys, then the keys of its replies and events.
 enum class ThamSoBanChoiBauCua : uint8_t {
   HanhDong = 0,
   CuaDat = 24,
   TienNCDatCua = 32,
+  TrangThaiBanChoi = 4,
+  TienCuocBan = 7,
+  DSIDNguoiChoi = 8,
+  DSTenNguoiChoi = 9,
+  DSUrlAvarta = 10,
+  DSMangTienGold = 11,
+  DSTrangThaiNguoiChoi = 12,
+  DSVatPham = 14,
+  TongSoNguoiChoi = 23,
+  MangXucXac = 25,
+  ThoiGianLuotChoi = 28,
+  ThoiGianDemNguocConLai = 29,
+  IdNguoiLamCai = 30,
+  IDNguoiDatCua = 31,
+  MangGoldDatCua = 33,
+  MangGoldNCDatCua = 34,
+  SoGoldPotDatCua = 35,
+  PhanHoiDatCua = 36,
+  TaiKhoanNC = 37,
+  TongTienThang = 39,
+  TongTienThua = 40,
+  MangKetQua = 41,
+  MangTienGoldThang = 42,
+  MangTienGoldThua = 43,
+  DSCuaNguoiChoiDatCuoc = 44,
+  MangLichSu = 50,
+  KetQuaVanTruoc = 51,
+  DsIdDangKyLamCai = 53,
+  DSKetQua = 54,
+  TienGoldThangThuaCuaCai = 55,
 };
 
 // Baccarat bets (request, reply and event).
