@@ -46,8 +46,8 @@
 #include "core/user_infor.h"
 #include "games/bacay/ban_choi_ba_cay_bai_cao.h"
 #include "games/xidach/ban_choi_ken_xi_dach.h"
-#include "games/bettables/game_xoc_dia.h"
 #include "games/bettables/bau_cua_board.h"
+#include "games/bettables/game_xoc_dia.h"
 #include "games/chan/ban_choi_chan_moi.h"
 #include "games/maubinh/ban_choi_mau_binh.h"
 #include "games/mini/game_oan_tu_ti.h"
@@ -922,6 +922,21 @@ void BM_XocDiaPayoutFrame(benchmark::State& state) {
       for (int k = 0; k < 40; ++k) {
         board->DatCuaXocDia(XocDiaBet(2001 + k % 8, static_cast<uint8_t>(4 + k % 6)));
       }
+      state.ResumeTiming();
+    }
+    t.tw.StepFrames(1);
+  }
+  state.counters["chips"] = static_cast<double>(board->ListChipCuoc->children().size());
+}
+BENCHMARK_TEMPLATE(BM_XocDiaPayoutFrame, games::bettables::Game_XocDia, core::EnumGameId::GXocDia)
+    ->Name("BM_XocDiaPayoutFrame")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_XocDiaPayoutFrame, games::bettables::Game_XocDiaKen,
+                   core::EnumGameId::GKenXocDia)
+    ->Name("BM_XocDiaKenPayoutFrame")
+    ->Unit(benchmark::kMicrosecond);
+
+
 // --- Bau Cua ---
 
 template <bool kReset>
@@ -1007,14 +1022,8 @@ void BM_BauCuaFrame(benchmark::State& state) {
   }
   state.counters["chips"] = static_cast<double>(board->ListChipCuoc->children().size());
 }
-BENCHMARK_TEMPLATE(BM_XocDiaPayoutFrame, games::bettables::Game_XocDia, core::EnumGameId::GXocDia)
-    ->Name("BM_XocDiaPayoutFrame")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_XocDiaPayoutFrame, games::bettables::Game_XocDiaKen,
-                   core::EnumGameId::GKenXocDia)
-    ->Name("BM_XocDiaKenPayoutFrame")
-    ->Unit(benchmark::kMicrosecond);
-
+BENCHMARK_TEMPLATE(BM_BauCuaFrame, false)->Name("BM_BauCuaPayOutFrame")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_BauCuaFrame, true)->Name("BM_BauCuaResetFrame")->Unit(benchmark::kMicrosecond);
 
 // --- Xi Dach ---
 
@@ -1091,7 +1100,5 @@ void BM_XiDachFrame(benchmark::State& state) {
   state.counters["cards"] = static_cast<double>(t.board->ListCardsArea->children().size());
 }
 BENCHMARK(BM_XiDachFrame)->Name("BM_XiDachTableFrame")->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_BauCuaFrame, false)->Name("BM_BauCuaPayOutFrame")->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_BauCuaFrame, true)->Name("BM_BauCuaResetFrame")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
