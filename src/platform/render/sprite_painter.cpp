@@ -781,6 +781,11 @@ bool PaintTableArt(SDL_Surface* s, Fonts& fonts, std::string_view name) {
   if (name == "bg-ban" || name == "bg-ban-phai" || name == "bg-ban-dealer") {
     // The dealer tables' left half is the same table; the dealer figure sits on it.
     PaintTableHalf(s, name == "bg-ban-phai");
+  } else if (name == "vien-avatar") {
+    // An avatar's frame: a gold rim round an open middle, so the picture under it shows.
+    const float r = std::min(w, h) / 2;
+    const float band = std::max(2.0f, r * 0.07f);
+    StrokeCircle(s, w / 2, h / 2, r - band / 2, band, {214, 176, 92, 255});
   } else if (name == "muiten") {
     PaintArrow(s, false);
   } else if (name == "ban-tay") {
