@@ -28,8 +28,6 @@ using table::BanChoi_TongQuan;
 
 namespace {
 
-constexpr std::string_view kTag = "BanChoi_Cuoc";
-
 void Hien(const platform::engine::Ref<platform::engine::Object>& o, bool on) {
   if (o) o->SetActive(on);
 }
