@@ -5,7 +5,9 @@ Rounds alternate between the three runs, so a machine busy with other work slows
   nothing  /bin/true, started and waited for (the floor of starting any process)
   boot     client --headless --seconds 0: the boot, no frame, the exit
   login    client --headless --trace: from the start to its line "trace scene Scene_Login"
-Prints the median of each and the ratios to `nothing`, and the loaded shared objects of a boot.
+Prints the median of each and the ratios to `nothing`, the shared objects the program is linked
+with (ldd) and those a headless run has mapped when it reaches the login scene (its
+/proc/PID/maps), with any libcurl among them (opened only at the first download).
 BIN picks the build (default build/release/bin, else build/dev/bin); ROUNDS the rounds (21).
 """
 import os
@@ -34,6 +36,22 @@ def timed(args):
     return time.perf_counter() - start
 
 
+mapped_at_login = set()
+
+
+def mapped_objects(pid):
+    names = set()
+    try:
+        with open(f"/proc/{pid}/maps") as f:
+            for line in f:
+                slash = line.find("/")
+                if slash >= 0 and ".so" in line[slash:]:
+                    names.add(os.path.basename(line[slash:].strip()))
+    except OSError:
+        pass
+    return names
+
+
 def to_login():
     start = time.perf_counter()
     proc = subprocess.Popen([client, "--headless", "--trace", "--seconds", "5", "--data-dir", data],
@@ -42,6 +60,8 @@ def to_login():
     for line in proc.stdout:
         if line.startswith("trace scene Scene_Login"):
             took = time.perf_counter() - start
+            if not mapped_at_login:
+                mapped_at_login.update(mapped_objects(proc.pid))
             break
     proc.kill()
     proc.wait()
@@ -68,5 +88,7 @@ try:
     print(f"  start to Scene_Login     {l:7.2f} ms  ratio {l / n:5.1f}")
     libs = subprocess.run(["ldd", client], capture_output=True, text=True).stdout.splitlines()
     print(f"  shared objects linked    {len(libs)}")
+    curl = sorted(n for n in mapped_at_login if n.startswith("libcurl"))
+    print(f"  mapped at Scene_Login    {len(mapped_at_login)}  libcurl: {', '.join(curl) or 'no'}")
 finally:
     shutil.rmtree(data, ignore_errors=True)

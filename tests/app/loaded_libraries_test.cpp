@@ -1,6 +1,7 @@
 // What a headless client loads: none of the window's libraries (SDL2, SDL2_ttf, fontconfig and
-// what they bring) and none of the SVG stack the card decks are drawn with. They are opened when
-// a window, an offscreen picture or a card deck is first needed. Its own program, so that no
+// what they bring), none of the SVG stack the card decks are drawn with and not libcurl with the
+// libraries it brings. They are opened when a window, an offscreen picture, a card deck or the
+// first download needs them. Its own program, so that no
 // other test has opened them in this process before.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -16,6 +18,9 @@
 #include "platform/engine/clock.h"
 #include "platform/render/card_deck.h"
 #include "platform/render/window_libraries.h"
+#include "platform/services/main_thread_queue.h"
+#include "platform/services/test_http_server.h"
+#include "platform/services/web_asset_loader.h"
 
 namespace app {
 namespace {
@@ -46,7 +51,7 @@ std::set<std::string> Matching(const std::set<std::string>& loaded,
   return out;
 }
 
-TEST(LoadedLibrariesTest, AHeadlessBootLoadsNeitherTheWindowsLibrariesNorTheSvgStack) {
+TEST(LoadedLibrariesTest, AHeadlessBootLoadsNeitherTheWindowsLibrariesNorTheSvgStackNorCurl) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("loaded_libraries_" + std::to_string(::getpid()));
   {
@@ -70,6 +75,14 @@ TEST(LoadedLibrariesTest, AHeadlessBootLoadsNeitherTheWindowsLibrariesNorTheSvgS
     EXPECT_EQ(Matching(loaded, {"libSDL2", "libfontconfig", "libfreetype", "libharfbuzz", "libX11",
                                 "libxcb"}),
               std::set<std::string>{});
+    // libcurl and what it brings (TLS, Kerberos, LDAP, SSH, HTTP/2, name handling); OpenSSL
+    // itself stays: the game connection uses it from the start.
+    EXPECT_EQ(
+        Matching(loaded, {"libcurl",   "libnghttp2", "libidn2",   "librtmp",      "libssh2",
+                          "libpsl",    "libgssapi",  "libkrb5",   "libk5crypto",  "libldap",
+                          "liblber",   "libsasl2",   "libbrotli", "libunistring", "libgnutls",
+                          "libnettle", "libhogweed", "libgmp",    "libp11-kit",   "libtasn1"}),
+        std::set<std::string>{});
   }
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
@@ -78,6 +91,23 @@ TEST(LoadedLibrariesTest, AHeadlessBootLoadsNeitherTheWindowsLibrariesNorTheSvgS
   std::string why;
   if (platform::render::WindowLibrariesAvailable(&why)) {
     EXPECT_NE(Matching(LoadedObjects(), {"libSDL2-2.0", "libSDL2_ttf"}).size(), 0u);
+  }
+  {
+    // A download after such a boot opens libcurl and works.
+    platform::services::testing::TestHttpServer server;
+    server.SetRoute("/a.txt", platform::services::testing::TestHttpServer::Answer(200, "xin chào",
+                                                                                  "text/plain"));
+    platform::services::MainThreadQueue queue;
+    platform::services::WebAssetLoader loader(queue, {});
+    std::optional<platform::services::WebLoadResult> seen;
+    auto handle = loader.LoadBytes(server.Url("/a.txt"), {.use_cache = false},
+                                   [&](const platform::services::WebLoadResult& r) { seen = r; });
+    ASSERT_TRUE(loader.WaitIdle(std::chrono::seconds(20)));
+    queue.Drain();
+    ASSERT_TRUE(seen) << "no callback";
+    EXPECT_TRUE(seen->ok) << seen->error;
+    EXPECT_EQ(std::string(seen->bytes.begin(), seen->bytes.end()), "xin chào");
+    EXPECT_NE(Matching(LoadedObjects(), {"libcurl"}).size(), 0u);
   }
   if (platform::render::CardDecksSupported()) {
     EXPECT_NE(Matching(LoadedObjects(), {"librsvg"}).size(), 0u);

@@ -1,7 +1,5 @@
 #include "platform/services/web_asset_loader.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <charconv>
 #include <condition_variable>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/log.h"
+#include "platform/services/curl_library.h"
 #include "platform/services/file_util.h"
 #include "platform/services/text.h"
 
@@ -26,11 +25,6 @@ int64_t WallSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(
              std::chrono::system_clock::now().time_since_epoch())
       .count();
-}
-
-void GlobalCurlInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 }  // namespace
@@ -82,8 +76,30 @@ struct WebAssetLoader::Worker {
 
   std::thread thread;
 
+  // Worker thread only: libcurl and the one transfer handle, made at the first download (a run
+  // that never downloads, or is served from the cache, never opens the library).
+  const CurlCalls* curl_calls = nullptr;
+  CURL* curl = nullptr;
+  std::string curl_error;
+  bool curl_tried = false;
+
+  CURL* Curl() {
+    if (!curl_tried) {
+      curl_tried = true;
+      curl_calls =
+          OpenCurl(options.http_library.empty() ? kCurlLibrary : options.http_library, &curl_error);
+      if (curl_calls != nullptr) {
+        curl = curl_calls->easy_init();
+        if (curl == nullptr) {
+          curl_error = "the HTTP client could not start";
+          LogError(kTag, curl_error);
+        }
+      }
+    }
+    return curl;
+  }
+
   void Run() {
-    CURL* curl = curl_easy_init();
     for (;;) {
       std::shared_ptr<State> job;
       {
@@ -97,7 +113,7 @@ struct WebAssetLoader::Worker {
         busy = true;
       }
       if (job->cancelled) continue;
-      auto result = std::make_shared<WebLoadResult>(Process(curl, *job));
+      auto result = std::make_shared<WebLoadResult>(Process(*job));
       if (job->cancelled || stopping) continue;
       queue.Post([job, result] {
         if (job->cancelled) return;
@@ -106,7 +122,7 @@ struct WebAssetLoader::Worker {
         if (done) done(*result);
       });
     }
-    if (curl != nullptr) curl_easy_cleanup(curl);
+    if (curl != nullptr) curl_calls->easy_cleanup(curl);
   }
 
   std::filesystem::path EntryPath(const std::string& url) const {
@@ -183,40 +199,42 @@ struct WebAssetLoader::Worker {
     return t->job->cancelled || t->worker->stopping ? 1 : 0;
   }
 
-  WebLoadResult Fetch(CURL* curl, const State& job) {
+  WebLoadResult Fetch(const State& job) {
     WebLoadResult result;
+    CURL* curl = Curl();
     if (curl == nullptr) {
-      result.error = "the HTTP client could not start";
+      result.error = curl_error;
       return result;
     }
+    const CurlCalls& c = *curl_calls;
     Transfer t{this, &job, {}, false};
     char errbuf[CURL_ERROR_SIZE] = {};
-    curl_easy_reset(curl);
-    curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(options.connect_timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options.transfer_timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "casino-client");
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Worker::OnData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Worker::OnProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.http_status);
+    c.easy_reset(curl);
+    c.easy_setopt(curl, CURLOPT_URL, job.url.c_str());
+    c.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    c.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    c.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    c.easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    c.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    c.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                  static_cast<long>(options.connect_timeout.count()));
+    c.easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options.transfer_timeout.count()));
+    c.easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    c.easy_setopt(curl, CURLOPT_USERAGENT, "casino-client");
+    c.easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+    c.easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Worker::OnData);
+    c.easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+    c.easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Worker::OnProgress);
+    c.easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
+    c.easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    const CURLcode code = c.easy_perform(curl);
+    c.easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.http_status);
     if (code != CURLE_OK) {
       if (t.too_large) {
         result.error =
             "the body is larger than " + std::to_string(options.max_body_bytes) + " bytes";
       } else {
-        result.error = errbuf[0] != '\0' ? errbuf : curl_easy_strerror(code);
+        result.error = errbuf[0] != '\0' ? errbuf : c.easy_strerror(code);
       }
       return result;
     }
@@ -229,7 +247,7 @@ struct WebAssetLoader::Worker {
     return result;
   }
 
-  WebLoadResult Process(CURL* curl, const State& job) {
+  WebLoadResult Process(const State& job) {
     WebLoadResult result;
     if (!IsAllowedUrl(job.url)) {
       result.error = "only http and https URLs are loaded";
@@ -247,7 +265,7 @@ struct WebAssetLoader::Worker {
         RemoveCache(job);  // a bad entry is fetched again
       }
     }
-    result = Fetch(curl, job);
+    result = Fetch(job);
     if (!result.ok) return result;
     if (job.picture) {
       std::string error;
@@ -265,7 +283,6 @@ struct WebAssetLoader::Worker {
 
 WebAssetLoader::WebAssetLoader(MainThreadQueue& queue, Options options)
     : worker_(std::make_unique<Worker>(queue, std::move(options))) {
-  GlobalCurlInit();
   worker_->thread = std::thread([w = worker_.get()] { w->Run(); });
 }
 

@@ -10,6 +10,9 @@
 // - Downloads run one after another on the loader's worker thread through libcurl; the cache is
 //   read and written there too. Completion is delivered on the main thread: the worker posts to
 //   the MainThreadQueue and the callback runs inside its Drain().
+// - libcurl is opened at the first download that reaches the network, not at construction, so a
+//   run that downloads nothing never maps it. When it cannot be opened, every download fails
+//   with the reason (logged once) and cache entries are still served.
 // - The cache keeps each body under a hash of its URL with the time it was stored. With use_cache,
 //   an entry younger than cache_life_seconds is served without the network; an older one is
 //   fetched again. ClearCache() removes every entry.
@@ -83,6 +86,8 @@ class WebAssetLoader {
     std::chrono::milliseconds connect_timeout{10000};
     std::chrono::milliseconds transfer_timeout{30000};
     PictureLimits picture_limits;
+    // The libcurl opened at the first download (a system name or a path); empty: libcurl.so.4.
+    std::string http_library;
     // Seconds since the epoch; tests move it to age cache entries.
     std::function<int64_t()> now_seconds;
   };

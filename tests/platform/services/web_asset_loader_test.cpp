@@ -31,8 +31,10 @@ class WebAssetLoaderTest : public ::testing::Test {
                             /*gated=*/true));
   }
 
-  std::unique_ptr<WebAssetLoader> MakeLoader(size_t max_body = 16u << 20) {
+  std::unique_ptr<WebAssetLoader> MakeLoader(size_t max_body = 16u << 20,
+                                             std::string http_library = "") {
     WebAssetLoader::Options options;
+    options.http_library = std::move(http_library);
     options.cache_folder = temp_.path() / "webcache";
     options.now_seconds = [this] { return now_; };
     options.max_body_bytes = max_body;
@@ -223,6 +225,30 @@ TEST_F(WebAssetLoaderTest, FailuresAreReportedAndNotCached) {
   ASSERT_TRUE(refused);
   EXPECT_FALSE(refused->ok);
   EXPECT_FALSE(refused->error.empty());
+}
+
+// Without a libcurl to open, every download fails with the reason, without a crash and without
+// reaching the network, and what the cache already holds is still served.
+TEST_F(WebAssetLoaderTest, WithoutLibcurlDownloadsFailAndTheCacheStillServes) {
+  auto working = MakeLoader();
+  auto stored = LoadAndWait(*working, server_.Url("/a.png"));
+  ASSERT_TRUE(stored && stored->ok);
+  working.reset();
+
+  auto loader = MakeLoader(16u << 20, "libcurl-absent.so.0");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    auto failed = LoadAndWait(*loader, server_.Url("/b.jpg"));
+    ASSERT_TRUE(failed) << "no callback";
+    EXPECT_FALSE(failed->ok);
+    EXPECT_EQ(failed->error.rfind("cannot open libcurl-absent.so.0: ", 0), 0u) << failed->error;
+  }
+  EXPECT_EQ(server_.Hits("/b.jpg"), 0);
+
+  auto cached = LoadAndWait(*loader, server_.Url("/a.png"));
+  ASSERT_TRUE(cached);
+  EXPECT_TRUE(cached->ok) << cached->error;
+  EXPECT_TRUE(cached->from_cache);
+  EXPECT_TRUE(cached->picture);
 }
 
 }  // namespace
