@@ -21,6 +21,7 @@
 #include "games/bettables/bettables_enums.h"
 #include "games/bettables/enum_cua.h"
 #include "games/bettables/player_tai_xoc_bau.h"
+#include "net/command_codes.h"
 #include "platform/engine/routine.h"
 #include "table/ban_choi_chung.h"
 #include "table/chips/chip_cua_dat.h"
@@ -28,6 +29,10 @@
 namespace platform::ui {
 class Label;
 }  // namespace platform::ui
+
+namespace platform::engine {
+class Random;
+}
 
 namespace table {
 class DongHoDemNguoc;
@@ -63,6 +68,10 @@ inline constexpr std::array<CuaBaccarat, 5> kCuaBaccarat{
 // A ratio label's text: "(1 x " and the shortest decimal that reads back as the same float, then
 // ")": 0.95 reads "(1 x 0.95)", 8 reads "(1 x 8)".
 std::string TextTiLeBaccarat(float ratio);
+
+// Where a chip lands on a spot: whole numbers, each axis from its first bound toward its second,
+// the second excluded, x then y from `random`; the origin for a value outside the five spots.
+platform::engine::Vec3 DiemRoiChipBaccarat(int64_t spot, platform::engine::Random& random);
 
 // The client seat of a joiner over the seats' ids in list order (-1 an empty seat): the first
 // empty seat, else `fallback` (the server's seat); 5 once six occupied seats were passed.
@@ -119,6 +128,17 @@ class Game_Baccarat : public table::BanChoi_Chung {
   void PhongToChipChon(int32_t n);
   void BatTatDatCuoc(bool on);
 
+  int32_t LaySoChipCua(int64_t spot) const;
+  int32_t SoLuotCuocTheoCua(int64_t spot) const;
+  table::ChipCuaDat* DanhSachChipCua(int64_t spot);
+  float ToaDoXNgauNhien(int64_t spot);
+  float ToaDoYNgauNhien(int64_t spot);
+  // A chip placed on a spot: from `start` to a landing point of the spot in 0.3 s.
+  Object* DatChip(int64_t spot, std::string_view sprite, Vec3 start);
+
+  static constexpr Vec3 kDiemKhongGhe{590, -150, 0};  // a bettor without a seat
+  static constexpr float kCoChip = 0.8f;
+
   // --- Seats ---
   Player_TaiXocBau* Ghe(int32_t uid) const { return GheTheoKieu<Player_TaiXocBau>(uid); }
   int32_t TimViTriTrong(int32_t fallback) const;
@@ -129,6 +149,18 @@ class Game_Baccarat : public table::BanChoi_Chung {
 
   // --- Buttons ---
   void ClickCuoc(int32_t n);
+  void ClickCuoc1() { ClickCuoc(1); }
+  void ClickCuoc2() { ClickCuoc(2); }
+  void ClickCuoc3() { ClickCuoc(3); }
+  void ClickCuoc4() { ClickCuoc(4); }
+  void ClickCua(CuaBaccarat spot);
+  void ClickCuaBanker() { ClickCua(CuaBaccarat::Banker); }
+  void ClickCuaPlayer() { ClickCua(CuaBaccarat::Player); }
+  void ClickCuaTie() { ClickCua(CuaBaccarat::Tie); }
+  void ClickCuaBankerPair() { ClickCua(CuaBaccarat::BankerPair); }
+  void ClickCuaPlayerPair() { ClickCua(CuaBaccarat::PlayerPair); }
+  void ClickDatLai();
+  void ClickGapDoi();
   void ClicKNgoiXuong();
   void CliCkMoiChoi();
   void ClickXemDsNcTrongBan();
@@ -139,6 +171,13 @@ class Game_Baccarat : public table::BanChoi_Chung {
   void Event_StartGame(const table::EventData& e) override;
   void DatCuocEvent(const table::EventData& e) override;
   void Event_DemNguocVaoVanMoi(const table::EventData& e) override;
+  using BanChoi_Chung::DatCuaXocDia;
+  using BanChoi_Chung::GapDoiDatCuoc;
+  void DatCuaXocDia(const table::OperationResponse& r) override;
+  void DatCuaXocDia(const table::EventData& e) override;
+  void DatLaiCuoc(const table::EventData& e) override;
+  void GapDoiDatCuoc(const table::EventData& e) override;
+  void GapDoiDatCuoc(const table::OperationResponse& r) override;
 
  protected:
   void Awake() override;
@@ -148,6 +187,8 @@ class Game_Baccarat : public table::BanChoi_Chung {
 
  private:
   void CapNhatSoNguoi(int32_t n);
+  void HienPot(int64_t spot, int64_t pot);
+  void HienNamPot(const std::vector<int64_t>& pots, net::HanhDong tag);
   void HienNutNgoi(int32_t n);
   void KhoiDongDongHo(int32_t seconds);
   bool Ngoi() const;

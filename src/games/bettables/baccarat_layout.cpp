@@ -7,7 +7,6 @@
 // spots; the four chips, reset and double at the bottom right; sit, invite and the player list
 // at the bottom left.
 #include <string>
-#include <tuple>
 
 #include "core/ui/layout_kit.h"
 #include "games/bettables/baccarat_board.h"
@@ -52,7 +51,9 @@ void BuildSpots(TemplateBuilder& b, Object& root, Board& board) {
     const CuaLayout& c = kCua[i];
     const std::string t = c.ten;
     const std::string base = "Cua/";
-    auto& button = AddButton(spots, "Btn" + t, c.at, c.w, c.h, "", [] {});
+    const auto spot = static_cast<CuaBaccarat>(i);
+    auto& button = AddButton(spots, "Btn" + t, c.at, c.w, c.h, "",
+                             [&board, spot] { board.ClickCua(spot); });
     button.object().GetComponent<platform::ui::Sprite>()->set_color(c.color);
     b.Wire(&board.Cuas[i].Btn, base + "Btn" + t);
     const bool small = c.h < 70;
@@ -125,12 +126,10 @@ void BuildControls(TemplateBuilder& b, Object& root, Board& board) {
     AddButton(parent, name, at, 140, 50, caption, Call(board, click)).object().SetActive(false);
     b.Wire(field, path + name);
   };
-  for (auto [name, x, caption, field] :
-       {std::tuple{"BtnDatlai", 345.f, "Đặt lại", &board.BtnDatlai},
-        std::tuple{"BtnGapDoi", 500.f, "Gấp đôi", &board.BtnGapDoi}}) {
-    AddButton(controls, name, {x, -300, 0}, 140, 50, caption, [] {}).object().SetActive(false);
-    b.Wire(field, std::string("NutCuoc/") + name);
-  }
+  button(controls, "NutCuoc/", "BtnDatlai", {345, -300, 0}, "Đặt lại", &Board::ClickDatLai,
+         &board.BtnDatlai);
+  button(controls, "NutCuoc/", "BtnGapDoi", {500, -300, 0}, "Gấp đôi", &Board::ClickGapDoi,
+         &board.BtnGapDoi);
   Object& side = Node(root, "NutBan");
   AddPanel(side, 30);
   button(side, "NutBan/", "BtnNgoiXuong", {-420, -270, 0}, "Ngồi xuống", &Board::ClicKNgoiXuong,

@@ -10,8 +10,12 @@
 #include "core/user_infor.h"
 #include "games/bettables/baccarat_board.h"
 #include "games/bettables/xoc_dia_doc.h"
+#include "platform/engine/random.h"
 #include "platform/ui/collider.h"
+#include "lobby/notices/popup_tb_xo_xuong.h"
 #include "platform/ui/label.h"
+#include "platform/ui/localization.h"
+#include "platform/ui/sprite.h"
 #include "table/effects/dong_ho_dem_nguoc.h"
 #include "table/layout_check.h"
 #include "table/table_fixture.h"
@@ -26,6 +30,9 @@ using platform::messaging::ParameterTable;
 using table::testing::Player;
 using K = ThamSoBanChoiBaccarat;
 using B = CuaBaccarat;
+using Object = platform::engine::Object;
+using Vec3 = platform::engine::Vec3;
+using table::testing::Cmd;
 
 constexpr uint8_t Key(K k) { return static_cast<uint8_t>(k); }
 
@@ -107,6 +114,32 @@ class BaccaratTest : public table::testing::TableTest {
     }
     return !Shown(bc().BtnDatlai) && !Shown(bc().BtnGapDoi);
   }
+  void OpenBetting() { Event(HanhDong::DatCuoc, Keys({{Key(K::ThoiGianLuotChoi), int32_t{15}}})); }
+  void OwnBetReply(B spot, int64_t stake, int64_t pot, int64_t balance, uint8_t code = 0) {
+    Respond(HanhDong::DatCuaXocDia, Keys({{3, code},
+                                          {1, static_cast<uint8_t>(spot)},
+                                          {2, stake},
+                                          {5, pot},
+                                          {6, balance}}));
+  }
+  void BetEvent(int32_t uid, B spot, int64_t amount, int64_t pot) {
+    Event(HanhDong::DatCuaXocDia, Keys({{4, uid},
+                                        {1, static_cast<uint8_t>(spot)},
+                                        {2, amount},
+                                        {5, pot},
+                                        {6, int64_t{5000}}}));
+  }
+  std::string Banner() {
+    auto* banner = lobby().panelThongBaoTuTrenXuong_.get();
+    return banner && banner->lblContent ? banner->lblContent->text() : "";
+  }
+  table::ChipCuaDat& Pool(B b) { return bc().ChipCua[static_cast<size_t>(b)]; }
+  int ShownChips(B b) {
+    int n = 0;
+    for (auto& chip : Pool(b).DanhSach) n += chip && chip->active_self() ? 1 : 0;
+    return n;
+  }
+  static std::string Text(const char* key) { return platform::ui::Localize(key); }
   static std::string Money(int64_t amount) { return core::Tool_Format::Format_TienChu(amount); }
 };
 
@@ -273,6 +306,183 @@ TEST_F(BaccaratTest, BettingOpensAndTheNewRoundCountdownClearTheTable) {
   // The countdown neither opens nor closes betting, but hides reset and double with the spots.
   EXPECT_TRUE(Shown(t.BtnCuocx[0]));
   EXPECT_FALSE(Shown(t.BtnDatlai));
+}
+
+TEST_F(BaccaratTest, ATapSendsTheChosenChipWhenTheSeatCanPayIt) {
+  JoinBc(3);
+  OpenBetting();
+  Game_Baccarat& t = bc();
+  t.ClickCuoc3();
+  t.Ghe(kUser)->SetGold(5 * kBet);
+  t.ClickCuaTie();
+  auto sent = LastSent(Cmd(HanhDong::DatCuaXocDia));
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->parameters.Get<int64_t>(2), 5 * kBet);
+  EXPECT_EQ(sent->parameters.Get<uint8_t>(1), 2);
+  t.Ghe(kUser)->SetGold(5 * kBet - 1);
+  t.ClickCuaTie();
+  EXPECT_EQ(CountSent(Cmd(HanhDong::DatCuaXocDia)), 1);
+  EXPECT_EQ(Banner(), Text("tiendatkhongdu"));
+}
+
+TEST_F(BaccaratTest, ABankerBetLocksPlayerUntilTheUsersResetAndRefusalsShowTheirBanner) {
+  JoinBc(3);
+  OpenBetting();
+  Game_Baccarat& t = bc();
+  t.Ghe(kUser)->SetGold(100000);
+  core::UserInfor::getInst().SoTien = 100000;
+  OwnBetReply(B::Banker, 1000, 4000, 99000);
+  EXPECT_TRUE(t.DaDatCuaBanker);
+  EXPECT_EQ(t.TongTienDaCuoc, 1000);
+  EXPECT_EQ(Spot(B::Banker).LblSoGold->text(), Money(4000));
+  EXPECT_TRUE(Shown(Spot(B::Banker).LblTienDat));
+  EXPECT_EQ(Pool(B::Banker).DanhSach.at(0)->GetComponent<platform::ui::Sprite>()->sprite_name(),
+            "Chip6");  // the balance fell by the first chip's value
+  EXPECT_EQ(core::UserInfor::getInst().SoTien, 99000);
+  const int before = CountSent(Cmd(HanhDong::DatCuaXocDia));
+  t.ClickCuaPlayer();
+  EXPECT_EQ(toasts->shown.back(), "Bạn đã đặt cửa Banker");
+  EXPECT_EQ(CountSent(Cmd(HanhDong::DatCuaXocDia)), before);
+  t.ClickCuaPlayerPair();
+  EXPECT_EQ(CountSent(Cmd(HanhDong::DatCuaXocDia)), before + 1);
+  // The user's reset frees the other side.
+  Event(HanhDong::DatLaiCuoc, Keys({{4, kUser},
+                                    {29, std::vector<uint8_t>{0}},
+                                    {27, std::vector<int64_t>{3000}},
+                                    {28, std::vector<int64_t>{1000}},
+                                    {6, int64_t{100000}}}));
+  EXPECT_FALSE(t.DaDatCuaBanker);
+  EXPECT_EQ(t.TongTienDaCuoc, 0);
+  EXPECT_FALSE(Shown(Spot(B::Banker).LblTienDat));
+  t.ClickCuaPlayer();
+  EXPECT_EQ(CountSent(Cmd(HanhDong::DatCuaXocDia)), before + 2);
+
+  struct Refusal {
+    uint8_t code;
+    const char* key;
+  };
+  for (const Refusal& r : {Refusal{1, "tiendatkhongdu"}, Refusal{2, "kphaithoigiandatcuoc"},
+                           Refusal{3, "hetthoigiandattien"}, Refusal{4, "kphaithoigiandatcuoc"}}) {
+    OwnBetReply(B::Tie, 1000, 1000, 1, r.code);
+    EXPECT_EQ(Banner(), Text(r.key)) << int(r.code);
+  }
+  EXPECT_EQ(Spot(B::Tie).LblSoGold->text(), "0");
+  EXPECT_EQ(core::UserInfor::getInst().SoTien, 100000);
+}
+
+TEST_F(BaccaratTest, WithoutASeatATapSendsNothingAReplyAppliesAndADoubleChangesNothing) {
+  JoinBc(3, Keys({{4, uint8_t{0}}, {Key(K::VongChoi), uint8_t{1}}}), TrangThaiNguoiChoi::DungXem);
+  Game_Baccarat& t = bc();
+  t.ClickCuaTie();
+  EXPECT_EQ(CountSent(Cmd(HanhDong::DatCuaXocDia)), 0);
+  core::UserInfor::getInst().SoTien = 10000;
+  OwnBetReply(B::Tie, 1000, 1000, 9000);
+  EXPECT_EQ(Spot(B::Tie).LblTienDat->text(), Money(1000));
+  EXPECT_EQ(core::UserInfor::getInst().SoTien, 9000);
+  EXPECT_EQ(ShownChips(B::Tie), 1);
+  Respond(HanhDong::GapDoiDatCuoc, Keys({{27, std::vector<int64_t>{9, 9, 9, 9, 9}},
+                                         {29, std::vector<uint8_t>{2}},
+                                         {28, std::vector<int64_t>{2000}},
+                                         {6, int64_t{1}}}));
+  EXPECT_EQ(Spot(B::Tie).LblSoGold->text(), Money(1000));
+  EXPECT_EQ(ShownChips(B::Tie), 1);
+}
+
+// The pools against a naive model: at most 50 objects, placement n takes object n mod 50, and
+// every chip lands inside its spot's bounds (the second bound excluded).
+TEST_F(BaccaratTest, ChipPoolsReuseTheirFiftyObjectsAndLandInsideTheirSpots) {
+  JoinBc(3);
+  OpenBetting();
+  Game_Baccarat& t = bc();
+  std::vector<Object*> first;
+  for (int i = 0; i < 51; ++i) {
+    BetEvent(201, B::Tie, 1000, 1000);
+    if (i < 50) first.push_back(Pool(B::Tie).DanhSach.back().get());
+  }
+  EXPECT_EQ(Pool(B::Tie).DanhSach.size(), 50u);
+  EXPECT_EQ(Pool(B::Tie).DemChip, 51);
+  EXPECT_EQ(t.LaySoChipCua(2), 50);
+  EXPECT_EQ(t.LaySoChipCua(7), 0);
+  tw.Step(0.5);
+  for (Object* chip : first) {
+    const Vec3 at = chip->local_position();
+    ASSERT_TRUE(at.x >= -60 && at.x <= 59 && at.y <= 35 && at.y >= -9) << at.x << " " << at.y;
+  }
+  // Scripted ends: the first bound is reached, the second never.
+  struct Case {
+    B spot;
+    Vec3 lo, hi;
+  };
+  for (const Case& c : {Case{B::Banker, {230, 0, 0}, {369, -99, 0}},
+                        Case{B::Player, {-370, 0, 0}, {-231, -99, 0}},
+                        Case{B::Tie, {-60, 35, 0}, {59, -9, 0}},
+                        Case{B::BankerPair, {40, -90, 0}, {149, -119, 0}},
+                        Case{B::PlayerPair, {-150, -90, 0}, {-41, -119, 0}}}) {
+    platform::engine::Random low, high;
+    low.ScriptInts({-100000, -100000});
+    EXPECT_EQ(DiemRoiChipBaccarat(static_cast<int64_t>(c.spot), low), c.lo);
+    high.ScriptInts({100000, 100000});
+    EXPECT_EQ(DiemRoiChipBaccarat(static_cast<int64_t>(c.spot), high), c.hi);
+  }
+  platform::engine::Random random;
+  EXPECT_EQ(DiemRoiChipBaccarat(9, random), (Vec3{0, 0, 0}));
+  // A bet on no spot of the table places nothing.
+  BetEvent(201, static_cast<B>(9), 1000, 1000);
+  EXPECT_EQ(Pool(B::Tie).DemChip, 51);
+}
+
+TEST_F(BaccaratTest, ResetsTakeBackTheirShareOfChipsAndDoublesAddChipsOnlyOnTheReply) {
+  JoinBc(3);
+  OpenBetting();
+  Game_Baccarat& t = bc();
+  for (int i = 0; i < 6; ++i) BetEvent(201, B::Banker, 1000, 6000);
+  for (int i = 0; i < 4; ++i) BetEvent(201, B::Tie, 1000, 4000);
+  tw.Step(0.5);
+  // Nothing withdrawn from Banker, everything from Tie.
+  Event(HanhDong::DatLaiCuoc, Keys({{4, int32_t{201}},
+                                    {29, std::vector<uint8_t>{0, 2}},
+                                    {27, std::vector<int64_t>{6000, 0}},
+                                    {28, std::vector<int64_t>{0, 4000}},
+                                    {6, int64_t{20000}}}));
+  tw.Step(0.6);
+  EXPECT_EQ(ShownChips(B::Banker), 6);
+  EXPECT_EQ(ShownChips(B::Tie), 0);
+  EXPECT_EQ(t.Ghe(201)->Gold, 20000);
+  // Unequal arrays: whole entries only.
+  Event(HanhDong::DatLaiCuoc, Keys({{4, int32_t{201}},
+                                    {29, std::vector<uint8_t>{0, 2}},
+                                    {27, std::vector<int64_t>{3000}},
+                                    {28, std::vector<int64_t>{3000, 1}}}));
+  tw.Step(0.6);
+  EXPECT_EQ(ShownChips(B::Banker), 3);
+  // The double event: pots and money only, also for the user; a short pot list only as far as
+  // it goes.
+  Event(HanhDong::GapDoiDatCuoc, Keys({{4, kUser},
+                                       {27, std::vector<int64_t>{8000, 10}},
+                                       {6, int64_t{50}}}));
+  EXPECT_EQ(Spot(B::Player).LblSoGold->text(), Money(10));
+  EXPECT_EQ(core::UserInfor::getInst().SoTien, 50);
+  EXPECT_EQ(ShownChips(B::Banker), 3);
+  // The reply: 1 to 4 chips on a doubled spot, none on a stake of 0, which reads "0".
+  Respond(HanhDong::GapDoiDatCuoc, Keys({{27, std::vector<int64_t>{9000, 0, 0, 0, 7}},
+                                         {29, std::vector<uint8_t>{0, 4}},
+                                         {28, std::vector<int64_t>{2000, 0}},
+                                         {6, int64_t{40}}}));
+  EXPECT_GE(ShownChips(B::Banker), 4);
+  EXPECT_LE(ShownChips(B::Banker), 7);
+  EXPECT_EQ(ShownChips(B::PlayerPair), 0);
+  EXPECT_EQ(Spot(B::PlayerPair).LblTienDat->text(), "0");
+  EXPECT_EQ(Spot(B::Banker).LblTienDat->text(), Money(2000));
+  EXPECT_EQ(Spot(B::PlayerPair).LblSoGold->text(), Money(7));
+  // Refused: nothing changes.
+  Respond(HanhDong::GapDoiDatCuoc, Keys({{27, std::vector<int64_t>{1, 1, 1, 1, 1}}}), -1);
+  EXPECT_EQ(Banner(), Text("tiendatkhongdu"));
+  EXPECT_EQ(Spot(B::Banker).LblSoGold->text(), Money(9000));
+  // Reset and Double without stakes send nothing.
+  t.ClickDatLai();
+  t.ClickGapDoi();
+  EXPECT_EQ(CountSent(Cmd(HanhDong::DatLaiCuoc)) + CountSent(Cmd(HanhDong::GapDoiDatCuoc)), 0);
+  EXPECT_EQ(Banner(), Text("datcuoctruoc"));
 }
 
 // Nothing of the table covers a seat's avatar, name or balance with a full table betting.
