@@ -316,6 +316,7 @@ void Game_Baccarat::JoinBoardResponse(const table::OperationResponse& r) {
   const bool open = state == static_cast<uint8_t>(TrangThaiBanChoi::DangChoi) &&
                     phase == static_cast<uint8_t>(VongChoiBaccarat::DatCuoc);
   BatTatDatCuoc(open && !Xem());
+  TaoLichSuVanChoi(doc::Mang(p, K::LichSuBanChoi, kTag));
 }
 
 void Game_Baccarat::Event_OtherPlayerJoin(const table::EventData& e) {

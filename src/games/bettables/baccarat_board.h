@@ -69,6 +69,9 @@ inline constexpr std::array<CuaBaccarat, 5> kCuaBaccarat{
 // ")": 0.95 reads "(1 x 0.95)", 8 reads "(1 x 8)".
 std::string TextTiLeBaccarat(float ratio);
 
+// A road marker's sprite: "iconlsbanker", "iconlsplayer", "iconlstie", or "" for other values.
+std::string_view AnhLichSuBaccarat(int64_t result);
+
 // Where a chip lands on a spot: whole numbers, each axis from its first bound toward its second,
 // the second excluded, x then y from `random`; the origin for a value outside the five spots.
 platform::engine::Vec3 DiemRoiChipBaccarat(int64_t spot, platform::engine::Random& random);
@@ -139,6 +142,11 @@ class Game_Baccarat : public table::BanChoi_Chung {
   static constexpr Vec3 kDiemKhongGhe{590, -150, 0};  // a bettor without a seat
   static constexpr float kCoChip = 0.8f;
 
+  // --- The history road ---
+  static constexpr size_t kSoODuong = 48;  // appends keep the road at this many markers
+  void TaoLichSuVanChoi(std::span<const int64_t> results);
+  void ThemLichSuVanChoi(int64_t result);
+
   // --- Seats ---
   Player_TaiXocBau* Ghe(int32_t uid) const { return GheTheoKieu<Player_TaiXocBau>(uid); }
   int32_t TimViTriTrong(int32_t fallback) const;
@@ -188,6 +196,8 @@ class Game_Baccarat : public table::BanChoi_Chung {
  private:
   void CapNhatSoNguoi(int32_t n);
   void HienPot(int64_t spot, int64_t pot);
+  Object* TaoODuong(int64_t result);
+  void XepDuong();
   void HienNamPot(const std::vector<int64_t>& pots, net::HanhDong tag);
   void HienNutNgoi(int32_t n);
   void KhoiDongDongHo(int32_t seconds);

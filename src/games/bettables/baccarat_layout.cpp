@@ -13,8 +13,10 @@
 #include "games/bettables/game_xoc_dia.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
+#include "table/chips/lich_su_prefab_layout.h"
 #include "table/effects/timers_layout.h"
 
 namespace games::bettables {
@@ -147,8 +149,14 @@ void BuildRoad(TemplateBuilder& b, Object& root, Board& board) {
   AddPanel(road, 26);
   AddSprite(Node(road, "Nen", {40, 0, 0}), "nen-ls", 380, 80, 1).set_color({0, 0, 0, 0.35f});
   // The markers are laid out by the road itself, 12 to a row of 4 rows.
+  // Columns of four from the left, twelve of them when the road is full.
+  Object& grid = Node(road, "GridLichSu", {-126, 28, 0});
+  auto& layout = grid.AddComponent<platform::ui::Grid>();
+  layout.arrangement = platform::ui::GridArrangement::kVertical;
+  layout.max_per_line = 4;
+  layout.cell_width = 20;
+  layout.cell_height = 20;
   b.Wire(&board.GridLichSu, "LichSu/GridLichSu");
-  Node(road, "GridLichSu", {-126, 28, 0});
   const char* names[3] = {"Player", "Tie", "Banker"};
   const char* marks[3] = {"iconlsplayer", "iconlstie", "iconlsbanker"};
   platform::engine::Ref<platform::ui::Label>* counters[3] = {&board.LblSoVanPlayer, &board.LblSoVanTie,
@@ -188,6 +196,9 @@ void BuildBoard(TemplateBuilder& b, Board& board) {
 void RegisterBaccaratTemplates(platform::engine::Resources& resources) {
   // The seat is the bet tables' shared one, registered with the Xoc Dia tables.
   if (!resources.HasTemplate(Player_TaiXocBau::kTemplate)) RegisterXocDiaTemplates(resources);
+  if (!resources.HasTemplate(table::kLichSuTaiXiuPrefab)) {
+    table::RegisterLichSuPrefabTemplate(resources);
+  }
   resources.RegisterTemplate(Game_Baccarat::kTemplate, [](TemplateBuilder& b) {
     BuildBoard(b, b.root().AddComponent<Game_Baccarat>());
   });

@@ -3,6 +3,8 @@
 // opening events, and messages that carry too little; with an oracle for the joiner's seat.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -485,10 +487,62 @@ TEST_F(BaccaratTest, ResetsTakeBackTheirShareOfChipsAndDoublesAddChipsOnlyOnTheR
   EXPECT_EQ(Banner(), Text("datcuoctruoc"));
 }
 
+std::vector<std::string> Road(Game_Baccarat& t) {
+  std::vector<std::string> out;
+  for (Object* marker : t.GridLichSu->children()) {
+    const auto children = marker->children();
+    auto* sprite = children.empty() ? nullptr : children.front()->GetComponent<platform::ui::Sprite>();
+    out.push_back(sprite ? sprite->sprite_name() : "?");
+  }
+  return out;
+}
+
+TEST_F(BaccaratTest, TheJoinRoadKeepsEveryResultAndCountsTheMainSpots) {
+  JoinBc(2, Keys({{Key(K::LichSuBanChoi), std::vector<uint8_t>{0, 1, 2, 3, 1}}}));
+  Game_Baccarat& t = bc();
+  EXPECT_EQ(Road(t), (std::vector<std::string>{"iconlsbanker", "iconlsplayer", "iconlstie", "",
+                                               "iconlsplayer"}));
+  EXPECT_EQ(t.LblSoVanPlayer->text(), "2");
+  EXPECT_EQ(t.LblSoVanBanker->text(), "1");
+  EXPECT_EQ(t.LblSoVanTie->text(), "1");
+  // A join road longer than the appended cap keeps every element.
+  JoinBc(2, Keys({{Key(K::LichSuBanChoi), std::vector<uint8_t>(60, 2)}}));
+  EXPECT_EQ(Road(bc()).size(), 60u);
+  JoinBc(2, Keys({{Key(K::LichSuBanChoi), std::vector<uint8_t>{}}}));
+  EXPECT_TRUE(Road(bc()).empty());
+  EXPECT_EQ(bc().LblSoVanTie->text(), "0");
+}
+
+// Appends against a naive list model over random results: at most 48 markers once appended,
+// the oldest going first, and counts that never fall.
+TEST_F(BaccaratTest, AppendsMatchANaiveRoadModelOverRandomResults) {
+  JoinBc(2, Keys({{Key(K::LichSuBanChoi), std::vector<uint8_t>{0, 1, 2, 1, 0}}}));
+  Game_Baccarat& t = bc();
+  std::vector<std::string> model = Road(t);
+  std::array<int, 3> counts{2, 2, 1};  // Banker, Player, Tie
+  std::mt19937 gen(61);
+  for (int i = 0; i < 150; ++i) {
+    const int64_t result = static_cast<int64_t>(gen() % 5);
+    t.ThemLichSuVanChoi(result);
+    if (result < 3) {
+      if (model.size() >= 48) model.erase(model.begin());
+      model.emplace_back(AnhLichSuBaccarat(result));
+      ++counts[static_cast<size_t>(result)];
+    }
+    tw.Step(0.02);
+    ASSERT_EQ(Road(t), model) << i;
+    ASSERT_EQ(t.LblSoVanBanker->text(), std::to_string(counts[0]));
+    ASSERT_EQ(t.LblSoVanPlayer->text(), std::to_string(counts[1]));
+    ASSERT_EQ(t.LblSoVanTie->text(), std::to_string(counts[2]));
+  }
+  EXPECT_EQ(model.size(), 48u);
+}
+
 // Nothing of the table covers a seat's avatar, name or balance with a full table betting.
 TEST_F(BaccaratTest, NothingCoversASeatWhileBetting) {
   JoinBc(6, Keys({{4, uint8_t{0}},
                   {Key(K::VongChoi), uint8_t{1}},
+                  {Key(K::LichSuBanChoi), std::vector<uint8_t>(48, 1)},
                   {Key(K::MangGoldDatCua), std::vector<int64_t>{5000, 4000, 300, 200, 100}},
                   {Key(K::DSCuaNguoiChoiDatCuoc), std::vector<uint8_t>{0}},
                   {Key(K::MangGoldNCDatCua), std::vector<int64_t>{1000}},
