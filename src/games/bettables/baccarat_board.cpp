@@ -88,11 +88,12 @@ void Game_Baccarat::Awake() {
 // The screen is made fresh on every entry, so the table says it is here once per entry.
 void Game_Baccarat::OnEnable() { net::SendData::DaVaoBan(); }
 
-// Hiding the screen stops its sequences and destroys it.
+// Hiding the screen stops its sequences, lets go of what it loaded and destroys it.
 void Game_Baccarat::OnDisable() {
   StopRoutine(HieuUngChiaBaiDangChay);
   StopRoutine(HieuUngKetQua);
   StopAllRoutines();
+  world().resources().UnloadUnused();
   if (!object().destroyed() && !object().active_self()) world().Destroy(&object());
 }
 
@@ -386,6 +387,75 @@ void Game_Baccarat::Event_DemNguocVaoVanMoi(const table::EventData& e) {
   KhoiDongDongHo(doc::Doc<int32_t>(e.parameters, 1, HanhDong::DemNguocVaoVanMoi).value_or(0));
   LamMoiBanBaccarat();
   AnBaiBaccarat();
+}
+
+// --- Leaving and standing up ---
+
+core::TrangThaiNguoiChoi Game_Baccarat::ViTriMoiChoi() const {
+  if (!Ngoi()) return TrangThaiNguoiChoi::DungXem;
+  for (const auto& seat : listPlayer) {
+    if (seat && seat->Uid == -1 && seat->goMoiChoi && seat->goMoiChoi->active_self()) {
+      return TrangThaiNguoiChoi::TrongKhong;
+    }
+  }
+  // No seat shows the invite button yet: the freed seat becomes the one that does.
+  return TrangThaiNguoiChoi::MoiChoi;
+}
+
+void Game_Baccarat::BoUid(int32_t uid) {
+  if (auto it = std::find(ListUid.begin(), ListUid.end(), uid); it != ListUid.end()) {
+    ListUid.erase(it);
+  }
+}
+
+void Game_Baccarat::NguoiChoiThoatBanEvent(const table::EventData& e) {
+  constexpr HanhDong kTag = HanhDong::ThoatBanChoi;
+  const auto& p = e.parameters;
+  const auto uid = doc::Doc<int32_t>(p, 1, kTag);
+  SoNguoiTrongBan = doc::Doc<int32_t>(p, 2, kTag).value_or(SoNguoiTrongBan);
+  CapNhatSoNguoi(SoNguoiTrongBan);
+  if (uid && *uid == UserInfor::getInst().Uid) {
+    core::LopLuuTruChung::getInst().ThoatBan = true;
+    if (table::ISanh* lobby = table::Sanh()) lobby->RoiBanChoi();
+    object().SetActive(false);
+    return;
+  }
+  if (Player_TaiXocBau* seat = uid ? Ghe(*uid) : nullptr) {
+    Hien(seat->winLight, false);
+    Hien(seat->RemainCardsArea, false);
+    seat->ThietLapTrangThaiNC(ViTriMoiChoi());
+    BoUid(*uid);
+  }
+  HienNutNgoi(SoNguoiTrongBan);
+}
+
+void Game_Baccarat::NguoiChoiDungDay(const table::EventData& e) {
+  constexpr HanhDong kTag = HanhDong::DungLen;
+  const auto& p = e.parameters;
+  const auto uid = doc::Doc<int32_t>(p, 1, kTag);
+  SoNguoiTrongBan = doc::Doc<int32_t>(p, 2, kTag).value_or(SoNguoiTrongBan);
+  CapNhatSoNguoi(SoNguoiTrongBan);
+  if (Player_TaiXocBau* seat = uid ? Ghe(*uid) : nullptr) {
+    Hien(seat->winLight, false);
+    seat->KetThucLuot();
+    seat->ThietLapTrangThaiNC(ViTriMoiChoi());
+    BoUid(*uid);
+    if (*uid == UserInfor::getInst().Uid) {
+      seat->object().set_local_position({-250, -260, 0});
+      ThongBao("bandahettienchoi");
+      UserInfor::getInst().trangThaiNguoiChoi = TrangThaiNguoiChoi::DungXem;
+      UserInfor::getInst().DaTungNgoi = true;
+      Hien(BtnNgoiXuong, true);
+      Hien(BtnMoiChoi, false);
+      BatTatDatCuoc(false);
+      if (table::BanChoi_TongQuan* hud = HUD();
+          hud && hud->btnHuyDKThoat && hud->btnHuyDKThoat->active_self()) {
+        Hien(hud->btnHuyDKThoat, false);
+        Hien(hud->btnThoatNgay, true);
+      }
+    }
+  }
+  HienNutNgoi(SoNguoiTrongBan);
 }
 
 }  // namespace games::bettables

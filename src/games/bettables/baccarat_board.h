@@ -179,6 +179,10 @@ class Game_Baccarat : public table::BanChoi_Chung {
   void Event_StartGame(const table::EventData& e) override;
   void DatCuocEvent(const table::EventData& e) override;
   void Event_DemNguocVaoVanMoi(const table::EventData& e) override;
+  void NguoiChoiThoatBanEvent(const table::EventData& e) override;
+  void NguoiChoiDungDay(const table::EventData& e) override;
+  // The state of a seat that becomes empty.
+  core::TrangThaiNguoiChoi ViTriMoiChoi() const;
   using BanChoi_Chung::DatCuaXocDia;
   using BanChoi_Chung::GapDoiDatCuoc;
   void DatCuaXocDia(const table::OperationResponse& r) override;
@@ -195,6 +199,7 @@ class Game_Baccarat : public table::BanChoi_Chung {
 
  private:
   void CapNhatSoNguoi(int32_t n);
+  void BoUid(int32_t uid);
   void HienPot(int64_t spot, int64_t pot);
   Object* TaoODuong(int64_t result);
   void XepDuong();

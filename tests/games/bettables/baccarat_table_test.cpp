@@ -3,6 +3,7 @@
 // opening events, and messages that carry too little; with an oracle for the joiner's seat.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
@@ -536,6 +537,73 @@ TEST_F(BaccaratTest, AppendsMatchANaiveRoadModelOverRandomResults) {
     ASSERT_EQ(t.LblSoVanTie->text(), std::to_string(counts[2]));
   }
   EXPECT_EQ(model.size(), 48u);
+}
+
+TEST_F(BaccaratTest, ALeavingPlayersSeatBecomesTheInviteSeatOnlyWhenNoneShowsIt) {
+  struct Case {
+    TrangThaiNguoiChoi mine;
+    bool invite_shown;
+    TrangThaiNguoiChoi freed;
+  };
+  for (const Case& c : {Case{TrangThaiNguoiChoi::NgoiCho, true, TrangThaiNguoiChoi::TrongKhong},
+                        Case{TrangThaiNguoiChoi::NgoiCho, false, TrangThaiNguoiChoi::MoiChoi},
+                        Case{TrangThaiNguoiChoi::DungXem, false, TrangThaiNguoiChoi::DungXem}}) {
+    SCOPED_TRACE(testing::Message() << int(c.mine) << c.invite_shown);
+    JoinBc(4, {}, c.mine);
+    Game_Baccarat& t = bc();
+    for (const auto& s : t.GetListPlayer()) {
+      if (s->Uid == -1 && s->goMoiChoi) s->goMoiChoi->SetActive(false);
+    }
+    if (c.invite_shown) {
+      for (const auto& s : t.GetListPlayer()) {
+        if (s->Uid == -1 && s->goMoiChoi) {
+          s->goMoiChoi->SetActive(true);
+          break;
+        }
+      }
+    }
+    EXPECT_EQ(t.ViTriMoiChoi(), c.freed);
+    auto* leaving = t.Ghe(202);
+    ASSERT_TRUE(leaving);
+    Event(HanhDong::ThoatBanChoi, Keys({{1, int32_t{202}}, {2, int32_t{7}}}));
+    EXPECT_EQ(t.LblTongSoNguoiChoi->text(), "1");
+    EXPECT_EQ(t.SoNguoiTrongBan, 7);
+    EXPECT_EQ(std::count(t.ListUid.begin(), t.ListUid.end(), 202), 0);
+    EXPECT_EQ(Shown(t.BtnNgoiXuong), c.mine == TrangThaiNguoiChoi::DungXem);
+  }
+  // An id no seat holds: the count and the buttons only; 30 hides both buttons.
+  Event(HanhDong::ThoatBanChoi, Keys({{1, int32_t{999}}, {2, int32_t{30}}}));
+  EXPECT_EQ(bc().LblTongSoNguoiChoi->text(), "24");
+  EXPECT_FALSE(Shown(bc().BtnNgoiXuong));
+  EXPECT_FALSE(Shown(bc().BtnMoiChoi));
+}
+
+TEST_F(BaccaratTest, TheUserStandsUpToWatchAndLeavesToTheTableList) {
+  JoinBc(3, Keys({{4, uint8_t{0}}, {Key(K::VongChoi), uint8_t{1}}}));
+  Game_Baccarat& t = bc();
+  ASSERT_TRUE(Betting());
+  Hien(hud().btnHuyDKThoat, true);
+  Hien(hud().btnThoatNgay, false);
+  auto* mine = t.Ghe(kUser);
+  mine->object().set_local_position({0, 0, 0});
+  Event(HanhDong::DungLen, Keys({{1, kUser}, {2, int32_t{3}}}));
+  EXPECT_EQ(mine->object().local_position(), (Vec3{-250, -260, 0}));
+  EXPECT_EQ(Banner(), Text("bandahettienchoi"));
+  EXPECT_EQ(core::UserInfor::getInst().trangThaiNguoiChoi, TrangThaiNguoiChoi::DungXem);
+  EXPECT_TRUE(core::UserInfor::getInst().DaTungNgoi);
+  EXPECT_TRUE(NoControl());
+  EXPECT_TRUE(Shown(t.BtnNgoiXuong));
+  EXPECT_FALSE(Shown(t.BtnMoiChoi));
+  EXPECT_FALSE(Shown(hud().btnHuyDKThoat));
+  EXPECT_TRUE(Shown(hud().btnThoatNgay));
+  // Another player stands up: their seat empties.
+  Event(HanhDong::DungLen, Keys({{1, int32_t{201}}, {2, int32_t{3}}}));
+  EXPECT_EQ(t.Ghe(201), nullptr);
+  // The user's leave: the count first, then back to the list and the screen is gone.
+  Event(HanhDong::ThoatBanChoi, Keys({{1, kUser}, {2, int32_t{8}}}));
+  tw.Step(8);
+  EXPECT_EQ(lobby().CurrentBoard(), nullptr);
+  EXPECT_EQ(Find("Scene_Main/Camera/Game_Baccarat"), nullptr);
 }
 
 // Nothing of the table covers a seat's avatar, name or balance with a full table betting.
