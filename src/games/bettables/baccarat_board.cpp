@@ -324,7 +324,8 @@ void Game_Baccarat::Event_OtherPlayerJoin(const table::EventData& e) {
   using V = ThamSoEventVaoBan;
   constexpr HanhDong kTag = HanhDong::VaoBan;
   const auto& p = e.parameters;
-  const int32_t n = doc::Doc<int32_t>(p, V::SoNguoiDangChoiTrongBan, kTag).value_or(SoNguoiTrongBan);
+  const int32_t n =
+      doc::Doc<int32_t>(p, V::SoNguoiDangChoiTrongBan, kTag).value_or(SoNguoiTrongBan);
   CapNhatSoNguoi(n);
   HienNutNgoi(n);
   const auto uid = doc::Doc<int32_t>(p, V::ID, kTag);
@@ -375,7 +376,8 @@ void Game_Baccarat::Event_StartGame(const table::EventData& e) {
 
 void Game_Baccarat::DatCuocEvent(const table::EventData& e) {
   Toast("moidatcuoc");
-  KhoiDongDongHo(doc::Doc<int32_t>(e.parameters, K::ThoiGianLuotChoi, HanhDong::DatCuoc).value_or(0));
+  KhoiDongDongHo(
+      doc::Doc<int32_t>(e.parameters, K::ThoiGianLuotChoi, HanhDong::DatCuoc).value_or(0));
   LamMoiBanBaccarat();
   BatTatDatCuoc(!Xem());
 }

@@ -61,9 +61,9 @@ enum class TrangThaiBanChoi : uint8_t { DangChoi = 0, ChuaChoi = 1 };
 enum class VongChoiBaccarat : uint8_t { None = 0, DatCuoc = 1, LatBai = 2, TinhKetQua = 3 };
 
 // The five spots in the order of the spot records: Banker, Player, Tie, BankerPair, PlayerPair.
-inline constexpr std::array<CuaBaccarat, 5> kCuaBaccarat{
-    CuaBaccarat::Banker, CuaBaccarat::Player, CuaBaccarat::Tie, CuaBaccarat::BankerPair,
-    CuaBaccarat::PlayerPair};
+inline constexpr std::array<CuaBaccarat, 5> kCuaBaccarat{CuaBaccarat::Banker, CuaBaccarat::Player,
+                                                         CuaBaccarat::Tie, CuaBaccarat::BankerPair,
+                                                         CuaBaccarat::PlayerPair};
 
 // A ratio label's text: "(1 x " and the shortest decimal that reads back as the same float, then
 // ")": 0.95 reads "(1 x 0.95)", 8 reads "(1 x 8)".
@@ -151,9 +151,8 @@ class Game_Baccarat : public table::BanChoi_Chung {
   Player_TaiXocBau* Ghe(int32_t uid) const { return GheTheoKieu<Player_TaiXocBau>(uid); }
   int32_t TimViTriTrong(int32_t fallback) const;
   std::vector<int32_t> LayDSIDNguoiChoi() const;
-  void SetPlayerData(int32_t seat, int32_t uid, const std::string& name, int64_t gold,
-                     int64_t bet, core::TrangThaiNguoiChoi state, const std::string& avatar,
-                     int32_t gift);
+  void SetPlayerData(int32_t seat, int32_t uid, const std::string& name, int64_t gold, int64_t bet,
+                     core::TrangThaiNguoiChoi state, const std::string& avatar, int32_t gift);
 
   // --- Buttons ---
   void ClickCuoc(int32_t n);

@@ -2,6 +2,7 @@
 // event, the chip pools, and the reset and double with their events and reply.
 #include <algorithm>
 
+#include "core/tool.h"
 #include "core/tool_format.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
@@ -14,7 +15,6 @@
 #include "platform/engine/world.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
-#include "core/tool.h"
 
 namespace games::bettables {
 
@@ -73,7 +73,9 @@ int32_t Game_Baccarat::SoLuotCuocTheoCua(int64_t spot) const {
   return ChipCua[static_cast<size_t>(spot)].DemChip;
 }
 
-float Game_Baccarat::ToaDoXNgauNhien(int64_t spot) { return DiemRoiChipBaccarat(spot, world().random()).x; }
+float Game_Baccarat::ToaDoXNgauNhien(int64_t spot) {
+  return DiemRoiChipBaccarat(spot, world().random()).x;
+}
 float Game_Baccarat::ToaDoYNgauNhien(int64_t spot) {
   if (spot < 0 || spot >= static_cast<int64_t>(kVungRoi.size())) return 0;
   const VungRoi& v = kVungRoi[static_cast<size_t>(spot)];

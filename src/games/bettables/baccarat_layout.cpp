@@ -54,8 +54,8 @@ void BuildSpots(TemplateBuilder& b, Object& root, Board& board) {
     const std::string t = c.ten;
     const std::string base = "Cua/";
     const auto spot = static_cast<CuaBaccarat>(i);
-    auto& button = AddButton(spots, "Btn" + t, c.at, c.w, c.h, "",
-                             [&board, spot] { board.ClickCua(spot); });
+    auto& button =
+        AddButton(spots, "Btn" + t, c.at, c.w, c.h, "", [&board, spot] { board.ClickCua(spot); });
     button.object().GetComponent<platform::ui::Sprite>()->set_color(c.color);
     b.Wire(&board.Cuas[i].Btn, base + "Btn" + t);
     const bool small = c.h < 70;
@@ -70,9 +70,10 @@ void BuildSpots(TemplateBuilder& b, Object& root, Board& board) {
     own.set_color({1, 0.9f, 0.3f, 1});
     b.Wire(&board.Cuas[i].LblTienDat, base + "LblTienDat" + t);
     // The ratio sits under the name on the large spots and at the right edge of the small ones.
-    const Vec3 ratio_at = small ? Vec3{c.at.x + c.w / 2.f - 22, top - 10, 0}
-                                : Vec3{c.at.x, c.at.y - 16, 0};
-    AddLabel(spots, "LblTiLe" + t, ratio_at, "", small ? 11 : 15, 4).set_color({0.9f, 0.9f, 0.9f, 1});
+    const Vec3 ratio_at =
+        small ? Vec3{c.at.x + c.w / 2.f - 22, top - 10, 0} : Vec3{c.at.x, c.at.y - 16, 0};
+    AddLabel(spots, "LblTiLe" + t, ratio_at, "", small ? 11 : 15, 4)
+        .set_color({0.9f, 0.9f, 0.9f, 1});
     b.Wire(&board.Cuas[i].LblTiLe, base + "LblTiLe" + t);
     Object& hl = Node(spots, "Hl" + t, c.at);
     AddSprite(hl, "hl-cua", c.w + 10, c.h + 10, 2).set_color({1, 1, 0.4f, 0.5f});
@@ -159,8 +160,8 @@ void BuildRoad(TemplateBuilder& b, Object& root, Board& board) {
   b.Wire(&board.GridLichSu, "LichSu/GridLichSu");
   const char* names[3] = {"Player", "Tie", "Banker"};
   const char* marks[3] = {"iconlsplayer", "iconlstie", "iconlsbanker"};
-  platform::engine::Ref<platform::ui::Label>* counters[3] = {&board.LblSoVanPlayer, &board.LblSoVanTie,
-                                            &board.LblSoVanBanker};
+  platform::engine::Ref<platform::ui::Label>* counters[3] = {
+      &board.LblSoVanPlayer, &board.LblSoVanTie, &board.LblSoVanBanker};
   for (size_t i = 0; i < 3; ++i) {
     const float y = 26.f - 26.f * static_cast<float>(i);
     AddSprite(Node(road, std::string("Mark") + names[i], {180, y, 0}), marks[i], 18, 18, 2);

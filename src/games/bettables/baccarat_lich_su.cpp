@@ -15,10 +15,14 @@ namespace games::bettables {
 
 std::string_view AnhLichSuBaccarat(int64_t result) {
   switch (result) {
-    case static_cast<int64_t>(CuaBaccarat::Banker): return "iconlsbanker";
-    case static_cast<int64_t>(CuaBaccarat::Player): return "iconlsplayer";
-    case static_cast<int64_t>(CuaBaccarat::Tie): return "iconlstie";
-    default: return {};
+    case static_cast<int64_t>(CuaBaccarat::Banker):
+      return "iconlsbanker";
+    case static_cast<int64_t>(CuaBaccarat::Player):
+      return "iconlsplayer";
+    case static_cast<int64_t>(CuaBaccarat::Tie):
+      return "iconlstie";
+    default:
+      return {};
   }
 }
 
@@ -26,10 +30,17 @@ namespace {
 
 void Dem(Game_Baccarat& t, int64_t result) {
   switch (result) {
-    case static_cast<int64_t>(CuaBaccarat::Banker): ++t.SoVanBanker; break;
-    case static_cast<int64_t>(CuaBaccarat::Player): ++t.SoVanPlayer; break;
-    case static_cast<int64_t>(CuaBaccarat::Tie): ++t.SoVanTie; break;
-    default: break;
+    case static_cast<int64_t>(CuaBaccarat::Banker):
+      ++t.SoVanBanker;
+      break;
+    case static_cast<int64_t>(CuaBaccarat::Player):
+      ++t.SoVanPlayer;
+      break;
+    case static_cast<int64_t>(CuaBaccarat::Tie):
+      ++t.SoVanTie;
+      break;
+    default:
+      break;
   }
 }
 
@@ -42,8 +53,8 @@ void PhatMoi(platform::engine::Object* marker) {
 
 platform::engine::Object* Game_Baccarat::TaoODuong(int64_t result) {
   if (!GridLichSu) return nullptr;
-  Object* marker = core::Tool::TaoDoiTuong(table::kLichSuTaiXiuPrefab, GridLichSu.get(),
-                                           {1, 1, 1}, {0, 0, 0});
+  Object* marker =
+      core::Tool::TaoDoiTuong(table::kLichSuTaiXiuPrefab, GridLichSu.get(), {1, 1, 1}, {0, 0, 0});
   if (!marker) return nullptr;
   const auto children = marker->children();
   if (!children.empty()) {

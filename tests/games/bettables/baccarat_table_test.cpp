@@ -13,9 +13,9 @@
 #include "core/user_infor.h"
 #include "games/bettables/baccarat_board.h"
 #include "games/bettables/xoc_dia_doc.h"
+#include "lobby/notices/popup_tb_xo_xuong.h"
 #include "platform/engine/random.h"
 #include "platform/ui/collider.h"
-#include "lobby/notices/popup_tb_xo_xuong.h"
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
@@ -105,9 +105,7 @@ class BaccaratTest : public table::testing::TableTest {
     auto* collider = Spot(b).Btn->GetComponent<platform::ui::BoxCollider>();
     return collider && collider->enabled();
   }
-  bool Betting() {
-    return Shown(bc().BtnCuocx[0]) && Shown(bc().BtnDatlai) && Touchable(B::Tie);
-  }
+  bool Betting() { return Shown(bc().BtnCuocx[0]) && Shown(bc().BtnDatlai) && Touchable(B::Tie); }
   bool NoControl() {
     for (auto& chip : bc().BtnCuocx) {
       if (Shown(chip)) return false;
@@ -119,11 +117,8 @@ class BaccaratTest : public table::testing::TableTest {
   }
   void OpenBetting() { Event(HanhDong::DatCuoc, Keys({{Key(K::ThoiGianLuotChoi), int32_t{15}}})); }
   void OwnBetReply(B spot, int64_t stake, int64_t pot, int64_t balance, uint8_t code = 0) {
-    Respond(HanhDong::DatCuaXocDia, Keys({{3, code},
-                                          {1, static_cast<uint8_t>(spot)},
-                                          {2, stake},
-                                          {5, pot},
-                                          {6, balance}}));
+    Respond(HanhDong::DatCuaXocDia,
+            Keys({{3, code}, {1, static_cast<uint8_t>(spot)}, {2, stake}, {5, pot}, {6, balance}}));
   }
   void BetEvent(int32_t uid, B spot, int64_t amount, int64_t pot) {
     Event(HanhDong::DatCuaXocDia, Keys({{4, uid},
@@ -159,8 +154,10 @@ TEST_F(BaccaratTest, TheJoinSwitchesBettingByTableStatePhaseAndTheUsersState) {
                         Case{1, 1, TrangThaiNguoiChoi::NgoiCho, false},
                         Case{0, 0, TrangThaiNguoiChoi::NgoiCho, false}}) {
     SCOPED_TRACE(testing::Message() << int(c.state) << " " << int(c.phase) << " " << int(c.mine));
-    JoinBc(3, Keys({{4, c.state}, {Key(K::VongChoi), c.phase},
-                    {Key(K::ThoiGianDemNguocConLai), int32_t{12}}}),
+    JoinBc(3,
+           Keys({{4, c.state},
+                 {Key(K::VongChoi), c.phase},
+                 {Key(K::ThoiGianDemNguocConLai), int32_t{12}}}),
            c.mine);
     EXPECT_FALSE(core::LopLuuTruChung::getInst().ChuaDuocVaoBan);
     if (c.betting) {
@@ -286,8 +283,8 @@ TEST_F(BaccaratTest, TheRoundStartClearsTheSpotsOpensBettingForTheSeatedAndSetsB
   }
   // Unequal ids and balances: whole entries only.
   JoinBc(3);
-  Event(HanhDong::BDGame, Keys({{1, std::vector<int32_t>{201, 202}},
-                                {3, std::vector<int64_t>{4000}}}));
+  Event(HanhDong::BDGame,
+        Keys({{1, std::vector<int32_t>{201, 202}}, {3, std::vector<int64_t>{4000}}}));
   EXPECT_EQ(bc().Ghe(201)->Gold, 4000);
   EXPECT_EQ(bc().Ghe(202)->Gold, 100000);
 }
@@ -416,11 +413,10 @@ TEST_F(BaccaratTest, ChipPoolsReuseTheirFiftyObjectsAndLandInsideTheirSpots) {
     B spot;
     Vec3 lo, hi;
   };
-  for (const Case& c : {Case{B::Banker, {230, 0, 0}, {369, -99, 0}},
-                        Case{B::Player, {-370, 0, 0}, {-231, -99, 0}},
-                        Case{B::Tie, {-60, 35, 0}, {59, -9, 0}},
-                        Case{B::BankerPair, {40, -90, 0}, {149, -119, 0}},
-                        Case{B::PlayerPair, {-150, -90, 0}, {-41, -119, 0}}}) {
+  for (const Case& c :
+       {Case{B::Banker, {230, 0, 0}, {369, -99, 0}}, Case{B::Player, {-370, 0, 0}, {-231, -99, 0}},
+        Case{B::Tie, {-60, 35, 0}, {59, -9, 0}}, Case{B::BankerPair, {40, -90, 0}, {149, -119, 0}},
+        Case{B::PlayerPair, {-150, -90, 0}, {-41, -119, 0}}}) {
     platform::engine::Random low, high;
     low.ScriptInts({-100000, -100000});
     EXPECT_EQ(DiemRoiChipBaccarat(static_cast<int64_t>(c.spot), low), c.lo);
@@ -460,9 +456,8 @@ TEST_F(BaccaratTest, ResetsTakeBackTheirShareOfChipsAndDoublesAddChipsOnlyOnTheR
   EXPECT_EQ(ShownChips(B::Banker), 3);
   // The double event: pots and money only, also for the user; a short pot list only as far as
   // it goes.
-  Event(HanhDong::GapDoiDatCuoc, Keys({{4, kUser},
-                                       {27, std::vector<int64_t>{8000, 10}},
-                                       {6, int64_t{50}}}));
+  Event(HanhDong::GapDoiDatCuoc,
+        Keys({{4, kUser}, {27, std::vector<int64_t>{8000, 10}}, {6, int64_t{50}}}));
   EXPECT_EQ(Spot(B::Player).LblSoGold->text(), Money(10));
   EXPECT_EQ(core::UserInfor::getInst().SoTien, 50);
   EXPECT_EQ(ShownChips(B::Banker), 3);
@@ -492,7 +487,8 @@ std::vector<std::string> Road(Game_Baccarat& t) {
   std::vector<std::string> out;
   for (Object* marker : t.GridLichSu->children()) {
     const auto children = marker->children();
-    auto* sprite = children.empty() ? nullptr : children.front()->GetComponent<platform::ui::Sprite>();
+    auto* sprite =
+        children.empty() ? nullptr : children.front()->GetComponent<platform::ui::Sprite>();
     out.push_back(sprite ? sprite->sprite_name() : "?");
   }
   return out;
