@@ -29,6 +29,7 @@
 #include "core/user_infor.h"
 #include "games/bacay/ban_choi_ba_cay_bai_cao.h"
 #include "games/xidach/ban_choi_ken_xi_dach.h"
+#include "games/bettables/baccarat_board.h"
 #include "games/bettables/bau_cua_board.h"
 #include "games/bettables/game_xoc_dia.h"
 #include "games/chan/nguoi_choi_chan_moi.h"
@@ -152,6 +153,7 @@ const Board kBoards[] = {
        if (!r.HasTemplate("CardItem")) table::RegisterCardItemTemplate(r);
      }},
     {EnumGameId::GBauCua, games::bettables::RegisterBauCuaTemplates},
+    {EnumGameId::GBaccarat, games::bettables::RegisterBaccaratTemplates},
 };
 
 // Every tag that reaches a table or the table's HUD and popups.

@@ -842,6 +842,13 @@ bool PaintTableArt(SDL_Surface* s, Fonts& fonts, std::string_view name) {
     PaintBulletHole(s);
   } else if (name == "icon-danhquay") {
     PaintMarker(s, fonts, "!", {210, 60, 30, 255});
+  } else if (name == "iconlsbanker" || name == "iconlsplayer" || name == "iconlstie") {
+    // The Baccarat road's markers: red Banker, blue Player, green Tie.
+    const char* letter = name == "iconlsbanker" ? "B" : name == "iconlsplayer" ? "P" : "T";
+    const Rgba disc = name == "iconlsbanker"   ? Rgba{200, 40, 40, 255}
+                      : name == "iconlsplayer" ? Rgba{40, 90, 200, 255}
+                                               : Rgba{40, 160, 70, 255};
+    PaintGlyphDisc(s, fonts, letter, {255, 255, 255, 255}, disc);
   } else if (name == "icon-mat-mang") {
     PaintGlyphDisc(s, fonts, "\u2716", {220, 40, 40, 255}, {200, 200, 205, 255});
   } else if (name == "icon_xu1" || name == "icon_xu2") {
