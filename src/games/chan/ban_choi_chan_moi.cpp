@@ -281,8 +281,8 @@ void BanChoiChanMoi::JoinBoardResponse(const table::OperationResponse& r) {
   if (auto owner = DocNeuCo<int32_t>(p, K::ChuBan, kJoin)) ChuyenChuBan(*owner, true);
   Hien(go_ga, p.Get<bool>(Khoa(K::CoGa)).value_or(false));
   CoLuatNangCao = p.Get<int32_t>(Khoa(K::LuatNangCao)).value_or(0);
-  CoLuat41 = p.Get<int32_t>(Khoa(K::Luat41)).value_or(0);
-  if (lbl_luat41) lbl_luat41->set_text(CoLuat41 != 0 ? "Ù 4-11" : "Ù tự do");
+  Luat41 = p.Get<int32_t>(Khoa(K::Luat41)).value_or(0);
+  if (lbl_luat41) lbl_luat41->set_text(Luat41 != 0 ? "Ù 4-11" : "Ù tự do");
   if (lbl_luatcoBan) lbl_luatcoBan->set_text(CoLuatNangCao != 0 ? "Luật nâng cao" : "Luật cơ bản");
   activeBtnThietLap(true);
 
