@@ -185,7 +185,7 @@ void BanChoiChanMoi::ResetBatDauVan() {
     if (NguoiChoiChanMoi* seat = Ghe(uid)) seat->BatDauVanMoi();
   }
   setActive_All_Btn(false);
-  AnHetBangVaNut();
+  AnHetDoiTuong();
 }
 
 void BanChoiChanMoi::AnSoQuanNoc(bool show) {
@@ -232,7 +232,7 @@ void BanChoiChanMoi::setActive_All_Btn(bool show) {
 
 void BanChoiChanMoi::activeBtnXemNoc(bool show) { Hien(btn_xemnoc, show); }
 
-void BanChoiChanMoi::AnHetBangVaNut() {
+void BanChoiChanMoi::AnHetDoiTuong() {
   Hien(panel_xuongCuoc, false);
   setActive_All_Btn(false);
 }

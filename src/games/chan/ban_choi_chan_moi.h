@@ -135,7 +135,7 @@ class BanChoiChanMoi : public table::BanChoi_Chung, public net::IBanChoiChanMoi 
   void activeBtnBaoU(bool show, int32_t slot) { HienNut(btn_baou, show, slot); }
   void activeBtnChiuU(bool show, int32_t slot) { HienNut(btn_chiuu, show, slot); }
   void activeBtnXuongCuoc(bool show, int32_t slot);
-  void AnHetBangVaNut();
+  void AnHetDoiTuong();
   void TatHieuUngCuoc();
   // The routine that hides the chiu panel 3 s after it starts.
   platform::engine::Routine HienPanelChiu();
@@ -187,6 +187,17 @@ class BanChoiChanMoi : public table::BanChoi_Chung, public net::IBanChoiChanMoi 
   void XuongSaiThieu(const table::EventData& e);
   void XuongSaiThua(const table::EventData& e);
   void XuongSaiCaThuaVaThieu(const table::EventData& e);
+
+  // --- Seats and the kitty ---
+  // The state a freed seat takes: watching, the invite, or nothing once another seat shows it.
+  core::TrangThaiNguoiChoi GetSetNone() const;
+  // A short vibration for the user when his vibration setting is on.
+  static void Rung(int32_t uid);
+  void Event_ThayDoiChuBan(const table::EventData& e) override;
+  void NguoiChoiThoatBanEvent(const table::EventData& e) override;
+  void NguoiChoiDungDay(const table::EventData& e) override;
+  void CapNhatTienGaEvent(const table::EventData& e) override;
+  void CapNhatTienGaRespon(const table::OperationResponse& r) override;
 
   // --- Turns ---
   void HienThiChonLoc();
@@ -246,6 +257,8 @@ class BanChoiChanMoi : public table::BanChoi_Chung, public net::IBanChoiChanMoi 
   void DungKetThucVan();
 
  protected:
+  void DonGheRoiBan(table::NguoiChoi_Chinh& seat) override;
+  void KhiConMotNguoiChoi() override;
   void Awake() override;
   void Start() override;
   void TaoViTriNguoiChoi(int32_t seat_count) override;
