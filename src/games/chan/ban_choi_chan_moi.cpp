@@ -76,7 +76,7 @@ void BanChoiChanMoi::Awake() {
   GameId = core::EnumGameId::GChan;
   MauHieuUngChiaBai =
       world().resources().HasTemplate(kMauHieuUngChiaBai) ? kMauHieuUngChiaBai : std::string{};
-  ViTriNutHanhDong = {Vec3{290, -318, 0}, Vec3{520, -318, 0}, Vec3{415, -318, 0}};
+  ViTriNut = {Vec3{290, -318, 0}, Vec3{520, -318, 0}, Vec3{415, -318, 0}};
   HanhDongVuaXong = HanhDong::NONE;
   QuanBaiVuaAn.reset();
   setActive_All_Btn(false);
@@ -210,8 +210,8 @@ void BanChoiChanMoi::activeBtnThietLap(bool show) {
 void BanChoiChanMoi::HienNut(const Ref<Object>& button, bool show, int32_t slot) {
   if (!button) return;
   button->SetActive(show);
-  if (show && slot >= 0 && slot < static_cast<int32_t>(ViTriNutHanhDong.size())) {
-    button->set_local_position(ViTriNutHanhDong[static_cast<size_t>(slot)]);
+  if (show && slot >= 0 && slot < static_cast<int32_t>(ViTriNut.size())) {
+    button->set_local_position(ViTriNut[static_cast<size_t>(slot)]);
   }
 }
 

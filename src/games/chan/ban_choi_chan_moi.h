@@ -69,7 +69,7 @@ class BanChoiChanMoi : public table::BanChoi_Chung, public net::IBanChoiChanMoi 
   Ref<Object> btn_thietlap;
   Ref<Object> go_ga;
   Ref<Object> btn_chiuu;
-  std::array<Vec3, 3> ViTriNutHanhDong{};
+  std::array<Vec3, 3> ViTriNut{};
   Ref<Panel_XemNoc> PanelXemNoc;
   int32_t CoLuatNangCao = 0;
   Ref<Object> HieuUngChiaBaiHienTai;
@@ -93,8 +93,8 @@ class BanChoiChanMoi : public table::BanChoi_Chung, public net::IBanChoiChanMoi 
   int32_t SoNguoiDuocChia = 0;
   int32_t SoLanXoeXong = 0;
   std::string HanhDongDauVan;
-  Vec3 KhoangCachDoc{0, 0.13f, 0};
-  Vec3 BuocLechBaiAn{0.12f, 0, 0};
+  Vec3 LechBaiAn{0, 0.13f, 0};
+  Vec3 BuocBaiAn{0.12f, 0, 0};
   platform::engine::RoutineHandle TienTrinhKetThucVan;
   Ref<table::QuanLyHieuUngBan> QLHieuUngBan;
   int64_t TienCuocCoSo = 0;
