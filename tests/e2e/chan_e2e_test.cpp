@@ -15,6 +15,7 @@ constexpr int kBDGame = 18;
 constexpr int kHoanThanhBocCai = 126;
 constexpr int kCaiDatBanChoiChan = 132;
 constexpr int kThoatBan = 28;
+constexpr int kXuongCuoc = 125;
 
 class ChanTest : public EndToEndTest {
  protected:
@@ -118,6 +119,12 @@ TEST_F(ChanJoinDrawTest, TheDealerDrawWaitsForTheGuestsTap) {
 TEST_F(ChanJoinCallTest, TheWinnerCallsOnTheCuocBoard) {
   const ClientRun run = RunClient("chan_join_call.steps");
   ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  // The call button sends the board's choice once.
+  const auto calls = GameParams(kXuongCuoc);
+  ASSERT_EQ(calls.size(), 1u) << run.out;
+  EXPECT_EQ(calls[0]["56"], nlohmann::json({{"s", "2,1-16,2"}}));
+  EXPECT_TRUE(run.Traced("trace banner Người chơi thoát bàn cập nhật lại tiền gà")) << run.out;
+  EXPECT_EQ(CountRequests("game", kThoatBan), 1);
 }
 
 TEST_F(ChanJoinResultTest, TheCheckedHandPaysResetsAndWaits) {

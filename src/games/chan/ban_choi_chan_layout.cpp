@@ -152,9 +152,9 @@ void BuildXuongCuoc(TemplateBuilder& b, BanChoiChanMoi& board) {
   }
   auto& summary = AddLabel(xuong, "lbl_tomtat", {0, 0, 0}, "", 26, 3);
   summary.SetDimensions(1000, 36);
-  auto& called = AddLabel(xuong, "lbl_xuongCuoc", {0, -10, 0}, "", 26, 3);
+  auto& called = AddLabel(xuong, "lbl_xuongCuoc", {0, -40, 0}, "", 26, 3);
   called.SetDimensions(1000, 36);
-  auto& verdict = AddLabel(xuong, "lbl_Tien", {0, -48, 0}, "", 26, 3);
+  auto& verdict = AddLabel(xuong, "lbl_Tien", {0, -80, 0}, "", 26, 3);
   verdict.SetDimensions(1000, 36);
   b.Wire(&panel.ten_nguoi_u, "Panel_XuongCuoc/ten_nguoi_u");
   b.Wire(&panel.lbldemnguocxuong, "Panel_XuongCuoc/lbldemnguocxuong");
