@@ -16,6 +16,8 @@ constexpr int kHoanThanhBocCai = 126;
 constexpr int kCaiDatBanChoiChan = 132;
 constexpr int kThoatBan = 28;
 constexpr int kXuongCuoc = 125;
+constexpr int kDanhBai = 21;
+constexpr int kAnBai = 25;
 
 class ChanTest : public EndToEndTest {
  protected:
@@ -36,6 +38,15 @@ TEST_F(ChanTest, StartDealerDrawDealTurnsSettingsViewsAndLeave) {
   ASSERT_EQ(draws.size(), 1u) << run.out;
   EXPECT_EQ(draws[0]["42"], nlohmann::json({{"u8", 3}}));
   EXPECT_TRUE(run.Traced("trace banner Mời bạn bốc cái")) << run.out;
+  // The discard without a picked card sent nothing; the picked card went out in the eat and the
+  // discard.
+  EXPECT_TRUE(run.Traced("trace banner Chưa chọn bài")) << run.out;
+  const auto eats = GameParams(kAnBai);
+  ASSERT_EQ(eats.size(), 1u) << run.out;
+  EXPECT_EQ(eats[0]["48"], nlohmann::json({{"s", "3-0"}}));
+  const auto discards = GameParams(kDanhBai);
+  ASSERT_EQ(discards.size(), 1u) << run.out;
+  EXPECT_EQ(discards[0]["47"], nlohmann::json({{"s", "3-0"}}));
   // The settings as the popup was filled, with the 4-11 rule turned on.
   const auto settings = GameParams(kCaiDatBanChoiChan);
   ASSERT_EQ(settings.size(), 1u) << run.out;
