@@ -144,5 +144,21 @@ TEST_F(ChanJoinResultTest, TheCheckedHandPaysResetsAndWaits) {
   EXPECT_EQ(CountRequests("game", kThoatBan), 1);
 }
 
+// Another player wins a running hand and his call is judged.
+class ChanOtherWinTest : public EndToEndTest {
+ protected:
+  std::vector<std::string> Scenarios() const override {
+    return {"tools/testserver/scenarios/chan-join-other-win.json",
+            "tools/testserver/scenarios/demo.json"};
+  }
+};
+
+TEST_F(ChanOtherWinTest, EverybodyWaitsForTheWinnersCallAndItsVerdict) {
+  const ClientRun run = RunClient("chan_join_other_win.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  EXPECT_EQ(CountRequests("game", kXuongCuoc), 0);
+  EXPECT_EQ(CountRequests("game", kThoatBan), 1);
+}
+
 }  // namespace
 }  // namespace e2e

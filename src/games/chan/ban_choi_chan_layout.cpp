@@ -128,7 +128,7 @@ void BuildXuongCuoc(TemplateBuilder& b, BanChoiChanMoi& board) {
   AddPanel(xuong, kDoSauHieuUng);
   auto& panel = xuong.AddComponent<Panel_XuongCuoc>();
   AddSprite(Node(xuong, "Frame"), "bg-popup", 1120, 500, 1);
-  auto& title = AddLabel(xuong, "ten_nguoi_u", {0, 232, 0}, "", 26, 3);
+  auto& title = AddLabel(xuong, "ten_nguoi_u", {0, 218, 0}, "", 26, 3);
   title.SetDimensions(900, 60);
   AddLabel(xuong, "lbldemnguocxuong", {500, 232, 0}, "", 30, 3);
   struct Hang {
