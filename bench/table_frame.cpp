@@ -10,7 +10,8 @@
 //   dealer draw, discard rows on every seat and a turn timer; every 20 frames another player
 //   draws or discards (outside the timing) and every 90 the hand fans out again, so the fan's
 //   tweens and the rows' moves keep running. BM_ChanEndFrame times the frames of a won hand's
-//   end during its money flights.
+//   end during its money flights; BM_ChanVerdictFrame those just after a call's verdict (panel,
+//   special animation, chained voices).
 // - Mau Binh and Mau Binh ChiAt: the user's hand open in the arranging panel, the others face
 //   down, the arranging clock; BM_MauBinhSwap times one card swap in the panel.
 // - Oan Tu Ti: five seats with their stake panels mid-reveal (hands, result effects and floating
@@ -338,6 +339,40 @@ void BM_ChanEndFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ChanEndFrame)->Unit(benchmark::kMicrosecond);
+
+// The Chan table just after a verdict: the calling panel with the winner's cards and the verdict
+// texts, a special cuoc's animation and a chain of three voices; every 120 frames the calling
+// phase and the verdict come again (outside the timing).
+void BM_ChanVerdictFrame(benchmark::State& state) {
+  using games::chan::BanChoiChanMoi;
+  Table<BanChoiChanMoi> t(games::chan::RegisterChanTemplates, Join(false));
+  BanChoiChanMoi* board = t.board;
+  auto verdict = [&] {
+    board->ChoXuongCuoc({200, ChanEvent({{35, kUids[1]},
+                                         {62, std::string("")},
+                                         {34, int32_t{30}},
+                                         {51, std::string("7-0,7-0,1-1,1-1")},
+                                         {52, std::string("2-2,2-2")},
+                                         {53, std::string("4-2,4-2")}})});
+    board->NCXuongCuoc({200, ChanEvent({{54, int32_t{0}},
+                                        {56, std::string("18,1-16,2-9,3")},
+                                        {57, kUids[1]},
+                                        {55, int32_t{12}},
+                                        {26, int64_t{4200}},
+                                        {79, int32_t{1}}})});
+  };
+  verdict();
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % 120 == 0) {
+      state.PauseTiming();
+      verdict();
+      state.ResumeTiming();
+    }
+    t.tw.StepFrames(1);
+  }
+}
+BENCHMARK(BM_ChanVerdictFrame)->Unit(benchmark::kMicrosecond);
 
 // --- Mau Binh ---
 

@@ -435,10 +435,12 @@ ParameterTable MauBinhEnd(Bytes& in, int32_t tag, int32_t user) {
 // hand's end and of a join's piles, now and then a short one), or a join into a hand in progress
 // in any table state (key 73) with a last action (key 255).
 ParameterTable ChanMessage(Bytes& in, int32_t user, bool join) {
-  constexpr int32_t kTags[] = {25, 121, 122, 123, 127, 128, 130, 135, 137, 138, 141, 132, 134, 21, 120};
+  constexpr int32_t kTags[] = {25,  121, 122, 123, 127, 128, 130, 135, 137, 138,
+                               141, 132, 134, 21,  120, 124, 125, 154};
   constexpr uint8_t kKeys[] = {1,  2,  3,  4,  5,  6,  7,  8,  18, 29, 30, 34, 35, 36,
                                37, 38, 40, 41, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52,
-                               53, 62, 63, 69, 70, 75, 76, 78, 80, 81, 82, 83, 84, 85};
+                               53, 62, 63, 69, 70, 75, 76, 78, 80, 81, 82, 83, 84, 85,
+                               54, 55, 56, 57, 59, 60, 79, 26, 2};
   ParameterTable p;
   if (join) {
     // The state and the last action first, so that a seed names them in its first bytes.

@@ -140,6 +140,7 @@ class SendData {
   static void BoChiu();
   static void BoU();
   static void BaoU();
+  static void ChiuU();
   static void XemNoc();
   static void XemThietLap();
   static void XemGaDiem();

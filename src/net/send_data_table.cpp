@@ -121,6 +121,7 @@ void SendData::Chiu() { SendBare(HanhDong::Chiu); }
 void SendData::BoChiu() { SendBare(HanhDong::BoChiu); }
 void SendData::BoU() { SendBare(HanhDong::BoU); }
 void SendData::BaoU() { SendBare(HanhDong::BaoU); }
+void SendData::ChiuU() { SendBare(HanhDong::ChiuU); }
 void SendData::XemNoc() { SendBare(HanhDong::XemNoc); }
 void SendData::XemThietLap() { SendBare(HanhDong::XemThietLap); }
 void SendData::XemGaDiem() { SendBare(HanhDong::XemGaDiem); }

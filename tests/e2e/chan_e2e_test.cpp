@@ -15,6 +15,9 @@ constexpr int kBDGame = 18;
 constexpr int kHoanThanhBocCai = 126;
 constexpr int kCaiDatBanChoiChan = 132;
 constexpr int kThoatBan = 28;
+constexpr int kXuongCuoc = 125;
+constexpr int kDanhBai = 21;
+constexpr int kAnBai = 25;
 
 class ChanTest : public EndToEndTest {
  protected:
@@ -35,6 +38,15 @@ TEST_F(ChanTest, StartDealerDrawDealTurnsSettingsViewsAndLeave) {
   ASSERT_EQ(draws.size(), 1u) << run.out;
   EXPECT_EQ(draws[0]["42"], nlohmann::json({{"u8", 3}}));
   EXPECT_TRUE(run.Traced("trace banner Mời bạn bốc cái")) << run.out;
+  // The discard without a picked card sent nothing; the picked card went out in the eat and the
+  // discard.
+  EXPECT_TRUE(run.Traced("trace banner Chưa chọn bài")) << run.out;
+  const auto eats = GameParams(kAnBai);
+  ASSERT_EQ(eats.size(), 1u) << run.out;
+  EXPECT_EQ(eats[0]["48"], nlohmann::json({{"s", "3-0"}}));
+  const auto discards = GameParams(kDanhBai);
+  ASSERT_EQ(discards.size(), 1u) << run.out;
+  EXPECT_EQ(discards[0]["47"], nlohmann::json({{"s", "3-0"}}));
   // The settings as the popup was filled, with the 4-11 rule turned on.
   const auto settings = GameParams(kCaiDatBanChoiChan);
   ASSERT_EQ(settings.size(), 1u) << run.out;
@@ -118,11 +130,33 @@ TEST_F(ChanJoinDrawTest, TheDealerDrawWaitsForTheGuestsTap) {
 TEST_F(ChanJoinCallTest, TheWinnerCallsOnTheCuocBoard) {
   const ClientRun run = RunClient("chan_join_call.steps");
   ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  // The call button sends the board's choice once.
+  const auto calls = GameParams(kXuongCuoc);
+  ASSERT_EQ(calls.size(), 1u) << run.out;
+  EXPECT_EQ(calls[0]["56"], nlohmann::json({{"s", "2,1-16,2"}}));
+  EXPECT_TRUE(run.Traced("trace banner Người chơi thoát bàn cập nhật lại tiền gà")) << run.out;
+  EXPECT_EQ(CountRequests("game", kThoatBan), 1);
 }
 
 TEST_F(ChanJoinResultTest, TheCheckedHandPaysResetsAndWaits) {
   const ClientRun run = RunClient("chan_join_result.steps");
   ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  EXPECT_EQ(CountRequests("game", kThoatBan), 1);
+}
+
+// Another player wins a running hand and his call is judged.
+class ChanOtherWinTest : public EndToEndTest {
+ protected:
+  std::vector<std::string> Scenarios() const override {
+    return {"tools/testserver/scenarios/chan-join-other-win.json",
+            "tools/testserver/scenarios/demo.json"};
+  }
+};
+
+TEST_F(ChanOtherWinTest, EverybodyWaitsForTheWinnersCallAndItsVerdict) {
+  const ClientRun run = RunClient("chan_join_other_win.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  EXPECT_EQ(CountRequests("game", kXuongCuoc), 0);
   EXPECT_EQ(CountRequests("game", kThoatBan), 1);
 }
 

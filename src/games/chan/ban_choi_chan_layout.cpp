@@ -128,7 +128,7 @@ void BuildXuongCuoc(TemplateBuilder& b, BanChoiChanMoi& board) {
   AddPanel(xuong, kDoSauHieuUng);
   auto& panel = xuong.AddComponent<Panel_XuongCuoc>();
   AddSprite(Node(xuong, "Frame"), "bg-popup", 1120, 500, 1);
-  auto& title = AddLabel(xuong, "ten_nguoi_u", {0, 232, 0}, "", 26, 3);
+  auto& title = AddLabel(xuong, "ten_nguoi_u", {0, 218, 0}, "", 26, 3);
   title.SetDimensions(900, 60);
   AddLabel(xuong, "lbldemnguocxuong", {500, 232, 0}, "", 30, 3);
   struct Hang {
@@ -152,9 +152,9 @@ void BuildXuongCuoc(TemplateBuilder& b, BanChoiChanMoi& board) {
   }
   auto& summary = AddLabel(xuong, "lbl_tomtat", {0, 0, 0}, "", 26, 3);
   summary.SetDimensions(1000, 36);
-  auto& called = AddLabel(xuong, "lbl_xuongCuoc", {0, -10, 0}, "", 26, 3);
+  auto& called = AddLabel(xuong, "lbl_xuongCuoc", {0, -40, 0}, "", 26, 3);
   called.SetDimensions(1000, 36);
-  auto& verdict = AddLabel(xuong, "lbl_Tien", {0, -48, 0}, "", 26, 3);
+  auto& verdict = AddLabel(xuong, "lbl_Tien", {0, -80, 0}, "", 26, 3);
   verdict.SetDimensions(1000, 36);
   b.Wire(&panel.ten_nguoi_u, "Panel_XuongCuoc/ten_nguoi_u");
   b.Wire(&panel.lbldemnguocxuong, "Panel_XuongCuoc/lbldemnguocxuong");
@@ -232,6 +232,8 @@ void BuildBoard(TemplateBuilder& b) {
 
   Object& ga = Node(root, "go_ga", {-470, 250, 0});
   AddSprite(ga, "icon-ga", 60, 60, 3);
+  ga.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{60, 60, 0});
+  ga.AddComponent<platform::ui::Button>().on_click = Call(board, &BanChoiChanMoi::ClickXemGaDiem);
   AddLabel(ga, "lbl_tienga", {0, -45, 0}, "0", 22, 4);
   ga.SetActive(false);
   b.Wire(&board.go_ga, "go_ga");
@@ -244,38 +246,45 @@ void BuildBoard(TemplateBuilder& b) {
   // The action buttons, hidden until a turn shows them at their slots.
   Object& actions = Node(root, "Actions");
   AddPanel(actions, kDoSauNut);
+  using B = BanChoiChanMoi;
   struct Nut {
     const char* name;
     const char* caption;
     Ref<Object> BanChoiChanMoi::*field;
+    void (BanChoiChanMoi::*click)();
   };
   const Nut nuts[] = {
-      {"btn_anbai", "Ăn", &BanChoiChanMoi::btn_anbai},
-      {"btn_bocbai", "Bốc", &BanChoiChanMoi::btn_bocbai},
-      {"btn_duoi", "Dưới", &BanChoiChanMoi::btn_duoi},
-      {"btn_chiu", "Chíu", &BanChoiChanMoi::btn_chiu},
-      {"btn_baou", "Báo ù", &BanChoiChanMoi::btn_baou},
-      {"btn_danhbai", "Đánh", &BanChoiChanMoi::btn_danhbai},
-      {"btn_tracua", "Trả cửa", &BanChoiChanMoi::btn_tracua},
-      {"btn_bochiu", "Bỏ chíu", &BanChoiChanMoi::btn_bochiu},
-      {"btn_bou", "Bỏ ù", &BanChoiChanMoi::btn_bou},
-      {"btn_chiuu", "Chíu ù", &BanChoiChanMoi::btn_chiuu},
+      {"btn_anbai", "Ăn", &B::btn_anbai, &B::ClickAnBai},
+      {"btn_bocbai", "Bốc", &B::btn_bocbai, &B::ClickBocBai},
+      {"btn_duoi", "Dưới", &B::btn_duoi, &B::ClickDuoi},
+      {"btn_chiu", "Chíu", &B::btn_chiu, &B::ClickChiu},
+      {"btn_baou", "Báo ù", &B::btn_baou, &B::ClickBaoU},
+      {"btn_danhbai", "Đánh", &B::btn_danhbai, &B::ClickDanhBai},
+      {"btn_tracua", "Trả cửa", &B::btn_tracua, &B::ClickTraCua},
+      {"btn_bochiu", "Bỏ chíu", &B::btn_bochiu, &B::ClickBoQuaChiu},
+      {"btn_bou", "Bỏ ù", &B::btn_bou, &B::ClickBoU},
+      {"btn_chiuu", "Chíu ù", &B::btn_chiuu, &B::ClickChiuU},
   };
   for (const Nut& nut : nuts) {
-    auto& button = AddButton(actions, nut.name, {520, -318, 0}, 110, 56, nut.caption, {});
+    auto& button = AddButton(actions, nut.name, {520, -318, 0}, 110, 56, nut.caption,
+                             Call(board, nut.click));
     button.object().SetActive(false);
     b.Wire(&(board.*nut.field), std::string("Actions/") + nut.name);
   }
   auto& call = AddButton(actions, "btn_xuongcuoc", BanChoiChanMoi::kViTriNutXuongCuoc, 140, 56,
-                         "Xướng", {});
+                         "Xướng", Call(board, &B::ClickXuongCuoc));
   call.object().SetActive(false);
   b.Wire(&board.btn_xuongcuoc, "Actions/btn_xuongcuoc");
-  auto& stock = AddButton(actions, "btn_xemnoc", {-560, -250, 0}, 120, 56, "Xem nọc", {});
+  auto& stock = AddButton(actions, "btn_xemnoc", {-560, -250, 0}, 120, 56, "Xem nọc",
+                          Call(board, &B::ClickXemNoc));
   stock.object().SetActive(false);
   b.Wire(&board.btn_xemnoc, "Actions/btn_xemnoc");
-  auto& settings = AddButton(actions, "btn_thietlap", {-560, 180, 0}, 120, 56, "Thiết lập", {});
+  auto& settings = AddButton(actions, "btn_thietlap", {-560, 180, 0}, 120, 56, "Thiết lập",
+                             Call(board, &B::ClickThietLap));
   settings.object().SetActive(false);
   b.Wire(&board.btn_thietlap, "Actions/btn_thietlap");
+  // Chat stays at hand beside the user's seat; the HUD's own chat group is hidden at this table.
+  AddButton(actions, "btn_chat", {-560, -320, 0}, 120, 56, "Chat", Call(board, &B::ClickChat));
 
   BuildXuongCuoc(b, board);
   // The chiu panel: under its first child the caption, then the four cards of the chiu.

@@ -76,7 +76,7 @@ void BanChoiChanMoi::Awake() {
   GameId = core::EnumGameId::GChan;
   MauHieuUngChiaBai =
       world().resources().HasTemplate(kMauHieuUngChiaBai) ? kMauHieuUngChiaBai : std::string{};
-  ViTriNutHanhDong = {Vec3{290, -318, 0}, Vec3{520, -318, 0}, Vec3{415, -318, 0}};
+  ViTriNut = {Vec3{290, -318, 0}, Vec3{520, -318, 0}, Vec3{415, -318, 0}};
   HanhDongVuaXong = HanhDong::NONE;
   QuanBaiVuaAn.reset();
   setActive_All_Btn(false);
@@ -185,7 +185,7 @@ void BanChoiChanMoi::ResetBatDauVan() {
     if (NguoiChoiChanMoi* seat = Ghe(uid)) seat->BatDauVanMoi();
   }
   setActive_All_Btn(false);
-  AnHetBangVaNut();
+  AnHetDoiTuong();
 }
 
 void BanChoiChanMoi::AnSoQuanNoc(bool show) {
@@ -210,8 +210,8 @@ void BanChoiChanMoi::activeBtnThietLap(bool show) {
 void BanChoiChanMoi::HienNut(const Ref<Object>& button, bool show, int32_t slot) {
   if (!button) return;
   button->SetActive(show);
-  if (show && slot >= 0 && slot < static_cast<int32_t>(ViTriNutHanhDong.size())) {
-    button->set_local_position(ViTriNutHanhDong[static_cast<size_t>(slot)]);
+  if (show && slot >= 0 && slot < static_cast<int32_t>(ViTriNut.size())) {
+    button->set_local_position(ViTriNut[static_cast<size_t>(slot)]);
   }
 }
 
@@ -232,7 +232,7 @@ void BanChoiChanMoi::setActive_All_Btn(bool show) {
 
 void BanChoiChanMoi::activeBtnXemNoc(bool show) { Hien(btn_xemnoc, show); }
 
-void BanChoiChanMoi::AnHetBangVaNut() {
+void BanChoiChanMoi::AnHetDoiTuong() {
   Hien(panel_xuongCuoc, false);
   setActive_All_Btn(false);
 }
@@ -281,8 +281,8 @@ void BanChoiChanMoi::JoinBoardResponse(const table::OperationResponse& r) {
   if (auto owner = DocNeuCo<int32_t>(p, K::ChuBan, kJoin)) ChuyenChuBan(*owner, true);
   Hien(go_ga, p.Get<bool>(Khoa(K::CoGa)).value_or(false));
   CoLuatNangCao = p.Get<int32_t>(Khoa(K::LuatNangCao)).value_or(0);
-  CoLuat41 = p.Get<int32_t>(Khoa(K::Luat41)).value_or(0);
-  if (lbl_luat41) lbl_luat41->set_text(CoLuat41 != 0 ? "Ù 4-11" : "Ù tự do");
+  Luat41 = p.Get<int32_t>(Khoa(K::Luat41)).value_or(0);
+  if (lbl_luat41) lbl_luat41->set_text(Luat41 != 0 ? "Ù 4-11" : "Ù tự do");
   if (lbl_luatcoBan) lbl_luatcoBan->set_text(CoLuatNangCao != 0 ? "Luật nâng cao" : "Luật cơ bản");
   activeBtnThietLap(true);
 

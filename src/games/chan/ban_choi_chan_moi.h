@@ -42,6 +42,8 @@ class QuanLyHieuUngBan;
 
 namespace games::chan {
 
+class Panel_XuongCuoc;
+
 class BanChoiChanMoi : public table::BanChoi_Chung, public net::IBanChoiChanMoi {
  public:
   static constexpr const char* kTemplate = "Chan_Board";
@@ -67,7 +69,7 @@ class BanChoiChanMoi : public table::BanChoi_Chung, public net::IBanChoiChanMoi 
   Ref<Object> btn_thietlap;
   Ref<Object> go_ga;
   Ref<Object> btn_chiuu;
-  std::array<Vec3, 3> ViTriNutHanhDong{};
+  std::array<Vec3, 3> ViTriNut{};
   Ref<Panel_XemNoc> PanelXemNoc;
   int32_t CoLuatNangCao = 0;
   Ref<Object> HieuUngChiaBaiHienTai;
@@ -76,7 +78,7 @@ class BanChoiChanMoi : public table::BanChoi_Chung, public net::IBanChoiChanMoi 
       hieuUngChuaDoNatHoa, hieuUngHoaRoiCuaPhat, hieuUngNhaLauXeHoi;
   Ref<Label> lblTenCuocXuong;
   Ref<Label> lblIDVan;
-  int32_t CoLuat41 = 0;
+  int32_t Luat41 = 0;
   NguoiChoiChanMoi* NguoiChoiDenLuot = nullptr;
   NguoiChoiChanMoi* NguoiChoiVuaDanh = nullptr;
   net::HanhDong HanhDongVuaXong = net::HanhDong::NONE;
@@ -91,8 +93,8 @@ class BanChoiChanMoi : public table::BanChoi_Chung, public net::IBanChoiChanMoi 
   int32_t SoNguoiDuocChia = 0;
   int32_t SoLanXoeXong = 0;
   std::string HanhDongDauVan;
-  Vec3 KhoangCachDoc{0, 0.13f, 0};
-  Vec3 BuocLechBaiAn{0.12f, 0, 0};
+  Vec3 LechBaiAn{0, 0.13f, 0};
+  Vec3 BuocBaiAn{0.12f, 0, 0};
   platform::engine::RoutineHandle TienTrinhKetThucVan;
   Ref<table::QuanLyHieuUngBan> QLHieuUngBan;
   int64_t TienCuocCoSo = 0;
@@ -133,11 +135,69 @@ class BanChoiChanMoi : public table::BanChoi_Chung, public net::IBanChoiChanMoi 
   void activeBtnBaoU(bool show, int32_t slot) { HienNut(btn_baou, show, slot); }
   void activeBtnChiuU(bool show, int32_t slot) { HienNut(btn_chiuu, show, slot); }
   void activeBtnXuongCuoc(bool show, int32_t slot);
-  void AnHetBangVaNut();
+  void AnHetDoiTuong();
   void TatHieuUngCuoc();
   // The routine that hides the chiu panel 3 s after it starts.
   platform::engine::Routine HienPanelChiu();
   void AnHienNutTheoHanhDong(const std::optional<std::string>& list);
+
+  // --- Clicks ---
+  // The turn buttons: nothing is sent unless the turn is the user's (the u buttons excepted);
+  // the card actions need a picked card. All but the eat hide the buttons once sent.
+  void ClickDanhBai();
+  void ClickAnBai();
+  void ClickBocBai();
+  void ClickDuoi();
+  void ClickChiu();
+  void ClickBoQuaChiu();
+  void ClickBoU();
+  void ClickBaoU();
+  void ClickTraCua();
+  void ClickChiuU();
+  void ClickXuongCuoc();
+  // The side buttons: no turn check, nothing hidden.
+  void ClickXemNoc();
+  void ClickThietLap();
+  void ClickXemGaDiem();
+  void ClickChat();
+  // True when the text reads as a 32-bit whole number.
+  static bool IsNumber(std::string_view text);
+
+  // --- Calling a won hand ---
+  // One item of a called list: the cuoc and how many times, with the count as written.
+  struct MucXuong {
+    int32_t cuoc;
+    int32_t count;
+    std::string count_text;
+  };
+  // The items of a called list ("10,1-17,2"); empty items and items that are not two whole
+  // numbers joined by "," are skipped.
+  static std::vector<MucXuong> DocDanhSachXuong(std::string_view list);
+  // The readable names of a called list, from the calling panel's captions.
+  std::string HoXuongCuoc(std::string_view list) const;
+  void AmThanhXuongCuoc(std::string_view list);
+  void HienHieuUngCuocXuong(std::string_view list);
+  void VaoXuongCuoc();
+  // The waiting line shown while another player calls.
+  static std::string ThongBaoChoXuong(const std::string& name);
+  void ChoXuongCuoc(const table::EventData& e) override;
+  void NCXuongCuoc(const table::EventData& e) override;
+  void XuongDung(const table::EventData& e);
+  void XuongDungThieu(const table::EventData& e);
+  void XuongSaiThieu(const table::EventData& e);
+  void XuongSaiThua(const table::EventData& e);
+  void XuongSaiCaThuaVaThieu(const table::EventData& e);
+
+  // --- Seats and the kitty ---
+  // The state a freed seat takes: watching, the invite, or nothing once another seat shows it.
+  core::TrangThaiNguoiChoi GetSetNone() const;
+  // A short vibration for the user when his vibration setting is on.
+  static void Rung(int32_t uid);
+  void Event_ThayDoiChuBan(const table::EventData& e) override;
+  void NguoiChoiThoatBanEvent(const table::EventData& e) override;
+  void NguoiChoiDungDay(const table::EventData& e) override;
+  void CapNhatTienGaEvent(const table::EventData& e) override;
+  void CapNhatTienGaRespon(const table::OperationResponse& r) override;
 
   // --- Turns ---
   void HienThiChonLoc();
@@ -197,11 +257,27 @@ class BanChoiChanMoi : public table::BanChoi_Chung, public net::IBanChoiChanMoi 
   void DungKetThucVan();
 
  protected:
+  void DonGheRoiBan(table::NguoiChoi_Chinh& seat) override;
+  void KhiConMotNguoiChoi() override;
   void Awake() override;
   void Start() override;
   void TaoViTriNguoiChoi(int32_t seat_count) override;
 
  private:
+  struct KetQuaXuong {
+    std::string L;  // the called list
+    std::string N;  // its names
+    int32_t P = 0;  // points
+    int32_t G = 0;  // kitty points
+  };
+  KetQuaXuong DocKetQua(const table::EventData& e) const;
+  Panel_XuongCuoc* PanelXuong() const;
+  // The name label cut to its first line, then the verdict's two texts.
+  void VietKetQua(const std::string& title, const std::string& detail);
+  void HienTienGa(const table::EventData& e);
+  bool LuotCuaMinh() const;
+  // The picked card of the turn owner as sent; without one the notice drops down.
+  std::optional<std::string> QuanBaiDaChon(const std::string& notice) const;
   void HienNut(const Ref<Object>& button, bool show, int32_t slot);
   // The fly-in of a card onto the table from seat `from`'s place into the discard row of `row`,
   // on `from`'s next pool widget. The card parsed (nullopt, logged, when the text does not).

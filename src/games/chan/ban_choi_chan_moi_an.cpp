@@ -101,7 +101,7 @@ void BanChoiChanMoi::AnBaiEvent(const table::EventData& e) {
 void BanChoiChanMoi::AnBaiLenHang(NguoiChoiChanMoi& eater, NguoiChoiChanMoi& victim,
                                   std::string_view eaten, std::string_view own) {
   Object* area = eater.CardsArea ? eater.CardsArea.get() : &eater.object();
-  const Vec3 target = area->position() + BuocLechBaiAn * static_cast<float>(eater.ListBaiAn.size());
+  const Vec3 target = area->position() + BuocBaiAn * static_cast<float>(eater.ListBaiAn.size());
   PhatMotTrongBon(world(), &Sounds_Manager::An);
   QuanBaiVuaAn = DocLaBai(own, 0);
 
@@ -158,7 +158,7 @@ void BanChoiChanMoi::AnBaiLenHang(NguoiChoiChanMoi& eater, NguoiChoiChanMoi& vic
   ChanCardItem* table_item = QuanBaiTrenBanItem.get();
   if (table_item && widget && hand && QuanBaiTrenBan) {
     table_item->onMoveCard(table_item->object().position(), target, 0.25f, nullptr, true);
-    widget->onMoveCard(widget->object().position(), target - KhoangCachDoc, 0.25f, nullptr, true);
+    widget->onMoveCard(widget->object().position(), target - LechBaiAn, 0.25f, nullptr, true);
     table_item->ResetMau();
     table_item->onZoomIn(0.5f, kMot);
     eater.ListBaiAn.push_back(*QuanBaiTrenBan);

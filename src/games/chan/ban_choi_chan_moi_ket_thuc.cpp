@@ -82,13 +82,13 @@ void BanChoiChanMoi::CaiDatBanChoiChan(const table::EventData& e, int32_t) {
   using S = net::ThamSoCaiDatBanChoiChan;
   const ParameterTable& p = e.parameters;
   const auto key = [](S s) { return static_cast<uint8_t>(s); };
-  CoLuat41 = p.Get<int32_t>(key(S::Luat41)).value_or(0);
+  Luat41 = p.Get<int32_t>(key(S::Luat41)).value_or(0);
   CoLuatNangCao = p.Get<int32_t>(key(S::LuatNangCao)).value_or(0);
   if (!p.Has(key(S::Luat41)) || !p.Has(key(S::LuatNangCao)) || !p.Has(key(S::CuocGa))) {
     net::detail::Skipped(static_cast<int32_t>(HanhDong::CaiDatBanChoiChan), "a rule key");
   }
   if (go_ga) go_ga->SetActive(p.Get<bool>(key(S::CuocGa)).value_or(false));
-  if (lbl_luat41) lbl_luat41->set_text(CoLuat41 != 0 ? "Ù 4-11" : "Ù tự do");
+  if (lbl_luat41) lbl_luat41->set_text(Luat41 != 0 ? "Ù 4-11" : "Ù tự do");
   if (lbl_luatcoBan) lbl_luatcoBan->set_text(CoLuatNangCao != 0 ? "Luật nâng cao" : "Luật cơ bản");
   ThongBaoChu("Thiết lập bàn chơi thay đổi từ ván sau");
 }

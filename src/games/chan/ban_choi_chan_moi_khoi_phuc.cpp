@@ -7,6 +7,7 @@
 #include "core/tool_format.h"
 #include "core/user_infor.h"
 #include "games/chan/ban_choi_chan_moi.h"
+#include "platform/ui/markup.h"
 #include "games/chan/chan_doc.h"
 #include "games/chan/panel_xuong_cuoc.h"
 #include "platform/engine/log.h"
@@ -328,7 +329,8 @@ void BanChoiChanMoi::KhoiPhucXuongCuoc(const ParameterTable& p) {
     if (BangCuoc) BangCuoc->SetActive(false);
     panel->HienThiGiaoGien(chan, ca, u,
                            "Người chơi [b][FFDD50FF]" +
-                               core::Tool_Format::Format_UserName(NguoiChoiDenLuot->TenHienThi, 20) +
+                               platform::ui::EscapeMarkup(core::Tool_Format::Format_UserName(
+                                   NguoiChoiDenLuot->TenHienThi, 20)) +
                                "[-][/b] đã ù\nChờ người chơi xướng cước ",
                            false);
     panel->SetDemNguocTime(-1);

@@ -8,6 +8,7 @@
 #include "core/ui/sounds_manager.h"
 #include "core/user_infor.h"
 #include "games/chan/ban_choi_chan_moi.h"
+#include "platform/ui/markup.h"
 #include "games/chan/chan_doc.h"
 #include "games/chan/rules/danh_sach_bai.h"
 #include "platform/engine/log.h"
@@ -105,7 +106,7 @@ void BanChoiChanMoi::HienThiChonLoc() {
   if (seat->Uid == UserInfor::getInst().Uid) {
     ThongBaoChu("Mời bạn bốc cái");
   } else {
-    ThongBaoChu("Chờ người chơi " + seat->TenHienThi + " bốc cái ...");
+    ThongBaoChu("Chờ người chơi " + platform::ui::EscapeMarkup(seat->TenHienThi) + " bốc cái ...");
   }
 }
 

@@ -46,6 +46,9 @@ class NguoiChoiChanMoi : public table::NguoiChoi_Chinh {
   Cards ListBaiDanh;        // parallel to ListBaiDanhItems
   Cards ListBaiAn;          // parallel to ListBaiAnItems: the table's card, then the player's
   std::optional<LaBaiChan> LaBaiChon;  // the hand card the user picked
+  // The eat-rule warnings of the user's last pick; a draw clears them.
+  LuatDanhBai LoiAnCa = LuatDanhBai::Khong;
+  LuatDanhBai LoiAnChan = LuatDanhBai::Khong;
   int32_t CardsUsedCount = 0;
   // Steps between pile cards, in world units; the horizontal one from the screen's shape.
   Vec3 KhoangCachNgang{0.1f, 0, 0};

@@ -1,0 +1,130 @@
+// Players arriving, leaving and standing up at the Chan table, the owner changing, and the kitty
+// messages that a departure brings.
+
+#include <algorithm>
+#include <string>
+
+#include "core/app_services.h"
+#include "core/user_infor.h"
+#include "games/chan/ban_choi_chan_moi.h"
+#include "games/chan/chan_doc.h"
+#include "net/dispatch/reply_util.h"
+#include "platform/engine/log.h"
+#include "platform/services/device.h"
+#include "platform/ui/label.h"
+#include "table/ban_choi_tong_quan.h"
+#include "table/bo_cuc_ghe.h"
+
+namespace games::chan {
+
+using core::TrangThaiNguoiChoi;
+using core::UserInfor;
+using net::HanhDong;
+
+namespace {
+
+constexpr std::string_view kTag = "BanChoiChanMoi";
+
+// The kitty amount of both kitty messages.
+constexpr uint8_t kSoTien = 2;
+
+void Hien(const platform::engine::Ref<platform::engine::Object>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+}  // namespace
+
+TrangThaiNguoiChoi BanChoiChanMoi::GetSetNone() const { return TrangThaiGheTrong(); }
+
+void BanChoiChanMoi::Rung(int32_t uid) {
+  if (uid != UserInfor::getInst().Uid || !UserInfor::getInst().Chedorung) return;
+  if (auto& vibration = core::AppServices::Instance().vibration) vibration->Vibrate();
+}
+
+void BanChoiChanMoi::Event_ThayDoiChuBan(const table::EventData& e) {
+  const auto owner = net::detail::Read<int32_t>(e.parameters, 1,
+                                                static_cast<int32_t>(HanhDong::ThayDoiChuBan));
+  if (!owner) return;
+  ChuyenChuBan(*owner, true);
+  if (*owner == UserInfor::getInst().Uid && Status == table::TrangThaiBanChoi::ChuaChoi) {
+    if (table::BanChoi_TongQuan* hud = HUD()) {
+      Hien(hud->btnReady, false);
+      Hien(hud->btnStart, true);
+      Hien(hud->anibantay, false);
+      if (hud->lblthongbaovanmoi) hud->lblthongbaovanmoi->object().SetActive(false);
+    }
+  }
+  activeBtnThietLap(true);
+}
+
+void BanChoiChanMoi::NguoiChoiThoatBanEvent(const table::EventData& e) {
+  const auto uid =
+      net::detail::Read<int32_t>(e.parameters, 1, static_cast<int32_t>(HanhDong::ThoatBanChoi));
+  if (!uid) return;
+  // Another player without a seat here: nothing to free, and no new hand to prepare for it.
+  if (*uid != UserInfor::getInst().Uid && (*uid == -1 || !Ghe(*uid))) {
+    platform::LogOnce(platform::LogLevel::kInfo, kTag, "leave without seat",
+                      "a leave of a player without a seat; skipped");
+    return;
+  }
+  ThoatBanVaDonGhe(e);
+}
+
+void BanChoiChanMoi::DonGheRoiBan(table::NguoiChoi_Chinh& seat) {
+  if (auto* chan = dynamic_cast<NguoiChoiChanMoi*>(&seat)) chan->BatDauVanMoi();
+}
+
+void BanChoiChanMoi::KhiConMotNguoiChoi() {
+  // The second-to-last has left: the one who stays waits for a new hand.
+  if (ListUid.size() == 1) ResetBatDauVan();
+}
+
+void BanChoiChanMoi::NguoiChoiDungDay(const table::EventData& e) {
+  const auto uid =
+      net::detail::Read<int32_t>(e.parameters, 1, static_cast<int32_t>(HanhDong::DungLen));
+  if (!uid) return;
+  UserInfor& user = UserInfor::getInst();
+  const bool me = *uid == user.Uid;
+  table::BanChoi_TongQuan* hud = HUD();
+  if (me) {
+    user.trangThaiNguoiChoi = TrangThaiNguoiChoi::DungXem;
+    if (hud && hud->btnHuyDKThoat && hud->btnHuyDKThoat->active_self()) {
+      Hien(hud->btnHuyDKThoat, false);
+      Hien(hud->btnThoatNgay, true);
+    }
+  }
+  NguoiChoiChanMoi* seat = *uid == -1 ? nullptr : Ghe(*uid);
+  if (!seat) {
+    platform::LogOnce(platform::LogLevel::kInfo, kTag, "stand-up without seat",
+                      "a stand-up of a player without a seat; skipped");
+    return;
+  }
+  AnHetDoiTuong();
+  if (me) {
+    if (auto place = table::BoCucGhe::ViTri(GameId, 0)) {
+      seat->object().set_local_position(place->ViTriPlayer);
+    }
+    ThongBao("bandahettienchoi");
+    DatTrangThaiGheTrong(TrangThaiNguoiChoi::DungXem);
+    if (hud) Hien(hud->lblDangXem, true);
+  }
+  seat->BatDauVanMoi();
+  seat->ThietLapTrangThaiNC(GetSetNone());
+  std::erase(ListUid, *uid);
+}
+
+void BanChoiChanMoi::CapNhatTienGaEvent(const table::EventData& e) {
+  ThongBaoChu("Người chơi thoát bàn cập nhật lại tiền gà");
+  const auto amount = net::detail::Read<int64_t>(
+      e.parameters, kSoTien, static_cast<int32_t>(HanhDong::CapNhapTienGaChan));
+  if (amount && lbl_tienga) lbl_tienga->set_text(std::to_string(*amount));
+}
+
+void BanChoiChanMoi::CapNhatTienGaRespon(const table::OperationResponse& r) {
+  const auto amount = net::detail::Read<int64_t>(
+      r.parameters, kSoTien, static_cast<int32_t>(HanhDong::CapNhapTienGaChan));
+  if (!amount) return;
+  ThongBaoChu("Rời khỏi bàn trả lại + " + std::to_string(*amount) + " tiền gà");
+}
+
+}  // namespace games::chan
