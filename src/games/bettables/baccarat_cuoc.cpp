@@ -142,15 +142,9 @@ void Game_Baccarat::DatCuaXocDia(const table::OperationResponse& r) {
   const auto& p = r.parameters;
   const auto code = doc::Doc<uint8_t>(p, KC::PhanHoiDatCua, kTag);
   if (!code) return;
-  switch (static_cast<PhanHoiDatCuaXocDia>(*code)) {
-    case PhanHoiDatCuaXocDia::Ok:
-      break;
-    case PhanHoiDatCuaXocDia::KhongDuTien:
-      return ThongBao("tiendatkhongdu");
-    case PhanHoiDatCuaXocDia::QuaThoiGianDatCua:
-      return ThongBao("hetthoigiandattien");
-    default:
-      return ThongBao("kphaithoigiandatcuoc");
+  // No banker's code here: code 4 gets the generic text.
+  if (const auto refused = KhoaTuChoiDatCua(static_cast<PhanHoiDatCuaXocDia>(*code), false)) {
+    return ThongBao(*refused);
   }
   UserInfor& user = UserInfor::getInst();
   const auto spot = doc::Doc<uint8_t>(p, KC::CuaDat, kTag);

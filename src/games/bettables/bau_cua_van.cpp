@@ -245,17 +245,8 @@ void BauCuaBoardController::DatCuaXocDia(const table::OperationResponse& r) {
   const auto& p = r.parameters;
   const auto code = doc::Doc<uint8_t>(p, K::PhanHoiDatCua, kTag);
   if (!code) return;
-  switch (static_cast<PhanHoiDatCuaXocDia>(*code)) {
-    case PhanHoiDatCuaXocDia::Ok:
-      break;
-    case PhanHoiDatCuaXocDia::KhongDuTien:
-      return ThongBao("tiendatkhongdu");
-    case PhanHoiDatCuaXocDia::QuaThoiGianDatCua:
-      return ThongBao("hetthoigiandattien");
-    case PhanHoiDatCuaXocDia::LamCaiKhongDuocDatCua:
-      return ThongBao("lamcaikdcdatcua");
-    default:
-      return ThongBao("kphaithoigiandatcuoc");
+  if (const auto refused = KhoaTuChoiDatCua(static_cast<PhanHoiDatCuaXocDia>(*code), true)) {
+    return ThongBao(*refused);
   }
   UserInfor& user = UserInfor::getInst();
   const auto spot = doc::Doc<uint8_t>(p, K::CuaDat, kTag);

@@ -53,6 +53,22 @@ enum class PhanHoiDatCuaXocDia : uint8_t {
   MayLamCaiKhongDatCuaVi = 5,
 };
 
+// The text key of a refused bet, the same on every dice and card table; none for an accepted one.
+// A table without a banker's refusal of its own (`banker_code` false) shows the generic text for
+// code 4 too.
+inline std::optional<std::string_view> KhoaTuChoiDatCua(PhanHoiDatCuaXocDia code,
+                                                         bool banker_code) {
+  switch (code) {
+    case PhanHoiDatCuaXocDia::Ok: return std::nullopt;
+    case PhanHoiDatCuaXocDia::KhongDuTien: return "tiendatkhongdu";
+    case PhanHoiDatCuaXocDia::QuaThoiGianDatCua: return "hetthoigiandattien";
+    case PhanHoiDatCuaXocDia::LamCaiKhongDuocDatCua:
+      if (banker_code) return "lamcaikdcdatcua";
+      return "kphaithoigiandatcuoc";
+    default: return "kphaithoigiandatcuoc";
+  }
+}
+
 // The six Xoc Dia spots, in the fixed order of the totals arrays and the spot list.
 inline constexpr std::array<Cua, 6> kCuaXocDia{Cua::Chan,    Cua::Le,      Cua::BonTrang,
                                                Cua::BonTham, Cua::BaTrang, Cua::BaTham};

@@ -193,22 +193,16 @@ void Game_XocDia::DatCuaXocDia(const table::OperationResponse& r) {
   const auto& p = r.parameters;
   const auto code = xoc_dia::Doc<uint8_t>(p, K::PhanHoiDatCua, kTag);
   if (!code) return;
-  switch (static_cast<PhanHoiDatCuaXocDia>(*code)) {
-    case PhanHoiDatCuaXocDia::Ok: break;
-    case PhanHoiDatCuaXocDia::KhongDuTien: return ThongBao("tiendatkhongdu");
-    case PhanHoiDatCuaXocDia::QuaThoiGianDatCua: return ThongBao("hetthoigiandattien");
-    case PhanHoiDatCuaXocDia::LamCaiKhongDuocDatCua: return ThongBao("lamcaikdcdatcua");
-    case PhanHoiDatCuaXocDia::MayLamCaiKhongDatCuaVi:
-      if (LaKen()) {
-        if (table::ISanh* lobby = table::Sanh()) {
-          lobby->HienThongBaoXoXuong("Máy làm cái không được đặt cửa vị");
-        }
-        if (panelCuaVi) panelCuaVi->SetAlpha(0.5f);
-        return;
-      }
-      return ThongBao("kphaithoigiandatcuoc");
-    default: return ThongBao("kphaithoigiandatcuoc");
+  const auto verdict = static_cast<PhanHoiDatCuaXocDia>(*code);
+  // The house-banker kind refuses its side spots with a banner of its own.
+  if (verdict == PhanHoiDatCuaXocDia::MayLamCaiKhongDatCuaVi && LaKen()) {
+    if (table::ISanh* lobby = table::Sanh()) {
+      lobby->HienThongBaoXoXuong("Máy làm cái không được đặt cửa vị");
+    }
+    if (panelCuaVi) panelCuaVi->SetAlpha(0.5f);
+    return;
   }
+  if (const auto refused = KhoaTuChoiDatCua(verdict, true)) return ThongBao(*refused);
   UserInfor& user = UserInfor::getInst();
   const auto spot = xoc_dia::Doc<uint8_t>(p, K::CuaDat, kTag);
   const int64_t stake = xoc_dia::Doc<int64_t>(p, K::TienNCDatCua, kTag).value_or(0);
