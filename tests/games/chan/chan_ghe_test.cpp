@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "games/chan/chan_table_fixture.h"
+#include "core/app_services.h"
+#include "core/user_infor.h"
+#include "platform/services/device.h"
 #include "platform/ui/localization.h"
 #include "table/bo_cuc_ghe.h"
 
@@ -149,6 +152,21 @@ TEST_F(ChanGheTest, KittyMessagesOfADeparture) {
   // A wrong type: the notice of the event still shows, the amount stays.
   Event(HanhDong::CapNhapTienGaChan, Keys({{2, std::string("x")}}));
   EXPECT_EQ(chan().lbl_tienga->text(), "1500");
+}
+
+TEST_F(ChanGheTest, RungVibratesOnlyForTheUserWithVibrationOn) {
+  auto vibration = std::make_shared<platform::services::FakeVibration>();
+  core::AppServices::Instance().vibration = vibration;
+  auto& user = core::UserInfor::getInst();
+  user.Chedorung = true;
+  BanChoiChanMoi::Rung(200);
+  EXPECT_EQ(vibration->count, 0);
+  BanChoiChanMoi::Rung(kUser);
+  EXPECT_EQ(vibration->count, 1);
+  user.Chedorung = false;
+  BanChoiChanMoi::Rung(kUser);
+  EXPECT_EQ(vibration->count, 1);
+  core::AppServices::Instance().vibration = nullptr;
 }
 
 }  // namespace
