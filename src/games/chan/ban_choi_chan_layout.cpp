@@ -37,7 +37,7 @@ constexpr int kDoSauNut = 25;
 constexpr int kDoSauHieuUng = 30;
 constexpr int kDoSauCuaSo = 500;
 // Where the card area sits on the table (see BuildBoard).
-constexpr Vec3 kGocVungBai{0, 40, 0};
+constexpr Vec3 kGocVungBai{0, 55, 0};
 
 Object& CuaSo(Object& root, const std::string& name, int width, int height) {
   Object& view = Node(root, name);
