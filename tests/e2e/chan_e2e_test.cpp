@@ -18,6 +18,15 @@ constexpr int kThoatBan = 28;
 constexpr int kXuongCuoc = 125;
 constexpr int kDanhBai = 21;
 constexpr int kAnBai = 25;
+constexpr int kMoNoc = 120;
+constexpr int kCuaDuoi = 121;
+constexpr int kChiu = 122;
+constexpr int kBaoU = 129;
+constexpr int kTraCua = 130;
+constexpr int kXemNoc = 131;
+constexpr int kXemThietLap = 133;
+constexpr int kChiuU = 139;
+constexpr int kXemGaDiem = 158;
 
 class ChanTest : public EndToEndTest {
  protected:
@@ -157,6 +166,41 @@ TEST_F(ChanOtherWinTest, EverybodyWaitsForTheWinnersCallAndItsVerdict) {
   const ClientRun run = RunClient("chan_join_other_win.steps");
   ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
   EXPECT_EQ(CountRequests("game", kXuongCuoc), 0);
+  EXPECT_EQ(CountRequests("game", kThoatBan), 1);
+}
+
+// The table passes to the guest, who asks for its views and plays every turn button once.
+class ChanButtonsTest : public EndToEndTest {
+ protected:
+  std::vector<std::string> Scenarios() const override {
+    return {"tools/testserver/scenarios/chan-buttons.json",
+            "tools/testserver/scenarios/demo.json"};
+  }
+};
+
+TEST_F(ChanButtonsTest, EachButtonSendsItsRequestThenTheGuestStandsUpAndLeaves) {
+  const ClientRun run = RunClient("chan_buttons.steps");
+  ASSERT_EQ(run.exit_code, 0) << run.err << run.out;
+  // One request each, the commands alone: settings, kitty points, draw, pass, chiu, chiu u, u and
+  // the stock.
+  for (const int command : {kXemThietLap, kXemGaDiem, kMoNoc, kCuaDuoi, kChiu, kChiuU, kBaoU,
+                            kXemNoc}) {
+    const auto sent = GameParams(command);
+    ASSERT_EQ(sent.size(), 1u) << command << run.out;
+    EXPECT_EQ(sent[0].size(), 1u) << command << sent[0];
+  }
+  // The tra cua without a card sent nothing; the picked card went out.
+  EXPECT_TRUE(run.Traced("trace banner Bạn chưa chọn quân trả cửa")) << run.out;
+  const auto returns = GameParams(kTraCua);
+  ASSERT_EQ(returns.size(), 1u) << run.out;
+  EXPECT_EQ(returns[0]["47"], nlohmann::json({{"s", "3-0"}}));
+  const auto calls = GameParams(kXuongCuoc);
+  ASSERT_EQ(calls.size(), 1u) << run.out;
+  EXPECT_EQ(calls[0]["56"], nlohmann::json({{"s", "1,1-17,1"}}));
+  for (const char* banner : {"Bạn đã hết tiền chơi, bạn đang xem bàn này",
+                             "Rời khỏi bàn trả lại + 1500 tiền gà"}) {
+    EXPECT_TRUE(run.Traced(std::string("trace banner ") + banner)) << banner << run.out;
+  }
   EXPECT_EQ(CountRequests("game", kThoatBan), 1);
 }
 

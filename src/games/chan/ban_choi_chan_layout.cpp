@@ -36,6 +36,8 @@ constexpr int kDoSauBai = 12;
 constexpr int kDoSauNut = 25;
 constexpr int kDoSauHieuUng = 30;
 constexpr int kDoSauCuaSo = 500;
+// Where the card area sits on the table (see BuildBoard).
+constexpr Vec3 kGocVungBai{0, 55, 0};
 
 Object& CuaSo(Object& root, const std::string& name, int width, int height) {
   Object& view = Node(root, name);
@@ -128,8 +130,9 @@ void BuildXuongCuoc(TemplateBuilder& b, BanChoiChanMoi& board) {
   AddPanel(xuong, kDoSauHieuUng);
   auto& panel = xuong.AddComponent<Panel_XuongCuoc>();
   AddSprite(Node(xuong, "Frame"), "bg-popup", 1120, 500, 1);
-  auto& title = AddLabel(xuong, "ten_nguoi_u", {0, 218, 0}, "", 26, 3);
-  title.SetDimensions(900, 60);
+  // Right of the middle: the Chắn row of a full hand runs past the centre of its line.
+  auto& title = AddLabel(xuong, "ten_nguoi_u", {270, 218, 0}, "", 26, 3);
+  title.SetDimensions(500, 60);
   AddLabel(xuong, "lbldemnguocxuong", {500, 232, 0}, "", 30, 3);
   struct Hang {
     const char* name;
@@ -202,7 +205,10 @@ void BuildBoard(TemplateBuilder& b) {
   auto& board = root.AddComponent<BanChoiChanMoi>();
   AddPanel(root, kDoSauBan);
   Node(root, "ListPlayerArea");
-  Object& cards = Node(root, "ListCardsArea");
+  // The hand fans out about (0, -190) of this area with its end cards pointing below level; the
+  // area sits a little above the table's centre so that those cards stay on the screen. Only the
+  // hand is laid out in this area's own units: the rows and flights take world places.
+  Object& cards = Node(root, "ListCardsArea", kGocVungBai);
   AddPanel(cards, kDoSauBai);
   b.Wire(&board.ListPlayerArea, "ListPlayerArea");
   b.Wire(&board.ListCardsArea, "ListCardsArea");
@@ -301,7 +307,8 @@ void BuildBoard(TemplateBuilder& b) {
   b.Wire(&board.panel_chiu, "panel_chiu");
 
   // The special-cuoc animations and their caption.
-  Object& special = Node(root, "panelhieuUngXuongCuoc");
+  // In the calling panel's lower band, under the verdict's texts, which stay readable.
+  Object& special = Node(root, "panelhieuUngXuongCuoc", {0, -125, 0});
   AddPanel(special, kDoSauHieuUng + 1);
   struct HieuUng {
     const char* name;
@@ -314,13 +321,13 @@ void BuildBoard(TemplateBuilder& b) {
                            {"hieuUngNhaLauXeHoi", &BanChoiChanMoi::hieuUngNhaLauXeHoi}};
   for (const HieuUng& a : anims) {
     Object& o = Node(special, a.name);
-    AddSprite(o, a.name, 400, 300, 2);
+    AddSprite(o, a.name, 320, 100, 2);
     auto& animation = o.AddComponent<platform::ui::SkeletalAnimation>();
     animation.skeleton_data = a.name;
     o.SetActive(false);
     b.Wire(&(board.*a.field), std::string("panelhieuUngXuongCuoc/") + a.name);
   }
-  AddLabel(special, "lblTenCuocXuong", {0, -180, 0}, "", 30, 4);
+  AddLabel(special, "lblTenCuocXuong", {0, -66, 0}, "", 30, 4);
   b.Wire(&board.lblTenCuocXuong, "panelhieuUngXuongCuoc/lblTenCuocXuong");
   special.SetActive(false);
   b.Wire(&board.panelhieuUngXuongCuoc, "panelhieuUngXuongCuoc");

@@ -193,6 +193,8 @@ class BanChoiChanMoi : public table::BanChoi_Chung, public net::IBanChoiChanMoi 
   core::TrangThaiNguoiChoi GetSetNone() const;
   // A short vibration for the user when his vibration setting is on.
   static void Rung(int32_t uid);
+  // A player sits down; a seated user keeps one invite sign, the last one shown.
+  void Event_OtherPlayerJoin(const table::EventData& e) override;
   void Event_ThayDoiChuBan(const table::EventData& e) override;
   void NguoiChoiThoatBanEvent(const table::EventData& e) override;
   void NguoiChoiDungDay(const table::EventData& e) override;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/app_services.h"
+#include "core/enums.h"
 #include "core/user_infor.h"
 #include "games/chan/ban_choi_chan_moi.h"
 #include "games/chan/chan_doc.h"
@@ -39,6 +40,44 @@ TrangThaiNguoiChoi BanChoiChanMoi::GetSetNone() const { return TrangThaiGheTrong
 void BanChoiChanMoi::Rung(int32_t uid) {
   if (uid != UserInfor::getInst().Uid || !UserInfor::getInst().Chedorung) return;
   if (auto& vibration = core::AppServices::Instance().vibration) vibration->Vibrate();
+}
+
+void BanChoiChanMoi::Event_OtherPlayerJoin(const table::EventData& e) {
+  constexpr auto kJoin = static_cast<int32_t>(HanhDong::VaoBan);
+  const platform::messaging::ParameterTable& p = e.parameters;
+  const auto uid = net::detail::Read<int32_t>(p, 1, kJoin);
+  const auto server_seat = net::detail::Read<int32_t>(p, 4, kJoin);
+  const auto state_value = net::detail::Read<uint8_t>(p, 5, kJoin);
+  const auto state =
+      state_value ? core::EnumFromValue<TrangThaiNguoiChoi>(*state_value) : std::nullopt;
+  if (!uid || !server_seat || !state) {
+    platform::LogOnce(platform::LogLevel::kWarning, kTag, "join without player",
+                      "a join event without its player, seat or state; skipped");
+    return;
+  }
+  ListUid.push_back(*uid);
+  ThietLapThuocTinhNguoiChoi(*server_seat, *uid, p.GetOr<std::string>(2, ""),
+                             p.Get<int64_t>(3).value_or(0), Bet, *state,
+                             p.GetOr<std::string>(6, ""), p.Get<int32_t>(7).value_or(0));
+  const TrangThaiNguoiChoi mine = UserInfor::getInst().trangThaiNguoiChoi;
+  if (mine != TrangThaiNguoiChoi::NgoiCho && mine != TrangThaiNguoiChoi::DangChoi) return;
+  // The last empty seat showing its invite keeps it and the other empty seats lose theirs; with
+  // none shown, the first empty seat takes the invite.
+  const std::vector<NguoiChoiChanMoi*> seats = CacGhe();
+  NguoiChoiChanMoi* kept = nullptr;
+  NguoiChoiChanMoi* first_empty = nullptr;
+  for (NguoiChoiChanMoi* s : seats) {
+    if (s->Uid != -1) continue;
+    if (!first_empty) first_empty = s;
+    if (s->goMoiChoi && s->goMoiChoi->active_self()) kept = s;
+  }
+  if (!kept) {
+    if (first_empty) first_empty->ThietLapTrangThaiNC(TrangThaiNguoiChoi::MoiChoi);
+    return;
+  }
+  for (NguoiChoiChanMoi* s : seats) {
+    if (s != kept && s->Uid == -1) s->ThietLapTrangThaiNC(TrangThaiNguoiChoi::TrongKhong);
+  }
 }
 
 void BanChoiChanMoi::Event_ThayDoiChuBan(const table::EventData& e) {

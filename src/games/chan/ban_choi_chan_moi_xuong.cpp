@@ -192,6 +192,8 @@ void BanChoiChanMoi::NCXuongCuoc(const table::EventData& e) {
   if (panel_xuongCuoc) panel_xuongCuoc->SetActive(true);
   if (BangCuoc) BangCuoc->SetActive(false);
   if (btn_xuongcuoc) btn_xuongcuoc->SetActive(false);
+  // The call is over: its countdown would otherwise run on under the verdict.
+  if (Panel_XuongCuoc* panel = PanelXuong()) panel->DungDemNguoc();
   if (kind && *kind >= 0 && *kind <= 4) {
     switch (static_cast<LoaiXuongCuoc>(*kind)) {
       case LoaiXuongCuoc::XuongDung: XuongDung(e); break;

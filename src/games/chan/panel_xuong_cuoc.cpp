@@ -250,6 +250,12 @@ void Panel_XuongCuoc::SetDemNguocTime(float seconds) {
   DangDemNguoc = true;
 }
 
+void Panel_XuongCuoc::DungDemNguoc() {
+  ThoiGianDemNguoc = 0;
+  DangDemNguoc = false;
+  if (lbldemnguocxuong) lbldemnguocxuong->set_text("");
+}
+
 void Panel_XuongCuoc::Update() {
   if (DangDemNguoc) {
     ThoiGianDemNguoc -= static_cast<float>(world().clock().delta_time());

@@ -88,6 +88,8 @@ class Panel_XuongCuoc : public platform::engine::Component {
   std::optional<platform::audio::AudioClip> GetAudioClip(int32_t cuoc, int32_t k) const;
   void ThongBaoketQuaXuongCuoc(const std::string& called, const std::string& verdict);
   void SetDemNguocTime(float seconds);
+  // Stops the countdown and clears its label.
+  void DungDemNguoc();
   std::vector<Btn_XuongCuoc*> CacNut() const;
 
  protected:

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "games/chan/chan_table_fixture.h"
+#include "core/app_services.h"
+#include "core/user_infor.h"
+#include "platform/services/device.h"
 #include "platform/ui/localization.h"
 #include "table/bo_cuc_ghe.h"
 
@@ -53,6 +56,52 @@ TEST_F(ChanGheTest, AFreedSeatShowsWhatTheUserMayDoWithIt) {
     lobby().RoiBanChoi();
     Pump();
   }
+}
+
+// Seats 2 and 3 empty with the invites given; a player sits down in seat 1.
+TEST_F(ChanGheTest, AJoinKeepsTheLastInviteShown) {
+  using S = TrangThaiNguoiChoi;
+  struct Case {
+    const char* name;
+    S user;
+    S seat2, seat3;      // before the join
+    S after2, after3;    // after it
+  };
+  const Case cases[] = {
+      {"two invites: the last stays", S::NgoiCho, S::MoiChoi, S::MoiChoi, S::TrongKhong,
+       S::MoiChoi},
+      {"one invite, on the last seat", S::DangChoi, S::TrongKhong, S::MoiChoi, S::TrongKhong,
+       S::MoiChoi},
+      {"no invite: the first empty seat", S::NgoiCho, S::TrongKhong, S::TrongKhong, S::MoiChoi,
+       S::TrongKhong},
+      {"watching: nothing changes", S::DungXem, S::DungXem, S::DungXem, S::DungXem, S::DungXem},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterChan();
+    Join({{kUser, 0, TrangThaiNguoiChoi::NgoiCho}});
+    core::UserInfor::getInst().trangThaiNguoiChoi = c.user;
+    ghe(2).ThietLapTrangThaiNC(c.seat2);
+    ghe(3).ThietLapTrangThaiNC(c.seat3);
+    Event(HanhDong::VaoBan, Keys({{1, int32_t{500}},
+                                  {2, std::string("Hoa")},
+                                  {3, int64_t{7000}},
+                                  {4, int32_t{1}},
+                                  {5, uint8_t{1}},
+                                  {6, std::string("2")},
+                                  {7, int32_t{0}}}));
+    EXPECT_EQ(ghe(1).Uid, 500);
+    EXPECT_EQ(StateOf(2), c.after2);
+    EXPECT_EQ(StateOf(3), c.after3);
+    EXPECT_EQ(std::count(chan().ListUid.begin(), chan().ListUid.end(), 500), 1);
+    lobby().RoiBanChoi();
+    Pump();
+  }
+  // A join without its seat changes nothing.
+  EnterChan();
+  Join({{kUser, 0, TrangThaiNguoiChoi::NgoiCho}});
+  Event(HanhDong::VaoBan, Keys({{1, int32_t{500}}, {5, uint8_t{1}}}));
+  EXPECT_EQ(std::count(chan().ListUid.begin(), chan().ListUid.end(), 500), 0);
 }
 
 TEST_F(ChanGheTest, TheSecondToLastLeavingPreparesANewHandAStandUpDoesNot) {
@@ -149,6 +198,21 @@ TEST_F(ChanGheTest, KittyMessagesOfADeparture) {
   // A wrong type: the notice of the event still shows, the amount stays.
   Event(HanhDong::CapNhapTienGaChan, Keys({{2, std::string("x")}}));
   EXPECT_EQ(chan().lbl_tienga->text(), "1500");
+}
+
+TEST_F(ChanGheTest, RungVibratesOnlyForTheUserWithVibrationOn) {
+  auto vibration = std::make_shared<platform::services::FakeVibration>();
+  core::AppServices::Instance().vibration = vibration;
+  auto& user = core::UserInfor::getInst();
+  user.Chedorung = true;
+  BanChoiChanMoi::Rung(200);
+  EXPECT_EQ(vibration->count, 0);
+  BanChoiChanMoi::Rung(kUser);
+  EXPECT_EQ(vibration->count, 1);
+  user.Chedorung = false;
+  BanChoiChanMoi::Rung(kUser);
+  EXPECT_EQ(vibration->count, 1);
+  core::AppServices::Instance().vibration = nullptr;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "games/chan/chan_table_fixture.h"
 #include "games/chan/panel_xuong_cuoc.h"
+#include "platform/ui/input.h"
+#include "platform/ui/sprite.h"
 #include "table/layout_check.h"
 
 namespace games::chan::testing {
@@ -76,6 +78,37 @@ TEST_F(ChanLayoutTest, NothingCoversASeatOrTheStockAtTheDealAndTheResult) {
   tw.Step(8.5);
   auto at_result = Check();
   EXPECT_TRUE(at_result.empty()) << LayoutCheck::Report(at_result);
+}
+
+// The fan's end cards point below level; with 19 cards and with a dealer's 20 every card stays
+// inside the screen.
+TEST_F(ChanLayoutTest, TheHandFanStaysOnTheScreen) {
+  for (const int extra : {0, 1}) {
+    SCOPED_TRACE(19 + extra);
+    VaoBanBonNguoi();
+    BatDau(kUser);
+    ChoCocBai();
+    Event(HanhDong::BatDauChoiChan, Deal(Hand19() + (extra ? ",2-1" : ""), kUser, "21"));
+    tw.Step(2.5);
+    ASSERT_EQ(mine().ListLaBaiTay.size(), static_cast<size_t>(19 + extra));
+    const auto& input = platform::ui::Input::Of(tw.world());
+    for (const LaBaiChan& card : mine().ListLaBaiTay) {
+      ChanCardItem* item = mine().ItemAt(card.Index);
+      ASSERT_TRUE(item && item->Background);
+      const platform::ui::Sprite& face = *item->Background;
+      const platform::ui::Rect r = face.local_rect();
+      for (auto [x, y] : {std::pair{r.x_min, r.y_min}, std::pair{r.x_min, r.y_max},
+                          std::pair{r.x_max, r.y_min}, std::pair{r.x_max, r.y_max}}) {
+        const platform::ui::Vec2 at = input.WorldToScreen(face.object().TransformPoint({x, y, 0}));
+        EXPECT_GE(at.x, 0) << card.ToString();
+        EXPECT_LE(at.x, input.screen_width()) << card.ToString();
+        EXPECT_GE(at.y, 0) << card.ToString();
+        EXPECT_LE(at.y, input.screen_height()) << card.ToString();
+      }
+    }
+    lobby().RoiBanChoi();
+    Pump();
+  }
 }
 
 }  // namespace

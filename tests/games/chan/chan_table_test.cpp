@@ -5,6 +5,7 @@
 
 #include "core/lop_luu_tru_chung.h"
 #include "games/chan/chan_table_fixture.h"
+#include "platform/ui/markup.h"
 #include "table/effects/hieu_ung_chia_bai.h"
 
 namespace games::chan::testing {
@@ -165,6 +166,16 @@ TEST_F(ChanTableTest, DealerDrawAnnouncesTheDrawerAndSendsOnePileOnce) {
   effect = chan().HieuUngChiaBaiHienTai->GetComponent<table::HieuUngChiaBai>();
   effect->listBaiChia[0]->GetComponent<BocCai>()->OnClick();
   EXPECT_EQ(CountSent(Cmd(HanhDong::HoanThanhBocCai)), 2);
+}
+
+TEST_F(ChanTableTest, TheDrawersNameShowsAsWrittenInTheNotice) {
+  EnterChan();
+  std::vector<Player> players = BonNguoi();
+  players[2].name = "[FF0000FF]Tí";
+  Join(players);
+  BatDau(300);
+  ChoCocBai();
+  EXPECT_EQ(platform::ui::StripMarkup(Banner().text()), "Chờ người chơi [FF0000FF]Tí bốc cái ...");
 }
 
 TEST_F(ChanTableTest, ANewHandClearsTheLastOne) {

@@ -62,6 +62,16 @@ TEST_F(ChanXuongKetQuaTest, AnotherPlayersCallIsWaitedForWithoutACountdown) {
   EXPECT_EQ(chan().NguoiChoiDenLuot, &ghe(1));
 }
 
+// A long name with markup in it is cut to its 20 characters first and escaped after, so the
+// cut splits no escape and the name shows as written.
+TEST_F(ChanXuongKetQuaTest, ALongNameWithMarkupIsCutThenShownAsWritten) {
+  VaoVan();
+  ghe(1).TenHienThi = "[b]Tran Van Anh Tuan Dung";
+  ChoXuong(200, "");
+  const std::string shown = platform::ui::StripMarkup(panel->ten_nguoi_u->text());
+  EXPECT_EQ(shown.substr(0, shown.find('\n')), "Người chơi [b]Tran Van Anh Tua.. đã ù");
+}
+
 TEST_F(ChanXuongKetQuaTest, TheUsersCallCountsDownAndTheButtonSendsTheChoice) {
   VaoVan();
   ChoXuong(kUser);
@@ -80,6 +90,11 @@ TEST_F(ChanXuongKetQuaTest, TheUsersCallCountsDownAndTheButtonSendsTheChoice) {
   ASSERT_EQ(CountSent(Cmd(HanhDong::XuongCuoc)), 1);
   EXPECT_EQ(LastSent(Cmd(HanhDong::XuongCuoc))->parameters.Get<std::string>(56), "2,1-16,1");
   EXPECT_FALSE(Shown(chan().btn_xuongcuoc));
+  // The verdict ends the call's countdown.
+  Event(HanhDong::XuongCuoc, Verdict(0, "2,1-16,1", 5, 0));
+  tw.Step(1);
+  EXPECT_EQ(panel->lbldemnguocxuong->text(), "");
+  EXPECT_FALSE(panel->DangDemNguoc);
 }
 
 TEST_F(ChanXuongKetQuaTest, ASeatlessWinnerOpensNoPanel) {
