@@ -16,6 +16,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
+#include "table/card/item_la_bai_layout.h"
 #include "table/chips/lich_su_prefab_layout.h"
 #include "table/effects/timers_layout.h"
 
@@ -91,10 +92,10 @@ void BuildHands(TemplateBuilder& b, Object& root, Board& board) {
   AddPanel(hands, 20);
   AddLabel(hands, "LblTenPlayer", {-170, 190, 0}, "PLAYER", 18, 3).set_color({0.5f, 0.7f, 1, 1});
   AddLabel(hands, "LblTenBanker", {170, 190, 0}, "BANKER", 18, 3).set_color({1, 0.55f, 0.5f, 1});
-  auto& player = AddLabel(hands, "LblDiemPlayer", {-170, 62, 0}, "0", 22, 4);
+  auto& player = AddLabel(hands, "LblDiemPlayer", {-170, 45, 0}, "0", 22, 4);
   player.object().SetActive(false);
   b.Wire(&board.LblDiemPlayer, "BaiBaccarat/LblDiemPlayer");
-  auto& banker = AddLabel(hands, "LblDiemBanker", {170, 62, 0}, "0", 22, 4);
+  auto& banker = AddLabel(hands, "LblDiemBanker", {170, 45, 0}, "0", 22, 4);
   banker.object().SetActive(false);
   b.Wire(&board.LblDiemBanker, "BaiBaccarat/LblDiemBanker");
   // Player's cards first, then Banker's, at the deal's slots.
@@ -103,9 +104,14 @@ void BuildHands(TemplateBuilder& b, Object& root, Board& board) {
   for (size_t i = 0; i < 6; ++i) {
     const std::string name = "LaBai" + std::to_string(i + 1);
     Object& card = Node(hands, name, slots[i]);
-    AddSprite(card, "bai-up", 60, 84, 2);
+    table::BuildCardItem(b, card, "BaiBaccarat/" + name, false);
+    // Each hand's later card lies over the earlier one.
+    card.GetComponent<platform::ui::Sprite>()->set_depth(10 + static_cast<int>(i % 3));
+    card.set_local_scale({0.8f, 0.8f, 0.8f});
     card.SetActive(false);
     b.Wire(&board.LaBai[i], "BaiBaccarat/" + name);
+    auto& hand = i < 3 ? board.ListLaBaiPlayers : board.ListLaBaiBankers;
+    b.Wire(&hand[i % 3], "BaiBaccarat/" + name);
   }
 }
 
