@@ -61,10 +61,10 @@ void ChiaChipChoNguoi(const table::ChipCuaDat& own, const table::ChipCuaDat* pay
   }
 }
 
-void HienTienGhe(Player_TaiXocBau& seat, int64_t amount) {
+void HienTienGhe(Player_TaiXocBau& seat, int64_t amount, Vec3 from) {
   if (!seat.hieuUngTraTien) return;
   seat.hieuUngTraTien->object().SetActive(true);
-  seat.hieuUngTraTien->RunEffect(amount, seat.object().position(), false);
+  seat.hieuUngTraTien->RunEffect(amount, from, false);
 }
 
 void PhatGiongKetQua(int64_t won) {

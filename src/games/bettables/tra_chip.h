@@ -41,8 +41,8 @@ void TraChipLenCua(table::ChipCuaDat& pay, const table::ChipCuaDat& own, int32_t
 void ChiaChipChoNguoi(const table::ChipCuaDat& own, const table::ChipCuaDat* pay, int32_t shown,
                       std::span<const platform::engine::Vec3> targets);
 
-// A seat's money effect for a round's result: shown, run from the seat's world position.
-void HienTienGhe(Player_TaiXocBau& seat, int64_t amount);
+// A seat's money effect for a round's result: shown, run from the world position `from`.
+void HienTienGhe(Player_TaiXocBau& seat, int64_t amount, platform::engine::Vec3 from);
 
 // The user's voice for a round's win: a "Thua" variant for 0 or less, else a "Thang" one.
 void PhatGiongKetQua(int64_t won);
