@@ -36,6 +36,11 @@
 //   times frames of the opening's sequence as the winners take their chips (300 of them in flight,
 //   from 4.0 s on), BM_BauCuaResetFrame frames while a take-back flies all 350 back to a seat; each
 //   is set up again every 24 frames (outside the timing).
+// - Baccarat: a six-seat table with 30 chips on each of its five spots and six cards dealt:
+//   BM_BaccaratResultFrame times frames of the result sequence from 4.0 s on, while Banker and
+//   BankerPair go to their winners with the chips the dealer paid from Player and PlayerPair and
+//   Tie goes back to its bettors (all five pools in flight, 150 chips); set up again every 24
+//   frames (outside the timing).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -47,6 +52,7 @@
 #include "core/user_infor.h"
 #include "games/bacay/ban_choi_ba_cay_bai_cao.h"
 #include "games/xidach/ban_choi_ken_xi_dach.h"
+#include "games/bettables/baccarat_board.h"
 #include "games/bettables/bau_cua_board.h"
 #include "games/bettables/game_xoc_dia.h"
 #include "games/chan/ban_choi_chan_moi.h"
@@ -1059,6 +1065,92 @@ void BM_BauCuaFrame(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(BM_BauCuaFrame, false)->Name("BM_BauCuaPayOutFrame")->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_BauCuaFrame, true)->Name("BM_BauCuaResetFrame")->Unit(benchmark::kMicrosecond);
+
+// --- Baccarat ---
+
+void BM_BaccaratResultFrame(benchmark::State& state) {
+  using games::bettables::Game_Baccarat;
+  std::vector<int32_t> uids{kUser};
+  for (int32_t i = 1; i < 6; ++i) uids.push_back(2000 + i);
+  ParameterTable join = Join(true);
+  join.Set(5, static_cast<uint8_t>(core::EnumGameId::GBaccarat));
+  join.Set(6, int32_t{6});
+  join.Set(8, uids);
+  join.Set(9, std::vector<std::string>(6, "P"));
+  join.Set(10, std::vector<std::string>(6, "1"));
+  join.Set(11, std::vector<int64_t>(6, 100000));
+  join.Set(12, std::vector<uint8_t>(6, 1));
+  join.Set(13, std::vector<int32_t>{0, 1, 2, 3, 4, 5});
+  join.Set(14, std::vector<int32_t>(6, 0));
+  join.Set(23, std::vector<uint8_t>(48, 0));
+  join.Set(33, uint8_t{1});
+  core::LopLuuTruChung::getInst().GameIDCurrent = core::EnumGameId::GBaccarat;
+  Table<Game_Baccarat> t(
+      [](platform::engine::Resources& r) {
+        games::bettables::RegisterBaccaratTemplates(r);
+        table::RegisterChipPrefabTemplates(r);
+      },
+      join);
+  Game_Baccarat* board = t.board;
+  auto bet = [&](int32_t who, uint8_t spot) {
+    ParameterTable p;
+    p.Set(4, who);
+    p.Set(1, spot);
+    p.Set(2, int64_t{1000});
+    p.Set(5, int64_t{30000});
+    p.Set(6, int64_t{90000});
+    board->DatCuaXocDia(EventData{200, p});
+  };
+  auto deal = [&](std::vector<int32_t> banker, std::vector<int32_t> player) {
+    ParameterTable p;
+    p.Set(1, std::move(banker));
+    p.Set(2, std::move(player));
+    p.Set(5, int32_t{8});
+    p.Set(6, int32_t{3});
+    board->Event_ChiaBai(EventData{200, p});
+  };
+  ParameterTable end;
+  end.Set(3, std::vector<uint8_t>{0, 3});
+  end.Set(9, std::vector<uint8_t>{1, 4});
+  end.Set(4, uids);
+  end.Set(5, std::vector<int64_t>{1000, -1000, 2000, 0, 500, -500});
+  end.Set(6, std::vector<int64_t>(6, 100000));
+  end.Set(7, std::string(R"([{"CuaKq":0,"DsIdThangCua":[1001,2001,2002]},)"
+                         R"({"CuaKq":3,"DsIdThangCua":[2003,2004]}])"));
+  end.Set(8, std::string(R"([{"CuaKq":2,"DsIdThangCua":[2005,1001]}])"));
+  auto setup = [&] {
+    board->LamMoiBanBaccarat();
+    board->AnBaiBaccarat();
+    t.tw.StepFrames(2);
+    for (uint8_t spot = 0; spot < 5; ++spot) {
+      for (int i = 0; i < 30; ++i) bet(uids[static_cast<size_t>(i % 6)], spot);
+    }
+    deal({21, 47}, {0, 4});
+    t.tw.Step(1.3);
+    deal({9}, {12});
+    t.tw.Step(0.5);  // six cards face up, every chip at rest on its spot
+    board->KetThucVanDau(EventData{200, end});
+    t.tw.Step(4.0);  // the winners and the refunded take their chips
+  };
+  auto shown = [&] {
+    int n = 0;
+    for (platform::engine::Object* chip : board->ListChipCuoc->children()) n += chip->active_self();
+    return n;
+  };
+  setup();
+  state.counters["in_flight"] = shown();
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % 24 == 0) {
+      state.PauseTiming();
+      setup();
+      state.ResumeTiming();
+    }
+    t.tw.StepFrames(1);
+  }
+  state.counters["chips"] = static_cast<double>(board->ListChipCuoc->children().size());
+}
+BENCHMARK(BM_BaccaratResultFrame)->Unit(benchmark::kMicrosecond);
 
 // --- Xi Dach ---
 

@@ -167,7 +167,7 @@ constexpr int32_t kTableTags[] = {
 // A text of JSON as the Phom table reads its card rows, melds and lay-offs (card numbers, uids
 // and meld indexes near the values that matter, now and then a null row), or as the lobby reads
 // its event notices and an exchange's detail, the Oan Tu Ti table its sweep coefficients, or the
-// Bau Cua table its result records.
+// Bau Cua and Baccarat tables their result records.
 std::string JsonText(Bytes& in, int32_t user) {
   auto number = [&](int lo, int span) {
     return std::to_string(lo + static_cast<int>(in.Byte() % span));
@@ -201,8 +201,10 @@ std::string JsonText(Bytes& in, int32_t user) {
     if (form == 1) {
       s += rows();
     } else if (form == 6) {
-      // A Bau Cua result record: a spot near the faces and its winners.
-      s += "{\"CuaKq\":" + number(10, 12) + ",\"DsIdThangCua\":[";
+      // A result record of a spot and its winners: a spot near the Bau Cua faces, or now and
+      // then near the five Baccarat spots.
+      const std::string spot = in.Byte() % 3 == 0 ? number(-1, 7) : number(10, 12);
+      s += "{\"CuaKq\":" + spot + ",\"DsIdThangCua\":[";
       for (uint8_t k = in.Byte() % 4; k > 0; --k) {
         s += std::to_string(in.Byte() < 64 ? user : static_cast<int32_t>(in.Byte() % 12) - 1) +
              (k > 1 ? "," : "");

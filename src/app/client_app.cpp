@@ -22,6 +22,7 @@
 #include "core/trace.h"
 #include "core/web_picture_loader.h"
 #include "games/bacay/ban_choi_ba_cay_bai_cao.h"
+#include "games/bettables/baccarat_board.h"
 #include "games/bettables/bau_cua_board.h"
 #include "games/bettables/game_xoc_dia.h"
 #include "games/chan/nguoi_choi_chan_moi.h"
@@ -325,9 +326,7 @@ void ClientApp::RegisterTemplates() {
   games::mini::RegisterOanTuTiTemplates(resources);
   games::bettables::RegisterXocDiaTemplates(resources);
   games::bettables::RegisterBauCuaTemplates(resources);
-  // The Baccarat board (games/bettables/baccarat_*) is not registered yet: it joins, seats and
-  // takes bets but does not deal or settle a round, so the lobby keeps its "not there yet" notice
-  // for game 39 until it does.
+  games::bettables::RegisterBaccaratTemplates(resources);
   bacay::RegisterBaCayTemplates(resources);
   xidach::RegisterXiDachTemplates(resources);
   games::chan::RegisterChanTemplates(resources);

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "net/command_codes.h"
 #include "platform/engine/routine.h"
 #include "table/ban_choi_chung.h"
+#include "table/card/item_la_bai.h"
 #include "table/chips/chip_cua_dat.h"
 
 namespace platform::ui {
@@ -54,6 +56,14 @@ enum class ThamSoBanChoiBaccarat : uint8_t {
   ThoiGianDemNguocConLai = 31,
   ThoiGianLuotChoi = 32,
   VongChoi = 33,
+};
+
+// Keys of the deal event: the cards of this event per hand and each hand's points after them.
+enum class ThamSoChiaBaiBaccarat : uint8_t {
+  BaiBankerDuocChia = 1,
+  BaiPlayerDuocChia = 2,
+  DiemBanker = 5,
+  DiemPlayer = 6,
 };
 
 // The table's general state (key 4) and the running round's phase (key 33).
@@ -108,6 +118,8 @@ class Game_Baccarat : public table::BanChoi_Chung {
   Ref<Object> BtnDatlai, BtnGapDoi, BtnMoiChoi, BtnNgoiXuong;
   Ref<Object> ListChipCuoc, GridLichSu;
   std::array<Ref<Object>, 6> LaBai;  // Player's three cards, then Banker's
+  // The same cards as widgets; card 2 of each hand is the third card.
+  std::array<Ref<table::ItemLaBai>, 3> ListLaBaiPlayers, ListLaBaiBankers;
   Ref<table::DongHoDemNguoc> DonghoDemNgc;
 
   // --- State ---
@@ -121,6 +133,22 @@ class Game_Baccarat : public table::BanChoi_Chung {
   bool DaDatCuaPlayer = false, DaDatCuaBanker = false;
   std::array<Vec3, 6> ViTriLaBai{};
   platform::engine::RoutineHandle HieuUngChiaBaiDangChay, HieuUngKetQua;
+  std::vector<int64_t> DsCuaKetQua;  // the last round's winning spots
+
+  // --- The deal and the result ---
+  static constexpr Vec3 kDiemChiaBai{365, 165, 0};         // the shoe
+  static constexpr Vec3 kDiemNhaCai{0, 256, 0};            // the dealer
+  static constexpr Vec3 kDiemTraKhongGhe{592, -150, 0};    // a paid player without a seat
+  platform::engine::Routine ChiaBaiBaccarat(std::vector<int64_t> baiBankerDuocChia,
+                                            std::vector<int64_t> baiPlayerDuocChia,
+                                            int32_t diemBanker, int32_t diemPlayer);
+  platform::engine::Routine TraKetQuaBaccarat(std::vector<int32_t> dsIdNgChoi,
+                                              std::vector<int64_t> dsTienNC,
+                                              std::vector<int64_t> dsTienThang, std::string classkq,
+                                              std::string dsTraCua,
+                                              std::vector<int64_t> dsCuaThua);
+  // The spot's pool after making sure it holds `n` chips; none for a value outside the spots.
+  table::ChipCuaDat* LayChipCua(int32_t n, int64_t spot);
 
   // --- Spots, chips, cards ---
   void TaoDanhSachCua();
@@ -180,6 +208,9 @@ class Game_Baccarat : public table::BanChoi_Chung {
   void Event_DemNguocVaoVanMoi(const table::EventData& e) override;
   void NguoiChoiThoatBanEvent(const table::EventData& e) override;
   void NguoiChoiDungDay(const table::EventData& e) override;
+  void Event_ChiaBai(const table::EventData& e) override;
+  void KetThucVanDau(const table::EventData& e) override;
+  using BanChoi_Chung::KetThucVanDau;
   // The state of a seat that becomes empty.
   core::TrangThaiNguoiChoi ViTriMoiChoi() const;
   using BanChoi_Chung::DatCuaXocDia;
@@ -207,6 +238,11 @@ class Game_Baccarat : public table::BanChoi_Chung {
   void KhoiDongDongHo(int32_t seconds);
   bool Ngoi() const;
   bool Xem() const;
+  // Deals one card of a hand (`player` or Banker) to slot `slot`, ending turned `angle` degrees;
+  // `landed` runs when it lies there face up.
+  void ChiaLa(bool player, size_t index, int64_t number, size_t slot, float angle,
+              std::function<void()> landed);
+  Vec3 DiemNguoiNhan(int32_t uid) const;
 };
 
 void RegisterBaccaratTemplates(platform::engine::Resources& resources);

@@ -16,6 +16,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
+#include "table/card/item_la_bai_layout.h"
 #include "table/chips/lich_su_prefab_layout.h"
 #include "table/effects/timers_layout.h"
 
@@ -49,6 +50,10 @@ const std::array<CuaLayout, 5> kCua{{
 void BuildSpots(TemplateBuilder& b, Object& root, Board& board) {
   Object& spots = Node(root, "Cua");
   AddPanel(spots, 15);
+  // The amounts are drawn above the chips (whose container sits between), so that a pile on a
+  // spot never hides its pot or the user's stake.
+  Object& amounts = Node(spots, "TienCua");
+  AddPanel(amounts, 19);
   for (size_t i = 0; i < kCua.size(); ++i) {
     const CuaLayout& c = kCua[i];
     const std::string t = c.ten;
@@ -64,11 +69,12 @@ void BuildSpots(TemplateBuilder& b, Object& root, Board& board) {
     AddLabel(spots, "LblTen" + t, {c.at.x, small ? c.at.y : c.at.y + 8, 0}, c.caption,
              small ? 14 : 22, 3)
         .set_color({1, 1, 1, 0.55f});
-    AddLabel(spots, "LblSoGold" + t, {c.at.x, top - 11, 0}, "0", 16, 4);
-    b.Wire(&board.Cuas[i].LblSoGold, base + "LblSoGold" + t);
-    auto& own = AddLabel(spots, "LblTienDat" + t, {c.at.x, bottom + 11, 0}, "0", 16, 4);
+    // On the small spots the pot sits left of the ratio, both along the top edge.
+    AddLabel(amounts, "LblSoGold" + t, {small ? c.at.x - 22 : c.at.x, top - 11, 0}, "0", 16, 4);
+    b.Wire(&board.Cuas[i].LblSoGold, base + "TienCua/LblSoGold" + t);
+    auto& own = AddLabel(amounts, "LblTienDat" + t, {c.at.x, bottom + 11, 0}, "0", 16, 4);
     own.set_color({1, 0.9f, 0.3f, 1});
-    b.Wire(&board.Cuas[i].LblTienDat, base + "LblTienDat" + t);
+    b.Wire(&board.Cuas[i].LblTienDat, base + "TienCua/LblTienDat" + t);
     // The ratio sits under the name on the large spots and at the right edge of the small ones.
     const Vec3 ratio_at =
         small ? Vec3{c.at.x + c.w / 2.f - 22, top - 10, 0} : Vec3{c.at.x, c.at.y - 16, 0};
@@ -91,10 +97,10 @@ void BuildHands(TemplateBuilder& b, Object& root, Board& board) {
   AddPanel(hands, 20);
   AddLabel(hands, "LblTenPlayer", {-170, 190, 0}, "PLAYER", 18, 3).set_color({0.5f, 0.7f, 1, 1});
   AddLabel(hands, "LblTenBanker", {170, 190, 0}, "BANKER", 18, 3).set_color({1, 0.55f, 0.5f, 1});
-  auto& player = AddLabel(hands, "LblDiemPlayer", {-170, 62, 0}, "0", 22, 4);
+  auto& player = AddLabel(hands, "LblDiemPlayer", {-170, 45, 0}, "0", 22, 4);
   player.object().SetActive(false);
   b.Wire(&board.LblDiemPlayer, "BaiBaccarat/LblDiemPlayer");
-  auto& banker = AddLabel(hands, "LblDiemBanker", {170, 62, 0}, "0", 22, 4);
+  auto& banker = AddLabel(hands, "LblDiemBanker", {170, 45, 0}, "0", 22, 4);
   banker.object().SetActive(false);
   b.Wire(&board.LblDiemBanker, "BaiBaccarat/LblDiemBanker");
   // Player's cards first, then Banker's, at the deal's slots.
@@ -103,9 +109,16 @@ void BuildHands(TemplateBuilder& b, Object& root, Board& board) {
   for (size_t i = 0; i < 6; ++i) {
     const std::string name = "LaBai" + std::to_string(i + 1);
     Object& card = Node(hands, name, slots[i]);
-    AddSprite(card, "bai-up", 60, 84, 2);
+    table::BuildCardItem(b, card, "BaiBaccarat/" + name, false);
+    // The second card of a hand lies over the first; the third, turned beside the pair, lies
+    // under its edge so that both first cards read whole.
+    const int depth = i % 3 == 2 ? 9 : 10 + static_cast<int>(i % 3);
+    card.GetComponent<platform::ui::Sprite>()->set_depth(depth);
+    card.set_local_scale({0.8f, 0.8f, 0.8f});
     card.SetActive(false);
     b.Wire(&board.LaBai[i], "BaiBaccarat/" + name);
+    auto& hand = i < 3 ? board.ListLaBaiPlayers : board.ListLaBaiBankers;
+    b.Wire(&hand[i % 3], "BaiBaccarat/" + name);
   }
 }
 

@@ -10,16 +10,21 @@
 #include <vector>
 
 #include "core/tool_format.h"
+#include "core/ui/sounds_manager.h"
 #include "core/user_infor.h"
 #include "games/bettables/baccarat_board.h"
 #include "games/bettables/xoc_dia_doc.h"
 #include "lobby/notices/popup_tb_xo_xuong.h"
+#include "net/dispatch/parser_data_recive.h"
+#include "platform/audio/audio.h"
+#include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/ui/collider.h"
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "table/effects/dong_ho_dem_nguoc.h"
+#include "table/effects/hieu_ung_tra_tien.h"
 #include "table/layout_check.h"
 #include "table/table_fixture.h"
 
@@ -625,6 +630,367 @@ TEST_F(BaccaratTest, NothingCoversASeatWhileBetting) {
     overlaps.push_back(std::move(o));
   }
   EXPECT_TRUE(overlaps.empty()) << table::testing::LayoutCheck::Report(overlaps);
+}
+
+// --- The deal and the result ---
+
+using KQ = net::ThamSoKQBaccarat;
+constexpr uint8_t Key(KQ k) { return static_cast<uint8_t>(k); }
+
+class BaccaratRoundTest : public BaccaratTest {
+ protected:
+  BaccaratRoundTest() {
+    core::RegisterSoundsManagerTemplate(tw->resources());
+    tw->Instantiate("Sounds_Manager");
+  }
+  int Played(std::string_view prefix) {
+    int n = 0;
+    for (const auto& c : platform::audio::Audio::Of(tw.world()).recording()->played_clips()) {
+      n += std::string_view(c).substr(0, prefix.size()) == prefix;
+    }
+    return n;
+  }
+  // Handed to the dispatcher at once, so that the sequences' clocks start at the call.
+  void EventNow(HanhDong tag, ParameterTable p) {
+    p.Set(0, Cmd(tag));
+    net::Parser_DataRecive::parse(table::EventData{200, std::move(p)});
+  }
+  void Deal(std::vector<int32_t> banker, std::vector<int32_t> player, int32_t banker_points,
+            int32_t player_points) {
+    EventNow(HanhDong::ChiaBai, Keys({{1, std::move(banker)},
+                                   {2, std::move(player)},
+                                   {5, banker_points},
+                                   {6, player_points}}));
+  }
+  void End(std::vector<uint8_t> won, std::vector<uint8_t> lost, std::string winners,
+           std::string refunds, std::vector<int32_t> ids, std::vector<int64_t> wins,
+           std::vector<int64_t> balances) {
+    EventNow(HanhDong::KetThucVanDau, Keys({{Key(KQ::KetQua), std::move(won)},
+                                         {Key(KQ::CuaThua), std::move(lost)},
+                                         {Key(KQ::DSKetQuaThang), std::move(winners)},
+                                         {Key(KQ::DSTraCua), std::move(refunds)},
+                                         {Key(KQ::DSIDNguoiChoi), std::move(ids)},
+                                         {Key(KQ::TienThang), std::move(wins)},
+                                         {Key(KQ::TaiKhoanNC), std::move(balances)}}));
+  }
+  table::ItemLaBai& Card(bool player, size_t i) {
+    return *(player ? bc().ListLaBaiPlayers : bc().ListLaBaiBankers)[i];
+  }
+  static std::string Face(table::ItemLaBai& card) { return card.Background->sprite_name(); }
+  // Where a chip of a pool lies and whether it is shown.
+  Vec3 At(B b, size_t i) { return Pool(b).DanhSach.at(i)->local_position(); }
+  bool On(B b, size_t i) { return Pool(b).DanhSach.at(i)->active_self(); }
+  Vec3 SeatAt(int32_t uid) { return bc().Ghe(uid)->object().local_position(); }
+};
+
+TEST_F(BaccaratRoundTest, AFirstDealLandsFourCardsOnTheirClockWithBothPoints) {
+  JoinBc(3, Keys({{4, uint8_t{0}}, {Key(K::VongChoi), uint8_t{1}}}));
+  ASSERT_TRUE(Betting());
+  const int clips = Played("ChiaBai");
+  Deal({38, 51}, {0, 21}, 1, 9);
+  EXPECT_TRUE(NoControl());
+  // Landing order and slots: Player first and second, then Banker's.
+  struct Landing {
+    double at;
+    bool player;
+    size_t card;
+    Vec3 slot;
+    const char* face;
+  };
+  const Landing landings[4] = {{0.3, true, 0, {-190, 125, 0}, "2_bich"},
+                               {0.6, true, 1, {-150, 125, 0}, "7_chuon"},
+                               {0.9, false, 0, {150, 125, 0}, "j_ro"},
+                               {1.2, false, 1, {190, 125, 0}, "1_co"}};
+  double now = 0;
+  for (const Landing& l : landings) {
+    SCOPED_TRACE(l.at);
+    tw.Step(l.at - 0.05 - now);
+    now = l.at - 0.05;
+    table::ItemLaBai& card = Card(l.player, l.card);
+    EXPECT_FALSE(card.Opened);
+    EXPECT_NE(card.object().local_position(), l.slot);
+    tw.Step(0.3);  // landed, turned over in 0.2 s
+    now += 0.3;
+    EXPECT_EQ(card.object().local_position(), l.slot);
+    EXPECT_TRUE(card.Opened);
+    EXPECT_EQ(Face(card), l.face);
+    EXPECT_NEAR(card.object().local_scale().x, 0.8f, 1e-3);
+    EXPECT_NEAR(card.object().local_euler_angles().z, 0, 1e-3);
+  }
+  EXPECT_EQ(Played("ChiaBai") - clips, 4);
+  EXPECT_EQ(bc().LblDiemPlayer->text(), "9");
+  EXPECT_EQ(bc().LblDiemBanker->text(), "1");
+  EXPECT_FALSE(Shown(bc().ListLaBaiPlayers[2]));
+  EXPECT_FALSE(bc().HieuUngChiaBaiDangChay.running());
+}
+
+TEST_F(BaccaratRoundTest, AThirdPlayerCardFliesTurnedToItsSlotAndTakesTheNewPoints) {
+  JoinBc(3);
+  Deal({38, 51}, {0, 21}, 1, 4);
+  tw.Step(1.5);
+  const int clips = Played("ChiaBai");
+  Deal({}, {17}, 1, 6);
+  tw.Step(0.2);
+  EXPECT_EQ(bc().LblDiemPlayer->text(), "4");  // not before it lands
+  tw.Step(0.3);
+  table::ItemLaBai& third = Card(true, 2);
+  EXPECT_EQ(third.object().local_position(), (Vec3{-265, 115, 0}));
+  EXPECT_NEAR(third.object().euler_angles().z, 90, 1e-2);
+  EXPECT_EQ(Face(third), "6_chuon");
+  EXPECT_EQ(bc().LblDiemPlayer->text(), "6");
+  EXPECT_EQ(bc().LblDiemBanker->text(), "1");
+  EXPECT_FALSE(Shown(bc().ListLaBaiBankers[2]));
+  EXPECT_EQ(Played("ChiaBai"), clips);  // third cards fly in silence
+  // Both lists empty: nothing changes.
+  Deal({}, {}, 3, 3);
+  tw.Step(0.5);
+  EXPECT_EQ(bc().LblDiemPlayer->text(), "6");
+  EXPECT_FALSE(Shown(bc().ListLaBaiBankers[2]));
+}
+
+TEST_F(BaccaratRoundTest, CardNumbersOfNoCardLandShowingTheirBack) {
+  JoinBc(3);
+  platform::ScopedLogCapture log;
+  Deal({52, 3}, {-1, 1000}, 0, 0);
+  tw.Step(1.6);
+  EXPECT_EQ(Face(Card(true, 0)), table::ItemLaBai::kBack);
+  EXPECT_EQ(Face(Card(true, 1)), table::ItemLaBai::kBack);
+  EXPECT_EQ(Face(Card(false, 0)), table::ItemLaBai::kBack);
+  EXPECT_EQ(Face(Card(false, 1)), "2_co");
+  EXPECT_TRUE(Card(true, 1).Opened);
+  EXPECT_TRUE(Shown(bc().LblDiemBanker));
+  EXPECT_TRUE(log.Contains("", "outside 0..51"));
+}
+
+TEST_F(BaccaratRoundTest, AnEndHalfASecondIntoTheDealStopsItAndClearsTheCardsAtTheEnd) {
+  JoinBc(3);
+  Deal({38, 51}, {0, 21}, 1, 9);
+  tw.Step(0.5);
+  End({0}, {1}, "[]", "[]", {}, {}, {});
+  EXPECT_FALSE(bc().HieuUngChiaBaiDangChay.running());
+  EXPECT_FALSE(Shown(bc().DonghoDemNgc));
+  EXPECT_TRUE(Shown(Spot(B::Banker).Hl));  // lit at once
+  EXPECT_TRUE(Shown(Spot(B::Banker).Win));
+  tw.Step(0.3);  // the second card started before the end lands all the same
+  EXPECT_TRUE(Card(true, 1).Opened);
+  EXPECT_EQ(bc().LblDiemPlayer->text(), "9");
+  tw.Step(1.0);
+  EXPECT_FALSE(Shown(bc().ListLaBaiBankers[0]));
+  EXPECT_FALSE(Shown(bc().ListLaBaiBankers[1]));
+  EXPECT_FALSE(Shown(bc().LblDiemBanker));
+  tw.Step(5.3);  // 6.6 s into the result
+  for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(Shown(bc().ListLaBaiPlayers[i]));
+  EXPECT_FALSE(Shown(bc().LblDiemPlayer));
+  EXPECT_FALSE(Shown(Spot(B::Banker).Win));
+  EXPECT_FALSE(bc().HieuUngKetQua.running());
+}
+
+// Seven chips on Banker, won by 201, 202 and a player without a seat: shares of 3, 3 and 1, each
+// spot chip with the dealer's chip of the same position (from Player, the first losing spot).
+TEST_F(BaccaratRoundTest, TheResultCollectsPaysSharesSettlesAndClearsOnItsClock) {
+  JoinBc(4);
+  OpenBetting();
+  Game_Baccarat& t = bc();
+  const char* faces[3] = {"Chip6", "Chip5", "Chip9"};
+  for (int i = 0; i < 7; ++i) BetEvent(201 + i % 2, B::Banker, i % 3 == 2 ? 10000 : 1000, 1000);
+  for (int i = 0; i < 2; ++i) BetEvent(203, B::Player, 1000, 2000);
+  tw.Step(0.5);
+  core::UserInfor::getInst().SoTien = 1;
+  const int road = static_cast<int>(t.GridLichSu->children().size());
+  End({0}, {1, 2, 3, 4}, R"([{"CuaKq":0,"DsIdThangCua":[201,202,999]}])", "[]",
+      {kUser, 201, 202, 203}, {0, 3000, 2000, -2000}, {90000, 120000, 110000, 7});
+  tw.Step(1.05);  // collected to the dealer
+  tw.Step(0.5);
+  EXPECT_FALSE(On(B::Player, 0));
+  EXPECT_EQ(At(B::Player, 1), (Vec3{0, 256, 0}));
+  tw.Step(0.5);  // 2.05 s: Player's pool pays seven chips onto Banker, in Banker's faces
+  ASSERT_EQ(Pool(B::Player).DanhSach.size(), 7u);
+  for (size_t i = 0; i < 7; ++i) {
+    EXPECT_TRUE(On(B::Player, i));
+    EXPECT_EQ(Pool(B::Player).DanhSach[i]->GetComponent<platform::ui::Sprite>()->sprite_name(),
+              faces[i % 3 == 2 ? 2 : 0]);
+  }
+  EXPECT_EQ(t.Ghe(201)->Gold, 5000);  // not yet: the bet event's balance
+  tw.Step(2.0);  // 4.05 s: balances, the road, the shares in flight
+  EXPECT_EQ(t.Ghe(201)->Gold, 120000);
+  EXPECT_EQ(t.Ghe(203)->Gold, 7);
+  EXPECT_EQ(core::UserInfor::getInst().SoTien, 90000);
+  EXPECT_EQ(static_cast<int>(t.GridLichSu->children().size()), road + 1);
+  EXPECT_EQ(t.LblSoVanBanker->text(), "1");
+  EXPECT_TRUE(Shown(t.Ghe(203)->hieuUngTraTien));  // a loss shows its amount
+  EXPECT_FALSE(Shown(t.Ghe(201)->winLight));       // no win lights at this table
+  tw.Step(0.6);
+  const Vec3 to[7] = {SeatAt(201), SeatAt(201), SeatAt(201), SeatAt(202),
+                      SeatAt(202), SeatAt(202), Vec3{592, -150, 0}};
+  for (size_t i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(At(B::Banker, i), to[i]);
+    EXPECT_EQ(At(B::Player, i), to[i]);
+    EXPECT_FALSE(On(B::Banker, i));
+    EXPECT_FALSE(On(B::Player, i));
+  }
+  EXPECT_TRUE(Shown(Spot(B::Banker).Win));
+  tw.Step(1.9);  // 6.55 s: cleared
+  EXPECT_FALSE(Shown(Spot(B::Banker).Win));
+  EXPECT_FALSE(Shown(Spot(B::Banker).Hl));
+  EXPECT_FALSE(Shown(Spot(B::Banker).LblSoGold));
+  EXPECT_EQ(Pool(B::Banker).DemChip, 0);
+  EXPECT_EQ(Pool(B::Player).DanhSach.size(), 7u);  // kept for the next round's bets
+}
+
+TEST_F(BaccaratRoundTest, ATieHandsTheBankerAndPlayerStakesBackToTheirOwners) {
+  JoinBc(3);
+  OpenBetting();
+  for (int i = 0; i < 4; ++i) OwnBetReply(B::Banker, 1000, 1000, 50000);
+  for (int i = 0; i < 3; ++i) BetEvent(201, B::Player, 1000, 1000);
+  BetEvent(202, B::Tie, 1000, 1000);
+  tw.Step(0.5);
+  End({2}, {3, 4}, R"([{"CuaKq":2,"DsIdThangCua":[202]}])",
+      R"([{"CuaKq":0,"DsIdThangCua":[100]},{"CuaKq":1,"DsIdThangCua":[201,999]}])",
+      {kUser, 201, 202}, {0, 0, 8000}, {54000, 3000, 9000});
+  tw.Step(4.6);
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(At(B::Banker, i), SeatAt(kUser)) << i;
+  // Three Player chips among two: 2 to the seat, 1 to the seatless point.
+  EXPECT_EQ(At(B::Player, 0), SeatAt(201));
+  EXPECT_EQ(At(B::Player, 1), SeatAt(201));
+  EXPECT_EQ(At(B::Player, 2), (Vec3{592, -150, 0}));
+  EXPECT_FALSE(On(B::Player, 2));
+  // The Tie chip and the dealer's chip from BankerPair go to the winner.
+  EXPECT_EQ(At(B::Tie, 0), SeatAt(202));
+  EXPECT_EQ(At(B::BankerPair, 0), SeatAt(202));
+  EXPECT_EQ(bc().LblSoVanTie->text(), "1");
+  EXPECT_EQ(core::UserInfor::getInst().SoTien, 54000);
+}
+
+// No losing spots: nothing is paid and no winning chip is handed out; the road and balances
+// still follow and the clearing hides the chips left.
+TEST_F(BaccaratRoundTest, WinnersWithoutLosingSpotsKeepTheirChipsUntilTheClearing) {
+  JoinBc(3);
+  OpenBetting();
+  for (B b : {B::Tie, B::PlayerPair, B::BankerPair}) BetEvent(201, b, 1000, 1000);
+  tw.Step(0.5);
+  platform::ScopedLogCapture log;
+  End({2, 4, 3}, {},
+      R"([{"CuaKq":2,"DsIdThangCua":[201]},{"CuaKq":4,"DsIdThangCua":[201]},)"
+      R"({"CuaKq":3,"DsIdThangCua":[]}])",
+      "[]", {201}, {9000}, {99000});
+  tw.Step(4.6);
+  for (B b : {B::Tie, B::PlayerPair, B::BankerPair}) {
+    EXPECT_TRUE(On(b, 0)) << int(b);
+    EXPECT_EQ(Pool(b).DanhSach.size(), 1u);
+  }
+  EXPECT_EQ(bc().LblSoVanTie->text(), "1");
+  EXPECT_EQ(bc().Ghe(201)->Gold, 99000);
+  EXPECT_TRUE(log.Contains("", "without a losing spot"));
+  tw.Step(2);
+  for (B b : {B::Tie, B::PlayerPair, B::BankerPair}) EXPECT_FALSE(On(b, 0)) << int(b);
+}
+
+TEST_F(BaccaratRoundTest, TheUsersVoiceFollowsTheWinAndTheEffectAnyAmountButZero) {
+  struct Case {
+    bool listed;
+    int64_t won;
+    int thang, thua;
+    bool effect;
+  };
+  for (const Case& c : {Case{true, 0, 0, 1, false}, Case{true, -500, 0, 1, true},
+                        Case{true, 800, 1, 0, true}, Case{false, 800, 0, 0, false}}) {
+    SCOPED_TRACE(testing::Message() << c.listed << " " << c.won);
+    JoinBc(3);
+    core::UserInfor::getInst().SoTien = 4321;
+    const int thang = Played("Thang"), thua = Played("Thua");
+    std::vector<int32_t> ids{201};
+    std::vector<int64_t> wins{0}, balances{1};
+    if (c.listed) {
+      ids.push_back(kUser);
+      wins.push_back(c.won);
+      balances.push_back(7777);
+    }
+    End({1}, {0}, "[]", "[]", ids, wins, balances);
+    tw.Step(4.1);
+    EXPECT_EQ(Played("Thang") - thang, c.thang);
+    EXPECT_EQ(Played("Thua") - thua, c.thua);
+    EXPECT_EQ(Shown(bc().Ghe(kUser)->hieuUngTraTien), c.effect);
+    EXPECT_EQ(core::UserInfor::getInst().SoTien, c.listed ? 7777 : 4321);
+  }
+}
+
+TEST_F(BaccaratRoundTest, ResultTextsThatDoNotParseAndUnequalListsStillSettleAndClear) {
+  JoinBc(3);
+  OpenBetting();
+  BetEvent(201, B::Banker, 1000, 1000);
+  BetEvent(202, B::Player, 1000, 1000);
+  tw.Step(0.5);
+  platform::ScopedLogCapture log;
+  End({0}, {1}, "[{bad", "not json", {201, 202, kUser}, {500, -500}, {6000, 4000, 1});
+  tw.Step(4.6);
+  EXPECT_TRUE(log.Contains("", "do not parse"));
+  EXPECT_TRUE(log.Contains("", "unequal length"));
+  EXPECT_TRUE(On(B::Banker, 0));  // no records: nothing paid or handed out
+  EXPECT_EQ(bc().Ghe(201)->Gold, 6000);
+  EXPECT_EQ(bc().Ghe(202)->Gold, 4000);
+  EXPECT_NE(core::UserInfor::getInst().SoTien, 1);  // the user's entry was not whole
+  EXPECT_EQ(bc().LblSoVanBanker->text(), "1");
+  tw.Step(2);
+  EXPECT_FALSE(On(B::Banker, 0));
+  EXPECT_EQ(Pool(B::Banker).DemChip, 0);
+  // An end with no keys at all runs to the clearing too.
+  Event(HanhDong::KetThucVanDau, {});
+  tw.Step(7);
+  EXPECT_FALSE(bc().HieuUngKetQua.running());
+}
+
+TEST_F(BaccaratRoundTest, TheNewRoundCountdownStopsARunningResult) {
+  JoinBc(3);
+  OpenBetting();
+  BetEvent(201, B::Banker, 1000, 1000);
+  End({0}, {1}, R"([{"CuaKq":0,"DsIdThangCua":[201]}])", "[]", {201}, {900}, {5555});
+  tw.Step(2.5);
+  Event(HanhDong::DemNguocVaoVanMoi, Keys({{1, int32_t{5}}}));
+  EXPECT_FALSE(bc().HieuUngKetQua.running());
+  EXPECT_FALSE(Shown(Spot(B::Banker).Win));
+  tw.Step(3);
+  EXPECT_NE(bc().Ghe(201)->Gold, 5555);  // the settling step never ran
+}
+
+// Nothing of the table covers a seat's avatar, name or balance at the deal and at the result.
+TEST_F(BaccaratRoundTest, NothingCoversASeatAtTheDealOrAtTheResult) {
+  JoinBc(6, Keys({{4, uint8_t{0}},
+                  {Key(K::VongChoi), uint8_t{1}},
+                  {Key(K::LichSuBanChoi), std::vector<uint8_t>(48, 0)},
+                  {Key(K::DSCua), std::vector<uint8_t>{0, 1, 2, 3, 4}},
+                  {Key(K::TiLeAn), std::vector<float>{0.95f, 1, 8, 11, 11}}}));
+  for (int i = 0; i < 60; ++i) {
+    BetEvent(201 + i % 5, static_cast<B>(i % 5), 1000, 1000 * (i + 1));
+  }
+  tw.Step(0.5);
+  auto check = [&] {
+    table::testing::LayoutCheck layout(tw.world(), {Find("Scene_Main/Camera/Game_Baccarat"),
+                                                    Find("Scene_Main/Camera/BanChoi_TongQuan")});
+    layout.seat_parts.push_back("winLight");
+    std::vector<std::string> overlaps;
+    for (std::string& o : layout.Overlaps()) {
+      // The shared six-seat row puts seat 4 under the table bar's right-hand divider.
+      if (o.find("TopRight/sprVachSong") != std::string::npos &&
+          o.find("Player4") != std::string::npos) {
+        continue;
+      }
+      overlaps.push_back(std::move(o));
+    }
+    return overlaps;
+  };
+  Deal({38, 51}, {0, 21}, 1, 9);
+  tw.Step(1.5);
+  Deal({7}, {17}, 2, 6);
+  tw.Step(0.5);
+  auto dealt = check();
+  EXPECT_TRUE(dealt.empty()) << table::testing::LayoutCheck::Report(dealt);
+  End({0, 3}, {1, 2, 4},
+      R"([{"CuaKq":0,"DsIdThangCua":[201,202]},{"CuaKq":3,"DsIdThangCua":[203]}])", "[]",
+      {201, 202, 203, 204, 205}, {100, 200, 300, -400, 0}, {1, 2, 3, 4, 5});
+  tw.Step(4.2);
+  auto result = check();
+  EXPECT_TRUE(result.empty()) << table::testing::LayoutCheck::Report(result);
 }
 
 }  // namespace
