@@ -45,12 +45,14 @@ NguoiChoi_Chinh::ChoBangTien NguoiChoi_Chinh::ViTriBangTien(Vec3 at, std::span<c
   // A seat's reach from its middle, and how far above its middle an amount clears its name.
   constexpr float kNearX = 130;
   constexpr float kNearY = 110;
-  constexpr float kAboveName = 95;
-  // The highest an amount may end: below the table bar.
-  constexpr float kTop = 250;
+  constexpr float kAboveName = 110;
+  // The highest an amount may end: below the table bar at the sides, below the screen's edge
+  // between the bar's two groups.
+  constexpr float kBarX = 300;
+  const float top = std::abs(at.x) < kBarX ? 335 : 250;
   auto same = [&at](const Vec3& other) { return other.x == at.x && other.y == at.y; };
   const float rise = kTienBay * scale;
-  float end = std::min(at.y + rise, kTop);
+  float end = std::min(at.y + rise, top);
   for (const Vec3& other : seats) {
     if (!same(other) && other.y > at.y && std::abs(other.x - at.x) < kNearX) {
       end = std::min(end, other.y - kAboveName);

@@ -95,8 +95,9 @@ TEST_F(NguoiChoiChinhTest, TheMoneyEffectOffsetFollowsTheSeatsSide) {
     bool beside;
   } cases[] = {
       {{0, -200, 0}, {0, 0, 0}, false},            // nothing above: the whole rise
-      {{470, -300, 0}, {0, -65, 0}, false},        // up to just below the seat above
-      {{40, 150, 0}, {0, -80, 0}, false},          // up to just below the table bar
+      {{470, -350, 0}, {0, -30, 0}, false},        // up to just below the seat above
+      {{-350, 120, 0}, {0, -50, 0}, false},        // up to just below the table bar
+      {{0, 205, 0}, {0, -50, 0}, false},           // between the bar's groups: to the screen's edge
       {{640, 300, 0}, {-150, -180, 0}, true},      // too near the top: beside, towards the middle
       {{-190, 230, 0}, {-150, -180, 0}, true},     // its row's other seat stands there: outwards
       {{-470, -90, 0}, {150, -180, 0}, true},      // a seat close above
