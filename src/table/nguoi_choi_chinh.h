@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -132,10 +133,25 @@ class NguoiChoi_Chinh : public platform::engine::Component {
   int32_t calcServerPosition(int32_t client_index) const;
   // The money effect's label offset for a seat at local x.
   static float XOffsetTheoX(float x);
-  // Sets the money effect's label offset from the seat's local x, and starts the label low
-  // enough on a seat near the top that its rise ends below kDinhTienBay.
+  // Sets the money effect's label offset from the seat's local x and places the label's panel
+  // (ViTriBangTien).
   void CapNhatXOffsetTraTien();
-  static constexpr float kDinhTienBay = 150;
+  // Where the money effect's panel goes for a seat at local `at` of a table whose seats sit at
+  // `seats`. The amount rises kTienBay above its panel and stays there for seconds: it rises from
+  // the seat as far as there is room above the seat's name (below the table bar, short of a seat
+  // above); a seat with no such room (near the top, or with a seat close above it) has it rise to
+  // its middle height beside it, towards the middle of the table unless another seat of its row
+  // stands there.
+  struct ChoBangTien {
+    Vec3 panel;
+    bool beside = false;
+  };
+  // `scale`: the effect's units in the seats' units (a seat drawn smaller rises less far).
+  static ChoBangTien ViTriBangTien(Vec3 at, std::span<const Vec3> seats, float scale = 1);
+  // The money effect's units in the units the seats are placed in.
+  float TyLeHieuUngTien() const;
+  static constexpr float kTienBay = 180;
+  static constexpr float kCanhGhe = 150;
 
   // Touches.
   void ClickNguoiChoi();

@@ -1,6 +1,8 @@
 // The seat's turn timer and effect players.
 #include <algorithm>
+#include <cmath>
 
+#include "table/card/class_thiet_lap_game.h"
 #include "table/effects/fill_timer.h"
 #include "table/effects/hieu_ung_tra_tien.h"
 #include "table/nguoi_choi_chinh.h"
@@ -24,13 +26,49 @@ void NguoiChoi_Chinh::CapNhatXOffsetTraTien() {
   if (!hieuUngTraTien) return;
   const Vec3 at = object().local_position();
   hieuUngTraTien->xoffset = XOffsetTheoX(at.x);
-  // The amount rises 180 units above its panel: a seat near the top of the table starts it
-  // lower, so that it ends on the screen (a table may still place the panel before it runs).
+  // A table may still place the panel before the effect runs.
   if (Object* panel = hieuUngTraTien->PanelValue.get()) {
-    Vec3 p = panel->local_position();
-    p.y = std::min(0.0f, kDinhTienBay - at.y);
-    panel->set_local_position(p);
+    panel->set_local_position(
+        ViTriBangTien(at, Class_ThietLapGame::ViTriPlayer(GameId), TyLeHieuUngTien()).panel);
   }
+}
+
+float NguoiChoi_Chinh::TyLeHieuUngTien() const {
+  if (!hieuUngTraTien || !object().parent()) return 1;
+  const float seats = object().parent()->lossy_scale().y;
+  const float effect = hieuUngTraTien->object().lossy_scale().y;
+  return seats > 0 && effect > 0 ? effect / seats : 1;
+}
+
+NguoiChoi_Chinh::ChoBangTien NguoiChoi_Chinh::ViTriBangTien(Vec3 at, std::span<const Vec3> seats,
+                                                            float scale) {
+  // A seat's reach from its middle, and how far above its middle an amount clears its name.
+  constexpr float kNearX = 130;
+  constexpr float kNearY = 110;
+  constexpr float kAboveName = 110;
+  // The highest an amount may end: below the table bar at the sides, below the screen's edge
+  // between the bar's two groups.
+  constexpr float kBarX = 300;
+  const float top = std::abs(at.x) < kBarX ? 335 : 250;
+  auto same = [&at](const Vec3& other) { return other.x == at.x && other.y == at.y; };
+  const float rise = kTienBay * scale;
+  float end = std::min(at.y + rise, top);
+  for (const Vec3& other : seats) {
+    if (!same(other) && other.y > at.y && std::abs(other.x - at.x) < kNearX) {
+      end = std::min(end, other.y - kAboveName);
+    }
+  }
+  if (end >= at.y + kAboveName) return {{0, (end - at.y - rise) / scale, 0}, false};
+  float side = at.x > 0 ? -1 : 1;
+  for (const Vec3& other : seats) {
+    const float ahead = (other.x - at.x) * side;
+    if (!same(other) && std::abs(other.y - at.y) < kNearY && ahead > 0 &&
+        ahead < 2 * kCanhGhe + kNearX) {
+      side = -side;
+      break;
+    }
+  }
+  return {{side * kCanhGhe / scale, -kTienBay, 0}, true};
 }
 
 void NguoiChoi_Chinh::AnHieuUngKetQua() {

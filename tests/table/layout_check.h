@@ -8,7 +8,12 @@
 // - the deck counter;
 // - the table bar (the buttons and captions along the top);
 // - a popup's frame against whatever of the table draws above it.
-// Effects in flight (banners, coins, amount labels, thrown items) come and go and are not checked.
+// Effects (banners, coins, amount labels, thrown items) are not checked while they move, scale or
+// turn (a tween of theirs or of an object above them runs) or while a banner pops in; one that
+// holds still, as a result's banner or an amount label does for seconds, is read as any other part
+// of the table, a skeleton by the face the window draws for its clip and an amount by its glyphs.
+// Two overlaps are the tables' own design: a seat's result banner crosses its own avatar (it is
+// centred on the seat), and a seat's pay-out coins spill around the seat itself before they fly.
 // Every later table's story runs it at the deal and at the result. LAYOUT_CHECK_DUMP=1 prints every
 // box it read.
 #include <algorithm>
@@ -24,10 +29,14 @@
 #include <vector>
 
 #include "platform/engine/world.h"
+#include "platform/render/skeleton_faces.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/animation.h"
 #include "platform/ui/input.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/tweener.h"
 #include "platform/ui/widget.h"
 
 namespace table::testing {
@@ -56,11 +65,12 @@ class LayoutCheck {
   std::vector<std::string_view> seat_parts = {"InfosArea", "VatPham",     "iconOwner",  "iconReady",
                                               "FillTimer", "PanelChat0",  "PanelChat1", "chatdong",
                                               "goMoiChoi", "goNgoiXuong", "sprbobai"};
-  // Objects whose subtrees are not checked: the table's background, under everything, and the
-  // effects in flight.
-  std::vector<std::string_view> effects = {"Background",     "QLHieuUngBan", "quanlyHieuUng",
-                                           "hieuUngTraTien", "Moneys",       "GiftsArea",
-                                           "DCGL",           "DCGLBan"};
+  // Objects whose subtrees are never checked: the table's background, under everything.
+  std::vector<std::string_view> background = {"Background"};
+  // The effects' holders: what is below them is checked only while it holds still.
+  std::vector<std::string_view> effects = {"QLHieuUngBan", "quanlyHieuUng", "hieuUngTraTien",
+                                           "Moneys",       "GiftsArea",     "DCGL",
+                                           "DCGLBan"};
   // The deck counter's object names and the table bar's.
   std::vector<std::string_view> deck_counter = {"goBaiGiuaBan"};
   std::vector<std::string_view> table_bar = {"TopLeft",    "TopRight",    "lblTenBan",
@@ -87,6 +97,12 @@ class LayoutCheck {
           continue;  // a popup lies over the table by design; its frame is checked above
         }
         if (other.box.Overlap(guarded.box) <= kTolerance) continue;
+        // A seat's result banner is centred on the seat: it crosses its own avatar, never its
+        // name or balance.
+        if (!other.banner_of.empty() && other.banner_of == guarded.group &&
+            guarded.box.object->name() == "Avatar") {
+          continue;
+        }
         found.push_back(other.box.path + " covers " + guarded.box.path);
       }
     }
@@ -110,10 +126,48 @@ class LayoutCheck {
     Kind kind;
     std::string group;
     bool in_popup = false;
+    std::string banner_of;  // for the parts of a seat's own result banner: the seat
   };
 
   static bool Named(const platform::engine::Object& o, const std::vector<std::string_view>& names) {
     return std::find(names.begin(), names.end(), o.name()) != names.end();
+  }
+  // The width of a colour glyph, in font sizes (bold digits and signs).
+  static constexpr float kGlyphWidth = 0.55f;
+  // The characters a colour-glyph text draws: each character may be followed by its colour word.
+  static size_t GlyphCount(std::string_view text) {
+    size_t count = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+      if (text.substr(i, 5) == "gopga") {
+        ++count;
+        i += 5;
+        continue;
+      }
+      const auto first = static_cast<unsigned char>(text[i]);
+      i += first < 0x80 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+      ++count;
+      for (std::string_view word : {"vang", "den", "xanh"}) {
+        if (text.substr(std::min(i, text.size()), word.size()) == word) {
+          i += word.size();
+          break;
+        }
+      }
+    }
+    return count;
+  }
+  // An effect's object in motion: a tween of the runner or a moving tweener (position, scale,
+  // rotation) runs on it. A fade waiting to start leaves it standing where it is read.
+  bool Moving(const platform::engine::Object& o) const {
+    if (platform::tween::Tweens::Of(world_).CountOn(o) > 0) return true;
+    for (const auto& component : o.components()) {
+      const auto* tweener = dynamic_cast<const platform::ui::Tweener*>(component.get());
+      if (tweener && tweener->enabled() && !dynamic_cast<const platform::ui::TweenAlpha*>(tweener) &&
+          !dynamic_cast<const platform::ui::TweenColor*>(tweener)) {
+        return true;
+      }
+    }
+    return false;
   }
   static bool IsPopup(const platform::engine::Object& o) {
     const std::string& n = o.name();
@@ -126,6 +180,8 @@ class LayoutCheck {
     return o.Find("InfosArea") && o.Find("Avatar");
   }
 
+ public:
+  // The box a widget draws on the screen (none when it draws nothing).
   std::optional<DrawnBox> BoxOf(const platform::ui::Widget& w) const {
     if (!w.is_visible() || w.final_alpha() <= 0.02f) return std::nullopt;
     platform::ui::Rect r = w.local_rect();
@@ -133,8 +189,17 @@ class LayoutCheck {
       if (label->printed_lines().empty()) return std::nullopt;
       // The printed text, placed in its box as the renderer places it.
       const platform::ui::Vec2 printed = label->printed_size();
-      const float width = std::min(printed.x, r.width());
-      const float height = std::min(printed.y, r.height());
+      float width = std::min(printed.x, r.width());
+      float height = std::min(printed.y, r.height());
+      if (label->font == platform::ui::kColourGlyphFont) {
+        // Colour-glyph text (amounts): the window draws it in one bold line, each character once
+        // without its colour word, however wide its box is.
+        const size_t glyphs = GlyphCount(label->text());
+        if (glyphs == 0) return std::nullopt;
+        const auto size = static_cast<float>(label->final_font_size());
+        width = static_cast<float>(glyphs) * size * kGlyphWidth;
+        height = size;
+      }
       float x = r.x_min;
       const auto align = label->effective_alignment();
       if (align == platform::ui::Alignment::kCenter) x += (r.width() - width) / 2;
@@ -167,12 +232,66 @@ class LayoutCheck {
     return box;
   }
 
-  void Walk(const platform::engine::Object& o, Kind kind, const std::string& group, bool in_popup) {
+  // The box of the face the window draws for a skeleton's clip (a banner, a badge), once it
+  // stands at its full size: while it pops in or fades out it is in flight.
+  std::optional<DrawnBox> FaceBoxOf(const platform::ui::SkeletalAnimation& skeleton) const {
+    namespace render = platform::render;
+    const std::string& clip = skeleton.current_animation();
+    if (!skeleton.enabled() || clip.empty()) return std::nullopt;
+    const render::SkeletonFace* face = render::FindSkeletonFace(skeleton.skeleton_data, clip);
+    const render::SkeletonFace unknown = render::UnknownFace(clip);
+    if (!face) face = &unknown;
+    const auto frame = render::FaceFrameAt(*face, skeleton.track_time(),
+                                           skeleton.DurationOf(clip), skeleton.is_complete());
+    if (!frame || frame->scale < 1 || frame->alpha < 1) return std::nullopt;
+    const auto& input = platform::ui::Input::Of(world_);
+    const auto& o = skeleton.object();
+    const float w = face->width / 2;
+    const float h = face->height / 2;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (auto [lx, ly] : {std::pair{-w, -h}, std::pair{-w, h}, std::pair{w, -h}, std::pair{w, h}}) {
+      platform::ui::Vec2 p = input.WorldToScreen(o.TransformPoint({lx, face->offset_y + ly, 0}));
+      x0 = std::min(x0, p.x);
+      y0 = std::min(y0, p.y);
+      x1 = std::max(x1, p.x);
+      y1 = std::max(y1, p.y);
+    }
+    DrawnBox box{o.path(), x0, y0, x1, y1, {0, 0, kFaceDepth, order_}, &o};
+    if (const auto* panel = o.GetComponentInParent<platform::ui::Panel>()) {
+      box.order = {panel->sorting_order, panel->depth, kFaceDepth, order_};
+    }
+    return box;
+  }
+
+ private:
+  // The drawing depth of a skeleton's face within its panel, as the renderer sorts it.
+  static constexpr int kFaceDepth = 29;
+
+  void Walk(const platform::engine::Object& o, Kind kind, const std::string& group, bool in_popup,
+            bool in_effect = false) {
     if (!o.active_in_hierarchy()) return;
-    if (Named(o, effects)) return;
+    if (Named(o, background)) return;
+    const std::string banner_before = banner_of_;
     Kind here = kind;
     std::string name = group;
-    if (IsPopup(o)) {
+    if (in_effect) {
+      // Inside an effect: everything moving with it is left out; what stands shares its group.
+      if (Moving(o)) return;
+      if (o.name() == "Moneys" && !seat_.empty()) {
+        // A seat's pay-out coins spill out around the seat itself before they fly: they may lie
+        // on its own avatar, name and balance, not on another seat's.
+        here = Kind::kSeatPart;
+        name = seat_;
+      }
+    } else if (Named(o, effects) && !in_popup) {
+      if (Moving(o)) return;
+      in_effect = true;
+      here = Kind::kOther;
+      name = o.path();
+      if (o.name() == "quanlyHieuUng" && o.parent() && o.parent()->path() == seat_) {
+        banner_of_ = seat_;
+      }
+    } else if (IsPopup(o)) {
       here = Kind::kPopup;
       name = o.path();
       in_popup = true;
@@ -207,6 +326,15 @@ class LayoutCheck {
       here = Kind::kSeatPart;
     }
     for (const auto& component : o.components()) {
+      if (const auto* skeleton =
+              dynamic_cast<const platform::ui::SkeletalAnimation*>(component.get())) {
+        ++order_;
+        if (auto box = FaceBoxOf(*skeleton)) {
+          items_.push_back(
+              {*box, here == Kind::kPopup ? Kind::kSeatPart : here, name, in_popup, banner_of_});
+        }
+        continue;
+      }
       const auto* widget = dynamic_cast<const platform::ui::Widget*>(component.get());
       if (!widget) continue;
       ++order_;
@@ -219,14 +347,15 @@ class LayoutCheck {
                static_cast<const platform::ui::Sprite*>(widget)->sprite_name() == "bg-popup"))) {
           k = Kind::kSeatPart;  // part of the popup, guards nothing
         }
-        items_.push_back({*box, k, name, in_popup});
+        items_.push_back({*box, k, name, in_popup, banner_of_});
       }
     }
     const std::string seat_before = seat_;
     for (const platform::engine::Object* child : o.children()) {
-      Walk(*child, here == Kind::kPopup ? Kind::kPopup : here, name, in_popup);
+      Walk(*child, here == Kind::kPopup ? Kind::kPopup : here, name, in_popup, in_effect);
       seat_ = seat_before;
     }
+    banner_of_ = banner_before;
   }
 
   void Collect() {
@@ -234,6 +363,7 @@ class LayoutCheck {
     order_ = 0;
     for (const platform::engine::Object* root : roots_) {
       seat_.clear();
+      banner_of_.clear();
       if (root) Walk(*root, Kind::kOther, root->path(), false);
     }
     // Sort keys were taken in tree order per root: every box's order is comparable.
@@ -243,6 +373,7 @@ class LayoutCheck {
   std::vector<const platform::engine::Object*> roots_;
   std::vector<Item> items_;
   std::string seat_;
+  std::string banner_of_;
   int order_ = 0;
 };
 

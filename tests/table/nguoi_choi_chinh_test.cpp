@@ -74,16 +74,39 @@ TEST_F(NguoiChoiChinhTest, TheMoneyEffectOffsetFollowsTheSeatsSide) {
   Join({{kUser, 0}});
   // The Chan seats stand at x 0, 540, 0 and -540.
   const float offsets[] = {0, -35, 0, 35};
-  // The top seat (y 240) starts its rising amount 90 lower, so the rise ends on the screen.
-  const float starts[] = {0, 0, -90, 0};
+  // The top seat (y 240) has its name and the table bar above it: its amount rises to its middle
+  // beside it instead.
+  const Vec3 starts[] = {{0, 0, 0}, {0, 0, 0}, {150, -180, 0}, {0, 0, 0}};
   for (size_t i = 0; i < 4; ++i) {
     ASSERT_TRUE(seat(i).hieuUngTraTien);
     EXPECT_EQ(seat(i).hieuUngTraTien->xoffset, offsets[i]) << i;
-    EXPECT_EQ(seat(i).hieuUngTraTien->PanelValue->local_position().y, starts[i]) << i;
+    EXPECT_EQ(seat(i).hieuUngTraTien->PanelValue->local_position(), starts[i]) << i;
     EXPECT_FALSE(Shown(seat(i).hieuUngTraTien->object()));
   }
   EXPECT_EQ(NguoiChoi_Chinh::XOffsetTheoX(-600), 35);
   EXPECT_EQ(NguoiChoi_Chinh::XOffsetTheoX(539), 0);
+
+  // Where the amount goes: up from the seat as far as there is room, else beside it.
+  const std::vector<Vec3> seats = {{-470, -90, 0}, {-510, 60, 0}, {-190, 230, 0}, {190, 230, 0},
+                                   {470, -90, 0},  {470, 150, 0}, {0, -200, 0}};
+  struct Case {
+    Vec3 at;
+    Vec3 panel;
+    bool beside;
+  } cases[] = {
+      {{0, -200, 0}, {0, 0, 0}, false},            // nothing above: the whole rise
+      {{470, -350, 0}, {0, -30, 0}, false},        // up to just below the seat above
+      {{-350, 120, 0}, {0, -50, 0}, false},        // up to just below the table bar
+      {{0, 205, 0}, {0, -50, 0}, false},           // between the bar's groups: to the screen's edge
+      {{640, 300, 0}, {-150, -180, 0}, true},      // too near the top: beside, towards the middle
+      {{-190, 230, 0}, {-150, -180, 0}, true},     // its row's other seat stands there: outwards
+      {{-470, -90, 0}, {150, -180, 0}, true},      // a seat close above
+  };
+  for (const Case& c : cases) {
+    const auto place = NguoiChoi_Chinh::ViTriBangTien(c.at, seats);
+    EXPECT_EQ(place.panel, c.panel) << c.at.x << ", " << c.at.y;
+    EXPECT_EQ(place.beside, c.beside) << c.at.x << ", " << c.at.y;
+  }
 
   // Ready hides the seat's result banner, not its turn timer.
   board().ChuyenLuot(&seat(0), 15, 15);

@@ -3,6 +3,7 @@
 #include "core/enums.h"
 #include "core/lop_luu_tru_chung.h"
 #include "core/user_infor.h"
+#include "platform/ui/sprite.h"  // IWYU pragma: keep (the avatar)
 #include "table/effects/hieu_ung_tra_tien.h"
 
 namespace games::bettables {
@@ -43,6 +44,10 @@ void Player_TaiXocBau::ThietLapDuLieu(int32_t uid, const std::string& name, int6
     if (!children.empty() && children.front()) {
       children.front()->set_local_position({0, -95, 0});
     }
+    // The amount of a top seat ends over the top of its frame, where the name stands on the
+    // other seats: here the name goes below the avatar, above the balance.
+    if (lblName) lblName->object().set_local_position(kTenGheTren);
+    if (Avatar) Avatar->object().set_local_scale({kAvatarGheTren, kAvatarGheTren, 1});
   }
 }
 

@@ -22,6 +22,11 @@ class Player_TaiXocBau : public table::NguoiChoi_Chinh {
                       core::TrangThaiNguoiChoi state, const std::string& avatar,
                       int32_t item_id) override;
   void HienWinLight(bool on);
+
+  // A top seat of the dice tables in its display group: a smaller avatar with the name below it,
+  // over the balance.
+  static constexpr float kAvatarGheTren = 0.82f;
+  static constexpr Vec3 kTenGheTren{0, -55, 0};
 };
 
 }  // namespace games::bettables

@@ -137,7 +137,8 @@ void BuildResults(TemplateBuilder& b, Object& root, Game_OanTuTi& board) {
   result.SetActive(false);
   b.Wire(&board.goKQ, "goKQ");
 
-  Object& effects = Node(root, "QLHieuUngBan");
+  // The table's result banner stands over the middle, below the top seats' balances.
+  Object& effects = Node(root, "QLHieuUngBan", {0, -40, 0});
   AddPanel(effects, 40);
   table::BuildQuanLyHieuUngBan(b, effects, "QLHieuUngBan");
   b.Wire(&board.QLHieuUngBan, "QLHieuUngBan");

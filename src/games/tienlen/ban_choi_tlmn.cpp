@@ -292,7 +292,16 @@ void BanChoi_TLMN::CanNhanTraTien(Seat& seat, int64_t amount) const {
   if (effect->lblValue) {
     effect->lblValue->set_pivot(left ? platform::ui::Pivot::kLeft : platform::ui::Pivot::kCenter);
   }
-  if (effect->PanelValue) effect->PanelValue->set_local_position({left ? -80.0f : 0.0f, -65, 0});
+  if (!effect->PanelValue) return;
+  // A seat with no room above it shows the amount beside it, as every table does.
+  const Vec3 at = seat.object().local_position();
+  const auto place = Seat::ViTriBangTien(at, table::Class_ThietLapGame::ViTriPlayer(GameId),
+                                         seat.TyLeHieuUngTien());
+  if (place.beside) {
+    effect->PanelValue->set_local_position(place.panel);
+    return;
+  }
+  effect->PanelValue->set_local_position({left ? -80.0f : 0.0f, -65, 0});
 }
 
 bool BanChoi_TLMN::LuotCuaToi() const {

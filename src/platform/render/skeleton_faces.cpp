@@ -25,8 +25,8 @@ struct SkeletonLook {
 
 constexpr std::array<SkeletonLook, 11> kLooks = {{
     // The result banners of a seat and of the table.
-    {"HieuUngThang", FaceLook::kGoodRibbon, 170, 46, -30, true, 0.5f, 0.25f, 0},
-    {"HieuUngThua", FaceLook::kBadRibbon, 170, 46, -30, true, 0.5f, 0.25f, 0},
+    {"HieuUngThang", FaceLook::kGoodRibbon, 170, 46, -26, true, 0.5f, 0.25f, 0},
+    {"HieuUngThua", FaceLook::kBadRibbon, 170, 46, -26, true, 0.5f, 0.25f, 0},
     {"HieuUngThangBan", FaceLook::kGoodRibbon, 440, 96, 95, true, 0.4f, 0.3f, 0},
     {"HieuUngThuaBan", FaceLook::kBadRibbon, 440, 96, 95, true, 0.4f, 0.3f, 0},
     // The dealer figure of the tables that have one.

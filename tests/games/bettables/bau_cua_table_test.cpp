@@ -677,14 +677,20 @@ TEST_F(BauCuaTest, NothingCoversASeatWhileBettingOrAtTheResult) {
   };
   auto betting = check();
   EXPECT_TRUE(betting.empty()) << table::testing::LayoutCheck::Report(betting);
-  Event(HanhDong::MoBat, Keys({{Key(K::MangXucXac), std::vector<int32_t>{14, 14, 12}},
-                               {Key(K::MangKetQua), std::vector<uint8_t>{14, 14, 12}},
-                               {Key(K::DSIDNguoiChoi), std::vector<int32_t>{201}},
-                               {Key(K::DSMangTienGold), std::vector<int64_t>{9000}},
-                               {Key(K::MangTienGoldThang), std::vector<int64_t>{1000}}}));
-  tw.Step(4.6);
-  auto result = check();
-  EXPECT_TRUE(result.empty()) << table::testing::LayoutCheck::Report(result);
+  Event(HanhDong::MoBat,
+        Keys({{Key(K::MangXucXac), std::vector<int32_t>{14, 14, 12}},
+              {Key(K::MangKetQua), std::vector<uint8_t>{14, 14, 12}},
+              {Key(K::DSIDNguoiChoi), std::vector<int32_t>{201, 204, 205}},
+              {Key(K::DSMangTienGold), std::vector<int64_t>{9000, 9000, 9000}},
+              {Key(K::MangTienGoldThang), std::vector<int64_t>{1000, 1000, 1000}}}));
+  // Every half second of the result, the winners' amounts (the two top seats' among them) while
+  // they rise and while they stand.
+  for (int i = 0; i < 12; ++i) {
+    tw.Step(0.5);
+    auto result = check();
+    EXPECT_TRUE(result.empty()) << (i + 1) * 0.5
+                                << " s:" << table::testing::LayoutCheck::Report(result);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The layout check of the Phom table at the deal and at the result: the shown melds, the losers'
 // cards and the discards cover no seat's avatar, name or balance, the deck counter or the table
-// bar.
+// bar; and at the result every seat's rows keep clear of the discards.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "games/phom/phom_table_fixture.h"
 #include "table/layout_check.h"
@@ -21,6 +23,41 @@ class PhomLayoutTest : public PhomTableTest {
   void Show(int32_t uid, const std::string& rows) {
     Event(HanhDong::HaPhom, Keys({{1, uid}, {2, Rows(rows)}}));
   }
+  void Discard(int32_t uid, int32_t card, int32_t next) {
+    Event(HanhDong::DanhBai, Keys({{1, uid},
+                                   {2, card},
+                                   {3, next},
+                                   {4, int32_t{20}},
+                                   {7, std::vector<uint8_t>{1}}}));
+  }
+  // Every shown discard that touches a card of the rows (melds or cards left) of any seat.
+  std::vector<std::string> DiscardsTouchingRows() {
+    LayoutCheck check(tw.world(), {});
+    std::vector<table::testing::DrawnBox> discards, rows;
+    for (size_t i = 0; i < 4; ++i) {
+      NguoiChoi_Phom& seat = ghe(i);
+      for (const auto& item : seat.ListCardItems) {
+        if (!item || !item->object().active_in_hierarchy() || !item->Background) continue;
+        auto box = check.BoxOf(*item->Background);
+        if (!box) continue;
+        const bool discard = std::find(seat.DSLaBaiDanhItems.begin(), seat.DSLaBaiDanhItems.end(),
+                                       item) != seat.DSLaBaiDanhItems.end();
+        // The user's hand and melds keep the places the table fixes for the user's own seat.
+        if (!discard && i == 0) continue;
+        (discard ? discards : rows).push_back(*box);
+      }
+    }
+    std::vector<std::string> found;
+    for (const auto& d : discards) {
+      for (const auto& r : rows) {
+        // Within a few pixels counts as touching: the rows need a visible gap.
+        table::testing::DrawnBox grown = d;
+        grown.x0 -= 4, grown.y0 -= 4, grown.x1 += 4, grown.y1 += 4;
+        if (grown.Overlap(r) > 0) found.push_back(r.path + " touches " + d.path);
+      }
+    }
+    return found;
+  }
 };
 
 TEST_F(PhomLayoutTest, NothingCoversASeatOrTheDeckAtTheDealAndTheResult) {
@@ -30,7 +67,14 @@ TEST_F(PhomLayoutTest, NothingCoversASeatOrTheDeckAtTheDealAndTheResult) {
   auto at_deal = Check();
   EXPECT_TRUE(at_deal.empty()) << LayoutCheck::Report(at_deal);
 
-  // Everyone's melds shown, then the end of the hand with the losers' cards face up.
+  // Three rounds of discards, everyone's melds shown, then the end of the hand with the losers'
+  // cards face up.
+  const int32_t order[] = {kUser, 200, 300, 400};
+  const int32_t cards[4][3] = {{7, 9, 10}, {17, 19, 21}, {27, 28, 29}, {43, 47, 49}};
+  for (int round = 0; round < 3; ++round) {
+    for (int s = 0; s < 4; ++s) Discard(order[s], cards[s][round], order[(s + 1) % 4]);
+  }
+  tw.Step(1);
   Show(200, "[[44,45,46],[36,37,38]]");
   Show(300, "[[32,33,35]]");
   Show(kUser, "[[0,4,8]]");
@@ -51,6 +95,8 @@ TEST_F(PhomLayoutTest, NothingCoversASeatOrTheDeckAtTheDealAndTheResult) {
   tw.Step(2);
   auto at_result = Check();
   EXPECT_TRUE(at_result.empty()) << LayoutCheck::Report(at_result);
+  auto crowded = DiscardsTouchingRows();
+  EXPECT_TRUE(crowded.empty()) << LayoutCheck::Report(crowded);
 }
 
 }  // namespace
