@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -270,15 +272,127 @@ SceneRenderer::Role SceneRenderer::RoleOfComponent(const engine::Component& comp
   return role;
 }
 
+void SceneRenderer::Signature::Add(std::string_view text) {
+  Add(static_cast<uint32_t>(text.size()));
+  const size_t at = words.size();
+  words.resize(at + (text.size() + 3) / 4, 0);
+  if (!text.empty()) std::memcpy(&words[at], text.data(), text.size());
+}
+
+void SceneRenderer::Signature::Add(ui::Color c) {
+  Add(c.r);
+  Add(c.g);
+  Add(c.b);
+  Add(c.a);
+}
+
+void SceneRenderer::SignComponent(const engine::Component& component, Role role) {
+  Signature& sig = signature_;
+  sig.Add(static_cast<uint32_t>(role) | (component.enabled() ? 0x100u : 0) |
+          (component.is_active_and_enabled() ? 0x200u : 0));
+  switch (role) {
+    case Role::kLabel:
+    case Role::kSprite:
+    case Role::kTexture: {
+      const auto& widget = static_cast<const ui::Widget&>(component);
+      sig.Add(widget.color());
+      sig.Add(widget.depth());
+      sig.Add(widget.width());
+      sig.Add(widget.height());
+      sig.Add(static_cast<uint32_t>(widget.pivot()));
+      break;
+    }
+    case Role::kPanel: {
+      const auto& panel = static_cast<const ui::Panel&>(component);
+      sig.Add(panel.alpha());
+      sig.Add(panel.depth);
+      sig.Add(panel.sorting_order);
+      sig.Add(static_cast<uint32_t>(panel.clipping));
+      for (ui::Vec2 v : {panel.base_clip_center, panel.base_clip_size, panel.clip_offset,
+                         panel.clip_softness}) {
+        sig.Add(v.x);
+        sig.Add(v.y);
+      }
+      return;
+    }
+    case Role::kSkeleton: {
+      const auto& skeleton = static_cast<const ui::SkeletalAnimation&>(component);
+      sig.Add(skeleton.skeleton_data);
+      sig.Add(skeleton.current_animation());
+      sig.Add(skeleton.track_time());
+      sig.Add(skeleton.is_complete() ? 1u : 0u);
+      const std::optional<float> duration = skeleton.DurationOf(skeleton.current_animation());
+      sig.Add(duration.value_or(-1.0f));
+      return;
+    }
+    default:
+      return;
+  }
+  if (role == Role::kLabel) {
+    const auto& label = static_cast<const ui::Label&>(component);
+    sig.Add(label.text());
+    sig.Add(label.font);
+    sig.Add(label.font_size());
+    sig.Add(label.final_font_size());
+    sig.Add(static_cast<uint32_t>(label.alignment()) |
+            (static_cast<uint32_t>(label.overflow()) << 4) |
+            (static_cast<uint32_t>(label.effect_style) << 8) |
+            (label.support_encoding() ? 1u << 12 : 0) | (label.apply_gradient ? 1u << 13 : 0));
+    sig.Add(label.max_line_count());
+    sig.Add(label.spacing_x());
+    sig.Add(label.spacing_y());
+    sig.Add(label.effect_color);
+    sig.Add(label.effect_distance.x);
+    sig.Add(label.effect_distance.y);
+    sig.Add(label.gradient_top);
+    sig.Add(label.gradient_bottom);
+    sig.Add(label.printed_size().x);
+    sig.Add(label.printed_size().y);
+    sig.Add(static_cast<uint32_t>(label.printed_lines().size()));
+  } else if (role == Role::kSprite) {
+    const auto& sprite = static_cast<const ui::Sprite&>(component);
+    sig.Add(sprite.sprite_name());
+    sig.Add(sprite.atlas);
+    sig.Add(static_cast<uint32_t>(sprite.type) |
+            (static_cast<uint32_t>(sprite.fill_direction) << 4) |
+            (sprite.invert_fill ? 1u << 8 : 0));
+    sig.Add(sprite.fill_amount());
+  } else {
+    const auto& texture = static_cast<const ui::Texture&>(component);
+    sig.Add(texture.picture_name());
+    sig.Add(texture.pixel_size().width);
+    sig.Add(texture.pixel_size().height);
+    // The picture by its address, held until the next frame's signature so that the address
+    // cannot name another picture meanwhile.
+    const uintptr_t address = reinterpret_cast<uintptr_t>(texture.pixels().get());
+    sig.Add(static_cast<uint32_t>(address));
+    sig.Add(static_cast<uint32_t>(static_cast<uint64_t>(address) >> 32));
+    if (texture.pixels()) sig.pictures.push_back(texture.pixels());
+  }
+}
+
 const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& world) {
   collected_.clear();
   clip_links_.clear();
+  signature_.Clear();
   int order = 0;
   std::function<void(Object&, int)> walk = [&](Object& o, int clip) {
     if (!o.active_in_hierarchy()) return;
+    // Everything of the object that drawing reads: its name (avatar initials look for labels
+    // by name), its transform and each drawing component's state.
+    signature_.Add(o.name());
+    const engine::Vec3 position = o.local_position();
+    const engine::Quat rotation = o.local_rotation();
+    const engine::Vec3 scale = o.local_scale();
+    for (float v : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z,
+                    rotation.w, scale.x, scale.y, scale.z}) {
+      signature_.Add(v);
+    }
+    signature_.Add(static_cast<uint32_t>(o.components().size()));
     bool button = false;
     for (const auto& component : o.components()) {
       Role role = RoleOfComponent(*component);
+      SignComponent(*component, role);
       if (role == Role::kButton) button = true;
       if (role != Role::kPanel) continue;
       const auto* panel = static_cast<const ui::Panel*>(component.get());
@@ -323,7 +437,9 @@ const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& wo
       }
       collected_.push_back(item);
     }
+    signature_.Add(static_cast<uint32_t>(o.child_count()));
     for (Object* child : o.children()) walk(*child, clip);
+    signature_.Add(0xFFFFFFFFu);  // the end of the object's subtree
   };
   for (Object* top : world.top_level()) walk(*top, -1);
   // The same widgets with the same keys as last frame: the order found then still holds.
@@ -450,13 +566,45 @@ void SceneRenderer::Record(Command command) {
 }
 
 bool SceneRenderer::Draw(engine::World& world) {
+  current_clip_.reset();
+  const std::vector<Item>& items = Collect(world);
+  int out_w = 0;
+  int out_h = 0;
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+    SDL_QueryTexture(target, nullptr, nullptr, &out_w, &out_h);
+  } else {
+    SDL_RenderGetLogicalSize(renderer_, &out_w, &out_h);
+    if (out_w <= 0 || out_h <= 0) SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  }
+  const ui::Input& input = ui::Input::Of(world);
+  for (int v : {out_w, out_h, input.screen_width(), input.screen_height(),
+                static_cast<int>(use_atlases)}) {
+    signature_.Add(v);
+  }
+  signature_.Add(background.r | (background.g << 8) | (background.b << 16) |
+                 (static_cast<uint32_t>(background.a) << 24));
+  // Nothing the picture is made of changed since the last frame: its list of commands would
+  // come out the same, so none is made and nothing is drawn. Not after a frame that drew a card
+  // scaled from another size while it moved: at rest it is drawn at its own size.
+  if (!invalidated_ && !scaled_while_resizing_ && signature_.words == last_signature_.words) {
+    stats_.art_painted = 0;
+    stats_.text_rendered = 0;
+    stats_.drawn = 0;
+    stats_.changed = false;
+    stats_.reused = true;
+    stats_.damage = {0, 0, 0, 0};
+    stats_.damage_rects.clear();
+    stats_.damage_pixels = 0;
+    return false;
+  }
+  std::swap(signature_, last_signature_);
+  scaled_while_resizing_ = false;
+
   ++frame_;
   stats_ = {};
-  current_clip_.reset();
   commands_.clear();
   drawn_texts_.clear();
 
-  const std::vector<Item>& items = Collect(world);
   clip_rects_.assign(clip_links_.size(), std::nullopt);
   for (const Item& item : items) {
     std::optional<SDL_Rect> clip = ClipOf(item.clip, world);
@@ -483,14 +631,6 @@ bool SceneRenderer::Draw(engine::World& world) {
   current_clip_.reset();
   stats_.commands = static_cast<int>(commands_.size());
 
-  int out_w = 0;
-  int out_h = 0;
-  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
-    SDL_QueryTexture(target, nullptr, nullptr, &out_w, &out_h);
-  } else {
-    SDL_RenderGetLogicalSize(renderer_, &out_w, &out_h);
-    if (out_w <= 0 || out_h <= 0) SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-  }
   const SDL_Rect screen{0, 0, out_w, out_h};
   // Where this frame's list differs from the last: the boxes of the commands that differ, old
   // and new (the common head and tail of the two lists are left alone).
@@ -651,7 +791,10 @@ void SceneRenderer::DrawArt(const ui::Widget& widget, engine::World& world, cons
   key += 'x';
   key += std::to_string(h);
   Cached* art = nullptr;
-  if (!art_.contains(key)) art = WhileResizing(widget, name, w, h);
+  if (!art_.contains(key)) {
+    art = WhileResizing(widget, name, w, h);
+    if (art) scaled_while_resizing_ = true;
+  }
   if (!art) art = ArtTexture(key, spec);
   if (!art || !art->tex()) return;
   if (!art->text.empty()) drawn_texts_.push_back(art->text);

@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -40,9 +42,12 @@ namespace platform::render {
 // painter (card faces and the back by the card deck when one is installed) and cached as
 // textures; text is cached per run, size and style. Entries not drawn for a while are dropped.
 //
-// A frame is first recorded as a list of draw commands and compared with the last one: an
-// unchanged frame draws nothing (the target keeps its picture), a changed one redraws only the
-// box where the two differ. The target must therefore keep its pixels between frames (an
+// A frame first reads what its picture is made of (each visible object's name, transform and
+// drawing components, as values, so a field written directly counts as much as a setter) and
+// compares it with the last frame's: when nothing differs, no list of commands is made and
+// nothing is drawn. Otherwise it is recorded as a list of draw commands and compared with the
+// last one: an unchanged list draws nothing (the target keeps its picture), a changed one
+// redraws only the boxes where the two differ. The target must therefore keep its pixels between frames (an
 // offscreen surface, or a target texture the window copies to the screen).
 class SceneRenderer {
  public:
@@ -59,6 +64,8 @@ class SceneRenderer {
     std::vector<SDL_Rect> damage_rects;
     int64_t damage_pixels = 0;  // their areas, summed
     size_t cached_textures = 0;
+    // Nothing in the scene changed since the last frame: no list of commands was made.
+    bool reused = false;
   };
 
   // `card_deck`: the deck setting (see FindCardDeck); "none" keeps the stand-in card faces.
@@ -110,6 +117,8 @@ class SceneRenderer {
   // What a component is to the renderer, found once per concrete type.
   enum class Role { kLabel, kSprite, kTexture, kPanel, kButton, kSkeleton, kOther };
   Role RoleOfComponent(const engine::Component& component);
+  // Adds to this frame's signature what drawing reads of the component.
+  void SignComponent(const engine::Component& component, Role role);
   struct Cached {
     TexturePtr texture;           // its own texture, when it is not on an atlas page
     SDL_Texture* page = nullptr;  // else the atlas page it is on
@@ -162,6 +171,23 @@ class SceneRenderer {
     bool SameAs(const Command& other) const;
   };
   struct LabelSpace;
+  // What a frame's picture is made of, word by word: each visible object's name, transform and
+  // drawing components, and the output's size. Two frames with the same words make the same
+  // list of commands.
+  struct Signature {
+    std::vector<uint32_t> words;
+    // The pictures named by address in `words`, kept alive while the words are compared.
+    std::vector<std::shared_ptr<const services::Picture>> pictures;
+    void Clear() {
+      words.clear();
+      pictures.clear();
+    }
+    void Add(uint32_t v) { words.push_back(v); }
+    void Add(int v) { words.push_back(static_cast<uint32_t>(v)); }
+    void Add(float v) { words.push_back(std::bit_cast<uint32_t>(v)); }
+    void Add(std::string_view text);
+    void Add(ui::Color c);
+  };
 
   // The visible widgets in drawing order.
   const std::vector<Item>& Collect(engine::World& world);
@@ -217,6 +243,10 @@ class SceneRenderer {
   std::vector<Command> last_commands_;
   std::vector<std::string> drawn_texts_;
   bool invalidated_ = true;
+  Signature signature_;
+  Signature last_signature_;
+  // The last frame drew a card from a picture of another size while it changed size.
+  bool scaled_while_resizing_ = false;
   // The draw list as collected in tree order, and its sorted order, kept while the tree's
   // widgets and their sort keys stay the same.
   std::vector<Item> last_collected_;
