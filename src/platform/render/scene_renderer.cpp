@@ -578,7 +578,7 @@ bool SceneRenderer::Draw(engine::World& world) {
   }
   const ui::Input& input = ui::Input::Of(world);
   for (int v : {out_w, out_h, input.screen_width(), input.screen_height(),
-                static_cast<int>(use_atlases)}) {
+                static_cast<int>(use_atlases), static_cast<int>(skip_covered)}) {
     signature_.Add(v);
   }
   signature_.Add(background.r | (background.g << 8) | (background.b << 16) |
@@ -660,14 +660,34 @@ bool SceneRenderer::Draw(engine::World& world) {
   }
   invalidated_ = false;
   stats_.changed = !stats_.damage_rects.empty();
+  float scale_x = 1;
+  float scale_y = 1;
+  SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
+  const bool unscaled = skip_covered && scale_x == 1 && scale_y == 1;
   for (const SDL_Rect& box : stats_.damage_rects) {
     stats_.damage = Union(stats_.damage, box);
     stats_.damage_pixels += static_cast<int64_t>(box.w) * box.h;
+    // What lies under the last command that writes every pixel of the box (a table's felt over
+    // the lobby's backdrop) is never seen: drawing starts there.
+    size_t first = 0;
+    bool covered = false;
+    if (unscaled) {
+      for (size_t i = commands_.size(); i-- > 0;) {
+        if (Covers(commands_[i], box)) {
+          first = i;
+          covered = true;
+          break;
+        }
+      }
+    }
     SDL_RenderSetClipRect(renderer_, &box);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-    SDL_RenderFillRect(renderer_, &box);
-    for (const Command& command : commands_) {
+    if (!covered) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+      SDL_RenderFillRect(renderer_, &box);
+    }
+    for (size_t i = first; i < commands_.size(); ++i) {
+      const Command& command = commands_[i];
       if (!Overlaps(command.bounds, box)) continue;
       Execute(command, box);
       ++stats_.drawn;
@@ -682,6 +702,22 @@ bool SceneRenderer::Draw(engine::World& world) {
   }
   stats_.cached_textures = art_.size() + text_.size() + pictures_.size() + turned_.size();
   return stats_.changed;
+}
+
+bool SceneRenderer::Covers(const Command& c, const SDL_Rect& box) {
+  // Only an unblended copy at its own size or fill, on whole pixels, sets each pixel of its
+  // rectangle to a value of its own, whatever was there.
+  if (c.geometry || c.blend) return false;
+  if (!c.fill && (c.src.w != static_cast<int>(c.dst.w) || c.src.h != static_cast<int>(c.dst.h))) {
+    return false;
+  }
+  if (c.dst.x != std::floor(c.dst.x) || c.dst.y != std::floor(c.dst.y) ||
+      c.dst.w != std::floor(c.dst.w) || c.dst.h != std::floor(c.dst.h)) {
+    return false;
+  }
+  // bounds is the copy's rectangle with its clip applied.
+  return c.bounds.x <= box.x && c.bounds.y <= box.y && c.bounds.x + c.bounds.w >= box.x + box.w &&
+         c.bounds.y + c.bounds.h >= box.y + box.h;
 }
 
 void SceneRenderer::Execute(const Command& c, const SDL_Rect& damage) {

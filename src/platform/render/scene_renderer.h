@@ -93,6 +93,9 @@ class SceneRenderer {
   Rgba background = kFeltColor;
   // Small art and text runs go on shared atlas pages (off: a texture each, for comparison).
   bool use_atlases = true;
+  // A damage box under a command that paints all of it starts drawing there (off: everything
+  // under it is drawn too, for comparison).
+  bool skip_covered = true;
 
  private:
   enum class ItemKind { kSprite, kTexture, kLabel, kSkeleton };
@@ -201,6 +204,8 @@ class SceneRenderer {
                const ui::Sprite* fill);
   void Record(Command command);
   void Execute(const Command& command, const SDL_Rect& damage);
+  // Whether the command alone decides every pixel of the box.
+  static bool Covers(const Command& command, const SDL_Rect& box);
   // Draws the cached texture (its sub-rectangle `uv`, 0..1 with v downwards) onto the quad, with
   // a colour per corner.
   void DrawQuad(const Cached& source, const Corners& quad, SDL_FRect uv,

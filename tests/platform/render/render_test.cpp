@@ -691,6 +691,33 @@ TEST_F(RenderTest, UnchangedScenesMakeNoListAndEveryKindOfChangeIsDrawn) {
   }
 }
 
+// What an opaque backdrop covers whole is not drawn, and the picture is the one drawn with
+// everything under it, whole or in part.
+TEST_F(RenderTest, WhatAnOpaqueBackdropCoversIsNotDrawn) {
+  AddSprite("Under", "q_co", {0, 0}, 100, 140, 0);
+  AddSprite("Backdrop", "bg_lobby", {0, 0}, 1280, 720, 1);
+  ui::Sprite& over = AddSprite("Over", "k_ro", {200, 0}, 100, 140, 2);
+  auto everything = [this] {
+    auto window = Window::Open(world(), {.offscreen = true, .card_deck = "none",
+                                         .skip_covered = false});
+    EXPECT_TRUE(window);
+    std::optional<services::Picture> p = window->Capture(world());
+    EXPECT_TRUE(p);
+    return std::pair{p ? *p : services::Picture{}, window->scene().stats().drawn};
+  };
+  services::Picture whole = Frame();
+  const SceneRenderer::Stats& stats = window().scene().stats();
+  auto [all, all_drawn] = everything();
+  EXPECT_EQ(whole.rgba, all.rgba);
+  EXPECT_EQ(stats.drawn, 2);
+  EXPECT_EQ(all_drawn, 3);
+
+  over.object().set_local_position({-20, 10, 0});
+  services::Picture moved = Frame();
+  EXPECT_FALSE(stats.damage_rects.empty());
+  EXPECT_EQ(moved.rgba, everything().first.rgba);
+}
+
 // Two small changes at opposite corners redraw two small boxes, not the box around both; a box
 // inside or across another is one. The picture is the same as a whole redraw.
 TEST_F(RenderTest, ChangesFarApartRedrawTheirOwnBoxesOnly) {
