@@ -35,9 +35,9 @@ constexpr int64_t kLargeArtPixels = 1280 * 720 / 4;
 constexpr uint64_t kEvictLargeAfterFrames = 20;
 constexpr int kMaxArtSide = 4096;
 // Atlas pages: their side, the largest picture put on one (with its clear border), and how many.
-constexpr int kAtlasPageSide = 1024;
+constexpr int kAtlasPageSide = 512;
 constexpr int kAtlasMaxItem = 384;
-constexpr size_t kAtlasMaxPages = 8;
+constexpr size_t kAtlasMaxPages = 32;
 // The sizes of one card's picture kept at once.
 constexpr size_t kCardSizesKept = 3;
 // The side of the picture kept for art of one colour.
