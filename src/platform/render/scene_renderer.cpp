@@ -308,8 +308,8 @@ void SceneRenderer::SignComponent(const engine::Component& component, Role role)
       sig.Add(panel.depth);
       sig.Add(panel.sorting_order);
       sig.Add(static_cast<uint32_t>(panel.clipping));
-      for (ui::Vec2 v : {panel.base_clip_center, panel.base_clip_size, panel.clip_offset,
-                         panel.clip_softness}) {
+      for (ui::Vec2 v :
+           {panel.base_clip_center, panel.base_clip_size, panel.clip_offset, panel.clip_softness}) {
         sig.Add(v.x);
         sig.Add(v.y);
       }
@@ -373,11 +373,14 @@ void SceneRenderer::SignComponent(const engine::Component& component, Role role)
 
 const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& world) {
   collected_.clear();
+  collected_chains_.clear();
   clip_links_.clear();
   signature_.Clear();
+  chains_.clear();
   int order = 0;
-  std::function<void(Object&, int)> walk = [&](Object& o, int clip) {
+  std::function<void(Object&, int, int)> walk = [&](Object& o, int clip, int parent_chain) {
     if (!o.active_in_hierarchy()) return;
+    const auto own_begin = static_cast<uint32_t>(signature_.words.size());
     // Everything of the object that drawing reads: its name (avatar initials look for labels
     // by name), its transform and each drawing component's state.
     signature_.Add(o.name());
@@ -400,6 +403,8 @@ const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& wo
       clip_links_.push_back({panel, &o, clip});
       clip = static_cast<int>(clip_links_.size()) - 1;
     }
+    const int chain = static_cast<int>(chains_.size());
+    chains_.push_back({parent_chain, own_begin, own_begin});
     for (const auto& component : o.components()) {
       ItemKind kind;
       switch (RoleOfComponent(*component)) {
@@ -417,12 +422,13 @@ const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& wo
           const auto* skeleton = static_cast<const ui::SkeletalAnimation*>(component.get());
           if (!skeleton->enabled() || skeleton->current_animation().empty()) continue;
           Item item{nullptr, skeleton, ItemKind::kSkeleton, 0, 0, kSkeletonFaceDepth, order++,
-                    clip, false};
+                    clip,    false};
           if (const auto* panel = o.GetComponentInParent<ui::Panel>()) {
             item.sorting_order = panel->sorting_order;
             item.panel_depth = panel->depth;
           }
           collected_.push_back(item);
+          collected_chains_.push_back(chain);
           continue;
         }
         default:
@@ -436,12 +442,14 @@ const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& wo
         item.panel_depth = panel->depth;
       }
       collected_.push_back(item);
+      collected_chains_.push_back(chain);
     }
     signature_.Add(static_cast<uint32_t>(o.child_count()));
-    for (Object* child : o.children()) walk(*child, clip);
+    chains_[static_cast<size_t>(chain)].end = static_cast<uint32_t>(signature_.words.size());
+    for (Object* child : o.children()) walk(*child, clip, chain);
     signature_.Add(0xFFFFFFFFu);  // the end of the object's subtree
   };
-  for (Object* top : world.top_level()) walk(*top, -1);
+  for (Object* top : world.top_level()) walk(*top, -1, -1);
   // The same widgets with the same keys as last frame: the order found then still holds.
   if (collected_ != last_collected_ || sorted_order_.size() != collected_.size()) {
     sorted_order_.resize(collected_.size());
@@ -457,7 +465,11 @@ const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& wo
     last_collected_ = collected_;
   }
   sorted_.clear();
-  for (size_t i : sorted_order_) sorted_.push_back(collected_[i]);
+  sorted_chains_.clear();
+  for (size_t i : sorted_order_) {
+    sorted_.push_back(collected_[i]);
+    sorted_chains_.push_back(collected_chains_[i]);
+  }
   return sorted_;
 }
 
@@ -597,7 +609,6 @@ bool SceneRenderer::Draw(engine::World& world) {
     stats_.damage_pixels = 0;
     return false;
   }
-  std::swap(signature_, last_signature_);
   scaled_while_resizing_ = false;
 
   ++frame_;
@@ -606,10 +617,19 @@ bool SceneRenderer::Draw(engine::World& world) {
   drawn_texts_.clear();
 
   clip_rects_.assign(clip_links_.size(), std::nullopt);
-  for (const Item& item : items) {
+  memos_.clear();
+  for (size_t index = 0; index < items.size(); ++index) {
+    const Item& item = items[index];
     std::optional<SDL_Rect> clip = ClipOf(item.clip, world);
     if (clip && (clip->w <= 0 || clip->h <= 0)) continue;
     SetClip(clip);
+    if (Reuse(item, sorted_chains_[index], clip)) {
+      ++stats_.widgets;
+      continue;
+    }
+    Memo memo{sorted_chains_[index], commands_.size(), 0, drawn_texts_.size(), 0, {}, clip,
+              cache_epoch_,          Reusable(item)};
+    touched_ = memo.reusable ? &memo.touched : nullptr;
     switch (item.kind) {
       case ItemKind::kSprite: {
         const auto& sprite = static_cast<const ui::Sprite&>(*item.widget);
@@ -626,6 +646,10 @@ bool SceneRenderer::Draw(engine::World& world) {
         DrawSkeleton(*item.skeleton, world);
         break;
     }
+    touched_ = nullptr;
+    memo.commands_end = commands_.size();
+    memo.texts_end = drawn_texts_.size();
+    if (memo.reusable) memos_.emplace(item.widget, std::move(memo));
     ++stats_.widgets;
   }
   current_clip_.reset();
@@ -695,6 +719,10 @@ bool SceneRenderer::Draw(engine::World& world) {
   }
   if (stats_.changed) SDL_RenderSetClipRect(renderer_, nullptr);
   std::swap(commands_, last_commands_);
+  std::swap(signature_, last_signature_);
+  std::swap(chains_, last_chains_);
+  std::swap(memos_, last_memos_);
+  last_drawn_texts_ = drawn_texts_;
   if (frame_ % 60 == 0) {
     Evict();
   } else if (frame_ % 10 == 0) {
@@ -702,6 +730,70 @@ bool SceneRenderer::Draw(engine::World& world) {
   }
   stats_.cached_textures = art_.size() + text_.size() + pictures_.size() + turned_.size();
   return stats_.changed;
+}
+
+bool SceneRenderer::Reusable(const Item& item) const {
+  // What a widget draws follows from its own object and those above it, except for a card
+  // (drawn from another size while it changes size), an avatar (its initial comes from a label
+  // beside it), a game tile (its title from the labels under it) and a rig (drawn by its time).
+  if (item.kind == ItemKind::kSkeleton || !item.widget) return false;
+  const std::string* name = nullptr;
+  if (item.kind == ItemKind::kSprite) {
+    name = &static_cast<const ui::Sprite&>(*item.widget).sprite_name();
+  } else if (item.kind == ItemKind::kTexture) {
+    name = &static_cast<const ui::Texture&>(*item.widget).picture_name();
+  }
+  if (name && !name->empty() &&
+      (DeckElementOf(*name) || IsGameTileSprite(*name, item.button) || IsAvatarSprite(*name))) {
+    return false;
+  }
+  return true;
+}
+
+bool SceneRenderer::SameChain(int now, int then) const {
+  // The objects from this one up to the top, each with the same words as then.
+  while (now >= 0 && then >= 0) {
+    const Chain& a = chains_[static_cast<size_t>(now)];
+    const Chain& b = last_chains_[static_cast<size_t>(then)];
+    const uint32_t length = a.end - a.begin;
+    if (length != b.end - b.begin ||
+        std::memcmp(&signature_.words[a.begin], &last_signature_.words[b.begin],
+                    length * sizeof(uint32_t)) != 0) {
+      return false;
+    }
+    now = a.parent;
+    then = b.parent;
+  }
+  return now < 0 && then < 0;
+}
+
+bool SceneRenderer::Reuse(const Item& item, int chain, const std::optional<SDL_Rect>& clip) {
+  if (invalidated_ || !item.widget) return false;
+  auto it = last_memos_.find(item.widget);
+  if (it == last_memos_.end()) return false;
+  Memo& memo = it->second;
+  if (memo.epoch != cache_epoch_ || memo.clip.has_value() != clip.has_value() ||
+      (clip && !SDL_RectEquals(&*memo.clip, &*clip)) || !SameChain(chain, memo.chain)) {
+    return false;
+  }
+  // The same widget in the same state under the same objects: last frame's commands, its
+  // texts, and its pictures marked as drawn.
+  Memo again = std::move(it->second);
+  again.chain = chain;
+  again.commands_begin = commands_.size();
+  commands_.insert(commands_.end(),
+                   last_commands_.begin() + static_cast<ptrdiff_t>(memo.commands_begin),
+                   last_commands_.begin() + static_cast<ptrdiff_t>(memo.commands_end));
+  again.commands_end = commands_.size();
+  again.texts_begin = drawn_texts_.size();
+  drawn_texts_.insert(drawn_texts_.end(),
+                      last_drawn_texts_.begin() + static_cast<ptrdiff_t>(memo.texts_begin),
+                      last_drawn_texts_.begin() + static_cast<ptrdiff_t>(memo.texts_end));
+  again.texts_end = drawn_texts_.size();
+  for (Cached* cached : again.touched) cached->last_used = frame_;
+  ++stats_.reused_widgets;
+  memos_.emplace(item.widget, std::move(again));
+  return true;
 }
 
 bool SceneRenderer::Covers(const Command& c, const SDL_Rect& box) {
@@ -767,6 +859,7 @@ void SceneRenderer::DrawTexture(const ui::Texture& texture, engine::World& world
       entry.cached.height = pixels->height;
     }
     entry.cached.last_used = frame_;
+    Touch(entry.cached);
     if (!entry.cached.texture) return;
     const ui::Input& input = ui::Input::Of(world);
     ui::Rect r = texture.local_rect();
@@ -1284,6 +1377,7 @@ void SceneRenderer::DrawTurned(const Cached& source, const Corners& q, SDL_FRect
     }
   }
   baked.last_used = frame_;
+  Touch(baked);
   if (!baked.texture) return;
   Command c;
   c.texture = baked.texture.get();
@@ -1351,6 +1445,7 @@ SceneRenderer::Cached* SceneRenderer::ArtTexture(const std::string& key, const S
     if (card) KeepFewCardSizes(spec.name, key);
   }
   entry.last_used = frame_;
+  Touch(entry);
   return &entry;
 }
 
@@ -1395,6 +1490,7 @@ void SceneRenderer::KeepFewCardSizes(const std::string& name, const std::string&
     }
     if (it->second.page_index >= 0) --pages_[static_cast<size_t>(it->second.page_index)].live;
     art_.erase(it);
+    ++cache_epoch_;
     keys.erase(keys.begin() + static_cast<ptrdiff_t>(i));
   }
 }
@@ -1434,6 +1530,7 @@ SceneRenderer::Cached* SceneRenderer::TextTexture(const std::string& text, int l
     Fill(entry, fonts_.RenderWhite(text, line_height, style), false, &text_, key);
   }
   entry.last_used = frame_;
+  Touch(entry);
   return entry.tex() ? &entry : nullptr;
 }
 
@@ -1538,6 +1635,7 @@ bool SceneRenderer::PlaceOnPage(Cached& entry, const SDL_Surface& surface, Cache
 }
 
 void SceneRenderer::ResetPage(size_t index) {
+  ++cache_epoch_;
   AtlasPage& page = pages_[index];
   for (const auto& [owner, name] : page.keys) {
     auto it = owner->find(name);
@@ -1552,14 +1650,16 @@ void SceneRenderer::EvictLarge() {
   // A screen-sized picture (a scene's background, a large panel) is as much memory as hundreds
   // of small ones: gone from the screen for a while, it goes (a scene change leaves the last
   // scene's background behind, and a popup's frame goes with the popup).
-  std::erase_if(art_, [this](const auto& kv) {
+  const size_t dropped = std::erase_if(art_, [this](const auto& kv) {
     const Cached& c = kv.second;
     return c.texture && static_cast<int64_t>(c.width) * c.height >= kLargeArtPixels &&
            c.last_used + kEvictLargeAfterFrames < frame_;
   });
+  if (dropped > 0) ++cache_epoch_;
 }
 
 void SceneRenderer::Evict() {
+  ++cache_epoch_;
   auto stale = [this](const Cached& c) { return c.last_used + kEvictAfterFrames < frame_; };
   auto drop = [&](CacheMap& map) {
     std::erase_if(map, [&](const auto& kv) {

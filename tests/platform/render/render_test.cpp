@@ -655,8 +655,12 @@ TEST_F(RenderTest, UnchangedScenesMakeNoListAndEveryKindOfChangeIsDrawn) {
   EXPECT_EQ(window().drawn_texts(), std::vector<std::string>{"An"});
 
   const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-      {"a label's effect, written directly", [&] { label.effect_style = ui::EffectStyle::kShadow; }},
-      {"a label's effect colour", [&] { label.effect_color = {1, 0, 0, 1}; }},
+      {"a label's effect, written directly",
+       [&] { label.effect_style = ui::EffectStyle::kShadow; }},
+      {"a label's effect colour",
+       [&] {
+         label.effect_color = {1, 0, 0, 1};
+       }},
       {"a sprite's fill, written directly",
        [&] {
          bar.type = ui::SpriteType::kFilled;
@@ -669,7 +673,10 @@ TEST_F(RenderTest, UnchangedScenesMakeNoListAndEveryKindOfChangeIsDrawn) {
          panel.clipping = ui::Clipping::kSoftClip;
          panel.base_clip_size = {500, 500};
        }},
-      {"the group's position", [&] { group.set_local_position({10, 5, 0}); }},
+      {"the group's position",
+       [&] {
+         group.set_local_position({10, 5, 0});
+       }},
       {"a new picture of the same size", [&] { avatar.SetPicture(pixels(0)); }},
       {"an object hidden", [&] { card.object().SetActive(false); }},
       // Avatars take their initial from a label found by its object's name.
@@ -689,6 +696,17 @@ TEST_F(RenderTest, UnchangedScenesMakeNoListAndEveryKindOfChangeIsDrawn) {
     EXPECT_TRUE(stats.reused);
     EXPECT_EQ(again.rgba, after.rgba);
   }
+  // One label changed: the other widgets' commands are last frame's, the picture the same as
+  // a whole redraw's.
+  label.set_text("Bình");
+  services::Picture one = Frame();
+  EXPECT_EQ(stats.reused_widgets, 2);  // the bar and the avatar (the card is hidden)
+  auto fresh = Window::Open(world(), {.offscreen = true, .card_deck = "none"});
+  ASSERT_TRUE(fresh);
+  std::optional<services::Picture> whole = fresh->Capture(world());
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->rgba, one.rgba);
+  EXPECT_EQ(window().drawn_texts(), std::vector<std::string>{"Bình"});
 }
 
 // What an opaque backdrop covers whole is not drawn, and the picture is the one drawn with
@@ -698,8 +716,8 @@ TEST_F(RenderTest, WhatAnOpaqueBackdropCoversIsNotDrawn) {
   AddSprite("Backdrop", "bg_lobby", {0, 0}, 1280, 720, 1);
   ui::Sprite& over = AddSprite("Over", "k_ro", {200, 0}, 100, 140, 2);
   auto everything = [this] {
-    auto window = Window::Open(world(), {.offscreen = true, .card_deck = "none",
-                                         .skip_covered = false});
+    auto window =
+        Window::Open(world(), {.offscreen = true, .card_deck = "none", .skip_covered = false});
     EXPECT_TRUE(window);
     std::optional<services::Picture> p = window->Capture(world());
     EXPECT_TRUE(p);
