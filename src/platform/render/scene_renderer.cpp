@@ -595,6 +595,14 @@ bool SceneRenderer::Draw(engine::World& world) {
   }
   signature_.Add(background.r | (background.g << 8) | (background.b << 16) |
                  (static_cast<uint32_t>(background.a) << 24));
+  // The words of the whole picture (sizes, settings) close the signature; a widget's last
+  // commands are taken again only while they are the same.
+  constexpr size_t kPictureWords = 7;
+  const std::vector<uint32_t>& now = signature_.words;
+  const std::vector<uint32_t>& then = last_signature_.words;
+  same_picture_words_ =
+      then.size() >= kPictureWords &&
+      std::equal(now.end() - kPictureWords, now.end(), then.end() - kPictureWords);
   // Nothing the picture is made of changed since the last frame: its list of commands would
   // come out the same, so none is made and nothing is drawn. Not after a frame that drew a card
   // scaled from another size while it moved: at rest it is drawn at its own size.
@@ -768,7 +776,7 @@ bool SceneRenderer::SameChain(int now, int then) const {
 }
 
 bool SceneRenderer::Reuse(const Item& item, int chain, const std::optional<SDL_Rect>& clip) {
-  if (invalidated_ || !item.widget) return false;
+  if (invalidated_ || !same_picture_words_ || !item.widget) return false;
   auto it = last_memos_.find(item.widget);
   if (it == last_memos_.end()) return false;
   Memo& memo = it->second;

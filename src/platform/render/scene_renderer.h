@@ -293,6 +293,8 @@ class SceneRenderer {
   std::unordered_map<const void*, Memo> last_memos_;
   std::vector<std::string> last_drawn_texts_;
   std::vector<Cached*>* touched_ = nullptr;
+  // The output's size and the settings are as in the last frame.
+  bool same_picture_words_ = false;
   // Bumped whenever a cached picture may have gone: what a memo points at is then unsure.
   uint64_t cache_epoch_ = 0;
   // The draw list as collected in tree order, and its sorted order, kept while the tree's
