@@ -1497,8 +1497,8 @@ void SceneRenderer::KeepFewCardSizes(const std::string& name, const std::string&
       continue;
     }
     if (it->second.page_index >= 0) --pages_[static_cast<size_t>(it->second.page_index)].live;
+    // Only card widgets draw these pictures, and they keep no memo: the others' memos stand.
     art_.erase(it);
-    ++cache_epoch_;
     keys.erase(keys.begin() + static_cast<ptrdiff_t>(i));
   }
 }
