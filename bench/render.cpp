@@ -180,7 +180,7 @@ BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMillisecond);
 void BM_LobbyFrameWithoutAtlases(benchmark::State& state) { DrawWholeFrames(state, false); }
 BENCHMARK(BM_LobbyFrameWithoutAtlases)->Unit(benchmark::kMillisecond);
 
-// Nothing changed: the frame is recorded and compared, and nothing is drawn.
+// Nothing changed: the scene is read and found the same; no list is made and nothing is drawn.
 void BM_LobbyFrameUnchanged(benchmark::State& state) {
   Lobby lobby(state);
   if (!lobby.window) return;

@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,9 +35,9 @@ constexpr int64_t kLargeArtPixels = 1280 * 720 / 4;
 constexpr uint64_t kEvictLargeAfterFrames = 20;
 constexpr int kMaxArtSide = 4096;
 // Atlas pages: their side, the largest picture put on one (with its clear border), and how many.
-constexpr int kAtlasPageSide = 1024;
+constexpr int kAtlasPageSide = 512;
 constexpr int kAtlasMaxItem = 384;
-constexpr size_t kAtlasMaxPages = 8;
+constexpr size_t kAtlasMaxPages = 32;
 // The sizes of one card's picture kept at once.
 constexpr size_t kCardSizesKept = 3;
 // The side of the picture kept for art of one colour.
@@ -270,15 +272,130 @@ SceneRenderer::Role SceneRenderer::RoleOfComponent(const engine::Component& comp
   return role;
 }
 
+void SceneRenderer::Signature::Add(std::string_view text) {
+  Add(static_cast<uint32_t>(text.size()));
+  const size_t at = words.size();
+  words.resize(at + (text.size() + 3) / 4, 0);
+  if (!text.empty()) std::memcpy(&words[at], text.data(), text.size());
+}
+
+void SceneRenderer::Signature::Add(ui::Color c) {
+  Add(c.r);
+  Add(c.g);
+  Add(c.b);
+  Add(c.a);
+}
+
+void SceneRenderer::SignComponent(const engine::Component& component, Role role) {
+  Signature& sig = signature_;
+  sig.Add(static_cast<uint32_t>(role) | (component.enabled() ? 0x100u : 0) |
+          (component.is_active_and_enabled() ? 0x200u : 0));
+  switch (role) {
+    case Role::kLabel:
+    case Role::kSprite:
+    case Role::kTexture: {
+      const auto& widget = static_cast<const ui::Widget&>(component);
+      sig.Add(widget.color());
+      sig.Add(widget.depth());
+      sig.Add(widget.width());
+      sig.Add(widget.height());
+      sig.Add(static_cast<uint32_t>(widget.pivot()));
+      break;
+    }
+    case Role::kPanel: {
+      const auto& panel = static_cast<const ui::Panel&>(component);
+      sig.Add(panel.alpha());
+      sig.Add(panel.depth);
+      sig.Add(panel.sorting_order);
+      sig.Add(static_cast<uint32_t>(panel.clipping));
+      for (ui::Vec2 v :
+           {panel.base_clip_center, panel.base_clip_size, panel.clip_offset, panel.clip_softness}) {
+        sig.Add(v.x);
+        sig.Add(v.y);
+      }
+      return;
+    }
+    case Role::kSkeleton: {
+      const auto& skeleton = static_cast<const ui::SkeletalAnimation&>(component);
+      sig.Add(skeleton.skeleton_data);
+      sig.Add(skeleton.current_animation());
+      sig.Add(skeleton.track_time());
+      sig.Add(skeleton.is_complete() ? 1u : 0u);
+      const std::optional<float> duration = skeleton.DurationOf(skeleton.current_animation());
+      sig.Add(duration.value_or(-1.0f));
+      return;
+    }
+    default:
+      return;
+  }
+  if (role == Role::kLabel) {
+    const auto& label = static_cast<const ui::Label&>(component);
+    sig.Add(label.text());
+    sig.Add(label.font);
+    sig.Add(label.font_size());
+    sig.Add(label.final_font_size());
+    sig.Add(static_cast<uint32_t>(label.alignment()) |
+            (static_cast<uint32_t>(label.overflow()) << 4) |
+            (static_cast<uint32_t>(label.effect_style) << 8) |
+            (label.support_encoding() ? 1u << 12 : 0) | (label.apply_gradient ? 1u << 13 : 0));
+    sig.Add(label.max_line_count());
+    sig.Add(label.spacing_x());
+    sig.Add(label.spacing_y());
+    sig.Add(label.effect_color);
+    sig.Add(label.effect_distance.x);
+    sig.Add(label.effect_distance.y);
+    sig.Add(label.gradient_top);
+    sig.Add(label.gradient_bottom);
+    sig.Add(label.printed_size().x);
+    sig.Add(label.printed_size().y);
+    sig.Add(static_cast<uint32_t>(label.printed_lines().size()));
+  } else if (role == Role::kSprite) {
+    const auto& sprite = static_cast<const ui::Sprite&>(component);
+    sig.Add(sprite.sprite_name());
+    sig.Add(sprite.atlas);
+    sig.Add(static_cast<uint32_t>(sprite.type) |
+            (static_cast<uint32_t>(sprite.fill_direction) << 4) |
+            (sprite.invert_fill ? 1u << 8 : 0));
+    sig.Add(sprite.fill_amount());
+  } else {
+    const auto& texture = static_cast<const ui::Texture&>(component);
+    sig.Add(texture.picture_name());
+    sig.Add(texture.pixel_size().width);
+    sig.Add(texture.pixel_size().height);
+    // The picture by its address, held until the next frame's signature so that the address
+    // cannot name another picture meanwhile.
+    const uintptr_t address = reinterpret_cast<uintptr_t>(texture.pixels().get());
+    sig.Add(static_cast<uint32_t>(address));
+    sig.Add(static_cast<uint32_t>(static_cast<uint64_t>(address) >> 32));
+    if (texture.pixels()) sig.pictures.push_back(texture.pixels());
+  }
+}
+
 const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& world) {
   collected_.clear();
+  collected_chains_.clear();
   clip_links_.clear();
+  signature_.Clear();
+  chains_.clear();
   int order = 0;
-  std::function<void(Object&, int)> walk = [&](Object& o, int clip) {
+  std::function<void(Object&, int, int)> walk = [&](Object& o, int clip, int parent_chain) {
     if (!o.active_in_hierarchy()) return;
+    const auto own_begin = static_cast<uint32_t>(signature_.words.size());
+    // Everything of the object that drawing reads: its name (avatar initials look for labels
+    // by name), its transform and each drawing component's state.
+    signature_.Add(o.name());
+    const engine::Vec3 position = o.local_position();
+    const engine::Quat rotation = o.local_rotation();
+    const engine::Vec3 scale = o.local_scale();
+    for (float v : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z,
+                    rotation.w, scale.x, scale.y, scale.z}) {
+      signature_.Add(v);
+    }
+    signature_.Add(static_cast<uint32_t>(o.components().size()));
     bool button = false;
     for (const auto& component : o.components()) {
       Role role = RoleOfComponent(*component);
+      SignComponent(*component, role);
       if (role == Role::kButton) button = true;
       if (role != Role::kPanel) continue;
       const auto* panel = static_cast<const ui::Panel*>(component.get());
@@ -286,6 +403,8 @@ const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& wo
       clip_links_.push_back({panel, &o, clip});
       clip = static_cast<int>(clip_links_.size()) - 1;
     }
+    const int chain = static_cast<int>(chains_.size());
+    chains_.push_back({parent_chain, own_begin, own_begin});
     for (const auto& component : o.components()) {
       ItemKind kind;
       switch (RoleOfComponent(*component)) {
@@ -303,12 +422,13 @@ const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& wo
           const auto* skeleton = static_cast<const ui::SkeletalAnimation*>(component.get());
           if (!skeleton->enabled() || skeleton->current_animation().empty()) continue;
           Item item{nullptr, skeleton, ItemKind::kSkeleton, 0, 0, kSkeletonFaceDepth, order++,
-                    clip, false};
+                    clip,    false};
           if (const auto* panel = o.GetComponentInParent<ui::Panel>()) {
             item.sorting_order = panel->sorting_order;
             item.panel_depth = panel->depth;
           }
           collected_.push_back(item);
+          collected_chains_.push_back(chain);
           continue;
         }
         default:
@@ -322,10 +442,14 @@ const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& wo
         item.panel_depth = panel->depth;
       }
       collected_.push_back(item);
+      collected_chains_.push_back(chain);
     }
-    for (Object* child : o.children()) walk(*child, clip);
+    signature_.Add(static_cast<uint32_t>(o.child_count()));
+    chains_[static_cast<size_t>(chain)].end = static_cast<uint32_t>(signature_.words.size());
+    for (Object* child : o.children()) walk(*child, clip, chain);
+    signature_.Add(0xFFFFFFFFu);  // the end of the object's subtree
   };
-  for (Object* top : world.top_level()) walk(*top, -1);
+  for (Object* top : world.top_level()) walk(*top, -1, -1);
   // The same widgets with the same keys as last frame: the order found then still holds.
   if (collected_ != last_collected_ || sorted_order_.size() != collected_.size()) {
     sorted_order_.resize(collected_.size());
@@ -341,7 +465,11 @@ const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& wo
     last_collected_ = collected_;
   }
   sorted_.clear();
-  for (size_t i : sorted_order_) sorted_.push_back(collected_[i]);
+  sorted_chains_.clear();
+  for (size_t i : sorted_order_) {
+    sorted_.push_back(collected_[i]);
+    sorted_chains_.push_back(collected_chains_[i]);
+  }
   return sorted_;
 }
 
@@ -450,18 +578,66 @@ void SceneRenderer::Record(Command command) {
 }
 
 bool SceneRenderer::Draw(engine::World& world) {
+  current_clip_.reset();
+  const std::vector<Item>& items = Collect(world);
+  int out_w = 0;
+  int out_h = 0;
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+    SDL_QueryTexture(target, nullptr, nullptr, &out_w, &out_h);
+  } else {
+    SDL_RenderGetLogicalSize(renderer_, &out_w, &out_h);
+    if (out_w <= 0 || out_h <= 0) SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  }
+  const ui::Input& input = ui::Input::Of(world);
+  for (int v : {out_w, out_h, input.screen_width(), input.screen_height(),
+                static_cast<int>(use_atlases), static_cast<int>(skip_covered)}) {
+    signature_.Add(v);
+  }
+  signature_.Add(background.r | (background.g << 8) | (background.b << 16) |
+                 (static_cast<uint32_t>(background.a) << 24));
+  // The words of the whole picture (sizes, settings) close the signature; a widget's last
+  // commands are taken again only while they are the same.
+  constexpr size_t kPictureWords = 7;
+  const std::vector<uint32_t>& now = signature_.words;
+  const std::vector<uint32_t>& then = last_signature_.words;
+  same_picture_words_ =
+      then.size() >= kPictureWords &&
+      std::equal(now.end() - kPictureWords, now.end(), then.end() - kPictureWords);
+  // Nothing the picture is made of changed since the last frame: its list of commands would
+  // come out the same, so none is made and nothing is drawn. Not after a frame that drew a card
+  // scaled from another size while it moved: at rest it is drawn at its own size.
+  if (!invalidated_ && !scaled_while_resizing_ && signature_.words == last_signature_.words) {
+    stats_.art_painted = 0;
+    stats_.text_rendered = 0;
+    stats_.drawn = 0;
+    stats_.changed = false;
+    stats_.reused = true;
+    stats_.damage = {0, 0, 0, 0};
+    stats_.damage_rects.clear();
+    stats_.damage_pixels = 0;
+    return false;
+  }
+  scaled_while_resizing_ = false;
+
   ++frame_;
   stats_ = {};
-  current_clip_.reset();
   commands_.clear();
   drawn_texts_.clear();
 
-  const std::vector<Item>& items = Collect(world);
   clip_rects_.assign(clip_links_.size(), std::nullopt);
-  for (const Item& item : items) {
+  memos_.clear();
+  for (size_t index = 0; index < items.size(); ++index) {
+    const Item& item = items[index];
     std::optional<SDL_Rect> clip = ClipOf(item.clip, world);
     if (clip && (clip->w <= 0 || clip->h <= 0)) continue;
     SetClip(clip);
+    if (Reuse(item, sorted_chains_[index], clip)) {
+      ++stats_.widgets;
+      continue;
+    }
+    Memo memo{sorted_chains_[index], commands_.size(), 0, drawn_texts_.size(), 0, {}, clip,
+              cache_epoch_,          Reusable(item)};
+    touched_ = memo.reusable ? &memo.touched : nullptr;
     switch (item.kind) {
       case ItemKind::kSprite: {
         const auto& sprite = static_cast<const ui::Sprite&>(*item.widget);
@@ -478,19 +654,15 @@ bool SceneRenderer::Draw(engine::World& world) {
         DrawSkeleton(*item.skeleton, world);
         break;
     }
+    touched_ = nullptr;
+    memo.commands_end = commands_.size();
+    memo.texts_end = drawn_texts_.size();
+    if (memo.reusable) memos_.emplace(item.widget, std::move(memo));
     ++stats_.widgets;
   }
   current_clip_.reset();
   stats_.commands = static_cast<int>(commands_.size());
 
-  int out_w = 0;
-  int out_h = 0;
-  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
-    SDL_QueryTexture(target, nullptr, nullptr, &out_w, &out_h);
-  } else {
-    SDL_RenderGetLogicalSize(renderer_, &out_w, &out_h);
-    if (out_w <= 0 || out_h <= 0) SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-  }
   const SDL_Rect screen{0, 0, out_w, out_h};
   // Where this frame's list differs from the last: the boxes of the commands that differ, old
   // and new (the common head and tail of the two lists are left alone).
@@ -520,14 +692,34 @@ bool SceneRenderer::Draw(engine::World& world) {
   }
   invalidated_ = false;
   stats_.changed = !stats_.damage_rects.empty();
+  float scale_x = 1;
+  float scale_y = 1;
+  SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
+  const bool unscaled = skip_covered && scale_x == 1 && scale_y == 1;
   for (const SDL_Rect& box : stats_.damage_rects) {
     stats_.damage = Union(stats_.damage, box);
     stats_.damage_pixels += static_cast<int64_t>(box.w) * box.h;
+    // What lies under the last command that writes every pixel of the box (a table's felt over
+    // the lobby's backdrop) is never seen: drawing starts there.
+    size_t first = 0;
+    bool covered = false;
+    if (unscaled) {
+      for (size_t i = commands_.size(); i-- > 0;) {
+        if (Covers(commands_[i], box)) {
+          first = i;
+          covered = true;
+          break;
+        }
+      }
+    }
     SDL_RenderSetClipRect(renderer_, &box);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-    SDL_RenderFillRect(renderer_, &box);
-    for (const Command& command : commands_) {
+    if (!covered) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+      SDL_RenderFillRect(renderer_, &box);
+    }
+    for (size_t i = first; i < commands_.size(); ++i) {
+      const Command& command = commands_[i];
       if (!Overlaps(command.bounds, box)) continue;
       Execute(command, box);
       ++stats_.drawn;
@@ -535,6 +727,10 @@ bool SceneRenderer::Draw(engine::World& world) {
   }
   if (stats_.changed) SDL_RenderSetClipRect(renderer_, nullptr);
   std::swap(commands_, last_commands_);
+  std::swap(signature_, last_signature_);
+  std::swap(chains_, last_chains_);
+  std::swap(memos_, last_memos_);
+  last_drawn_texts_ = drawn_texts_;
   if (frame_ % 60 == 0) {
     Evict();
   } else if (frame_ % 10 == 0) {
@@ -542,6 +738,86 @@ bool SceneRenderer::Draw(engine::World& world) {
   }
   stats_.cached_textures = art_.size() + text_.size() + pictures_.size() + turned_.size();
   return stats_.changed;
+}
+
+bool SceneRenderer::Reusable(const Item& item) const {
+  // What a widget draws follows from its own object and those above it, except for a card
+  // (drawn from another size while it changes size), an avatar (its initial comes from a label
+  // beside it), a game tile (its title from the labels under it) and a rig (drawn by its time).
+  if (item.kind == ItemKind::kSkeleton || !item.widget) return false;
+  const std::string* name = nullptr;
+  if (item.kind == ItemKind::kSprite) {
+    name = &static_cast<const ui::Sprite&>(*item.widget).sprite_name();
+  } else if (item.kind == ItemKind::kTexture) {
+    name = &static_cast<const ui::Texture&>(*item.widget).picture_name();
+  }
+  if (name && !name->empty() &&
+      (DeckElementOf(*name) || IsGameTileSprite(*name, item.button) || IsAvatarSprite(*name))) {
+    return false;
+  }
+  return true;
+}
+
+bool SceneRenderer::SameChain(int now, int then) const {
+  // The objects from this one up to the top, each with the same words as then.
+  while (now >= 0 && then >= 0) {
+    const Chain& a = chains_[static_cast<size_t>(now)];
+    const Chain& b = last_chains_[static_cast<size_t>(then)];
+    const uint32_t length = a.end - a.begin;
+    if (length != b.end - b.begin ||
+        std::memcmp(&signature_.words[a.begin], &last_signature_.words[b.begin],
+                    length * sizeof(uint32_t)) != 0) {
+      return false;
+    }
+    now = a.parent;
+    then = b.parent;
+  }
+  return now < 0 && then < 0;
+}
+
+bool SceneRenderer::Reuse(const Item& item, int chain, const std::optional<SDL_Rect>& clip) {
+  if (invalidated_ || !same_picture_words_ || !item.widget) return false;
+  auto it = last_memos_.find(item.widget);
+  if (it == last_memos_.end()) return false;
+  Memo& memo = it->second;
+  if (memo.epoch != cache_epoch_ || memo.clip.has_value() != clip.has_value() ||
+      (clip && !SDL_RectEquals(&*memo.clip, &*clip)) || !SameChain(chain, memo.chain)) {
+    return false;
+  }
+  // The same widget in the same state under the same objects: last frame's commands, its
+  // texts, and its pictures marked as drawn.
+  Memo again = std::move(it->second);
+  again.chain = chain;
+  again.commands_begin = commands_.size();
+  commands_.insert(commands_.end(),
+                   last_commands_.begin() + static_cast<ptrdiff_t>(memo.commands_begin),
+                   last_commands_.begin() + static_cast<ptrdiff_t>(memo.commands_end));
+  again.commands_end = commands_.size();
+  again.texts_begin = drawn_texts_.size();
+  drawn_texts_.insert(drawn_texts_.end(),
+                      last_drawn_texts_.begin() + static_cast<ptrdiff_t>(memo.texts_begin),
+                      last_drawn_texts_.begin() + static_cast<ptrdiff_t>(memo.texts_end));
+  again.texts_end = drawn_texts_.size();
+  for (Cached* cached : again.touched) cached->last_used = frame_;
+  ++stats_.reused_widgets;
+  memos_.emplace(item.widget, std::move(again));
+  return true;
+}
+
+bool SceneRenderer::Covers(const Command& c, const SDL_Rect& box) {
+  // Only an unblended copy at its own size or fill, on whole pixels, sets each pixel of its
+  // rectangle to a value of its own, whatever was there.
+  if (c.geometry || c.blend) return false;
+  if (!c.fill && (c.src.w != static_cast<int>(c.dst.w) || c.src.h != static_cast<int>(c.dst.h))) {
+    return false;
+  }
+  if (c.dst.x != std::floor(c.dst.x) || c.dst.y != std::floor(c.dst.y) ||
+      c.dst.w != std::floor(c.dst.w) || c.dst.h != std::floor(c.dst.h)) {
+    return false;
+  }
+  // bounds is the copy's rectangle with its clip applied.
+  return c.bounds.x <= box.x && c.bounds.y <= box.y && c.bounds.x + c.bounds.w >= box.x + box.w &&
+         c.bounds.y + c.bounds.h >= box.y + box.h;
 }
 
 void SceneRenderer::Execute(const Command& c, const SDL_Rect& damage) {
@@ -591,6 +867,7 @@ void SceneRenderer::DrawTexture(const ui::Texture& texture, engine::World& world
       entry.cached.height = pixels->height;
     }
     entry.cached.last_used = frame_;
+    Touch(entry.cached);
     if (!entry.cached.texture) return;
     const ui::Input& input = ui::Input::Of(world);
     ui::Rect r = texture.local_rect();
@@ -651,7 +928,10 @@ void SceneRenderer::DrawArt(const ui::Widget& widget, engine::World& world, cons
   key += 'x';
   key += std::to_string(h);
   Cached* art = nullptr;
-  if (!art_.contains(key)) art = WhileResizing(widget, name, w, h);
+  if (!art_.contains(key)) {
+    art = WhileResizing(widget, name, w, h);
+    if (art) scaled_while_resizing_ = true;
+  }
   if (!art) art = ArtTexture(key, spec);
   if (!art || !art->tex()) return;
   if (!art->text.empty()) drawn_texts_.push_back(art->text);
@@ -1105,6 +1385,7 @@ void SceneRenderer::DrawTurned(const Cached& source, const Corners& q, SDL_FRect
     }
   }
   baked.last_used = frame_;
+  Touch(baked);
   if (!baked.texture) return;
   Command c;
   c.texture = baked.texture.get();
@@ -1172,6 +1453,7 @@ SceneRenderer::Cached* SceneRenderer::ArtTexture(const std::string& key, const S
     if (card) KeepFewCardSizes(spec.name, key);
   }
   entry.last_used = frame_;
+  Touch(entry);
   return &entry;
 }
 
@@ -1215,6 +1497,7 @@ void SceneRenderer::KeepFewCardSizes(const std::string& name, const std::string&
       continue;
     }
     if (it->second.page_index >= 0) --pages_[static_cast<size_t>(it->second.page_index)].live;
+    // Only card widgets draw these pictures, and they keep no memo: the others' memos stand.
     art_.erase(it);
     keys.erase(keys.begin() + static_cast<ptrdiff_t>(i));
   }
@@ -1255,6 +1538,7 @@ SceneRenderer::Cached* SceneRenderer::TextTexture(const std::string& text, int l
     Fill(entry, fonts_.RenderWhite(text, line_height, style), false, &text_, key);
   }
   entry.last_used = frame_;
+  Touch(entry);
   return entry.tex() ? &entry : nullptr;
 }
 
@@ -1359,6 +1643,7 @@ bool SceneRenderer::PlaceOnPage(Cached& entry, const SDL_Surface& surface, Cache
 }
 
 void SceneRenderer::ResetPage(size_t index) {
+  ++cache_epoch_;
   AtlasPage& page = pages_[index];
   for (const auto& [owner, name] : page.keys) {
     auto it = owner->find(name);
@@ -1373,14 +1658,16 @@ void SceneRenderer::EvictLarge() {
   // A screen-sized picture (a scene's background, a large panel) is as much memory as hundreds
   // of small ones: gone from the screen for a while, it goes (a scene change leaves the last
   // scene's background behind, and a popup's frame goes with the popup).
-  std::erase_if(art_, [this](const auto& kv) {
+  const size_t dropped = std::erase_if(art_, [this](const auto& kv) {
     const Cached& c = kv.second;
     return c.texture && static_cast<int64_t>(c.width) * c.height >= kLargeArtPixels &&
            c.last_used + kEvictLargeAfterFrames < frame_;
   });
+  if (dropped > 0) ++cache_epoch_;
 }
 
 void SceneRenderer::Evict() {
+  ++cache_epoch_;
   auto stale = [this](const Cached& c) { return c.last_used + kEvictAfterFrames < frame_; };
   auto drop = [&](CacheMap& map) {
     std::erase_if(map, [&](const auto& kv) {

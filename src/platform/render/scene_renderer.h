@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -40,10 +42,14 @@ namespace platform::render {
 // painter (card faces and the back by the card deck when one is installed) and cached as
 // textures; text is cached per run, size and style. Entries not drawn for a while are dropped.
 //
-// A frame is first recorded as a list of draw commands and compared with the last one: an
-// unchanged frame draws nothing (the target keeps its picture), a changed one redraws only the
-// box where the two differ. The target must therefore keep its pixels between frames (an
-// offscreen surface, or a target texture the window copies to the screen).
+// A frame first reads what its picture is made of (each visible object's name, transform and
+// drawing components, as values, so a field written directly counts as much as a setter) and
+// compares it with the last frame's: when nothing differs, no list of commands is made and
+// nothing is drawn. Otherwise it is recorded as a list of draw commands (a widget whose object
+// and the objects above it are unchanged takes its commands from the last frame) and compared with
+// the last one: an unchanged list draws nothing (the target keeps its picture), a changed one
+// redraws only the boxes where the two differ. The target must therefore keep its pixels between
+// frames (an offscreen surface, or a target texture the window copies to the screen).
 class SceneRenderer {
  public:
   struct Stats {
@@ -59,6 +65,11 @@ class SceneRenderer {
     std::vector<SDL_Rect> damage_rects;
     int64_t damage_pixels = 0;  // their areas, summed
     size_t cached_textures = 0;
+    // Nothing in the scene changed since the last frame: no list of commands was made.
+    bool reused = false;
+    // Widgets whose commands were last frame's, taken as they were (their object and those
+    // above it unchanged).
+    int reused_widgets = 0;
   };
 
   // `card_deck`: the deck setting (see FindCardDeck); "none" keeps the stand-in card faces.
@@ -86,6 +97,9 @@ class SceneRenderer {
   Rgba background = kFeltColor;
   // Small art and text runs go on shared atlas pages (off: a texture each, for comparison).
   bool use_atlases = true;
+  // A damage box under a command that paints all of it starts drawing there (off: everything
+  // under it is drawn too, for comparison).
+  bool skip_covered = true;
 
  private:
   enum class ItemKind { kSprite, kTexture, kLabel, kSkeleton };
@@ -110,6 +124,8 @@ class SceneRenderer {
   // What a component is to the renderer, found once per concrete type.
   enum class Role { kLabel, kSprite, kTexture, kPanel, kButton, kSkeleton, kOther };
   Role RoleOfComponent(const engine::Component& component);
+  // Adds to this frame's signature what drawing reads of the component.
+  void SignComponent(const engine::Component& component, Role role);
   struct Cached {
     TexturePtr texture;           // its own texture, when it is not on an atlas page
     SDL_Texture* page = nullptr;  // else the atlas page it is on
@@ -129,6 +145,25 @@ class SceneRenderer {
     SDL_FPoint Uv(float u, float v) const;
   };
   using CacheMap = std::unordered_map<std::string, Cached>;
+  // An object's own words in the signature (its name, transform and components, not its
+  // children's) and the object above it.
+  struct Chain {
+    int parent;
+    uint32_t begin;
+    uint32_t end;
+  };
+  // What a widget drew last frame, to take again while it and the objects above it are the same.
+  struct Memo {
+    int chain;
+    size_t commands_begin;
+    size_t commands_end;
+    size_t texts_begin;
+    size_t texts_end;
+    std::vector<Cached*> touched;
+    std::optional<SDL_Rect> clip;
+    uint64_t epoch;
+    bool reusable;
+  };
   // A page of the atlas the small art and the text runs share, so that draws batch: filled by
   // shelves, emptied whole once nothing on it is in use.
   struct AtlasPage {
@@ -162,6 +197,23 @@ class SceneRenderer {
     bool SameAs(const Command& other) const;
   };
   struct LabelSpace;
+  // What a frame's picture is made of, word by word: each visible object's name, transform and
+  // drawing components, and the output's size. Two frames with the same words make the same
+  // list of commands.
+  struct Signature {
+    std::vector<uint32_t> words;
+    // The pictures named by address in `words`, kept alive while the words are compared.
+    std::vector<std::shared_ptr<const services::Picture>> pictures;
+    void Clear() {
+      words.clear();
+      pictures.clear();
+    }
+    void Add(uint32_t v) { words.push_back(v); }
+    void Add(int v) { words.push_back(static_cast<uint32_t>(v)); }
+    void Add(float v) { words.push_back(std::bit_cast<uint32_t>(v)); }
+    void Add(std::string_view text);
+    void Add(ui::Color c);
+  };
 
   // The visible widgets in drawing order.
   const std::vector<Item>& Collect(engine::World& world);
@@ -175,6 +227,18 @@ class SceneRenderer {
                const ui::Sprite* fill);
   void Record(Command command);
   void Execute(const Command& command, const SDL_Rect& damage);
+  // Whether what the item draws depends on its object and those above it only.
+  bool Reusable(const Item& item) const;
+  // Whether an object's chain to the top has the same words now as `then` had last frame.
+  bool SameChain(int now, int then) const;
+  // Takes last frame's commands for the item when nothing they came from changed.
+  bool Reuse(const Item& item, int chain, const std::optional<SDL_Rect>& clip);
+  // Notes a picture the widget being recorded draws (for when its commands are taken again).
+  void Touch(Cached& cached) {
+    if (touched_) touched_->push_back(&cached);
+  }
+  // Whether the command alone decides every pixel of the box.
+  static bool Covers(const Command& command, const SDL_Rect& box);
   // Draws the cached texture (its sub-rectangle `uv`, 0..1 with v downwards) onto the quad, with
   // a colour per corner.
   void DrawQuad(const Cached& source, const Corners& quad, SDL_FRect uv,
@@ -217,6 +281,22 @@ class SceneRenderer {
   std::vector<Command> last_commands_;
   std::vector<std::string> drawn_texts_;
   bool invalidated_ = true;
+  Signature signature_;
+  Signature last_signature_;
+  // The last frame drew a card from a picture of another size while it changed size.
+  bool scaled_while_resizing_ = false;
+  std::vector<Chain> chains_;
+  std::vector<Chain> last_chains_;
+  std::vector<int> collected_chains_;
+  std::vector<int> sorted_chains_;
+  std::unordered_map<const void*, Memo> memos_;
+  std::unordered_map<const void*, Memo> last_memos_;
+  std::vector<std::string> last_drawn_texts_;
+  std::vector<Cached*>* touched_ = nullptr;
+  // The output's size and the settings are as in the last frame.
+  bool same_picture_words_ = false;
+  // Bumped whenever a cached picture may have gone: what a memo points at is then unsure.
+  uint64_t cache_epoch_ = 0;
   // The draw list as collected in tree order, and its sorted order, kept while the tree's
   // widgets and their sort keys stay the same.
   std::vector<Item> last_collected_;

@@ -91,6 +91,7 @@ struct Window::Impl {
     scene = std::make_unique<SceneRenderer>(renderer.get(), *fonts, options.card_deck,
                                             options.card_cache);
     scene->use_atlases = options.atlases;
+    scene->skip_covered = options.skip_covered;
     show_again = true;
     return true;
   }

@@ -37,6 +37,8 @@ struct WindowOptions {
   std::filesystem::path card_cache = {};
   // Small art and text runs share atlas pages (off only to measure what they save).
   bool atlases = true;
+  // What an opaque picture covers whole is not drawn under it (off only to compare).
+  bool skip_covered = true;
 };
 
 // A desktop window showing a world's widget tree, or the same drawing offscreen.

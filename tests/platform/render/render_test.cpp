@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 
@@ -621,6 +622,118 @@ TEST_F(RenderTest, UnchangedFramesDrawNothingAndATextChangeRedrawsItsBox) {
   std::optional<services::Picture> whole = fresh->Capture(world());
   ASSERT_TRUE(whole);
   EXPECT_EQ(whole->rgba, changed.rgba);
+}
+
+// A frame with nothing changed makes no list of commands. Every change is still seen, those
+// made by writing a widget's fields directly included, and the picture is then the one a whole
+// redraw makes.
+TEST_F(RenderTest, UnchangedScenesMakeNoListAndEveryKindOfChangeIsDrawn) {
+  engine::Object& group = root().AddChild("Group");
+  auto& panel = group.AddComponent<ui::Panel>();
+  ui::Sprite& card = AddSprite("Card", "q_co", {-300, 0}, 100, 140, 1, {1, 1, 1, 1}, &group);
+  ui::Sprite& bar = AddSprite("Bar", "bar_fill", {0, -200}, 300, 30, 2, {1, 1, 1, 1}, &group);
+  engine::Object& name_object = group.AddChild("lblName");
+  auto& label = name_object.AddComponent<ui::Label>();
+  label.set_font_size(30);
+  label.set_text("An");
+  auto& avatar = group.AddChild("Avatar").AddComponent<ui::Texture>();
+  avatar.object().set_local_position({300, 100, 0});
+  avatar.SetDimensions(64, 64);
+  auto pixels = [](uint8_t red) {
+    auto picture = std::make_shared<services::Picture>();
+    picture->width = 2;
+    picture->height = 2;
+    for (int i = 0; i < 4; ++i) picture->rgba.insert(picture->rgba.end(), {red, 0, 255, 255});
+    return picture;
+  };
+  avatar.SetPicture(pixels(255));
+  Frame();
+  const SceneRenderer::Stats& stats = window().scene().stats();
+  Frame();
+  EXPECT_TRUE(stats.reused);
+  EXPECT_EQ(stats.drawn, 0);
+  EXPECT_EQ(window().drawn_texts(), std::vector<std::string>{"An"});
+
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"a label's effect, written directly",
+       [&] { label.effect_style = ui::EffectStyle::kShadow; }},
+      {"a label's effect colour",
+       [&] {
+         label.effect_color = {1, 0, 0, 1};
+       }},
+      {"a sprite's fill, written directly",
+       [&] {
+         bar.type = ui::SpriteType::kFilled;
+         bar.set_fill_amount(0.5f);
+       }},
+      {"a widget's depth", [&] { card.set_depth(5); }},
+      {"a panel's alpha", [&] { panel.SetAlpha(0.5f); }},
+      {"a panel's clipping, written directly",
+       [&] {
+         panel.clipping = ui::Clipping::kSoftClip;
+         panel.base_clip_size = {500, 500};
+       }},
+      {"the group's position",
+       [&] {
+         group.set_local_position({10, 5, 0});
+       }},
+      {"a new picture of the same size", [&] { avatar.SetPicture(pixels(0)); }},
+      {"an object hidden", [&] { card.object().SetActive(false); }},
+      // Avatars take their initial from a label found by its object's name.
+      {"an object renamed", [&] { name_object.set_name("lblPrice"); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    change();
+    services::Picture after = Frame();
+    EXPECT_FALSE(stats.reused);
+    auto fresh = Window::Open(world(), {.offscreen = true, .card_deck = "none"});
+    ASSERT_TRUE(fresh);
+    std::optional<services::Picture> whole = fresh->Capture(world());
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->rgba, after.rgba);
+    services::Picture again = Frame();
+    EXPECT_TRUE(stats.reused);
+    EXPECT_EQ(again.rgba, after.rgba);
+  }
+  // One label changed: the other widgets' commands are last frame's, the picture the same as
+  // a whole redraw's.
+  label.set_text("Bình");
+  services::Picture one = Frame();
+  EXPECT_EQ(stats.reused_widgets, 2);  // the bar and the avatar (the card is hidden)
+  auto fresh = Window::Open(world(), {.offscreen = true, .card_deck = "none"});
+  ASSERT_TRUE(fresh);
+  std::optional<services::Picture> whole = fresh->Capture(world());
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->rgba, one.rgba);
+  EXPECT_EQ(window().drawn_texts(), std::vector<std::string>{"Bình"});
+}
+
+// What an opaque backdrop covers whole is not drawn, and the picture is the one drawn with
+// everything under it, whole or in part.
+TEST_F(RenderTest, WhatAnOpaqueBackdropCoversIsNotDrawn) {
+  AddSprite("Under", "q_co", {0, 0}, 100, 140, 0);
+  AddSprite("Backdrop", "bg_lobby", {0, 0}, 1280, 720, 1);
+  ui::Sprite& over = AddSprite("Over", "k_ro", {200, 0}, 100, 140, 2);
+  auto everything = [this] {
+    auto window =
+        Window::Open(world(), {.offscreen = true, .card_deck = "none", .skip_covered = false});
+    EXPECT_TRUE(window);
+    std::optional<services::Picture> p = window->Capture(world());
+    EXPECT_TRUE(p);
+    return std::pair{p ? *p : services::Picture{}, window->scene().stats().drawn};
+  };
+  services::Picture whole = Frame();
+  const SceneRenderer::Stats& stats = window().scene().stats();
+  auto [all, all_drawn] = everything();
+  EXPECT_EQ(whole.rgba, all.rgba);
+  EXPECT_EQ(stats.drawn, 2);
+  EXPECT_EQ(all_drawn, 3);
+
+  over.object().set_local_position({-20, 10, 0});
+  services::Picture moved = Frame();
+  EXPECT_FALSE(stats.damage_rects.empty());
+  EXPECT_EQ(moved.rgba, everything().first.rgba);
 }
 
 // Two small changes at opposite corners redraw two small boxes, not the box around both; a box
