@@ -59,12 +59,15 @@ NguoiChoi_Chinh::ChoBangTien NguoiChoi_Chinh::ViTriBangTien(Vec3 at, std::span<c
     }
   }
   if (end >= at.y + kAboveName) return {{0, (end - at.y - rise) / scale, 0}, false};
+  // Half the widest amount: outwards is taken only where the amount stays on the screen.
+  constexpr float kHalfAmount = 75;
+  constexpr float kScreenX = 640;
   float side = at.x > 0 ? -1 : 1;
   for (const Vec3& other : seats) {
     const float ahead = (other.x - at.x) * side;
     if (!same(other) && std::abs(other.y - at.y) < kNearY && ahead > 0 &&
         ahead < 2 * kCanhGhe + kNearX) {
-      side = -side;
+      if (std::abs(at.x - side * kCanhGhe) + kHalfAmount <= kScreenX) side = -side;
       break;
     }
   }

@@ -107,6 +107,10 @@ TEST_F(NguoiChoiChinhTest, TheMoneyEffectOffsetFollowsTheSeatsSide) {
     EXPECT_EQ(place.panel, c.panel) << c.at.x << ", " << c.at.y;
     EXPECT_EQ(place.beside, c.beside) << c.at.x << ", " << c.at.y;
   }
+  // A seat near the screen's edge keeps the amount towards the middle even with its row's other
+  // seat there: outwards it would be cut by the edge.
+  const std::vector<Vec3> edge_row = {{-490, 160, 0}, {-260, 263, 0}};
+  EXPECT_EQ(NguoiChoi_Chinh::ViTriBangTien(edge_row[0], edge_row).panel, (Vec3{150, -180, 0}));
 
   // Ready hides the seat's result banner, not its turn timer.
   board().ChuyenLuot(&seat(0), 15, 15);

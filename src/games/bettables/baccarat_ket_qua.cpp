@@ -27,13 +27,6 @@ namespace doc = xoc_dia;
 
 namespace {
 
-// A seat's amount rises about 130 of the seat area's units from where it starts, and a top-row
-// seat's starts about 77 below the seat's centre: from a seat above `kDinhHangTren` it would end
-// on the seat's name. There the effect is placed `kHaTienHangTren` lower, so that the amount
-// rises out of the seat and ends under its panel, clear of the cards.
-constexpr float kDinhHangTren = 200;
-constexpr float kHaTienHangTren = 125;
-
 void Phat(core::Sounds_Manager::OptionalClip core::Sounds_Manager::*clip) {
   if (auto* sounds = core::Sounds_Manager::Instance()) core::Sounds_Manager::Play(sounds->*clip);
 }
@@ -251,13 +244,8 @@ platform::engine::Routine Game_Baccarat::TraKetQuaBaccarat(
       PhatGiongKetQua(dsTienThang[i]);
     }
     if (Player_TaiXocBau* seat = Ghe(dsIdNgChoi[i]); seat && dsTienThang[i] != 0) {
-      Vec3 from = seat->object().position();
-      if (Object* area = seat->object().parent();
-          area && seat->object().local_position().y > kDinhHangTren) {
-        from = area->TransformPoint(seat->object().local_position() -
-                                    Vec3{0, kHaTienHangTren, 0});
-      }
-      HienTienGhe(*seat, dsTienThang[i], from);
+      // The seat places its amount's panel where the rise ends clear of its name.
+      HienTienGhe(*seat, dsTienThang[i], seat->object().position());
     }
   }
   CapNhatTienNguoiChoi(dsTienNC, dsIdNgChoi);
