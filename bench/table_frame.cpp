@@ -114,6 +114,21 @@ ParameterTable Join(bool running) {
   return p;
 }
 
+// Seats `uids` in the join in order, each with 100000 gold and ready.
+void SeatPeople(ParameterTable& join, const std::vector<int32_t>& uids) {
+  const size_t n = uids.size();
+  join.Set(6, static_cast<int32_t>(n));
+  join.Set(8, uids);
+  join.Set(9, std::vector<std::string>(n, "P"));
+  join.Set(10, std::vector<std::string>(n, "1"));
+  join.Set(11, std::vector<int64_t>(n, 100000));
+  join.Set(12, std::vector<uint8_t>(n, 1));
+  std::vector<int32_t> places(n);
+  for (size_t i = 0; i < n; ++i) places[i] = static_cast<int32_t>(i);
+  join.Set(13, places);
+  join.Set(14, std::vector<int32_t>(n, 0));
+}
+
 // A headless world with the table's templates, the board under a UI root, joined by `join`.
 template <class Board>
 struct Table {
@@ -426,14 +441,7 @@ void BM_OanTuTiTableFrame(benchmark::State& state) {
   const std::vector<int32_t> uids{kUser, 2001, 2002, 2003, 2004};
   ParameterTable join = Join(false);
   join.Set(5, uint8_t{29});
-  join.Set(6, int32_t{5});
-  join.Set(8, uids);
-  join.Set(9, std::vector<std::string>{"A", "B", "C", "D", "E"});
-  join.Set(10, std::vector<std::string>{"1", "2", "3", "4", "5"});
-  join.Set(11, std::vector<int64_t>(5, 100000));
-  join.Set(12, std::vector<uint8_t>(5, 1));
-  join.Set(13, std::vector<int32_t>{0, 1, 2, 3, 4});
-  join.Set(14, std::vector<int32_t>(5, 0));
+  SeatPeople(join, uids);
   join.Set(23, int32_t{10});
   join.Set(31, std::string(R"([{"SoNguoi":3,"SoLanAn":2},{"SoNguoi":5,"SoLanAn":4}])"));
   join.Set(33, false);
@@ -512,14 +520,7 @@ BENCHMARK(BM_LiengTableFrame)->Unit(benchmark::kMicrosecond);
 void BM_PokerHandFrame(benchmark::State& state) {
   const std::vector<int32_t> uids{kUser, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008};
   ParameterTable join = Join(false);
-  join.Set(6, int32_t{9});
-  join.Set(8, uids);
-  join.Set(9, std::vector<std::string>{"A", "B", "C", "D", "E", "F", "G", "H", "I"});
-  join.Set(10, std::vector<std::string>{"1", "2", "3", "4", "5", "1", "2", "3", "4"});
-  join.Set(11, std::vector<int64_t>(9, 100000));
-  join.Set(12, std::vector<uint8_t>(9, 1));
-  join.Set(13, std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8});
-  join.Set(14, std::vector<int32_t>(9, 0));
+  SeatPeople(join, uids);
   Table<games::poker::BanChoi_Poker> t(
       [](platform::engine::Resources& r) {
         games::poker::RegisterPokerTemplates(r);
@@ -585,14 +586,7 @@ BENCHMARK(BM_PokerHandFrame)->Unit(benchmark::kMicrosecond);
 void BM_XiToHandFrame(benchmark::State& state) {
   const std::vector<int32_t> uids{kUser, 2001, 2002, 2003, 2004};
   ParameterTable join = Join(false);
-  join.Set(6, int32_t{5});
-  join.Set(8, uids);
-  join.Set(9, std::vector<std::string>{"A", "B", "C", "D", "E"});
-  join.Set(10, std::vector<std::string>{"1", "2", "3", "4", "5"});
-  join.Set(11, std::vector<int64_t>(5, 100000));
-  join.Set(12, std::vector<uint8_t>(5, 1));
-  join.Set(13, std::vector<int32_t>{0, 1, 2, 3, 4});
-  join.Set(14, std::vector<int32_t>(5, 0));
+  SeatPeople(join, uids);
   Table<games::poker::BanChoi_XiTo> t(
       [](platform::engine::Resources& r) {
         games::poker::RegisterPokerTemplates(r);
@@ -784,14 +778,7 @@ void BM_BaCayFrame(benchmark::State& state) {
   for (int32_t i = 1; i < 9; ++i) uids.push_back(2000 + i);
   ParameterTable join = Join(false);
   join.Set(5, static_cast<uint8_t>(kGame));
-  join.Set(6, int32_t{9});
-  join.Set(8, uids);
-  join.Set(9, std::vector<std::string>(9, "P"));
-  join.Set(10, std::vector<std::string>(9, "1"));
-  join.Set(11, std::vector<int64_t>(9, 100000));
-  join.Set(12, std::vector<uint8_t>(9, 1));
-  join.Set(13, std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8});
-  join.Set(14, std::vector<int32_t>(9, 0));
+  SeatPeople(join, uids);
   join.Set(15, int32_t{2008});
   join.Set(29, int32_t{10});
   core::LopLuuTruChung::getInst().GameIDCurrent = kGame;
@@ -987,14 +974,7 @@ void BM_BauCuaFrame(benchmark::State& state) {
   for (int32_t i = 1; i < 9; ++i) uids.push_back(2000 + i);
   ParameterTable join = Join(false);
   join.Set(5, static_cast<uint8_t>(core::EnumGameId::GBauCua));
-  join.Set(6, int32_t{9});
-  join.Set(8, uids);
-  join.Set(9, std::vector<std::string>(9, "P"));
-  join.Set(10, std::vector<std::string>(9, "1"));
-  join.Set(11, std::vector<int64_t>(9, 100000));
-  join.Set(12, std::vector<uint8_t>(9, 1));
-  join.Set(13, std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8});
-  join.Set(14, std::vector<int32_t>(9, 0));
+  SeatPeople(join, uids);
   join.Set(23, int32_t{9});
   join.Set(30, int32_t{-1});
   core::LopLuuTruChung::getInst().GameIDCurrent = core::EnumGameId::GBauCua;
@@ -1074,14 +1054,7 @@ void BM_BaccaratResultFrame(benchmark::State& state) {
   for (int32_t i = 1; i < 6; ++i) uids.push_back(2000 + i);
   ParameterTable join = Join(true);
   join.Set(5, static_cast<uint8_t>(core::EnumGameId::GBaccarat));
-  join.Set(6, int32_t{6});
-  join.Set(8, uids);
-  join.Set(9, std::vector<std::string>(6, "P"));
-  join.Set(10, std::vector<std::string>(6, "1"));
-  join.Set(11, std::vector<int64_t>(6, 100000));
-  join.Set(12, std::vector<uint8_t>(6, 1));
-  join.Set(13, std::vector<int32_t>{0, 1, 2, 3, 4, 5});
-  join.Set(14, std::vector<int32_t>(6, 0));
+  SeatPeople(join, uids);
   join.Set(23, std::vector<uint8_t>(48, 0));
   join.Set(33, uint8_t{1});
   core::LopLuuTruChung::getInst().GameIDCurrent = core::EnumGameId::GBaccarat;
@@ -1161,14 +1134,7 @@ void BM_XiDachFrame(benchmark::State& state) {
   const std::vector<int32_t> uids{kUser, 2001, 2002, 2003, 2004};
   ParameterTable join = Join(false);
   join.Set(5, static_cast<uint8_t>(core::EnumGameId::GKenXiDach));
-  join.Set(6, int32_t{5});
-  join.Set(8, uids);
-  join.Set(9, std::vector<std::string>(5, "P"));
-  join.Set(10, std::vector<std::string>(5, "1"));
-  join.Set(11, std::vector<int64_t>(5, 100000));
-  join.Set(12, std::vector<uint8_t>(5, 1));
-  join.Set(13, std::vector<int32_t>{0, 1, 2, 3, 4});
-  join.Set(14, std::vector<int32_t>(5, 0));
+  SeatPeople(join, uids);
   join.Set(15, int32_t{2004});
   join.Set(28, int32_t{10});
   core::LopLuuTruChung::getInst().GameIDCurrent = core::EnumGameId::GKenXiDach;
