@@ -10,6 +10,7 @@
 #include "core/ui/tool_effect.h"
 #include "core/user_infor.h"
 #include "games/bettables/enum_cua.h"
+#include "games/bettables/tra_chip.h"
 #include "games/bettables/xoc_dia_doc.h"
 #include "net/send_data.h"
 #include "platform/engine/random.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "table/ban_choi_tong_quan.h"
-#include "table/chips/chip_prefabs_layout.h"
 #include "table/effects/dong_ho_dem_nguoc.h"
 #include "table/sanh.h"
 
@@ -92,16 +92,9 @@ platform::engine::Object* BauCuaBoardController::DatChip(size_t i, std::string_v
 }
 
 table::ChipCuaDat* BauCuaBoardController::LayChipCua(int32_t n, int64_t spot) {
+  // Every pool's limit is SoChipToiDa (set in Awake), so the growth stops there.
   table::ChipCuaDat* pool = DanhSachChipCua(spot);
-  if (!pool) return nullptr;
-  const auto want = static_cast<size_t>(std::clamp(n, 0, SoChipToiDa));
-  while (pool->DanhSach.size() < want && ListChipCuoc) {
-    Object* chip = core::Tool::TaoDoiTuong(table::kChipPrefab, ListChipCuoc.get(),
-                                           {kCoChip, kCoChip, kCoChip}, {});
-    if (!chip) break;
-    chip->SetActive(false);
-    pool->DanhSach.emplace_back(*chip);
-  }
+  if (pool) DamBaoSoChip(*pool, n, ListChipCuoc.get(), kCoChip);
   return pool;
 }
 

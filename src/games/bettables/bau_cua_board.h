@@ -227,7 +227,6 @@ class BauCuaBoardController : public table::BanChoi_Chung {
   void HienNutNgoi(int32_t n);
   void HienNutLamCai(int32_t n);
   void HienPot(size_t i, int64_t total);
-  void HienTien(Player_TaiXocBau* seat, int64_t amount);
   bool Ngoi() const;
   bool Xem() const;
   bool LaCai() const;

@@ -5,10 +5,10 @@
 
 #include "core/tool.h"
 #include "core/ui/sounds_manager.h"
-#include "core/ui/tool_effect.h"
 #include "core/user_infor.h"
 #include "games/bettables/bau_cua_board.h"
 #include "games/bettables/lich_su.h"
+#include "games/bettables/tra_chip.h"
 #include "games/bettables/xoc_dia_doc.h"
 #include "net/send_data.h"
 #include "platform/engine/random.h"
@@ -20,8 +20,6 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
-#include "table/chips/chip_prefabs_layout.h"
-#include "table/effects/hieu_ung_tra_tien.h"
 
 namespace games::bettables {
 
@@ -34,11 +32,6 @@ namespace {
 
 void Phat(core::Sounds_Manager::OptionalClip core::Sounds_Manager::*clip) {
   if (auto* sounds = core::Sounds_Manager::Instance()) core::Sounds_Manager::Play(sounds->*clip);
-}
-
-// A chip going off the table: 0.5 s to `to`, hidden on arrival.
-void Bay(const platform::engine::Ref<platform::engine::Object>& chip, platform::engine::Vec3 to) {
-  if (chip) core::Tool_Effect::MovethemDisable(*chip, to, 0.5f);
 }
 
 }  // namespace
@@ -85,12 +78,6 @@ void BauCuaBoardController::MoBat(const table::EventData& e) {
   }
 }
 
-void BauCuaBoardController::HienTien(Player_TaiXocBau* seat, int64_t amount) {
-  if (!seat || !seat->hieuUngTraTien) return;
-  seat->hieuUngTraTien->object().SetActive(true);
-  seat->hieuUngTraTien->RunEffect(amount, seat->object().position(), false);
-}
-
 platform::engine::Routine BauCuaBoardController::TraKetQuaVanChoi(KetQuaMoBat kq) {
   co_await platform::engine::Wait(1);
   // Collect.
@@ -108,7 +95,7 @@ platform::engine::Routine BauCuaBoardController::TraKetQuaVanChoi(KetQuaMoBat kq
     table::ChipCuaDat* pool = DanhSachChipCua(static_cast<int64_t>(spot));
     if (!pool) continue;
     for (auto& chip : pool->DanhSach) {
-      if (chip && chip->active_self()) Bay(chip, banker);
+      if (chip && chip->active_self()) BayChipDi(chip.get(), banker);
     }
   }
   if (collected) Phat(&core::Sounds_Manager::allin);
@@ -126,18 +113,7 @@ platform::engine::Routine BauCuaBoardController::TraKetQuaVanChoi(KetQuaMoBat kq
     table::ChipCuaDat* pay = LayChipCua(n, static_cast<int64_t>(losing[i]));
     table::ChipCuaDat* own = DanhSachChipCua(w);
     if (pay && own && own->DemChip >= 1 && n >= 1) {
-      for (int32_t k = 0; k < n; ++k) {
-        const auto at = static_cast<size_t>(k);
-        if (at >= pay->DanhSach.size() || at >= own->DanhSach.size()) break;
-        Object* chip = pay->DanhSach[at].get();
-        Object* model = own->DanhSach[at].get();
-        if (!chip || !model) break;
-        auto* face = chip->GetComponent<Sprite>();
-        auto* model_face = model->GetComponent<Sprite>();
-        if (face && model_face) face->set_sprite_name(model_face->sprite_name());
-        chip->SetActive(true);
-        core::Tool_Effect::Move_Ob(*chip, banker, DiemRoiChip(w, world().random()), 0.5f, nullptr);
-      }
+      TraChipLenCua(*pay, *own, n, banker, [this, w] { return DiemRoiChip(w, world().random()); });
     }
     if (n > 0) paid = true;
   }
@@ -152,16 +128,11 @@ platform::engine::Routine BauCuaBoardController::TraKetQuaVanChoi(KetQuaMoBat kq
     if (!own || i >= losing.size()) continue;
     const int32_t shown = LaySoChipCua(w);
     table::ChipCuaDat* pay = LayChipCua(shown, static_cast<int64_t>(losing[i]));
-    const auto shares = ChiaChipThang(shown, static_cast<int32_t>(record.DsIdThangCua.size()));
-    for (size_t k = 0; k < shares.size(); ++k) {
-      const Vec3 to = DiemNguoi(record.DsIdThangCua[k], kDiemThangKhongGhe);
-      for (int32_t c = shares[k].begin; c < shares[k].end; ++c) {
-        const auto at = static_cast<size_t>(c);
-        if (at >= own->DanhSach.size() || !pay || at >= pay->DanhSach.size()) break;
-        Bay(own->DanhSach[at], to);
-        Bay(pay->DanhSach[at], to);
-      }
-    }
+    // A winner's chips go only in pairs with the paid ones: no paid pool, nothing moves.
+    if (!pay) continue;
+    std::vector<Vec3> targets;
+    for (int32_t uid : record.DsIdThangCua) targets.push_back(DiemNguoi(uid, kDiemThangKhongGhe));
+    ChiaChipChoNguoi(*own, pay, shown, targets);
   }
   if (paid) Phat(&core::Sounds_Manager::allin);
   UserInfor& user = UserInfor::getInst();
@@ -170,20 +141,17 @@ platform::engine::Routine BauCuaBoardController::TraKetQuaVanChoi(KetQuaMoBat kq
     const int64_t won = kq.DSTienThangCua[j];
     if (x == user.Uid) {
       user.ThietLapTien(kq.DsTienNC[j]);
-      if (auto* sounds = core::Sounds_Manager::Instance()) {
-        core::Sounds_Manager::Play(won <= 0 ? sounds->PlayRandom("Thua", 4)
-                                            : sounds->PlayRandom("Thang", 9));
-      }
+      PhatGiongKetQua(won);
     }
     Player_TaiXocBau* seat = Ghe(x);
     if (!seat) continue;
     if (x != kq.IdNgLamCai) {
       if (won != 0) {
         seat->HienWinLight(true);
-        HienTien(seat, won);
+        HienTienGhe(*seat, won, seat->object().position());
       }
     } else if (kq.tienthangthuacai != 0) {
-      HienTien(seat, kq.tienthangthuacai);
+      HienTienGhe(*seat, kq.tienthangthuacai, seat->object().position());
     }
   }
   CapNhatTienNguoiChoi(kq.DsTienNC, kq.DsIdNgChoi);

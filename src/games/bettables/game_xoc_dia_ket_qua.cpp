@@ -3,16 +3,15 @@
 // balances, the history) and the cleared board.
 #include <algorithm>
 
-#include "core/tool.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
 #include "core/user_infor.h"
 #include "games/bettables/game_xoc_dia.h"
+#include "games/bettables/tra_chip.h"
 #include "games/bettables/xoc_dia_doc.h"
 #include "platform/services/json_record.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/sprite.h"
-#include "table/chips/chip_prefabs_layout.h"
 #include "table/effects/hieu_ung_tra_tien.h"
 
 namespace games::bettables {
@@ -31,8 +30,9 @@ void Phat(core::Sounds_Manager::OptionalClip core::Sounds_Manager::*clip) {
   if (auto* sounds = core::Sounds_Manager::Instance()) core::Sounds_Manager::Play(sounds->*clip);
 }
 
+// Only chips still on the table fly: a hidden one stays where it is.
 void Bay(platform::engine::Object* chip, platform::engine::Vec3 to) {
-  if (chip && chip->active_self()) core::Tool_Effect::MovethemDisable(*chip, to, 0.5f);
+  if (chip && chip->active_self()) BayChipDi(chip, to);
 }
 
 // The spot whose pile pays a winning spot: its opposite, which lost.
@@ -94,15 +94,9 @@ void Game_XocDia::MoBat(const table::EventData& e) {
 table::ChipCuaDat* Game_XocDia::LayChipCua(int64_t spot) {
   const auto i = ViTriCuaXocDia(spot);
   if (!i) return nullptr;
-  table::ChipCuaDat& own = ChipCua[*i];
+  const table::ChipCuaDat& own = ChipCua[*i];
   table::ChipCuaDat& pay = ChipCua[*CuaDoi(*i)];
-  const size_t cap = static_cast<size_t>(pay.GioiHanDung());
-  while (pay.DanhSach.size() < own.DanhSach.size() && pay.DanhSach.size() < cap && ListChipCuoc) {
-    Object* chip = core::Tool::TaoDoiTuong(table::kChipPrefab, ListChipCuoc.get(), {1, 1, 1}, {});
-    if (!chip) break;
-    chip->SetActive(false);
-    pay.DanhSach.emplace_back(*chip);
-  }
+  DamBaoSoChip(pay, static_cast<int32_t>(own.DanhSach.size()), ListChipCuoc.get(), 1.f);
   return &pay;
 }
 
@@ -128,10 +122,7 @@ void Game_XocDia::TraChipVaoCua(int64_t spot, Vec3 from) {
 }
 
 void Game_XocDia::HienTien(int32_t uid, int64_t amount) {
-  Player_TaiXocBau* seat = Ghe(uid);
-  if (!seat || !seat->hieuUngTraTien) return;
-  seat->hieuUngTraTien->object().SetActive(true);
-  seat->hieuUngTraTien->RunEffect(amount, seat->object().position(), false);
+  if (Player_TaiXocBau* seat = Ghe(uid)) HienTienGhe(*seat, amount, seat->object().position());
 }
 
 platform::engine::Routine Game_XocDia::TraKetQuaVanChoi(KetQuaMoBat kq) {
@@ -201,10 +192,7 @@ platform::engine::Routine Game_XocDia::TraKetQuaVanChoi(KetQuaMoBat kq) {
     const int32_t x = kq.ids[j];
     if (x == user.Uid) {
       user.ThietLapTien(kq.gold[j]);
-      if (auto* sounds = core::Sounds_Manager::Instance()) {
-        core::Sounds_Manager::Play(kq.won[j] > 0 ? sounds->PlayRandom("Thang", 9)
-                                                 : sounds->PlayRandom("Thua", 4));
-      }
+      PhatGiongKetQua(kq.won[j]);
     }
     Player_TaiXocBau* seat = Ghe(x);
     if (seat) seat->SetOwner(x == kq.banker);
