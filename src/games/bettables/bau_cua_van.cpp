@@ -229,15 +229,10 @@ void BauCuaBoardController::ClickCuoc(int32_t n) {
 }
 
 void BauCuaBoardController::ClickCua(Cua spot) {
-  Player_TaiXocBau* mine = Ghe(UserInfor::getInst().Uid);
-  if (ChipDangChon < 1 || ChipDangChon > 4) return;
-  // Without the user's seat there is no balance to test: nothing is sent.
-  if (!mine) {
-    return doc::BoQua(HanhDong::DatCuaXocDia, "a spot tap without the user's seat: not sent");
-  }
-  const int64_t amount = tiencuoc[static_cast<size_t>(ChipDangChon - 1)];
-  if (mine->Gold < amount) return ThongBao("tiendatkhongdu");
-  net::SendData::DatCuocBauCua(amount, spot);
+  const auto stake = TienDatCuaChon(Ghe(UserInfor::getInst().Uid), ChipDangChon, tiencuoc);
+  if (!stake) return;
+  if (stake->thieu) return ThongBao("tiendatkhongdu");
+  net::SendData::DatCuocBauCua(stake->amount, spot);
 }
 
 void BauCuaBoardController::DatCuaXocDia(const table::OperationResponse& r) {

@@ -177,15 +177,10 @@ void Game_XocDia::ClickCuoc(int32_t n) {
 }
 
 void Game_XocDia::ClickCua(Cua spot) {
-  Player_TaiXocBau* mine = Ghe(UserInfor::getInst().Uid);
-  if (ChipDangChon < 1 || ChipDangChon > 4) return;
-  // Betting is open only for a seated user; without the seat there is no balance to test.
-  if (!mine) {
-    return xoc_dia::BoQua(HanhDong::DatCuaXocDia, "a spot tap without the user's seat: not sent");
-  }
-  const int64_t amount = tiencuoc[static_cast<size_t>(ChipDangChon - 1)];
-  if (mine->Gold < amount) return ThongBao("tiendatkhongdu");
-  net::SendData::DatCuocXocDia(amount, spot);
+  const auto stake = TienDatCuaChon(Ghe(UserInfor::getInst().Uid), ChipDangChon, tiencuoc);
+  if (!stake) return;
+  if (stake->thieu) return ThongBao("tiendatkhongdu");
+  net::SendData::DatCuocXocDia(stake->amount, spot);
 }
 
 void Game_XocDia::DatCuaXocDia(const table::OperationResponse& r) {

@@ -3,6 +3,7 @@
 #include "core/enums.h"
 #include "core/lop_luu_tru_chung.h"
 #include "core/user_infor.h"
+#include "games/bettables/xoc_dia_doc.h"
 #include "platform/ui/sprite.h"  // IWYU pragma: keep (the avatar)
 #include "table/effects/hieu_ung_tra_tien.h"
 
@@ -53,6 +54,17 @@ void Player_TaiXocBau::ThietLapDuLieu(int32_t uid, const std::string& name, int6
 
 void Player_TaiXocBau::HienWinLight(bool on) {
   if (winLight) winLight->SetActive(on);
+}
+
+std::optional<TienDatCua> TienDatCuaChon(const Player_TaiXocBau* mine, int32_t chip,
+                                         const std::array<int64_t, 4>& tiencuoc) {
+  if (chip < 1 || chip > 4) return std::nullopt;
+  if (!mine) {
+    xoc_dia::BoQua(net::HanhDong::DatCuaXocDia, "a spot tap without the user's seat: not sent");
+    return std::nullopt;
+  }
+  const int64_t amount = tiencuoc[static_cast<size_t>(chip - 1)];
+  return TienDatCua{amount, mine->Gold < amount};
 }
 
 }  // namespace games::bettables

@@ -3,7 +3,9 @@
 // The seat of the bet tables (Xoc Dia in both kinds, Bau Cua, Baccarat): the base seat plus its
 // win light and the two display groups that a seat scales down for other players than the user.
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "table/nguoi_choi_chinh.h"
@@ -28,5 +30,15 @@ class Player_TaiXocBau : public table::NguoiChoi_Chinh {
   static constexpr float kAvatarGheTren = 0.82f;
   static constexpr Vec3 kTenGheTren{0, -55, 0};
 };
+
+// What a spot tap stakes with chip `chip` (1 to 4 of `tiencuoc`) from the user's seat `mine`:
+// nothing with no chip chosen, or without the seat (logged: there is no balance to test); `thieu`
+// when the seat's balance is short of it (the table shows its toast and sends nothing).
+struct TienDatCua {
+  int64_t amount = 0;
+  bool thieu = false;
+};
+std::optional<TienDatCua> TienDatCuaChon(const Player_TaiXocBau* mine, int32_t chip,
+                                         const std::array<int64_t, 4>& tiencuoc);
 
 }  // namespace games::bettables
