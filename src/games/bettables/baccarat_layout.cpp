@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/ui/layout_kit.h"
+#include "games/bettables/chip_buttons_layout.h"
 #include "games/bettables/baccarat_board.h"
 #include "games/bettables/game_xoc_dia.h"
 #include "platform/ui/button.h"
@@ -125,17 +126,8 @@ void BuildHands(TemplateBuilder& b, Object& root, Board& board) {
 void BuildControls(TemplateBuilder& b, Object& root, Board& board) {
   Object& controls = Node(root, "NutCuoc");
   AddPanel(controls, 30);
-  const char* faces[4] = {"Chip6", "Chip5", "Chip3", "Chip9"};
-  for (int32_t n = 1; n <= 4; ++n) {
-    const std::string name = "BtnCuocx" + std::to_string(n);
-    auto& chip = AddButton(controls, name, {-20.f + 85.f * static_cast<float>(n - 1), -300, 0}, 70,
-                           70, "", [&board, n] { board.ClickCuoc(n); });
-    chip.object().GetComponent<platform::ui::Sprite>()->set_sprite_name(faces[n - 1]);
-    AddLabel(chip.object(), "LblTiencuoc", {0, 0, 0}, "", 16, 4);
-    chip.object().SetActive(false);
-    b.Wire(&board.BtnCuocx[static_cast<size_t>(n - 1)], "NutCuoc/" + name);
-    b.Wire(&board.LblTiencuoc[static_cast<size_t>(n - 1)], "NutCuoc/" + name + "/LblTiencuoc");
-  }
+  AddChipButtons(b, controls, "BtnCuocx", "LblTiencuoc", board.BtnCuocx,
+                 board.LblTiencuoc, false, [&board](int32_t n) { board.ClickCuoc(n); });
   auto button = [&](Object& parent, const std::string& path, const char* name, Vec3 at,
                     const char* caption, void (Board::*click)(),
                     platform::engine::Ref<Object>* field) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/ui/layout_kit.h"
+#include "games/bettables/chip_buttons_layout.h"
 #include "core/ui/tool_effect.h"
 #include "games/bettables/game_xoc_dia.h"
 #include "games/bettables/player_tai_xoc_bau.h"
@@ -141,16 +142,8 @@ void BuildBoard(TemplateBuilder& b, Game_XocDia& board, bool ken) {
   // Chips, take-back and double.
   Object& controls = Node(root, "NutCuoc");
   AddPanel(controls, 30);
-  const char* faces[4] = {"Chip6", "Chip5", "Chip3", "Chip9"};
-  for (int32_t n = 1; n <= 4; ++n) {
-    const std::string name = "btnCuocx" + std::to_string(n);
-    auto& chip = AddButton(controls, name, {-20.f + 85.f * static_cast<float>(n - 1), -300, 0}, 70,
-                           70, "", [&board, n] { board.ClickCuoc(n); });
-    chip.object().GetComponent<platform::ui::Sprite>()->set_sprite_name(faces[n - 1]);
-    AddLabel(chip.object(), "lblTiencuoc", {0, 0, 0}, "", 16, 4);
-    b.Wire(&board.btnCuocx[static_cast<size_t>(n - 1)], "NutCuoc/" + name);
-    b.Wire(&board.lblTiencuoc[static_cast<size_t>(n - 1)], "NutCuoc/" + name + "/lblTiencuoc");
-  }
+  AddChipButtons(b, controls, "btnCuocx", "lblTiencuoc", board.btnCuocx,
+                 board.lblTiencuoc, true, [&board](int32_t n) { board.ClickCuoc(n); });
   auto button = [&](Object& parent, const std::string& path, const char* name, Vec3 at,
                     const char* caption, void (Game_XocDia::*click)(),
                     platform::engine::Ref<Object>* field) {
