@@ -1,6 +1,7 @@
 // The Baccarat table: its life, the spots and their chip pools, the seats, the restored table of
 // a join, another player's arrival, and the three events that open a round.
 #include "games/bettables/baccarat_board.h"
+#include "games/bettables/chip_buttons_layout.h"
 
 #include <algorithm>
 #include <charconv>
@@ -137,21 +138,9 @@ void Game_Baccarat::AnBaiBaccarat() {
   for (auto& card : LaBai) Hien(card, false);
 }
 
-void Game_Baccarat::ChonChipCuoc(int32_t n) {
-  for (int32_t i = 0; i < 4; ++i) {
-    if (!BtnCuocx[i]) continue;
-    if (auto* toggle = BtnCuocx[i]->GetComponent<platform::ui::Toggle>()) toggle->Set(i + 1 == n);
-  }
-  PhongToChipChon(n);
-}
+void Game_Baccarat::ChonChipCuoc(int32_t n) { ChonChipTrongHang(BtnCuocx, n); }
 
-void Game_Baccarat::PhongToChipChon(int32_t n) {
-  for (int32_t i = 0; i < 4; ++i) {
-    if (BtnCuocx[i]) {
-      BtnCuocx[i]->set_local_scale(i + 1 == n ? Vec3{1, 1, 1} : Vec3{0.8f, 0.8f, 0.8f});
-    }
-  }
-}
+void Game_Baccarat::PhongToChipChon(int32_t n) { PhongToChipTrongHang(BtnCuocx, n); }
 
 void Game_Baccarat::BatTatDatCuoc(bool on) {
   for (auto& chip : BtnCuocx) Hien(chip, on);

@@ -1,6 +1,7 @@
 // The Bau Cua table: its life, the spots and their chip pools, the seats, the buttons that need
 // no round, the restored table of a join, leaves, stand-ups and the table reset.
 #include "games/bettables/bau_cua_board.h"
+#include "games/bettables/chip_buttons_layout.h"
 
 #include <algorithm>
 
@@ -126,21 +127,9 @@ void BauCuaBoardController::ResetBatDauCuoc() {
   XoaChipTrenBan();
 }
 
-void BauCuaBoardController::ChonChipCuoc(int32_t n) {
-  for (int32_t i = 0; i < 4; ++i) {
-    if (!btnCuocx[i]) continue;
-    if (auto* toggle = btnCuocx[i]->GetComponent<platform::ui::Toggle>()) toggle->Set(i + 1 == n);
-  }
-  PhongToChipChon(n);
-}
+void BauCuaBoardController::ChonChipCuoc(int32_t n) { ChonChipTrongHang(btnCuocx, n); }
 
-void BauCuaBoardController::PhongToChipChon(int32_t n) {
-  for (int32_t i = 0; i < 4; ++i) {
-    if (btnCuocx[i]) {
-      btnCuocx[i]->set_local_scale(i + 1 == n ? Vec3{1, 1, 1} : Vec3{0.8f, 0.8f, 0.8f});
-    }
-  }
-}
+void BauCuaBoardController::PhongToChipChon(int32_t n) { PhongToChipTrongHang(btnCuocx, n); }
 
 void BauCuaBoardController::setDemNguoc(int32_t seconds) {
   if (!donghoDemNgc) return;

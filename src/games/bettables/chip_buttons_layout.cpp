@@ -26,4 +26,23 @@ void AddChipButtons(platform::engine::TemplateBuilder& b, platform::engine::Obje
   }
 }
 
+void ChonChipTrongHang(std::array<platform::engine::Ref<platform::engine::Object>, 4>& buttons,
+                       int32_t n) {
+  for (int32_t i = 0; i < 4; ++i) {
+    if (!buttons[i]) continue;
+    if (auto* toggle = buttons[i]->GetComponent<platform::ui::Toggle>()) toggle->Set(i + 1 == n);
+  }
+  PhongToChipTrongHang(buttons, n);
+}
+
+void PhongToChipTrongHang(std::array<platform::engine::Ref<platform::engine::Object>, 4>& buttons,
+                          int32_t n) {
+  for (int32_t i = 0; i < 4; ++i) {
+    if (buttons[i]) {
+      buttons[i]->set_local_scale(i + 1 == n ? platform::engine::Vec3{1, 1, 1}
+                                             : platform::engine::Vec3{0.8f, 0.8f, 0.8f});
+    }
+  }
+}
+
 }  // namespace games::bettables

@@ -23,4 +23,12 @@ void AddChipButtons(platform::engine::TemplateBuilder& b, platform::engine::Obje
                     std::array<platform::engine::Ref<platform::ui::Label>, 4>& labels, bool shown,
                     std::function<void(int32_t)> click);
 
+// The n-th chip (1 to 4) of the row is chosen: its toggle on and the others off, then scaled as
+// `PhongToChipTrongHang` does.
+void ChonChipTrongHang(std::array<platform::engine::Ref<platform::engine::Object>, 4>& buttons,
+                       int32_t n);
+// The n-th chip is drawn at full size, the others at 0.8.
+void PhongToChipTrongHang(std::array<platform::engine::Ref<platform::engine::Object>, 4>& buttons,
+                          int32_t n);
+
 }  // namespace games::bettables
