@@ -69,10 +69,11 @@ class CardDeck {
 // larger than the cards the tables show; a larger card, if one is ever asked for, renders it
 // again at that size.
 //
-// A face once made is held packed (runs of equal pixels: a tenth of its pixels or less, since
-// most of a face is plain paper), and only the last few faces asked for are held unpacked, ready
-// to be scaled: a card being dealt or flipped asks for its face and the back at a few sizes in a
-// row. Forget lets go of them all when no card is left on screen.
+// A face once made is held packed (runs of equal pixels: about 20 KB for a number card's mostly
+// plain paper, 90 to 100 KB for a court card or the back, against 224 KB unpacked), and only the
+// last few faces asked for are held unpacked, ready to be scaled: a card being dealt or flipped
+// asks for its face and the back at a few sizes in a row. Forget lets go of them all when no card
+// is left on screen.
 //
 // With a cache folder, each packed face is also kept there (under a folder named by the deck
 // file's name, size and time), and a later run takes it from there: the deck itself, and

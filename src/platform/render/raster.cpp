@@ -116,7 +116,6 @@ SurfacePtr Resample(const SDL_Surface& source, int width, int height) {
   // summed on its own: the same additions and products, in the same order, as one channel at a
   // time.
   using Quad = float __attribute__((vector_size(16)));
-  using Words = uint32_t __attribute__((vector_size(16)));
   const Taps columns = TapsOf(source.w, width);
   const Taps rows = TapsOf(source.h, height);
   // Across, every output pixel takes the same number of source pixels, its own weights among
@@ -209,10 +208,21 @@ SurfacePtr Resample(const SDL_Surface& source, int width, int height) {
       // Colour channels over alpha, alpha itself; each rounded and held to 0..255.
       Quad v = s / s[3] + 0.5f;
       v[3] = s[3] + 0.5f;
+#if defined(__SSE2__)
+      // Cut to whole numbers and packed with saturation to bytes b, g, r, a: the word itself.
+      // Every value here is far inside the range of a 32-bit integer, so saturating after the
+      // cut gives what holding to 0..255 before it does.
+      const __m128i whole = _mm_cvttps_epi32(__m128(v));
+      const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(whole, whole), whole);
+      row[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(bytes));
+#else
+      using Ints = int32_t __attribute__((vector_size(16)));
       v = v < 0.0f ? Quad{0, 0, 0, 0} : v;
       v = v > 255.0f ? Quad{255, 255, 255, 255} : v;
-      const Words c = __builtin_convertvector(v, Words);
-      row[x] = (c[3] << 24) | (c[2] << 16) | (c[1] << 8) | c[0];
+      const Ints c = __builtin_convertvector(v, Ints);
+      row[x] = (static_cast<uint32_t>(c[3]) << 24) | (static_cast<uint32_t>(c[2]) << 16) |
+               (static_cast<uint32_t>(c[1]) << 8) | static_cast<uint32_t>(c[0]);
+#endif
     }
   }
   return out;
