@@ -290,7 +290,11 @@ void BM_CardFacesOfAHandFromTheCache(benchmark::State& state) {
       for (int w : {22, 42, 140}) benchmark::DoNotOptimize(deck_faces.Face(element, w, 196));
     }
   };
-  hand();  // fills the cache folder
+  {
+    CardFaces warm(*deck, cache);  // fills the cache folder
+    warm.Face("back", 140, 196);
+    for (const char* element : faces) warm.Face(element, 140, 196);
+  }
   for (auto _ : state) hand();
   std::filesystem::remove_all(cache);
 }
