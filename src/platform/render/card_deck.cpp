@@ -549,8 +549,10 @@ SurfacePtr CardFaces::Face(std::string_view element, int width, int height) {
 }
 
 void CardFaces::Forget() {
-  packed_.clear();
   unpacked_.clear();
+  // Without a cache folder a face let go would be rendered from the deck again: the packed
+  // faces stay.
+  if (!cache_.empty()) packed_.clear();
 }
 
 size_t CardFaces::bytes_held() const {

@@ -72,8 +72,8 @@ class CardDeck {
 // A face once made is held packed (runs of equal pixels: about 20 KB for a number card's mostly
 // plain paper, 90 to 100 KB for a court card or the back, against 224 KB unpacked), and only the
 // last few faces asked for are held unpacked, ready to be scaled: a card being dealt or flipped
-// asks for its face and the back at a few sizes in a row. Forget lets go of them all when no card
-// is left on screen.
+// asks for its face and the back at a few sizes in a row. Forget lets go of them when no card is
+// left on screen (of the unpacked ones only, without a cache folder to read the others back from).
 //
 // With a cache folder, each packed face is also kept there (under a folder named by the deck
 // file's name, size and time), and a later run takes it from there: the deck itself, and
@@ -94,7 +94,8 @@ class CardFaces {
   // The element at width x height (straight-alpha ARGB8888); nullptr when the deck has no such
   // element or the size is not positive.
   SurfacePtr Face(std::string_view element, int width, int height);
-  // Lets go of every face held (the deck, when open, stays open).
+  // Lets go of the faces held (but the packed ones without a cache folder; the deck, when open,
+  // stays open).
   void Forget();
 
   // This deck's folder in the cache (empty without one).

@@ -183,28 +183,64 @@ TEST(CardFacesCacheTest, ALaterRunTakesTheFacesFromTheCacheWithoutOpeningTheDeck
 }
 
 // Once the table's cards are gone (their pictures dropped by the age rule), the faces held for
-// scaling are let go.
-TEST_F(CardFacesTest, TheFacesHeldGoWithTheCards) {
+// scaling are let go; the next hand takes them from the cache folder again, and without one from
+// the packed faces kept: never a second rendering from the deck.
+TEST(CardFacesMemoryTest, TheFacesHeldGoWithTheCards) {
   std::optional<std::filesystem::path> deck = FindCardDeck("");
   if (!deck || !CardDecksSupported()) {
     GTEST_SKIP() << "no standard card deck (Debian package kdegames-card-data-kf5) or no librsvg";
   }
-  UseCardDeck("");
-  std::vector<ui::Sprite*> cards;
-  for (const testing::HandCard& card : testing::kHand) {
-    cards.push_back(&AddSprite(card.sprite, card.sprite, {card.x, 0}, testing::kCardWidth,
-                               testing::kCardHeight));
+  const auto cache =
+      std::filesystem::temp_directory_path() / ("card_memory_" + std::to_string(::getpid()));
+  for (bool with_cache : {true, false}) {
+    SCOPED_TRACE(with_cache ? "with a cache folder" : "without");
+    engine::TestWorld tw;
+    engine::Object& root = tw.world().CreateObject("UI");
+    root.AddComponent<ui::UiRoot>();
+    std::vector<engine::Object*> cards;
+    for (const testing::HandCard& card : testing::kHand) {
+      engine::Object& o = root.AddChild(card.sprite);
+      o.set_local_position({card.x, 0, 0});
+      auto& s = o.AddComponent<ui::Sprite>();
+      s.set_sprite_name(card.sprite);
+      s.SetDimensions(testing::kCardWidth, testing::kCardHeight);
+      cards.push_back(&o);
+    }
+    engine::Object& moving = root.AddChild("Moving");
+    moving.AddComponent<ui::Sprite>().set_sprite_name("btn_ok");
+    moving.GetComponent<ui::Sprite>()->SetDimensions(60, 30);
+    auto window = Window::Open(
+        tw.world(),
+        {.offscreen = true, .card_cache = with_cache ? cache : std::filesystem::path()});
+    ASSERT_TRUE(window);
+    tw.StepFrames(1);
+    window->Draw(tw.world());
+    const CardFaces* faces = window->scene().card_faces();
+    ASSERT_TRUE(faces);
+    const size_t held = faces->bytes_held();
+    EXPECT_GT(held, 0u);
+    for (engine::Object* card : cards) card->SetActive(false);
+    for (int step = 0; step < 300; ++step) {
+      moving.set_local_position({static_cast<float>(step % 50), -200, 0});
+      tw.StepFrames(1);
+      window->Draw(tw.world());
+    }
+    if (with_cache) {
+      EXPECT_EQ(faces->bytes_held(), 0u);
+    } else {
+      EXPECT_GT(faces->bytes_held(), 0u);
+      EXPECT_LT(faces->bytes_held(), held);
+    }
+    for (engine::Object* card : cards) card->SetActive(true);
+    tw.StepFrames(1);
+    std::optional<services::Picture> frame = window->Capture(tw.world());
+    ASSERT_TRUE(frame);
+    testing::ExpectHandMatchesDeck(*frame, *deck, kFeltColor);
+    // The first showing rendered each face; the second rendered none.
+    ASSERT_TRUE(window->scene().card_deck());
+    EXPECT_EQ(window->scene().card_deck()->renders(), static_cast<int>(std::size(testing::kHand)));
   }
-  ui::Sprite& moving = AddSprite("Moving", "btn_ok", {0, -200}, 60, 30);
-  Frame();
-  ASSERT_TRUE(window().scene().card_faces());
-  EXPECT_GT(window().scene().card_faces()->bytes_held(), 0u);
-  for (ui::Sprite* card : cards) card->object().SetActive(false);
-  for (int step = 0; step < 300; ++step) {
-    moving.object().set_local_position({static_cast<float>(step % 50), -200, 0});
-    Frame();
-  }
-  EXPECT_EQ(window().scene().card_faces()->bytes_held(), 0u);
+  std::filesystem::remove_all(cache);
 }
 
 TEST_F(CardFacesTest, WithoutTheDeckTheStandInFacesShow) {
