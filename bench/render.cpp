@@ -6,13 +6,19 @@
 // writes the frame as a PNG.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/test_world.h"
+#include "platform/render/card_deck.h"
+#include "platform/render/raster.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/window.h"
 #include "platform/ui/button.h"
@@ -242,6 +248,57 @@ void BM_HandFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HandFrame)->Unit(benchmark::kMillisecond);
+
+// A card face made once at 200 x 280 (paper with rounded corners and some ink) scaled to the
+// sizes a hand shows it at: the flip's widths 22 and 42, the card's own 140 x 196 and 100 x 140.
+void BM_ResampleCardFace(benchmark::State& state) {
+  using namespace platform::render;
+  SurfacePtr face = NewArgbSurface(CardFaces::kFaceWidth, CardFaces::kFaceHeight);
+  FillRoundedRect(face.get(), 1, 1, 198, 278, 14, {255, 255, 255, 255});
+  StrokeRoundedRect(face.get(), 1, 1, 198, 278, 14, 2, {40, 40, 40, 255});
+  for (int i = 0; i < 6; ++i)
+    FillDisc(face.get(), 50.0f + i % 2 * 100, 50.0f + i / 2 * 90, 22, {200, 20, 30, 255});
+  for (auto _ : state) {
+    for (auto [w, h] : {std::pair{22, 196}, {42, 196}, {140, 196}, {100, 140}}) {
+      benchmark::DoNotOptimize(Resample(*face, w, h));
+    }
+  }
+}
+BENCHMARK(BM_ResampleCardFace)->Unit(benchmark::kMicrosecond);
+
+// The card faces of a hand dealt and flipped, from a warm cache folder as a later run has them:
+// a deck's faces opened afresh, then thirteen faces and the back each asked for at the flip's
+// sizes and the card's own. Needs the standard deck installed.
+void BM_CardFacesOfAHandFromTheCache(benchmark::State& state) {
+  using namespace platform::render;
+  std::optional<std::filesystem::path> deck = FindCardDeck("");
+  if (!deck || !CardDecksSupported()) {
+    state.SkipWithError("no standard card deck or no librsvg");
+    return;
+  }
+  const auto cache =
+      std::filesystem::temp_directory_path() / ("render_bench_cards_" + std::to_string(::getpid()));
+  const char* faces[] = {"3_spade", "3_club", "4_club", "5_club",  "6_club",
+                         "7_club",  "8_club", "9_club", "10_club", "king_spade",
+                         "1_spade", "1_club", "2_spade"};
+  auto hand = [&] {
+    CardFaces deck_faces(*deck, cache);
+    for (const char* element : faces) {
+      for (auto [w, h] : {std::pair{140, 196}, {118, 196}, {100, 140}}) {
+        benchmark::DoNotOptimize(deck_faces.Face("back", w, h));
+      }
+      for (int w : {22, 42, 140}) benchmark::DoNotOptimize(deck_faces.Face(element, w, 196));
+    }
+  };
+  {
+    CardFaces warm(*deck, cache);  // fills the cache folder
+    warm.Face("back", 140, 196);
+    for (const char* element : faces) warm.Face(element, 140, 196);
+  }
+  for (auto _ : state) hand();
+  std::filesystem::remove_all(cache);
+}
+BENCHMARK(BM_CardFacesOfAHandFromTheCache)->Unit(benchmark::kMillisecond);
 
 // The renderer's floor: clear the frame and copy one full-screen texture, with the same
 // software renderer the offscreen window uses.

@@ -336,84 +336,232 @@ CardFaces::CardFaces(std::filesystem::path file, std::filesystem::path cache)
                     std::to_string(time.time_since_epoch().count()));
 }
 
-std::filesystem::path CardFaces::CacheFile(std::string_view element) const {
-  return cache_ / (std::string(element) + "-" + std::to_string(kFaceWidth) + "x" +
-                   std::to_string(kFaceHeight) + ".png");
+namespace {
+
+// The packed form: "CFR1", the width and height (4 bytes each, low byte first), then packets,
+// each a count byte and pixels (4 bytes each, low byte first): a count c below 128 is c + 1
+// pixels as they are, a count c from 128 is c - 126 times the one pixel that follows.
+constexpr std::string_view kPackedMagic = "CFR1";
+constexpr size_t kPackedHeader = 12;
+constexpr int kLongestLiteral = 128;
+constexpr int kLongestRun = 129;
+
+void PutWord(std::string& out, uint32_t word) {
+  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>(word >> shift));
 }
 
-SurfacePtr CardFaces::Render(std::string_view element, int width, int height) {
+uint32_t WordAt(const unsigned char* p) {
+  return uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
+}
+
+uint32_t* RowOf(SDL_Surface& s, int y) {
+  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s.pixels) +
+                                     static_cast<ptrdiff_t>(y) * s.pitch);
+}
+
+const uint32_t* RowOf(const SDL_Surface& s, int y) {
+  return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) +
+                                           static_cast<ptrdiff_t>(y) * s.pitch);
+}
+
+}  // namespace
+
+std::string PackPicture(const SDL_Surface& picture) {
+  std::vector<uint32_t> words;
+  words.reserve(static_cast<size_t>(picture.w) * picture.h);
+  for (int y = 0; y < picture.h; ++y) {
+    const uint32_t* row = RowOf(picture, y);
+    words.insert(words.end(), row, row + picture.w);
+  }
+  std::string out(kPackedMagic);
+  PutWord(out, static_cast<uint32_t>(picture.w));
+  PutWord(out, static_cast<uint32_t>(picture.h));
+  const size_t n = words.size();
+  for (size_t i = 0; i < n;) {
+    size_t run = 1;
+    while (i + run < n && run < kLongestRun && words[i + run] == words[i]) ++run;
+    if (run >= 2) {
+      out.push_back(static_cast<char>(run + 126));
+      PutWord(out, words[i]);
+      i += run;
+      continue;
+    }
+    // Pixels as they are, up to where two equal ones begin a run.
+    size_t literal = 1;
+    while (i + literal < n && literal < kLongestLiteral &&
+           !(i + literal + 1 < n && words[i + literal] == words[i + literal + 1])) {
+      ++literal;
+    }
+    out.push_back(static_cast<char>(literal - 1));
+    for (size_t k = 0; k < literal; ++k) PutWord(out, words[i + k]);
+    i += literal;
+  }
+  return out;
+}
+
+SurfacePtr UnpackPicture(std::string_view bytes, int width, int height) {
+  if (width <= 0 || height <= 0 || bytes.size() < kPackedHeader ||
+      bytes.substr(0, kPackedMagic.size()) != kPackedMagic) {
+    return nullptr;
+  }
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* end = p + bytes.size();
+  if (WordAt(p + 4) != static_cast<uint32_t>(width) ||
+      WordAt(p + 8) != static_cast<uint32_t>(height)) {
+    return nullptr;
+  }
+  p += kPackedHeader;
+  SurfacePtr out = NewArgbSurface(width, height);
+  if (!out) return nullptr;
+  const size_t total = static_cast<size_t>(width) * height;
+  size_t at = 0;  // the next pixel, counted row by row
+  while (p < end) {
+    const unsigned count = *p++;
+    const bool run = count >= 128;
+    const size_t pixels = run ? count - 126 : count + 1;
+    const size_t needed = run ? 4 : pixels * 4;
+    if (pixels > total - at || static_cast<size_t>(end - p) < needed) return nullptr;
+    for (size_t left = pixels; left > 0;) {
+      const int y = static_cast<int>(at / width);
+      const int x = static_cast<int>(at % width);
+      const size_t here = std::min(left, static_cast<size_t>(width - x));
+      uint32_t* row = RowOf(*out, y) + x;
+      if (run) {
+        std::fill_n(row, here, WordAt(p));
+      } else {
+        for (size_t k = 0; k < here; ++k, p += 4) row[k] = WordAt(p);
+      }
+      at += here;
+      left -= here;
+    }
+    if (run) p += 4;
+  }
+  if (at != total) return nullptr;
+  return out;
+}
+
+std::filesystem::path CardFaces::CacheFile(std::string_view element,
+                                           std::string_view extension) const {
+  return cache_ / (std::string(element) + "-" + std::to_string(kFaceWidth) + "x" +
+                   std::to_string(kFaceHeight) + std::string(extension));
+}
+
+CardFaces::Made CardFaces::Make(std::string_view element, int width, int height) {
   const bool cached_size = width == kFaceWidth && height == kFaceHeight && !cache_.empty();
+  const std::filesystem::path packed_file = cached_size ? CacheFile(element, ".rle") : "";
   if (cached_size) {
-    if (std::optional<std::string> bytes = services::ReadWholeFile(CacheFile(element))) {
-      std::optional<services::Picture> picture = services::DecodePicture(std::span(
-          reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+    if (std::optional<std::string> bytes = services::ReadWholeFile(packed_file)) {
+      if (SurfacePtr face = UnpackPicture(*bytes, width, height)) {
+        ++cache_reads_;
+        return {std::move(face), std::move(*bytes)};
+      }
+      LogWarning(kTag, "the card face " + packed_file.string() + " is damaged: made again");
+    }
+  }
+  SurfacePtr face;
+  if (cached_size) {
+    // A PNG kept by an earlier version.
+    const std::filesystem::path png_file = CacheFile(element, ".png");
+    if (std::optional<std::string> bytes = services::ReadWholeFile(png_file)) {
+      std::optional<services::Picture> picture = services::DecodePicture(
+          std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
       if (picture && picture->width == width && picture->height == height) {
-        SurfacePtr face = NewArgbSurface(width, height);
-        if (face) {
-          for (int y = 0; y < height; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(face->pixels) +
-                                                    static_cast<ptrdiff_t>(y) * face->pitch);
-            const uint8_t* in = &picture->rgba[static_cast<size_t>(y) * width * 4];
-            for (int x = 0; x < width; ++x, in += 4) {
-              row[x] = (uint32_t{in[3]} << 24) | (uint32_t{in[0]} << 16) |
-                       (uint32_t{in[1]} << 8) | in[2];
-            }
+        face = NewArgbSurface(width, height);
+        for (int y = 0; face && y < height; ++y) {
+          uint32_t* row = RowOf(*face, y);
+          const uint8_t* in = &picture->rgba[static_cast<size_t>(y) * width * 4];
+          for (int x = 0; x < width; ++x, in += 4) {
+            row[x] =
+                (uint32_t{in[3]} << 24) | (uint32_t{in[0]} << 16) | (uint32_t{in[1]} << 8) | in[2];
           }
-          return face;
         }
+        if (face) ++cache_reads_;
+      } else {
+        LogWarning(kTag, "the card face " + png_file.string() + " is damaged: made again");
       }
     }
   }
-  if (!deck_tried_) {
-    deck_tried_ = true;
-    std::string error;
-    deck_ = CardDeck::Open(file_, &error);
-    if (!deck_) {
-      LogWarning(kTag, "cannot read the card deck " + file_.string() + " (" + error +
-                           "): cards use the stand-in drawing");
-    }
-  }
-  if (!deck_) return nullptr;
-  SurfacePtr face = deck_->Render(element, width, height);
-  if (face && cached_size && services::EnsureFolder(cache_)) {
-    services::Picture picture{width, height, std::vector<uint8_t>(static_cast<size_t>(width) *
-                                                                  height * 4)};
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        const Rgba p = PixelAt(face.get(), x, y);
-        uint8_t* out = &picture.rgba[(static_cast<size_t>(y) * width + x) * 4];
-        out[0] = p.r;
-        out[1] = p.g;
-        out[2] = p.b;
-        out[3] = p.a;
+  if (!face) {
+    if (!deck_tried_) {
+      deck_tried_ = true;
+      std::string error;
+      deck_ = CardDeck::Open(file_, &error);
+      if (!deck_) {
+        LogWarning(kTag, "cannot read the card deck " + file_.string() + " (" + error +
+                             "): cards use the stand-in drawing");
       }
     }
-    if (std::optional<std::vector<uint8_t>> png = services::EncodePng(picture)) {
-      services::WriteFileAtomically(
-          CacheFile(element),
-          std::string_view(reinterpret_cast<const char*>(png->data()), png->size()));
-    }
+    if (!deck_) return {};
+    face = deck_->Render(element, width, height);
+    if (!face) return {};
   }
-  return face;
+  std::string packed = PackPicture(*face);
+  if (cached_size && services::EnsureFolder(cache_)) {
+    services::WriteFileAtomically(packed_file, packed);
+  }
+  return {std::move(face), std::move(packed)};
+}
+
+const SDL_Surface* CardFaces::Unpacked(const std::string& element, const Packed& packed) {
+  auto it = std::find_if(unpacked_.begin(), unpacked_.end(), [&](const auto& entry) {
+    return entry.first == element && entry.second->w == packed.width &&
+           entry.second->h == packed.height;
+  });
+  if (it != unpacked_.end()) {
+    std::rotate(it, it + 1, unpacked_.end());
+    return unpacked_.back().second.get();
+  }
+  return KeepUnpacked(element, UnpackPicture(packed.bytes, packed.width, packed.height));
+}
+
+const SDL_Surface* CardFaces::KeepUnpacked(const std::string& element, SurfacePtr face) {
+  if (!face) return nullptr;
+  std::erase_if(unpacked_, [&](const auto& entry) { return entry.first == element; });
+  unpacked_.emplace_back(element, std::move(face));
+  if (unpacked_.size() > kUnpackedKept) unpacked_.erase(unpacked_.begin());
+  return unpacked_.back().second.get();
 }
 
 SurfacePtr CardFaces::Face(std::string_view element, int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
-  auto it = rendered_.find(element);
-  if (it == rendered_.end() ||
-      (it->second && (it->second->w < width || it->second->h < height))) {
-    const double times = std::max({1.0, static_cast<double>(width) / kFaceWidth,
-                                   static_cast<double>(height) / kFaceHeight});
-    SurfacePtr face = Render(element, static_cast<int>(std::ceil(kFaceWidth * times)),
-                             static_cast<int>(std::ceil(kFaceHeight * times)));
-    if (it == rendered_.end()) {
-      it = rendered_.emplace(std::string(element), std::move(face)).first;
+  auto it = packed_.find(element);
+  if (it == packed_.end() ||
+      (it->second.width > 0 && (it->second.width < width || it->second.height < height))) {
+    const double times = std::max(
+        {1.0, static_cast<double>(width) / kFaceWidth, static_cast<double>(height) / kFaceHeight});
+    const int w = static_cast<int>(std::ceil(kFaceWidth * times));
+    const int h = static_cast<int>(std::ceil(kFaceHeight * times));
+    Made made = Make(element, w, h);
+    Packed packed;
+    if (made.face) packed = {w, h, std::move(made.packed)};
+    if (it == packed_.end()) {
+      it = packed_.emplace(std::string(element), std::move(packed)).first;
     } else {
-      it->second = std::move(face);
+      it->second = std::move(packed);
     }
+    // Just made: kept unpacked as it is, since it is scaled at once.
+    KeepUnpacked(it->first, std::move(made.face));
   }
-  if (!it->second) return nullptr;
-  return Resample(*it->second, width, height);
+  if (it->second.width == 0) return nullptr;
+  const SDL_Surface* master = Unpacked(it->first, it->second);
+  if (!master) return nullptr;
+  return Resample(*master, width, height);
+}
+
+void CardFaces::Forget() {
+  unpacked_.clear();
+  // Without a cache folder a face let go would be rendered from the deck again: the packed
+  // faces stay.
+  if (!cache_.empty()) packed_.clear();
+}
+
+size_t CardFaces::bytes_held() const {
+  size_t total = 0;
+  for (const auto& [element, packed] : packed_) total += packed.bytes.size();
+  for (const auto& [element, face] : unpacked_) {
+    total += static_cast<size_t>(face->pitch) * face->h;
+  }
+  return total;
 }
 
 CardDeck::CardDeck(std::filesystem::path file, std::unique_ptr<Impl> impl)

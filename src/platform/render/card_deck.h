@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/render/fonts.h"
 
@@ -67,13 +69,22 @@ class CardDeck {
 // larger than the cards the tables show; a larger card, if one is ever asked for, renders it
 // again at that size.
 //
-// With a cache folder, each rendering is also kept there as a PNG file (under a folder named by
-// the deck file's name, size and time), and a later run takes it from there: the deck itself,
-// and librsvg with it, is opened only when a face is not in the cache.
+// A face once made is held packed (runs of equal pixels: about 20 KB for a number card's mostly
+// plain paper, 90 to 100 KB for a court card or the back, against 224 KB unpacked), and only the
+// last few faces asked for are held unpacked, ready to be scaled: a card being dealt or flipped
+// asks for its face and the back at a few sizes in a row. Forget lets go of them when no card is
+// left on screen (of the unpacked ones only, without a cache folder to read the others back from).
+//
+// With a cache folder, each packed face is also kept there (under a folder named by the deck
+// file's name, size and time), and a later run takes it from there: the deck itself, and
+// librsvg with it, is opened only when a face is not in the cache. PNG files an earlier version
+// kept there are still read (and the face kept again packed). A cache file that is short or
+// damaged is logged and the face made again.
 class CardFaces {
  public:
   static constexpr int kFaceWidth = 200;
   static constexpr int kFaceHeight = 280;
+  static constexpr size_t kUnpackedKept = 3;
 
   explicit CardFaces(std::filesystem::path file, std::filesystem::path cache = {});
 
@@ -83,16 +94,46 @@ class CardFaces {
   // The element at width x height (straight-alpha ARGB8888); nullptr when the deck has no such
   // element or the size is not positive.
   SurfacePtr Face(std::string_view element, int width, int height);
+  // Lets go of the faces held (but the packed ones without a cache folder; the deck, when open,
+  // stays open).
+  void Forget();
+
+  // This deck's folder in the cache (empty without one).
+  const std::filesystem::path& cache_folder() const { return cache_; }
+  // How many faces were taken from the cache folder (files read and unpacked or decoded).
+  int cache_reads() const { return cache_reads_; }
+  // The memory the faces held take: packed bytes and unpacked pixels.
+  size_t bytes_held() const;
 
  private:
-  SurfacePtr Render(std::string_view element, int width, int height);
-  std::filesystem::path CacheFile(std::string_view element) const;
+  // A face packed, or none (width 0) when the deck could not make it.
+  struct Packed {
+    int width = 0;
+    int height = 0;
+    std::string bytes;
+  };
+  struct Made {
+    SurfacePtr face;
+    std::string packed;
+  };
+  Made Make(std::string_view element, int width, int height);
+  const SDL_Surface* Unpacked(const std::string& element, const Packed& packed);
+  const SDL_Surface* KeepUnpacked(const std::string& element, SurfacePtr face);
+  std::filesystem::path CacheFile(std::string_view element, std::string_view extension) const;
 
   std::filesystem::path file_;
   std::filesystem::path cache_;  // this deck's folder in the cache; empty: no cache
   std::unique_ptr<CardDeck> deck_;
   bool deck_tried_ = false;
-  std::map<std::string, SurfacePtr, std::less<>> rendered_;
+  int cache_reads_ = 0;
+  std::map<std::string, Packed, std::less<>> packed_;
+  // The faces last unpacked, the most recently used last.
+  std::vector<std::pair<std::string, SurfacePtr>> unpacked_;
 };
+
+// A straight-alpha ARGB8888 picture packed in runs of equal pixels, and back: what the card face
+// cache holds. Unpack gives nullptr unless the bytes are a whole picture of width x height.
+std::string PackPicture(const SDL_Surface& picture);
+SurfacePtr UnpackPicture(std::string_view bytes, int width, int height);
 
 }  // namespace platform::render

@@ -6,6 +6,10 @@
 #include <cstddef>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform::render {
 namespace {
 
@@ -68,26 +72,37 @@ SurfacePtr NewArgbSurface(int width, int height) {
 
 namespace {
 
-// Which source pixels an output pixel covers along one axis, and by how much.
-struct Span {
-  int first = 0;
-  std::vector<float> weights;  // for first, first + 1, ...; they sum to 1
+// Which source pixels each output pixel covers along one axis, and by how much: output i takes
+// the pixels from first[i] on, with the weights weights[offset[i]] .. weights[offset[i + 1] - 1]
+// (they sum to 1).
+struct Taps {
+  std::vector<int> first;
+  std::vector<int> offset;
+  std::vector<float> weights;
+  int widest = 1;  // the most pixels one output takes
 };
 
-std::vector<Span> Spans(int from, int to) {
-  std::vector<Span> out(static_cast<size_t>(to));
+Taps TapsOf(int from, int to) {
+  Taps out;
+  out.first.resize(static_cast<size_t>(to));
+  out.offset.resize(static_cast<size_t>(to) + 1);
+  out.weights.reserve(static_cast<size_t>(to) * (from / to + 2));
   const double step = static_cast<double>(from) / to;
   for (int i = 0; i < to; ++i) {
     const double begin = i * step;
     const double end = std::min<double>(from, (i + 1) * step);
-    Span& span = out[static_cast<size_t>(i)];
-    span.first = std::min(from - 1, static_cast<int>(begin));
-    for (int k = span.first; k < from && k < end; ++k) {
+    const int first = std::min(from - 1, static_cast<int>(begin));
+    const size_t start = out.weights.size();
+    for (int k = first; k < from && k < end; ++k) {
       const double covered = std::min<double>(end, k + 1) - std::max<double>(begin, k);
-      span.weights.push_back(static_cast<float>(std::max(0.0, covered) / step));
+      out.weights.push_back(static_cast<float>(std::max(0.0, covered) / step));
     }
-    if (span.weights.empty()) span.weights.push_back(1);
+    if (out.weights.size() == start) out.weights.push_back(1);
+    out.first[static_cast<size_t>(i)] = first;
+    out.offset[static_cast<size_t>(i)] = static_cast<int>(start);
+    out.widest = std::max(out.widest, static_cast<int>(out.weights.size() - start));
   }
+  out.offset[static_cast<size_t>(to)] = static_cast<int>(out.weights.size());
   return out;
 }
 
@@ -97,47 +112,117 @@ SurfacePtr Resample(const SDL_Surface& source, int width, int height) {
   if (width <= 0 || height <= 0 || source.w <= 0 || source.h <= 0) return nullptr;
   SurfacePtr out = NewArgbSurface(width, height);
   if (!out) return nullptr;
-  const std::vector<Span> columns = Spans(source.w, width);
-  const std::vector<Span> rows = Spans(source.h, height);
-  // Premultiplied channels (a, r*a, g*a, b*a) of the source rows resampled across, one row of
-  // the output width per source row.
-  std::vector<std::array<float, 4>> across(static_cast<size_t>(width) * source.h);
-  for (int y = 0; y < source.h; ++y) {
-    const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source.pixels) +
-                                                       static_cast<ptrdiff_t>(y) * source.pitch);
-    for (int x = 0; x < width; ++x) {
-      const Span& span = columns[static_cast<size_t>(x)];
-      std::array<float, 4> sum{0, 0, 0, 0};
-      for (size_t k = 0; k < span.weights.size(); ++k) {
-        const uint32_t p = in[span.first + static_cast<int>(k)];
-        const float a = static_cast<float>(p >> 24) * span.weights[k];
-        sum[0] += a;
-        sum[1] += a * static_cast<float>((p >> 16) & 0xff);
-        sum[2] += a * static_cast<float>((p >> 8) & 0xff);
-        sum[3] += a * static_cast<float>(p & 0xff);
-      }
-      across[static_cast<size_t>(y) * width + x] = sum;
+  // The four channels of a pixel side by side (b, g, r, a, as the bytes of its word), each
+  // summed on its own: the same additions and products, in the same order, as one channel at a
+  // time.
+  using Quad = float __attribute__((vector_size(16)));
+  const Taps columns = TapsOf(source.w, width);
+  const Taps rows = TapsOf(source.h, height);
+  // Across, every output pixel takes the same number of source pixels, its own weights among
+  // zeros: a term of weight 0 adds 0 and leaves the sum as it was, and a loop of one length
+  // runs faster than loops of lengths that alternate.
+  const size_t span = static_cast<size_t>(columns.widest);
+  std::vector<size_t> column_start(static_cast<size_t>(width));
+  std::vector<float> column_weights(static_cast<size_t>(width) * span, 0.0f);
+  for (size_t x = 0; x < static_cast<size_t>(width); ++x) {
+    const size_t first = static_cast<size_t>(columns.first[x]);
+    const size_t start = std::min(first, static_cast<size_t>(source.w) - span);
+    column_start[x] = start;
+    for (int k = columns.offset[x]; k < columns.offset[x + 1]; ++k) {
+      column_weights[x * span + (first - start) + static_cast<size_t>(k - columns.offset[x])] =
+          columns.weights[static_cast<size_t>(k)];
     }
   }
+  // Premultiplied channels (b*a, g*a, r*a, a) of source rows resampled across, one line of the
+  // output width per source row. The rows an output row takes follow on from the last one's,
+  // so only the last `rows.widest` are kept, in a ring (each source row is resampled once).
+  const size_t ring_rows = static_cast<size_t>(rows.widest);
+  std::vector<Quad> across(static_cast<size_t>(width) * ring_rows);
+  // A source row's pixels as (b, g, r, 1) and their alpha: a weighted alpha times the first
+  // gives (b*a, g*a, r*a, a).
+  std::vector<Quad> colour(static_cast<size_t>(source.w));
+  std::vector<float> alpha(static_cast<size_t>(source.w));
+  std::vector<Quad> sum(static_cast<size_t>(width));
+  int next_row = 0;  // the first source row not resampled across yet
   for (int y = 0; y < height; ++y) {
-    const Span& span = rows[static_cast<size_t>(y)];
+    const int first_row = rows.first[static_cast<size_t>(y)];
+    const int row_taps = rows.offset[static_cast<size_t>(y)];
+    const int taps = rows.offset[static_cast<size_t>(y) + 1] - row_taps;
+    next_row = std::max(next_row, first_row);
+    for (; next_row < first_row + taps; ++next_row) {
+      const auto* in =
+          reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source.pixels) +
+                                            static_cast<ptrdiff_t>(next_row) * source.pitch);
+      int x = 0;
+#if defined(__SSE2__)
+      // Four pixels at a time: their bytes widened to words and made floats.
+      const __m128i zero = _mm_setzero_si128();
+      const __m128 keep = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+      const __m128 one = _mm_set_ps(1.0f, 0, 0, 0);
+      for (; x + 4 <= source.w; x += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        const __m128i low = _mm_unpacklo_epi8(four, zero);
+        const __m128i high = _mm_unpackhi_epi8(four, zero);
+        const __m128 pixels[4] = {_mm_cvtepi32_ps(_mm_unpacklo_epi16(low, zero)),
+                                  _mm_cvtepi32_ps(_mm_unpackhi_epi16(low, zero)),
+                                  _mm_cvtepi32_ps(_mm_unpacklo_epi16(high, zero)),
+                                  _mm_cvtepi32_ps(_mm_unpackhi_epi16(high, zero))};
+        for (size_t i = 0; i < 4; ++i) {
+          const size_t at = static_cast<size_t>(x) + i;
+          alpha[at] = _mm_cvtss_f32(_mm_shuffle_ps(pixels[i], pixels[i], 3));
+          colour[at] = Quad(_mm_or_ps(_mm_and_ps(pixels[i], keep), one));
+        }
+      }
+#endif
+      for (; x < source.w; ++x) {
+        const uint32_t p = in[x];
+        alpha[static_cast<size_t>(x)] = static_cast<float>(p >> 24);
+        colour[static_cast<size_t>(x)] =
+            Quad{static_cast<float>(p & 0xff), static_cast<float>((p >> 8) & 0xff),
+                 static_cast<float>((p >> 16) & 0xff), 1.0f};
+      }
+      Quad* line = &across[static_cast<size_t>(next_row) % ring_rows * width];
+      for (int x = 0; x < width; ++x) {
+        const size_t start = column_start[static_cast<size_t>(x)];
+        const float* w = &column_weights[static_cast<size_t>(x) * span];
+        Quad s = {0, 0, 0, 0};
+        for (size_t k = 0; k < span; ++k) s += colour[start + k] * (alpha[start + k] * w[k]);
+        line[x] = s;
+      }
+    }
+    // Down the rows: each sum gathers its terms in the same order as across, from 0.
+    std::fill(sum.begin(), sum.end(), Quad{0, 0, 0, 0});
+    for (int k = 0; k < taps; ++k) {
+      const float w = rows.weights[static_cast<size_t>(row_taps + k)];
+      const Quad* line = &across[static_cast<size_t>(first_row + k) % ring_rows * width];
+      for (int x = 0; x < width; ++x) sum[static_cast<size_t>(x)] += line[x] * w;
+    }
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) +
                                             static_cast<ptrdiff_t>(y) * out->pitch);
     for (int x = 0; x < width; ++x) {
-      std::array<float, 4> sum{0, 0, 0, 0};
-      for (size_t k = 0; k < span.weights.size(); ++k) {
-        const auto& p = across[static_cast<size_t>(span.first + static_cast<int>(k)) * width + x];
-        for (size_t c = 0; c < 4; ++c) sum[c] += p[c] * span.weights[k];
-      }
-      if (sum[0] < 0.5f) {
+      const Quad s = sum[static_cast<size_t>(x)];
+      if (s[3] < 0.5f) {
         row[x] = 0;
         continue;
       }
-      auto channel = [&](size_t c) {
-        return static_cast<uint32_t>(std::clamp(sum[c] / sum[0] + 0.5f, 0.0f, 255.0f));
-      };
-      const auto a = static_cast<uint32_t>(std::clamp(sum[0] + 0.5f, 0.0f, 255.0f));
-      row[x] = (a << 24) | (channel(1) << 16) | (channel(2) << 8) | channel(3);
+      // Colour channels over alpha, alpha itself; each rounded and held to 0..255.
+      Quad v = s / s[3] + 0.5f;
+      v[3] = s[3] + 0.5f;
+#if defined(__SSE2__)
+      // Cut to whole numbers and packed with saturation to bytes b, g, r, a: the word itself.
+      // Every value here is far inside the range of a 32-bit integer, so saturating after the
+      // cut gives what holding to 0..255 before it does.
+      const __m128i whole = _mm_cvttps_epi32(__m128(v));
+      const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(whole, whole), whole);
+      row[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(bytes));
+#else
+      using Ints = int32_t __attribute__((vector_size(16)));
+      v = v < 0.0f ? Quad{0, 0, 0, 0} : v;
+      v = v > 255.0f ? Quad{255, 255, 255, 255} : v;
+      const Ints c = __builtin_convertvector(v, Ints);
+      row[x] = (static_cast<uint32_t>(c[3]) << 24) | (static_cast<uint32_t>(c[2]) << 16) |
+               (static_cast<uint32_t>(c[1]) << 8) | static_cast<uint32_t>(c[0]);
+#endif
     }
   }
   return out;

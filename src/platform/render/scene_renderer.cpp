@@ -1503,6 +1503,16 @@ void SceneRenderer::KeepFewCardSizes(const std::string& name, const std::string&
   }
 }
 
+void SceneRenderer::ForgetCardFacesWhenGone() {
+  // The pictures the age rule dropped leave their card's list; once no card's picture is left
+  // (the table's cards are gone), the deck's faces held for scaling go as well.
+  for (auto it = card_sizes_.begin(); it != card_sizes_.end();) {
+    std::erase_if(it->second, [this](const std::string& k) { return !art_.contains(k); });
+    it = it->second.empty() ? card_sizes_.erase(it) : std::next(it);
+  }
+  if (card_sizes_.empty() && faces_) faces_->Forget();
+}
+
 SurfacePtr SceneRenderer::DeckArt(const std::string& name, int width, int height) {
   std::optional<std::string> element = DeckElementOf(name);
   if (!element) return nullptr;
@@ -1679,6 +1689,7 @@ void SceneRenderer::Evict() {
   drop(art_);
   drop(text_);
   std::erase_if(resizing_, [this](const auto& kv) { return kv.second.frame + 1 < frame_; });
+  ForgetCardFacesWhenGone();
   std::erase_if(turned_, [&](const auto& kv) { return stale(kv.second); });
   std::erase_if(pictures_, [&](const auto& kv) {
     return stale(kv.second.cached) || kv.second.source.expired();

@@ -93,6 +93,8 @@ class SceneRenderer {
   // The open card deck, once a card face was rendered from it (nullptr without, and while every
   // face came from the cache).
   const CardDeck* card_deck() const { return faces_ ? faces_->deck() : nullptr; }
+  // The deck's faces, once a card was drawn with a deck found (nullptr before).
+  const CardFaces* card_faces() const { return faces_ ? &*faces_ : nullptr; }
 
   Rgba background = kFeltColor;
   // Small art and text runs go on shared atlas pages (off: a texture each, for comparison).
@@ -267,6 +269,8 @@ class SceneRenderer {
   void Evict();
   void EvictLarge();
   void KeepFewCardSizes(const std::string& name, const std::string& key);
+  // Lets the deck's faces go once no card picture is left (called by Evict).
+  void ForgetCardFacesWhenGone();
   // A picture of the card already made, for a card changing size; nullptr to make its own.
   Cached* WhileResizing(const ui::Widget& widget, const std::string& name, int width, int height);
 

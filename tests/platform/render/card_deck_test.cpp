@@ -5,10 +5,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "card_hand.h"
+#include "platform/render/raster.h"
 #include "platform/render/scene_renderer.h"
+#include "platform/services/picture.h"
 #include "render_fixture.h"
 #include "table/card/class_la_bai.h"
 
@@ -178,6 +182,67 @@ TEST(CardFacesCacheTest, ALaterRunTakesTheFacesFromTheCacheWithoutOpeningTheDeck
   std::filesystem::remove_all(cache);
 }
 
+// Once the table's cards are gone (their pictures dropped by the age rule), the faces held for
+// scaling are let go; the next hand takes them from the cache folder again, and without one from
+// the packed faces kept: never a second rendering from the deck.
+TEST(CardFacesMemoryTest, TheFacesHeldGoWithTheCards) {
+  std::optional<std::filesystem::path> deck = FindCardDeck("");
+  if (!deck || !CardDecksSupported()) {
+    GTEST_SKIP() << "no standard card deck (Debian package kdegames-card-data-kf5) or no librsvg";
+  }
+  const auto cache =
+      std::filesystem::temp_directory_path() / ("card_memory_" + std::to_string(::getpid()));
+  for (bool with_cache : {true, false}) {
+    SCOPED_TRACE(with_cache ? "with a cache folder" : "without");
+    engine::TestWorld tw;
+    engine::Object& root = tw.world().CreateObject("UI");
+    root.AddComponent<ui::UiRoot>();
+    std::vector<engine::Object*> cards;
+    for (const testing::HandCard& card : testing::kHand) {
+      engine::Object& o = root.AddChild(card.sprite);
+      o.set_local_position({card.x, 0, 0});
+      auto& s = o.AddComponent<ui::Sprite>();
+      s.set_sprite_name(card.sprite);
+      s.SetDimensions(testing::kCardWidth, testing::kCardHeight);
+      cards.push_back(&o);
+    }
+    engine::Object& moving = root.AddChild("Moving");
+    moving.AddComponent<ui::Sprite>().set_sprite_name("btn_ok");
+    moving.GetComponent<ui::Sprite>()->SetDimensions(60, 30);
+    auto window = Window::Open(
+        tw.world(),
+        {.offscreen = true, .card_cache = with_cache ? cache : std::filesystem::path()});
+    ASSERT_TRUE(window);
+    tw.StepFrames(1);
+    window->Draw(tw.world());
+    const CardFaces* faces = window->scene().card_faces();
+    ASSERT_TRUE(faces);
+    const size_t held = faces->bytes_held();
+    EXPECT_GT(held, 0u);
+    for (engine::Object* card : cards) card->SetActive(false);
+    for (int step = 0; step < 300; ++step) {
+      moving.set_local_position({static_cast<float>(step % 50), -200, 0});
+      tw.StepFrames(1);
+      window->Draw(tw.world());
+    }
+    if (with_cache) {
+      EXPECT_EQ(faces->bytes_held(), 0u);
+    } else {
+      EXPECT_GT(faces->bytes_held(), 0u);
+      EXPECT_LT(faces->bytes_held(), held);
+    }
+    for (engine::Object* card : cards) card->SetActive(true);
+    tw.StepFrames(1);
+    std::optional<services::Picture> frame = window->Capture(tw.world());
+    ASSERT_TRUE(frame);
+    testing::ExpectHandMatchesDeck(*frame, *deck, kFeltColor);
+    // The first showing rendered each face; the second rendered none.
+    ASSERT_TRUE(window->scene().card_deck());
+    EXPECT_EQ(window->scene().card_deck()->renders(), static_cast<int>(std::size(testing::kHand)));
+  }
+  std::filesystem::remove_all(cache);
+}
+
 TEST_F(CardFacesTest, WithoutTheDeckTheStandInFacesShow) {
   UseCardDeck("svg-not-installed");
   AddHand();
@@ -188,6 +253,176 @@ TEST_F(CardFacesTest, WithoutTheDeckTheStandInFacesShow) {
   Rgba back = At(frame, {200, 0});
   EXPECT_GT(back.r, 140) << back;
   EXPECT_LT(back.g, 100) << back;
+}
+
+// A picture with runs longer and literals longer than one packet holds, and transparent pixels.
+SurfacePtr Pattern(int w, int h) {
+  SurfacePtr s = NewArgbSurface(w, h);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < w; ++x) {
+      const bool ink = y % 7 == 3 || (x > 40 && x < 90 && y % 5 == 0);
+      row[x] = ink     ? 0xff000000u | static_cast<uint32_t>(x * 7919 + y * 104729) % 0xffffff
+               : x < 3 ? 0u
+                       : 0xfffffffeu;
+    }
+  }
+  return s;
+}
+
+std::vector<uint32_t> WordsOf(const SDL_Surface& s) {
+  std::vector<uint32_t> out;
+  for (int y = 0; y < s.h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) +
+                                                        static_cast<ptrdiff_t>(y) * s.pitch);
+    out.insert(out.end(), row, row + s.w);
+  }
+  return out;
+}
+
+TEST(PackPictureTest, UnpacksWhatItPackedAndNothingThatIsNotAWholePicture) {
+  SurfacePtr picture = Pattern(200, 280);
+  const std::string packed = PackPicture(*picture);
+  EXPECT_LT(packed.size(), 200u * 280 * 4 / 4);
+  SurfacePtr back = UnpackPicture(packed, 200, 280);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(WordsOf(*back), WordsOf(*picture));
+  SurfacePtr one = Pattern(1, 1);
+  SurfacePtr one_back = UnpackPicture(PackPicture(*one), 1, 1);
+  ASSERT_TRUE(one_back);
+  EXPECT_EQ(WordsOf(*one_back), WordsOf(*one));
+
+  std::string other_magic = packed;
+  other_magic[0] = 'X';
+  std::string overflowing = packed.substr(0, 12);
+  for (int i = 0; i < 500; ++i) overflowing += std::string("\xff\x01\x02\x03\x04", 5);
+  const struct {
+    const char* what;
+    std::string bytes;
+    int w, h;
+  } damaged[] = {
+      {"empty", "", 200, 280},
+      {"header only", packed.substr(0, 12), 200, 280},
+      {"short by a byte", packed.substr(0, packed.size() - 1), 200, 280},
+      {"cut in half", packed.substr(0, packed.size() / 2), 200, 280},
+      {"a byte too many", packed + std::string(1, '\0'), 200, 280},
+      {"another magic", other_magic, 200, 280},
+      {"another size", packed, 140, 196},
+      {"runs past the end", overflowing, 200, 280},
+  };
+  for (const auto& d : damaged) {
+    SCOPED_TRACE(d.what);
+    EXPECT_FALSE(UnpackPicture(d.bytes, d.w, d.h));
+  }
+}
+
+// Faces kept by a cache folder, with a deck file that is no SVG: what is drawn comes from the
+// cache alone, and a face the cache cannot give is none (the deck cannot make it).
+class CardFacesFolderTest : public ::testing::Test {
+ protected:
+  CardFacesFolderTest() {
+    std::filesystem::create_directories(dir_);
+    std::ofstream(deck_) << "not an svg";
+  }
+  ~CardFacesFolderTest() override { std::filesystem::remove_all(dir_); }
+
+  std::filesystem::path File(const CardFaces& faces, const std::string& element,
+                             const char* extension) const {
+    return faces.cache_folder() / (element + "-200x280" + extension);
+  }
+  void Write(const std::filesystem::path& file, std::string_view bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+  void WritePng(const std::filesystem::path& file, const SDL_Surface& picture) {
+    services::Picture p{picture.w, picture.h, {}};
+    for (uint32_t word : WordsOf(picture)) {
+      p.rgba.insert(p.rgba.end(),
+                    {static_cast<uint8_t>(word >> 16), static_cast<uint8_t>(word >> 8),
+                     static_cast<uint8_t>(word), static_cast<uint8_t>(word >> 24)});
+    }
+    std::optional<std::vector<uint8_t>> png = services::EncodePng(p);
+    ASSERT_TRUE(png);
+    Write(file, std::string_view(reinterpret_cast<const char*>(png->data()), png->size()));
+  }
+
+  const std::filesystem::path dir_ =
+      std::filesystem::temp_directory_path() / ("card_faces_" + std::to_string(::getpid()));
+  const std::filesystem::path deck_ = dir_ / "deck.svg";
+  const std::filesystem::path cache_ = dir_ / "cache";
+};
+
+TEST_F(CardFacesFolderTest, AnEarlierPngIsReadAndADamagedFileIsMadeAgain) {
+  SurfacePtr picture = Pattern(200, 280);
+  SurfacePtr expected = Resample(*picture, 100, 140);
+  const std::vector<uint32_t> shown = WordsOf(*expected);
+  std::filesystem::path packed_file;
+  {
+    CardFaces faces(deck_, cache_);
+    WritePng(File(faces, "1_spade", ".png"), *picture);
+    packed_file = File(faces, "1_spade", ".rle");
+    SurfacePtr face = faces.Face("1_spade", 100, 140);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(WordsOf(*face), shown);
+    EXPECT_FALSE(faces.deck());
+    EXPECT_EQ(faces.cache_reads(), 1);
+  }
+  ASSERT_TRUE(std::filesystem::exists(packed_file));
+  const auto packed_size = std::filesystem::file_size(packed_file);
+  std::filesystem::remove(File(CardFaces(deck_, cache_), "1_spade", ".png"));
+  {
+    CardFaces faces(deck_, cache_);  // from the packed file alone
+    SurfacePtr face = faces.Face("1_spade", 100, 140);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(WordsOf(*face), shown);
+  }
+  // A packed file cut short, with the PNG back: the PNG is read and the packed file made again.
+  std::filesystem::resize_file(packed_file, packed_size / 2);
+  {
+    CardFaces faces(deck_, cache_);
+    WritePng(File(faces, "1_spade", ".png"), *picture);
+    SurfacePtr face = faces.Face("1_spade", 100, 140);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(WordsOf(*face), shown);
+  }
+  EXPECT_EQ(std::filesystem::file_size(packed_file), packed_size);
+  // Both damaged, and no deck to make the face from: no face, and no crash.
+  {
+    CardFaces faces(deck_, cache_);
+    Write(packed_file, "CFR1\xc8");
+    Write(File(faces, "1_spade", ".png"), "\x89PNG\r\n\x1a\n short");
+    EXPECT_FALSE(faces.Face("1_spade", 100, 140));
+    EXPECT_FALSE(faces.Face("1_spade", 50, 70));
+  }
+}
+
+TEST_F(CardFacesFolderTest, EachFaceIsReadOnceAndFewAreHeldUnpacked) {
+  const std::vector<std::string> elements = {"1_spade", "2_spade", "3_spade",
+                                             "4_spade", "5_spade", "back"};
+  CardFaces faces(deck_, cache_);
+  size_t packed_bytes = 0;
+  for (size_t i = 0; i < elements.size(); ++i) {
+    SurfacePtr picture = Pattern(200, 280);
+    reinterpret_cast<uint32_t*>(picture->pixels)[0] = static_cast<uint32_t>(i);  // each its own
+    const std::string packed = PackPicture(*picture);
+    packed_bytes += packed.size();
+    Write(File(faces, elements[i], ".rle"), packed);
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string& element : elements) {
+      for (auto [w, h] : {std::pair{22, 196}, {140, 196}}) {
+        SurfacePtr face = faces.Face(element, w, h);
+        ASSERT_TRUE(face) << element;
+        EXPECT_EQ(face->w, w);
+      }
+    }
+  }
+  EXPECT_EQ(faces.cache_reads(), static_cast<int>(elements.size()));
+  EXPECT_LE(faces.bytes_held(), packed_bytes + CardFaces::kUnpackedKept * 200 * 280 * 4);
+  faces.Forget();
+  EXPECT_EQ(faces.bytes_held(), 0u);
+  ASSERT_TRUE(faces.Face("back", 100, 140));
+  EXPECT_EQ(faces.cache_reads(), static_cast<int>(elements.size()) + 1);
 }
 
 }  // namespace
