@@ -945,6 +945,31 @@ void SceneRenderer::DrawBox(const SDL_Rect& box, bool find_covered) {
       SDL_RenderFillRect(renderer_, &piece);
     }
   }
+  // A picture copied blended at its own size, untinted and at full alpha, has its opaque
+  // rectangle copied without blending (an opaque pixel blended is the picture's pixel: the same
+  // colours for less work) and the rest blended.
+  auto draw_part = [this](const Command& c, const SDL_Rect& part) {
+    const bool plain = c.color.r == 255 && c.color.g == 255 && c.color.b == 255 &&
+                       c.color.a == 255;
+    if (c.blend && !c.fill && c.cuts_exactly && plain) {
+      SDL_Rect inside{0, 0, 0, 0};
+      for (const SDL_Rect& solid : c.solid) {
+        SDL_Rect in;
+        if (solid.w > 0 && SDL_IntersectRect(&solid, &part, &in) &&
+            static_cast<int64_t>(in.w) * in.h > static_cast<int64_t>(inside.w) * inside.h) {
+          inside = in;
+        }
+      }
+      if (inside.w > 0) {
+        Execute(c, inside, true);
+        pieces_.assign(1, part);
+        Subtract(pieces_, inside);
+        for (const SDL_Rect& piece : pieces_) Execute(c, piece);
+        return;
+      }
+    }
+    Execute(c, part);
+  };
   for (size_t k = box_plan_.size(); k-- > 0;) {
     const auto [index, parts] = box_plan_[k];
     const Command& command = commands_[index];
@@ -952,18 +977,23 @@ void SceneRenderer::DrawBox(const SDL_Rect& box, bool find_covered) {
       SDL_Rect area;
       SDL_IntersectRect(&command.bounds, &box, &area);
       stats_.drawn_pixels += static_cast<int64_t>(area.w) * area.h;
-      Execute(command, box);
+      // All it touches is in its bounds: clipped to them, it draws the same.
+      if (find_covered && command.cuts_exactly) {
+        draw_part(command, area);
+      } else {
+        Execute(command, box);
+      }
     } else {
       for (size_t p = static_cast<size_t>(parts); plan_pieces_[p].w > 0; ++p) {
         stats_.drawn_pixels += static_cast<int64_t>(plan_pieces_[p].w) * plan_pieces_[p].h;
-        Execute(command, plan_pieces_[p]);
+        draw_part(command, plan_pieces_[p]);
       }
     }
     ++stats_.drawn;
   }
 }
 
-void SceneRenderer::Execute(const Command& c, const SDL_Rect& damage) {
+void SceneRenderer::Execute(const Command& c, const SDL_Rect& damage, bool unblended) {
   SDL_Rect clip = damage;
   if (c.clip && !SDL_IntersectRect(&damage, &*c.clip, &clip)) return;
   SDL_RenderSetClipRect(renderer_, &clip);
@@ -981,7 +1011,8 @@ void SceneRenderer::Execute(const Command& c, const SDL_Rect& damage) {
                        c.indices.data(), static_cast<int>(c.indices.size()));
     return;
   }
-  SDL_SetTextureBlendMode(c.texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetTextureBlendMode(c.texture,
+                          c.blend && !unblended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
   SDL_SetTextureAlphaMod(c.texture, c.color.a);
   SDL_RenderCopyF(renderer_, c.texture, &c.src, &c.dst);

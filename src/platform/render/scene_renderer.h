@@ -236,7 +236,8 @@ class SceneRenderer {
   void DrawArt(const ui::Widget& widget, engine::World& world, const std::string& name, bool button,
                const ui::Sprite* fill);
   void Record(Command command);
-  void Execute(const Command& command, const SDL_Rect& damage);
+  // `unblended`: a part where the picture is opaque, copied without blending.
+  void Execute(const Command& command, const SDL_Rect& damage, bool unblended = false);
   // Whether what the item draws depends on its object and those above it only.
   bool Reusable(const Item& item) const;
   // Whether an object's chain to the top has the same words now as `then` had last frame.
