@@ -204,7 +204,12 @@ void Subtract(std::vector<SDL_Rect>& pieces, const SDL_Rect& cut) {
 std::array<SDL_Rect, 2> SolidBands(const SDL_Surface& s) {
   std::array<SDL_Rect, 2> out{};
   if (s.w <= 0 || s.h <= 0) return out;
-  auto opaque = [&s](int x, int y) { return PixelAt(&s, x, y).a == 255; };
+  // ARGB pixels (as PixelAt reads them), read in place: this runs over every picture made.
+  auto opaque = [&s](int x, int y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) +
+                                                        static_cast<ptrdiff_t>(y) * s.pitch);
+    return (row[x] >> 24) == 0xFF;
+  };
   const int mx = s.w / 2;
   const int my = s.h / 2;
   if (!opaque(mx, my)) return out;
