@@ -2,7 +2,8 @@
 // and gold, a grid of game buttons, a clipped list of 40 tables with chips and lock icons, a chat
 // box, a fan of rotated cards and a bottom bar), drawn by the software renderer at 1280 x 720
 // once the sprite and text caches are warm: the whole frame, an unchanged frame, a frame where one
-// label changed, and the floor (clear and copy one full-screen texture). RENDER_BENCH_PNG=<file>
+// label changed, a table's frame where one card of the hand is lifted, and the floor (clear and
+// copy one full-screen texture). RENDER_BENCH_PNG=<file>
 // writes the frame as a PNG.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -299,6 +300,69 @@ void BM_CardFacesOfAHandFromTheCache(benchmark::State& state) {
   std::filesystem::remove_all(cache);
 }
 BENCHMARK(BM_CardFacesOfAHandFromTheCache)->Unit(benchmark::kMillisecond);
+
+// The same kind of hand on a table's two felt halves (over the lobby's backdrop, as a table is
+// shown), the cards at the tables' size: one card of the fanned hand is lifted and put back
+// in turn each frame, so that each frame redraws the boxes around it, with or without leaving
+// out what later pictures paint over. Counters: the pixels of the boxes and those drawn over.
+void DrawCardLifts(benchmark::State& state, bool skip_covered) {
+  TestWorld tw;
+  Object& root = tw->CreateObject("UI");
+  root.AddComponent<ui::UiRoot>();
+  AddSprite(root, "Backdrop", "bg_lobby", 0, 0, 1280, 720, 0);
+  AddSprite(root, "Left", "bg-ban", -320, 0, 640, 720, 1);
+  AddSprite(root, "Right", "bg-ban-phai", 320, 0, 640, 720, 1);
+  const char* hand[] = {"3_bich", "4_co",   "5_chuon", "6_ro",    "7_bich", "8_co", "9_chuon",
+                        "10_ro",  "j_bich", "q_co",    "k_chuon", "1_ro",   "2_co"};
+  std::vector<ui::Sprite*> cards;
+  for (int i = 0; i < 13; ++i) {
+    cards.push_back(&AddSprite(root, "Card" + std::to_string(i), hand[i], (i - 6) * 79.0f, -250,
+                               140, 196, 10 + i));
+  }
+  AddSprite(root, "Board0", "9_bich", -40, 20, 100, 140, 5);
+  AddSprite(root, "Board1", "9_co", 40, 20, 100, 140, 6);
+  for (int seat = 0; seat < 3; ++seat) {
+    const float x = seat == 0 ? -540.0f : seat == 1 ? 0.0f : 540.0f;
+    AddSprite(root, "Back" + std::to_string(seat), "Back", x, seat == 1 ? 250.0f : 0.0f, 100,
+              140, 3);
+  }
+  tw.StepFrames(1);
+  auto window = platform::render::Window::Open(
+      tw.world(), {.offscreen = true, .card_deck = "none", .skip_covered = skip_covered});
+  if (!window) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  window->Draw(tw.world());
+  // Every position drawn once, so that the frames timed find their pictures made.
+  for (ui::Sprite* card : cards) {
+    Vec3 at = card->object().local_position();
+    card->object().set_local_position({at.x, -220, 0});
+    window->Draw(tw.world());
+    card->object().set_local_position(at);
+    window->Draw(tw.world());
+  }
+  size_t turn = 0;
+  int64_t frames = 0;
+  int64_t damage = 0;
+  int64_t drawn = 0;
+  for (auto _ : state) {
+    Object& card = cards[(turn / 2) % cards.size()]->object();
+    const Vec3 at = card.local_position();
+    card.set_local_position({at.x, turn % 2 == 0 ? -220.0f : -250.0f, 0});
+    ++turn;
+    window->Draw(tw.world());
+    ++frames;
+    damage += window->scene().stats().damage_pixels;
+    drawn += window->scene().stats().drawn_pixels;
+  }
+  state.counters["damage_px"] = static_cast<double>(damage) / static_cast<double>(frames);
+  state.counters["drawn_px"] = static_cast<double>(drawn) / static_cast<double>(frames);
+}
+void BM_HandCardLifted(benchmark::State& state) { DrawCardLifts(state, true); }
+BENCHMARK(BM_HandCardLifted)->Unit(benchmark::kMicrosecond);
+void BM_HandCardLiftedDrawingEverything(benchmark::State& state) { DrawCardLifts(state, false); }
+BENCHMARK(BM_HandCardLiftedDrawingEverything)->Unit(benchmark::kMicrosecond);
 
 // The renderer's floor: clear the frame and copy one full-screen texture, with the same
 // software renderer the offscreen window uses.

@@ -44,6 +44,10 @@ constexpr size_t kCardSizesKept = 3;
 constexpr int kUniformSide = 4;
 // The most boxes a frame's damage is kept in (each is cleared, drawn and sent on its own).
 constexpr size_t kMaxDamageBoxes = 8;
+// A command partly painted over is drawn in at most this many parts; finding them follows at
+// most kMaxOpenPieces at once (past that, it is drawn whole).
+constexpr size_t kMaxParts = 8;
+constexpr size_t kMaxOpenPieces = 32;
 // The depth a skeleton's face draws at among the widgets of its panel: above a seat's parts and
 // cards, below the amount label (depth 30) that rises under a table banner.
 constexpr int kSkeletonFaceDepth = 29;
@@ -165,6 +169,78 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
   if (b.w <= 0 || b.h <= 0) return a;
   SDL_Rect out;
   SDL_UnionRect(&a, &b, &out);
+  return out;
+}
+
+bool WholePixels(const SDL_FRect& r) {
+  return r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.w == std::floor(r.w) &&
+         r.h == std::floor(r.h);
+}
+
+// Cuts `cut` out of the rectangles of `pieces`, which stay apart: a piece it meets leaves up to
+// four (above, below, left and right of it).
+void Subtract(std::vector<SDL_Rect>& pieces, const SDL_Rect& cut) {
+  for (size_t i = 0; i < pieces.size();) {
+    const SDL_Rect p = pieces[i];
+    SDL_Rect in;
+    if (!SDL_IntersectRect(&p, &cut, &in)) {
+      ++i;
+      continue;
+    }
+    pieces[i] = pieces.back();
+    pieces.pop_back();
+    auto add = [&pieces](SDL_Rect r) {
+      if (r.w > 0 && r.h > 0) pieces.push_back(r);
+    };
+    add({p.x, p.y, p.w, in.y - p.y});
+    add({p.x, in.y + in.h, p.w, p.y + p.h - in.y - in.h});
+    add({p.x, in.y, in.x - p.x, in.h});
+    add({in.x + in.w, in.y, p.x + p.w - in.x - in.w, in.h});
+  }
+}
+
+// The fully opaque rectangles of a picture: the widest through its middle row and the tallest
+// through its middle column (none when its centre is not opaque).
+std::array<SDL_Rect, 2> SolidBands(const SDL_Surface& s) {
+  std::array<SDL_Rect, 2> out{};
+  if (s.w <= 0 || s.h <= 0) return out;
+  // ARGB pixels (as PixelAt reads them), read in place: this runs over every picture made.
+  auto opaque = [&s](int x, int y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) +
+                                                        static_cast<ptrdiff_t>(y) * s.pitch);
+    return (row[x] >> 24) == 0xFF;
+  };
+  const int mx = s.w / 2;
+  const int my = s.h / 2;
+  if (!opaque(mx, my)) return out;
+  int l = mx, r = mx;
+  while (l > 0 && opaque(l - 1, my)) --l;
+  while (r + 1 < s.w && opaque(r + 1, my)) ++r;
+  auto row_solid = [&](int y) {
+    for (int x = l; x <= r; ++x) {
+      if (!opaque(x, y)) return false;
+    }
+    return true;
+  };
+  int t = my, b = my;
+  while (t > 0 && row_solid(t - 1)) --t;
+  while (b + 1 < s.h && row_solid(b + 1)) ++b;
+  out[0] = {l, t, r - l + 1, b - t + 1};
+  t = my;
+  b = my;
+  while (t > 0 && opaque(mx, t - 1)) --t;
+  while (b + 1 < s.h && opaque(mx, b + 1)) ++b;
+  auto column_solid = [&](int x) {
+    for (int y = t; y <= b; ++y) {
+      if (!opaque(x, y)) return false;
+    }
+    return true;
+  };
+  l = mx;
+  r = mx;
+  while (l > 0 && column_solid(l - 1)) --l;
+  while (r + 1 < s.w && column_solid(r + 1)) ++r;
+  out[1] = {l, t, r - l + 1, b - t + 1};
   return out;
 }
 
@@ -573,6 +649,10 @@ void SceneRenderer::Record(Command command) {
     SDL_Rect both;
     if (!SDL_IntersectRect(&command.bounds, &*command.clip, &both)) return;
     command.bounds = both;
+    for (SDL_Rect& solid : command.solid) {
+      if (solid.w > 0 && !SDL_IntersectRect(&solid, &*command.clip, &both)) both = {0, 0, 0, 0};
+      if (solid.w > 0) solid = both;
+    }
   }
   commands_.push_back(std::move(command));
 }
@@ -695,35 +775,12 @@ bool SceneRenderer::Draw(engine::World& world) {
   float scale_x = 1;
   float scale_y = 1;
   SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
+  // Which pixels a command paints is known in output pixels only when the output is unscaled.
   const bool unscaled = skip_covered && scale_x == 1 && scale_y == 1;
   for (const SDL_Rect& box : stats_.damage_rects) {
     stats_.damage = Union(stats_.damage, box);
     stats_.damage_pixels += static_cast<int64_t>(box.w) * box.h;
-    // What lies under the last command that writes every pixel of the box (a table's felt over
-    // the lobby's backdrop) is never seen: drawing starts there.
-    size_t first = 0;
-    bool covered = false;
-    if (unscaled) {
-      for (size_t i = commands_.size(); i-- > 0;) {
-        if (Covers(commands_[i], box)) {
-          first = i;
-          covered = true;
-          break;
-        }
-      }
-    }
-    SDL_RenderSetClipRect(renderer_, &box);
-    if (!covered) {
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-      SDL_RenderFillRect(renderer_, &box);
-    }
-    for (size_t i = first; i < commands_.size(); ++i) {
-      const Command& command = commands_[i];
-      if (!Overlaps(command.bounds, box)) continue;
-      Execute(command, box);
-      ++stats_.drawn;
-    }
+    DrawBox(box, unscaled);
   }
   if (stats_.changed) SDL_RenderSetClipRect(renderer_, nullptr);
   std::swap(commands_, last_commands_);
@@ -804,23 +861,144 @@ bool SceneRenderer::Reuse(const Item& item, int chain, const std::optional<SDL_R
   return true;
 }
 
-bool SceneRenderer::Covers(const Command& c, const SDL_Rect& box) {
-  // Only an unblended copy at its own size or fill, on whole pixels, sets each pixel of its
-  // rectangle to a value of its own, whatever was there.
-  if (c.geometry || c.blend) return false;
-  if (!c.fill && (c.src.w != static_cast<int>(c.dst.w) || c.src.h != static_cast<int>(c.dst.h))) {
-    return false;
+void SceneRenderer::MarkSolid(Command& c, const Cached* source) {
+  // Only a copy at its own size or a fill, on whole pixels, is known pixel by pixel; drawn in
+  // parts, each part clipped, it gives the pixels it gives whole.
+  if (c.geometry || !WholePixels(c.dst)) return;
+  const SDL_Rect dst{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y),
+                     static_cast<int>(c.dst.w), static_cast<int>(c.dst.h)};
+  if (!c.fill && (c.src.w != dst.w || c.src.h != dst.h)) return;
+  c.cuts_exactly = true;
+  // Unblended, it sets its whole rectangle; blended at full alpha, the picture's opaque parts
+  // (a tint leaves an opaque pixel opaque).
+  if (!c.blend) {
+    c.solid[0] = dst;
+    return;
   }
-  if (c.dst.x != std::floor(c.dst.x) || c.dst.y != std::floor(c.dst.y) ||
-      c.dst.w != std::floor(c.dst.w) || c.dst.h != std::floor(c.dst.h)) {
-    return false;
+  if (c.fill || !source || c.color.a != 255) return;
+  const int origin_x = source->page ? source->rect.x : 0;
+  const int origin_y = source->page ? source->rect.y : 0;
+  for (size_t i = 0; i < c.solid.size(); ++i) {
+    const SDL_Rect& band = source->solid[i];
+    if (band.w <= 0 || band.h <= 0) continue;
+    const SDL_Rect in_texture{band.x + origin_x, band.y + origin_y, band.w, band.h};
+    SDL_Rect part;
+    if (!SDL_IntersectRect(&in_texture, &c.src, &part)) continue;
+    c.solid[i] = {part.x - c.src.x + dst.x, part.y - c.src.y + dst.y, part.w, part.h};
   }
-  // bounds is the copy's rectangle with its clip applied.
-  return c.bounds.x <= box.x && c.bounds.y <= box.y && c.bounds.x + c.bounds.w >= box.x + box.w &&
-         c.bounds.y + c.bounds.h >= box.y + box.h;
 }
 
-void SceneRenderer::Execute(const Command& c, const SDL_Rect& damage) {
+void SceneRenderer::DrawBox(const SDL_Rect& box, bool find_covered) {
+  // What shows of each command is found front to back: the part of the box it touches less what
+  // the later commands paint whatever is under them. A command with nothing showing is left
+  // out; one that can be drawn in parts is drawn only where it shows, in a few parts. Pixels
+  // painted over by a later command decide nothing, so the picture is the same.
+  covers_.clear();
+  box_plan_.clear();
+  plan_pieces_.clear();
+  // Leaves in pieces_ what of `area` no cover paints; `area` whole when that takes too many.
+  auto showing = [this](const SDL_Rect& area) {
+    pieces_.assign(1, area);
+    for (const SDL_Rect& cover : covers_) {
+      if (!Overlaps(cover, area)) continue;
+      Subtract(pieces_, cover);
+      if (pieces_.empty()) return;
+      if (pieces_.size() > kMaxOpenPieces) {
+        pieces_.assign(1, area);
+        return;
+      }
+    }
+  };
+  auto cut_up = [this](const SDL_Rect& area) {
+    return pieces_.size() <= kMaxParts &&
+           !(pieces_.size() == 1 && SDL_RectEquals(&pieces_[0], &area));
+  };
+  for (size_t i = commands_.size(); i-- > 0;) {
+    const Command& c = commands_[i];
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&c.bounds, &box, &area)) continue;
+    if (!find_covered) {
+      box_plan_.emplace_back(i, -1);
+      continue;
+    }
+    showing(area);
+    if (pieces_.empty()) continue;
+    int parts = -1;
+    if (c.cuts_exactly && cut_up(area)) {
+      parts = static_cast<int>(plan_pieces_.size());
+      plan_pieces_.insert(plan_pieces_.end(), pieces_.begin(), pieces_.end());
+      plan_pieces_.push_back({0, 0, 0, 0});  // the end of its parts
+    }
+    box_plan_.emplace_back(i, parts);
+    for (const SDL_Rect& solid : c.solid) {
+      SDL_Rect in;
+      if (solid.w > 0 && SDL_IntersectRect(&solid, &area, &in)) covers_.push_back(in);
+    }
+  }
+  // The background where nothing paints over it.
+  if (find_covered) {
+    showing(box);
+  } else {
+    pieces_.assign(1, box);
+  }
+  if (!pieces_.empty()) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    if (pieces_.size() > kMaxParts) pieces_.assign(1, box);
+    for (const SDL_Rect& piece : pieces_) {
+      SDL_RenderSetClipRect(renderer_, &piece);
+      SDL_RenderFillRect(renderer_, &piece);
+    }
+  }
+  // A picture copied blended at its own size, untinted and at full alpha, has its opaque
+  // rectangle copied without blending (an opaque pixel blended is the picture's pixel: the same
+  // colours for less work) and the rest blended.
+  auto draw_part = [this](const Command& c, const SDL_Rect& part) {
+    const bool plain = c.color.r == 255 && c.color.g == 255 && c.color.b == 255 &&
+                       c.color.a == 255;
+    if (c.blend && !c.fill && c.cuts_exactly && plain) {
+      SDL_Rect inside{0, 0, 0, 0};
+      for (const SDL_Rect& solid : c.solid) {
+        SDL_Rect in;
+        if (solid.w > 0 && SDL_IntersectRect(&solid, &part, &in) &&
+            static_cast<int64_t>(in.w) * in.h > static_cast<int64_t>(inside.w) * inside.h) {
+          inside = in;
+        }
+      }
+      if (inside.w > 0) {
+        Execute(c, inside, true);
+        pieces_.assign(1, part);
+        Subtract(pieces_, inside);
+        for (const SDL_Rect& piece : pieces_) Execute(c, piece);
+        return;
+      }
+    }
+    Execute(c, part);
+  };
+  for (size_t k = box_plan_.size(); k-- > 0;) {
+    const auto [index, parts] = box_plan_[k];
+    const Command& command = commands_[index];
+    if (parts < 0) {
+      SDL_Rect area;
+      SDL_IntersectRect(&command.bounds, &box, &area);
+      stats_.drawn_pixels += static_cast<int64_t>(area.w) * area.h;
+      // All it touches is in its bounds: clipped to them, it draws the same.
+      if (find_covered && command.cuts_exactly) {
+        draw_part(command, area);
+      } else {
+        Execute(command, box);
+      }
+    } else {
+      for (size_t p = static_cast<size_t>(parts); plan_pieces_[p].w > 0; ++p) {
+        stats_.drawn_pixels += static_cast<int64_t>(plan_pieces_[p].w) * plan_pieces_[p].h;
+        draw_part(command, plan_pieces_[p]);
+      }
+    }
+    ++stats_.drawn;
+  }
+}
+
+void SceneRenderer::Execute(const Command& c, const SDL_Rect& damage, bool unblended) {
   SDL_Rect clip = damage;
   if (c.clip && !SDL_IntersectRect(&damage, &*c.clip, &clip)) return;
   SDL_RenderSetClipRect(renderer_, &clip);
@@ -838,7 +1016,8 @@ void SceneRenderer::Execute(const Command& c, const SDL_Rect& damage) {
                        c.indices.data(), static_cast<int>(c.indices.size()));
     return;
   }
-  SDL_SetTextureBlendMode(c.texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetTextureBlendMode(c.texture,
+                          c.blend && !unblended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
   SDL_SetTextureAlphaMod(c.texture, c.color.a);
   SDL_RenderCopyF(renderer_, c.texture, &c.src, &c.dst);
@@ -1273,6 +1452,7 @@ void SceneRenderer::DrawQuad(const Cached& source, const Corners& q, SDL_FRect u
     c.blend = c.color.a != 255;
     const SDL_FPoint corners[2] = {{dst.x, dst.y}, {dst.x + dst.w, dst.y + dst.h}};
     c.bounds = BoundsOf(corners, 2);
+    MarkSolid(c, nullptr);
     Record(std::move(c));
     return;
   }
@@ -1305,6 +1485,7 @@ void SceneRenderer::DrawQuad(const Cached& source, const Corners& q, SDL_FRect u
     c.blend = !(source.opaque && colors[0].a == 255);
     const SDL_FPoint corners[2] = {{dst.x, dst.y}, {dst.x + dst.w, dst.y + dst.h}};
     c.bounds = BoundsOf(corners, 2);
+    MarkSolid(c, &source);
     Record(std::move(c));
     return;
   }
@@ -1395,6 +1576,7 @@ void SceneRenderer::DrawTurned(const Cached& source, const Corners& q, SDL_FRect
            static_cast<float>(h)};
   c.color = color;
   c.bounds = {left, top, w, h};
+  MarkSolid(c, nullptr);
   Record(std::move(c));
 }
 
@@ -1572,6 +1754,11 @@ void SceneRenderer::Fill(Cached& entry, SurfacePtr surface, bool check_opaque, C
         break;
       }
     }
+  }
+  entry.solid = {};
+  if (check_opaque) {
+    entry.solid = entry.opaque ? std::array<SDL_Rect, 2>{SDL_Rect{0, 0, surface->w, surface->h}, {}}
+                               : SolidBands(*surface);
   }
   if (map && use_atlases && PlaceOnPage(entry, *surface, map, key)) return;
   entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));

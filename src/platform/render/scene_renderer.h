@@ -64,6 +64,8 @@ class SceneRenderer {
     // both (two small changes far apart stay two small boxes).
     std::vector<SDL_Rect> damage_rects;
     int64_t damage_pixels = 0;  // their areas, summed
+    // The pixels the drawn commands were drawn over, summed (less what later ones paint over).
+    int64_t drawn_pixels = 0;
     size_t cached_textures = 0;
     // Nothing in the scene changed since the last frame: no list of commands was made.
     bool reused = false;
@@ -99,8 +101,8 @@ class SceneRenderer {
   Rgba background = kFeltColor;
   // Small art and text runs go on shared atlas pages (off: a texture each, for comparison).
   bool use_atlases = true;
-  // A damage box under a command that paints all of it starts drawing there (off: everything
-  // under it is drawn too, for comparison).
+  // In a damage box, what later commands paint over whatever is under them is not drawn (off:
+  // everything is, for comparison).
   bool skip_covered = true;
 
  private:
@@ -136,6 +138,10 @@ class SceneRenderer {
     int width = 0;
     int height = 0;
     bool opaque = false;  // every pixel fully opaque: drawn without blending at full alpha
+    // Rectangles of the picture (its own coordinates) where every pixel is fully opaque: the
+    // widest through its middle row and the tallest through its middle column (a card's
+    // rounded corners leave a cross). Empty when there is none or it was not looked for.
+    std::array<SDL_Rect, 2> solid{};
     // Every pixel of this colour (a dimming backdrop): drawn as a filled rectangle where it is
     // not turned, and kept as a tiny texture for the rest, whatever its size on screen.
     std::optional<Rgba> uniform;
@@ -196,6 +202,10 @@ class SceneRenderer {
     std::vector<int> indices;
     std::optional<SDL_Rect> clip;
     SDL_Rect bounds{0, 0, 0, 0};  // the pixels it can touch, clip applied
+    // Screen rectangles whose every pixel it sets whatever was under it (clip applied; empty
+    // when none), and whether drawing it in parts (each part clipped) gives the same pixels.
+    std::array<SDL_Rect, 2> solid{};
+    bool cuts_exactly = false;
     bool SameAs(const Command& other) const;
   };
   struct LabelSpace;
@@ -228,7 +238,8 @@ class SceneRenderer {
   void DrawArt(const ui::Widget& widget, engine::World& world, const std::string& name, bool button,
                const ui::Sprite* fill);
   void Record(Command command);
-  void Execute(const Command& command, const SDL_Rect& damage);
+  // `unblended`: a part where the picture is opaque, copied without blending.
+  void Execute(const Command& command, const SDL_Rect& damage, bool unblended = false);
   // Whether what the item draws depends on its object and those above it only.
   bool Reusable(const Item& item) const;
   // Whether an object's chain to the top has the same words now as `then` had last frame.
@@ -239,8 +250,12 @@ class SceneRenderer {
   void Touch(Cached& cached) {
     if (touched_) touched_->push_back(&cached);
   }
-  // Whether the command alone decides every pixel of the box.
-  static bool Covers(const Command& command, const SDL_Rect& box);
+  // Notes which pixels the command sets whatever is under it, and whether it can be drawn in
+  // parts: an unscaled copy or a fill on whole pixels.
+  static void MarkSolid(Command& command, const Cached* source);
+  // Draws the commands of the frame that touch the damage box, leaving out what later commands
+  // paint over.
+  void DrawBox(const SDL_Rect& box, bool find_covered);
   // Draws the cached texture (its sub-rectangle `uv`, 0..1 with v downwards) onto the quad, with
   // a colour per corner.
   void DrawQuad(const Cached& source, const Corners& quad, SDL_FRect uv,
@@ -283,6 +298,11 @@ class SceneRenderer {
   Stats stats_;
   std::vector<Command> commands_;
   std::vector<Command> last_commands_;
+  // DrawBox's lists, kept to spare their allocations.
+  std::vector<SDL_Rect> covers_;
+  std::vector<SDL_Rect> pieces_;
+  std::vector<std::pair<size_t, int>> box_plan_;
+  std::vector<SDL_Rect> plan_pieces_;
   std::vector<std::string> drawn_texts_;
   bool invalidated_ = true;
   Signature signature_;

@@ -736,6 +736,64 @@ TEST_F(RenderTest, WhatAnOpaqueBackdropCoversIsNotDrawn) {
   EXPECT_EQ(moved.rgba, everything().first.rgba);
 }
 
+// What later pictures paint over whatever is under them is not drawn: a backdrop under the two
+// opaque halves of a table, the parts of a fanned card under the opaque middle of the next. A
+// card faded or cut by a clip hides nothing where it is not opaque or not drawn. The picture is
+// the one drawn with everything, whole or in part.
+TEST_F(RenderTest, WhatLaterPicturesPaintOverIsNotDrawn) {
+  AddSprite("Backdrop", "bg_lobby", {0, 0}, 1280, 720, 0);
+  AddSprite("Left", "bg-ban", {-320, 0}, 640, 720, 1);
+  AddSprite("Right", "bg-ban-phai", {320, 0}, 640, 720, 1);
+  std::vector<ui::Sprite*> fan;
+  for (const char* name : {"3_bich", "7_co", "q_ro", "1_chuon"}) {
+    fan.push_back(&AddSprite(name, name, {-100.0f + 50.0f * static_cast<float>(fan.size()), -150},
+                             100, 140, 2 + static_cast<int>(fan.size())));
+  }
+  // The last card of the fan, under a panel that shows only its right half: the fourth card
+  // shows under the half not drawn.
+  engine::Object& cut = root().AddChild("Cut");
+  cut.set_local_position({75, -150, 0});
+  auto& panel = cut.AddComponent<ui::Panel>();
+  panel.clipping = ui::Clipping::kSoftClip;
+  panel.base_clip_size = {50, 200};
+  panel.clip_offset = {25, 0};
+  AddSprite("Top", "k_ro", {0, 0}, 100, 140, 6, {1, 1, 1, 1}, &cut);
+  auto& label = root().AddChild("lblGold").AddComponent<ui::Label>();
+  label.object().set_local_position({-320, 100, 0});
+  label.set_font_size(30);
+  label.set_depth(7);
+  label.set_text("1.250.000");
+  auto everything = [this] {
+    auto window =
+        Window::Open(world(), {.offscreen = true, .card_deck = "none", .skip_covered = false});
+    EXPECT_TRUE(window);
+    std::optional<services::Picture> p = window->Capture(world());
+    EXPECT_TRUE(p);
+    return std::pair{p ? *p : services::Picture{}, window->scene().stats().drawn_pixels};
+  };
+  services::Picture whole = Frame();
+  const SceneRenderer::Stats& stats = window().scene().stats();
+  auto [all, all_pixels] = everything();
+  EXPECT_EQ(whole.rgba, all.rgba);
+  // Not the backdrop, and of the first three cards only what the next leaves showing (less
+  // than half of each).
+  EXPECT_LT(stats.drawn_pixels, all_pixels - 1280 * 720 - 3 * 50 * 140);
+
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"a card lifted", [&] { fan[1]->object().set_local_position({-50, -130, 0}); }},
+      {"the top card faded", [&] { fan[3]->set_color({1, 1, 1, 0.5f}); }},
+      {"the label changed", [&] { label.set_text("980.000"); }},
+      {"the cut card moved over the fan", [&] { cut.set_local_position({-60, -160, 0}); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    change();
+    services::Picture after = Frame();
+    EXPECT_FALSE(stats.damage_rects.empty());
+    EXPECT_EQ(after.rgba, everything().first.rgba);
+  }
+}
+
 // Two small changes at opposite corners redraw two small boxes, not the box around both; a box
 // inside or across another is one. The picture is the same as a whole redraw.
 TEST_F(RenderTest, ChangesFarApartRedrawTheirOwnBoxesOnly) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -182,6 +183,50 @@ TEST_F(WindowTest, AHandShowsTheDecksOwnFacesInARealWindow) {
   ASSERT_TRUE(shot);
   ASSERT_EQ(shot->width, 1280);
   testing::ExpectHandMatchesDeck(*shot, *deck, kFeltColor);
+}
+
+// In a real window (whose surface is the display's pixel format, without alpha) the boxes
+// redrawn leaving out what is painted over, and the opaque middles copied unblended, give the
+// picture a window drawing everything whole gives.
+TEST_F(WindowTest, ARealWindowsPartialFramesAreWholeRedrawsPixelForPixel) {
+  AddSprite("Backdrop", "bg_lobby", {0, 0}, 1280, 720, 0);
+  AddSprite("Left", "bg-ban", {-320, 0}, 640, 720, 1);
+  AddSprite("Right", "bg-ban-phai", {320, 0}, 640, 720, 1);
+  std::vector<ui::Sprite*> fan;
+  for (const char* name : {"3_bich", "7_co", "q_ro", "1_chuon", "k_ro"}) {
+    fan.push_back(&AddSprite(name, name, {-100.0f + 50.0f * static_cast<float>(fan.size()), -150},
+                             100, 140, 2 + static_cast<int>(fan.size())));
+  }
+  std::string error;
+  window_ = Window::Open(world(), {.title = "covers", .card_deck = "none"}, &error);
+  ASSERT_TRUE(window_) << error;
+  auto same_as_everything = [this] {
+    auto everything = Window::Open(
+        world(), {.title = "everything", .card_deck = "none", .skip_covered = false});
+    ASSERT_TRUE(everything);
+    std::optional<services::Picture> all = everything->Capture(world());
+    std::optional<services::Picture> shown = window_->Capture(world());
+    ASSERT_TRUE(all && shown);
+    ASSERT_EQ(shown->width, all->width);
+    EXPECT_TRUE(shown->rgba == all->rgba);
+  };
+  Frame();
+  same_as_everything();
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"a card lifted", [&] { fan[2]->object().set_local_position({0, -120, 0}); }},
+      {"a card faded", [&] { fan[3]->set_color({1, 1, 1, 0.5f}); }},
+      {"a card tinted", [&] { fan[1]->set_color({0.6f, 0.6f, 0.6f, 1}); }},
+      {"the last card moved over the others", [&] {
+         fan[4]->object().set_local_position({-70, -140, 0});
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    change();
+    Frame();
+    EXPECT_FALSE(window_->scene().stats().damage_rects.empty());
+    same_as_everything();
+  }
 }
 
 TEST_F(WindowTest, AnOffscreenAndARealWindowCloseInEitherOrder) {
