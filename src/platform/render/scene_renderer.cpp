@@ -1651,13 +1651,16 @@ SceneRenderer::Cached* SceneRenderer::WhileResizing(const ui::Widget& widget,
   const bool moving = seen.frame + 1 == frame_ && (seen.width != width || seen.height != height);
   seen = {width, height, frame_};
   if (!moving) return nullptr;
+  // Nearest in width and height both: in a flip the height holds while the width changes, and
+  // a sliver of the card stretched to its whole width would be a blur.
+  auto distance = [&](const Cached& c) {
+    return std::abs(c.width - width) + std::abs(c.height - height);
+  };
   Cached* nearest = nullptr;
   for (const std::string& k : sizes->second) {
     auto it = art_.find(k);
     if (it == art_.end() || !it->second.tex()) continue;
-    if (!nearest || std::abs(it->second.height - height) < std::abs(nearest->height - height)) {
-      nearest = &it->second;
-    }
+    if (!nearest || distance(it->second) < distance(*nearest)) nearest = &it->second;
   }
   if (nearest) nearest->last_used = frame_;
   return nearest;

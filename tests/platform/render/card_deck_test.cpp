@@ -143,6 +143,28 @@ TEST_F(CardFacesTest, EachFaceIsRenderedOnceWhileCardsGrowMoveAndFade) {
   testing::ExpectHandMatchesDeck(frame, *deck, kFeltColor);
 }
 
+// A card on its way to a new size is drawn from its kept picture nearest in width and height:
+// in a flip the height holds while the width changes, and the flip's sliver stretched to the
+// whole card is a blur.
+TEST_F(CardFacesTest, ACardChangingSizeIsDrawnFromThePictureNearestInBothSides) {
+  ui::Sprite& card = AddSprite("Card", "q_co", {0, 0}, 22, testing::kCardHeight);
+  Frame();  // the sliver's own picture
+  card.SetDimensions(testing::kCardWidth, testing::kCardHeight);
+  Frame();
+  Frame();  // the whole card's own picture
+  card.SetDimensions(testing::kCardWidth - 10, testing::kCardHeight);
+  const services::Picture moving = Frame();  // on its way: a kept picture, scaled
+  const services::Picture still = Frame();   // at rest: a picture of its own size
+  ASSERT_EQ(moving.rgba.size(), still.rgba.size());
+  int far = 0;
+  for (size_t i = 0; i < moving.rgba.size(); ++i) {
+    far += std::abs(static_cast<int>(moving.rgba[i]) - static_cast<int>(still.rgba[i])) > 48;
+  }
+  // Scaled from the whole card a few edge values differ much (about 550); from the sliver most
+  // of the card does (about 10,000).
+  EXPECT_LT(far, testing::kCardWidth * testing::kCardHeight / 10);
+}
+
 // Faces rendered once are kept in the cache folder: a later renderer with the same folder shows
 // the same hand without opening the deck (nor librsvg).
 TEST(CardFacesCacheTest, ALaterRunTakesTheFacesFromTheCacheWithoutOpeningTheDeck) {
