@@ -9,10 +9,10 @@ alike:
   lobby  a guest sign-in (the first steps of demo.steps), then the lobby idle, MEASURED seconds
          after SETTLE seconds
 Each run starts from a fresh data folder holding the card faces an earlier run kept. For each:
-the client's CPU (user + system, from /proc) as a share of one core and per frame at
-60 frames a second, the ratio window / headless, and the peak resident memory (VmHWM) at the end
-of the stretch; and the peak of a bare software-surface SDL window (window_floor) with the ratio
-to it. BIN picks the build (default build/release/bin, else build/dev/bin); ROUNDS (2),
+the client's CPU (every thread's time on a CPU, /proc/PID/task/*/schedstat) as a share of one
+core and per frame at 60 frames a second, the ratio window / headless, and the peak resident
+memory (VmHWM) at the end of the stretch; and the peak of a bare software-surface SDL window
+(window_floor) with the ratio to it. BIN picks the build (default build/release/bin, else build/dev/bin); ROUNDS (2),
 MEASURED (5), SETTLE (6).
 """
 import os
@@ -32,7 +32,6 @@ if not os.path.exists(os.path.join(binary, "client")):
 rounds = int(os.environ.get("ROUNDS", "2"))
 measured = float(os.environ.get("MEASURED", "5"))
 settle = float(os.environ.get("SETTLE", "6"))
-hz = os.sysconf("SC_CLK_TCK")
 work = tempfile.mkdtemp(prefix="window_cost_")
 
 
@@ -49,10 +48,17 @@ def start_display():
     return xvfb, ":" + number
 
 
-def ticks(pid):
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return int(fields[11]) + int(fields[12])  # utime, stime
+def cpu_seconds(pid):
+    """The CPU time of every thread of the process, in seconds, to the nanosecond: the clock
+    ticks of /proc/PID/stat are 10 ms, and a headless stretch is only a few of them."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                total += int(f.read().split()[0])
+        except (FileNotFoundError, ProcessLookupError):
+            pass  # a thread that ended meanwhile
+    return total / 1e9
 
 
 def peak_mb(pid):
@@ -103,10 +109,10 @@ def run(steps, marker, wait_after, display):
         else:
             sys.exit(f"window_cost: no line {marker!r}")
         time.sleep(wait_after)
-        t0, s0 = ticks(client), time.perf_counter()
+        t0, s0 = cpu_seconds(client), time.perf_counter()
         time.sleep(measured)
-        t1, s1 = ticks(client), time.perf_counter()
-        return (t1 - t0) / hz / (s1 - s0), peak_mb(client)
+        t1, s1 = cpu_seconds(client), time.perf_counter()
+        return (t1 - t0) / (s1 - s0), peak_mb(client)
     finally:
         os.killpg(play.pid, signal.SIGTERM)
         play.wait()
