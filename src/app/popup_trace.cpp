@@ -13,7 +13,7 @@ using platform::engine::Ref;
 void CollectShown(Object& object, std::vector<Ref<Object>>& out) {
   if (!object.active_in_hierarchy() || object.destroyed()) return;
   if (PopupTrace::IsScreenName(object.name())) out.emplace_back(&object);
-  for (int i = 0; i < object.child_count(); ++i) CollectShown(*object.GetChild(i), out);
+  object.ForEachChild([&](Object& child) { CollectShown(child, out); });
 }
 
 }  // namespace
@@ -25,9 +25,11 @@ bool PopupTrace::IsScreenName(std::string_view name) {
 void PopupTrace::AfterFrame(const platform::engine::World& world) {
   if (!core::Trace::enabled()) {
     shown_.clear();
+    now_.clear();
     return;
   }
-  std::vector<Ref<Object>> now;
+  std::vector<Ref<Object>>& now = now_;  // kept between frames for its storage
+  now.clear();
   for (Object* top : world.top_level()) CollectShown(*top, now);
   for (const Ref<Object>& object : now) {
     const bool before = std::any_of(shown_.begin(), shown_.end(), [&](const Ref<Object>& old) {
@@ -35,7 +37,7 @@ void PopupTrace::AfterFrame(const platform::engine::World& world) {
     });
     if (!before) core::Trace::Write(core::TraceKind::kPopup, object->name());
   }
-  shown_ = std::move(now);
+  std::swap(shown_, now);
 }
 
 }  // namespace app
