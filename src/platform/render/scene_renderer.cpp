@@ -304,16 +304,11 @@ SceneRenderer::Role SceneRenderer::RoleOfComponent(const engine::Component& comp
   return role;
 }
 
-void SceneRenderer::Signature::Add(std::string_view text) {
-  const size_t n = (text.size() + 3) / 4;
-  uint32_t* room = Extend(1 + n);
-  room[0] = static_cast<uint32_t>(text.size());
-  if (n == 0) return;
-  room[n] = 0;  // the last word's padding
-  std::memcpy(room + 1, text.data(), text.size());
+void SceneRenderer::Signature::Grow(size_t n) {
+  buffer.resize(std::max(2 * buffer.size(), size + n + 1024));
 }
 
-void SceneRenderer::SignComponent(const engine::Component& component, Role role) {
+uint32_t SceneRenderer::SignComponent(const engine::Component& component, Role role) {
   Signature& sig = signature_;
   sig.Add(static_cast<uint32_t>(role) | (component.enabled() ? 0x100u : 0) |
           (component.is_active_and_enabled() ? 0x200u : 0) |
@@ -335,7 +330,7 @@ void SceneRenderer::SignComponent(const engine::Component& component, Role role)
                    panel.base_clip_center.y, panel.base_clip_size.x, panel.base_clip_size.y,
                    panel.clip_offset.x, panel.clip_offset.y, panel.clip_softness.x,
                    panel.clip_softness.y);
-      return;
+      return 0;
     }
     case Role::kSkeleton: {
       const auto& skeleton = static_cast<const ui::SkeletalAnimation&>(component);
@@ -345,13 +340,15 @@ void SceneRenderer::SignComponent(const engine::Component& component, Role role)
       sig.Add(skeleton.is_complete() ? 1u : 0u);
       const std::optional<float> duration = skeleton.DurationOf(skeleton.current_animation());
       sig.Add(duration.value_or(-1.0f));
-      return;
+      return 0;
     }
     default:
-      return;
+      return 0;
   }
+  uint32_t text_at = 0;
   if (role == Role::kLabel) {
     const auto& label = static_cast<const ui::Label&>(component);
+    text_at = static_cast<uint32_t>(sig.size);
     sig.Add(label.text());
     sig.Add(label.font);
     const ui::Color effect = label.effect_color;
@@ -387,6 +384,7 @@ void SceneRenderer::SignComponent(const engine::Component& component, Role role)
                  static_cast<uint32_t>(static_cast<uint64_t>(address) >> 32));
     if (texture.pixels()) sig.pictures.push_back(texture.pixels());
   }
+  return text_at;
 }
 
 const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& world) {
@@ -394,6 +392,7 @@ const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& wo
   collected_chains_.clear();
   clip_links_.clear();
   signature_.Clear();
+  labels_.clear();
   chains_.clear();
   walk_roles_.clear();
   // The alphas of the widgets and panels above the object being walked, top down, each
@@ -421,10 +420,11 @@ const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& wo
     const ui::Widget* own_widget = nullptr;
     const ui::Panel* own_panel = nullptr;
     const size_t roles_begin = walk_roles_.size();
+    const auto labels_begin = static_cast<uint32_t>(labels_.size());
     for (const auto& component : components) {
       const Role role = RoleOfComponent(*component);
       walk_roles_.push_back(role);
-      SignComponent(*component, role);
+      const uint32_t text_at = SignComponent(*component, role);
       if (role == Role::kButton) button = true;
       if (!component->destroyed()) {
         if (!own_widget && (role == Role::kLabel || role == Role::kSprite ||
@@ -434,6 +434,7 @@ const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& wo
         if (!own_panel && role == Role::kPanel) {
           own_panel = static_cast<const ui::Panel*>(component.get());
         }
+        if (role == Role::kLabel) labels_.push_back({own_begin, text_at});
       }
       if (role != Role::kPanel) continue;
       const auto* panel = static_cast<const ui::Panel*>(component.get());
@@ -444,7 +445,7 @@ const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& wo
     // The nearest panel on the object or above it (Widget::panel).
     const ui::Panel* panel_here = own_panel ? own_panel : panel_above;
     const int chain = static_cast<int>(chains_.size());
-    chains_.push_back({parent_chain, own_begin, own_begin});
+    chains_.push_back({parent_chain, own_begin, own_begin, labels_begin});
     float alpha_above = -1;  // AlphaFactor of the parent, once a widget asks
     for (size_t k = 0; k < components.size(); ++k) {
       const auto& component = components[k];
@@ -500,7 +501,7 @@ const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& wo
     o.ForEachChild([&](Object& child) { self(self, child, clip, chain, panel_here); });
     alpha_factors_.resize(factors_begin);
     signature_.Add(0xFFFFFFFFu);  // the end of the object's subtree
-    chains_[static_cast<size_t>(chain)].subtree_end = static_cast<uint32_t>(signature_.size);
+    chains_[static_cast<size_t>(chain)].labels_end = static_cast<uint32_t>(labels_.size());
   };
   for (Object* top : world.top_level()) walk(walk, *top, -1, -1, nullptr);
   // The same widgets with the same keys as last frame: the order found then still holds.
@@ -795,6 +796,7 @@ bool SceneRenderer::Draw(engine::World& world) {
   if (stats_.changed) SDL_RenderSetClipRect(renderer_, nullptr);
   std::swap(commands_, last_commands_);
   std::swap(signature_, last_signature_);
+  std::swap(labels_, last_labels_);
   std::swap(chains_, last_chains_);
   std::swap(memos_, last_memos_);
   if (frame_ % 60 == 0) {
@@ -810,7 +812,7 @@ SceneRenderer::Reach SceneRenderer::Reusable(const Item& item) const {
   // What a widget draws follows from its own object and those above it, except for a card
   // (drawn from another size while it changes size) and a rig (drawn by its time), never taken
   // again, a game tile (its title from the labels under it) and an avatar (its initial from a
-  // label beside it), taken again while those subtrees are the same too.
+  // label beside it), taken again while those labels are the same too.
   if (item.kind == ItemKind::kSkeleton || !item.widget) return Reach::kNever;
   const std::string* name = nullptr;
   if (item.kind == ItemKind::kSprite) {
@@ -820,8 +822,8 @@ SceneRenderer::Reach SceneRenderer::Reusable(const Item& item) const {
   }
   if (name && !name->empty()) {
     if (DeckElementOf(*name)) return Reach::kNever;
-    if (IsGameTileSprite(*name, item.button)) return Reach::kOwnSubtree;
-    if (IsAvatarSprite(*name)) return Reach::kParentSubtree;
+    if (IsGameTileSprite(*name, item.button)) return Reach::kOwnLabels;
+    if (IsAvatarSprite(*name)) return Reach::kParentLabels;
   }
   return Reach::kChain;
 }
@@ -891,20 +893,30 @@ bool SceneRenderer::Reuse(const Item& item, size_t index, int chain,
       !SameChain(chain, then.chain)) {
     return false;
   }
-  // A tile's or avatar's text comes from the words of a subtree, the same as then too.
-  auto same_subtree = [this](int a, int b) {
+  // A tile's or avatar's text comes from the labels of a subtree: the same as then too.
+  auto same_text = [this](uint32_t now, uint32_t then) {
+    const size_t length = signature_.TextWords(now);
+    return length == last_signature_.TextWords(then) &&
+           std::memcmp(signature_.at(now), last_signature_.at(then),
+                       length * sizeof(uint32_t)) == 0;
+  };
+  auto same_labels = [&](int a, int b) {
     if (a < 0 || b < 0) return a < 0 && b < 0;
     const Chain& x = chains_[static_cast<size_t>(a)];
     const Chain& y = last_chains_[static_cast<size_t>(b)];
-    const uint32_t length = x.subtree_end - x.begin;
-    return length == y.subtree_end - y.begin &&
-           std::memcmp(signature_.at(x.begin), last_signature_.at(y.begin),
-                       length * sizeof(uint32_t)) == 0;
+    if (x.labels_end - x.labels_begin != y.labels_end - y.labels_begin) return false;
+    for (uint32_t i = x.labels_begin, j = y.labels_begin; i < x.labels_end; ++i, ++j) {
+      if (!same_text(labels_[i].name, last_labels_[j].name) ||
+          !same_text(labels_[i].text, last_labels_[j].text)) {
+        return false;
+      }
+    }
+    return true;
   };
-  if (then.reach == Reach::kOwnSubtree && !same_subtree(chain, then.chain)) return false;
-  if (then.reach == Reach::kParentSubtree &&
-      !same_subtree(chains_[static_cast<size_t>(chain)].parent,
-                    last_chains_[static_cast<size_t>(then.chain)].parent)) {
+  if (then.reach == Reach::kOwnLabels && !same_labels(chain, then.chain)) return false;
+  if (then.reach == Reach::kParentLabels &&
+      !same_labels(chains_[static_cast<size_t>(chain)].parent,
+                   last_chains_[static_cast<size_t>(then.chain)].parent)) {
     return false;
   }
   // The same widget in the same state under the same objects: last frame's commands, its

@@ -127,8 +127,9 @@ class SceneRenderer {
   // another kind, which draws nothing but fades what is under it).
   enum class Role { kLabel, kSprite, kTexture, kPanel, kButton, kSkeleton, kWidget, kOther };
   Role RoleOfComponent(const engine::Component& component);
-  // Adds to this frame's signature what drawing reads of the component.
-  void SignComponent(const engine::Component& component, Role role);
+  // Adds to this frame's signature what drawing reads of the component. For a label, where its
+  // text's words start.
+  uint32_t SignComponent(const engine::Component& component, Role role);
   struct Cached {
     TexturePtr texture;           // its own texture, when it is not on an atlas page
     SDL_Texture* page = nullptr;  // else the atlas page it is on
@@ -149,17 +150,19 @@ class SceneRenderer {
   };
   using CacheMap = std::unordered_map<std::string, Cached>;
   // An object's own words in the signature (its name, transform and components, not its
-  // children's: begin to end; with its subtree's: to subtree_end) and the object above it.
+  // children's), the labels of its subtree in labels_ (labels_begin to labels_end) and the
+  // object above it.
   struct Chain {
     int parent;
     uint32_t begin;
     uint32_t end;
-    uint32_t subtree_end = 0;
+    uint32_t labels_begin = 0;
+    uint32_t labels_end = 0;
   };
   // What a widget's commands follow from, beyond its own object and those above it: nothing
-  // else, the words of its object's subtree too (a game tile: its title), or of its parent's (an
+  // else, the labels of its object's subtree too (a game tile: its title), or of its parent's (an
   // avatar: a name label beside it); kNever for what is drawn from more (cards, rigs).
-  enum class Reach : uint8_t { kNever, kChain, kOwnSubtree, kParentSubtree };
+  enum class Reach : uint8_t { kNever, kChain, kOwnLabels, kParentLabels };
   // What a widget drew last frame, to take again while it and the objects above it are the same.
   struct Memo {
     const void* widget = nullptr;
@@ -227,11 +230,14 @@ class SceneRenderer {
     }
     // Room for `n` more words, for the caller to write.
     uint32_t* Extend(size_t n) {
-      if (size + n > buffer.size()) buffer.resize(std::max(2 * buffer.size(), size + n + 1024));
+      if (size + n > buffer.size()) [[unlikely]] Grow(n);
       uint32_t* room = buffer.data() + size;
       size += n;
       return room;
     }
+    void Grow(size_t n);
+    // The words of a text added at `index` (its length, then its bytes).
+    size_t TextWords(size_t index) const { return 1 + (buffer[index] + 3) / 4; }
     static uint32_t Word(uint32_t v) { return v; }
     static uint32_t Word(int v) { return static_cast<uint32_t>(v); }
     static uint32_t Word(float v) { return std::bit_cast<uint32_t>(v); }
@@ -243,7 +249,14 @@ class SceneRenderer {
     void Add(uint32_t v) { AddWords(v); }
     void Add(int v) { AddWords(v); }
     void Add(float v) { AddWords(v); }
-    void Add(std::string_view text);
+    void Add(std::string_view text) {
+      const size_t n = (text.size() + 3) / 4;
+      uint32_t* room = Extend(1 + n);
+      room[0] = static_cast<uint32_t>(text.size());
+      if (n == 0) return;
+      room[n] = 0;  // the last word's padding
+      std::memcpy(room + 1, text.data(), text.size());
+    }
     void Add(ui::Color c) { AddWords(c.r, c.g, c.b, c.a); }
   };
 
@@ -316,6 +329,15 @@ class SceneRenderer {
   bool invalidated_ = true;
   Signature signature_;
   Signature last_signature_;
+  // For each shown label, in the order GetComponentsInChildren finds them, where its object's
+  // name and its text are in the signature: what a tile's title and an avatar's initial are
+  // read from.
+  struct LabelWords {
+    uint32_t name;
+    uint32_t text;
+  };
+  std::vector<LabelWords> labels_;
+  std::vector<LabelWords> last_labels_;
   // The last frame drew a card from a picture of another size while it changed size.
   bool scaled_while_resizing_ = false;
   std::vector<Chain> chains_;

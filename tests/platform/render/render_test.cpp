@@ -712,8 +712,9 @@ TEST_F(RenderTest, UnchangedScenesMakeNoListAndEveryKindOfChangeIsDrawn) {
 }
 
 // A game tile's initial comes from the label under it and an avatar's from a name label beside
-// it: both are taken again while those labels stay the same (another label changing every
-// frame), and drawn again, as a whole redraw draws them, when the labels change.
+// it: both are taken again while those labels stay the same (while another label and something
+// moving on the tile change every frame), and drawn again, as a whole redraw draws them, when
+// the labels change.
 TEST_F(RenderTest, TilesAndAvatarsAreTakenAgainUntilTheLabelsTheyShowChange) {
   ui::Sprite& tile = AddSprite("ItemGame1", "btn-game", {-300, 100}, 140, 90);
   tile.object().AddComponent<ui::Button>();
@@ -722,6 +723,7 @@ TEST_F(RenderTest, TilesAndAvatarsAreTakenAgainUntilTheLabelsTheyShowChange) {
   auto& title = title_object.AddComponent<ui::Label>();
   title.set_font_size(20);
   title.set_text("Tiến Lên");
+  ui::Sprite& glow = AddSprite("Glow", "", {0, 20}, 30, 30, 1, {1, 1, 1, 1}, &tile.object());
   engine::Object& seat = root().AddChild("Seat");
   seat.set_local_position({300, 0, 0});
   AddSprite("Avatar", "Avatar/ava1", {0, 0}, 80, 80, 0, {1, 1, 1, 1}, &seat);
@@ -737,6 +739,7 @@ TEST_F(RenderTest, TilesAndAvatarsAreTakenAgainUntilTheLabelsTheyShowChange) {
   int tick = 0;
   auto frame = [&] {
     ticker.set_text("tin " + std::to_string(++tick));
+    glow.object().set_local_position({static_cast<float>(tick % 7), 20, 0});
     return Frame();
   };
   auto drawn = [this](const std::string& text) {
@@ -746,7 +749,7 @@ TEST_F(RenderTest, TilesAndAvatarsAreTakenAgainUntilTheLabelsTheyShowChange) {
   frame();
   const SceneRenderer::Stats& stats = window().scene().stats();
   frame();
-  EXPECT_EQ(stats.reused_widgets, 4);  // all but the ticker
+  EXPECT_EQ(stats.reused_widgets, 4);  // all but the ticker and the glow
   EXPECT_TRUE(drawn("T"));
   EXPECT_TRUE(drawn("A"));
 
@@ -773,7 +776,7 @@ TEST_F(RenderTest, TilesAndAvatarsAreTakenAgainUntilTheLabelsTheyShowChange) {
     EXPECT_EQ(whole->rgba, after.rgba);
     EXPECT_EQ(fresh->drawn_texts(), window().drawn_texts());
     frame();
-    EXPECT_EQ(stats.reused_widgets, stats.widgets - 1);
+    EXPECT_EQ(stats.reused_widgets, stats.widgets - 2);
   }
 }
 
