@@ -1806,22 +1806,22 @@ void SceneRenderer::EvictLarge() {
 }
 
 void SceneRenderer::Evict() {
-  ++cache_epoch_;
   auto stale = [this](const Cached& c) { return c.last_used + kEvictAfterFrames < frame_; };
   auto drop = [&](CacheMap& map) {
-    std::erase_if(map, [&](const auto& kv) {
+    return std::erase_if(map, [&](const auto& kv) {
       if (!stale(kv.second)) return false;
       if (kv.second.page_index >= 0) --pages_[static_cast<size_t>(kv.second.page_index)].live;
       return true;
     });
   };
-  drop(art_);
-  drop(text_);
+  size_t dropped = drop(art_) + drop(text_);
   std::erase_if(resizing_, [this](const auto& kv) { return kv.second.frame + 1 < frame_; });
-  std::erase_if(turned_, [&](const auto& kv) { return stale(kv.second); });
-  std::erase_if(pictures_, [&](const auto& kv) {
+  dropped += std::erase_if(turned_, [&](const auto& kv) { return stale(kv.second); });
+  dropped += std::erase_if(pictures_, [&](const auto& kv) {
     return stale(kv.second.cached) || kv.second.source.expired();
   });
+  // Only what was dropped can leave a memo pointing at nothing (a page emptied says so itself).
+  if (dropped > 0) ++cache_epoch_;
   // A page with nothing left on it is filled again from the top.
   for (size_t i = 0; i < pages_.size(); ++i) {
     if (pages_[i].live <= 0) ResetPage(i);
