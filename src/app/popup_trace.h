@@ -20,6 +20,7 @@ class PopupTrace {
 
  private:
   std::vector<platform::engine::Ref<platform::engine::Object>> shown_;
+  std::vector<platform::engine::Object*> now_;
 };
 
 }  // namespace app

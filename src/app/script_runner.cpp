@@ -405,7 +405,8 @@ platform::engine::Object* FindScriptPath(const platform::engine::World& world,
 bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
   platform::engine::World& world = *world_;
   auto& input = platform::ui::Input::Of(world);
-  const std::string& path = step.words.empty() ? std::string() : step.words[0];
+  static const std::string kNoPath;
+  const std::string& path = step.words.empty() ? kNoPath : step.words[0];
   if (step.verb == "screenshot") return Screenshot(step);
   if (step.verb == "expect-drawn") return ExpectDrawn(step, timed_out);
   if (gesture_.frame >= 0) {
@@ -420,12 +421,11 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
                    " after the slide, not " + std::to_string(wanted));
     return false;
   }
-  Object* object = path.empty() ? nullptr : FindScriptPath(world, path);
   auto wait_or_fail = [&](const std::string& why) {
     if (timed_out) Fail(step, why);
     return false;
   };
-
+  // The steps whose first word is no path look nothing up (a wait asks every frame it lasts).
   if (step.verb == "wait") return timed_out;
   if (step.verb == "back") {
     input.PressBack();
@@ -435,6 +435,7 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
     if (world.active_scene() == step.words[0]) return true;
     return wait_or_fail("the scene is " + world.active_scene() + ", not " + step.words[0]);
   }
+  Object* object = path.empty() ? nullptr : FindScriptPath(world, path);
   if (step.verb == "expect-hidden") {
     if (!Shown(object)) return true;
     return wait_or_fail(path + " is still shown");

@@ -43,12 +43,18 @@ platform::engine::Routine Panel_ThanhMenuDuoi::DongMenu() { co_await platform::e
 
 void Panel_ThanhMenuDuoi::CapNhatThongTinNguoiChoi() {
   const core::UserInfor& user = core::UserInfor::getInst();
-  if (lblUsername) {
-    lblUsername->set_text(
-        platform::ui::EscapeMarkup(core::Tool_Format::Format_UserName(user.TenHienThi, 18)));
+  if (lblUsername && (shown_name_ != user.TenHienThi || lblUsername->text() != shown_name_text_)) {
+    shown_name_ = user.TenHienThi;
+    shown_name_text_ =
+        platform::ui::EscapeMarkup(core::Tool_Format::Format_UserName(user.TenHienThi, 18));
+    lblUsername->set_text(shown_name_text_);
   }
-  if (lblSoLua)
-    lblSoLua->set_text(core::Tool_Format::Format_TienChu(user.SoTien > 0 ? user.SoTien : 0));
+  const int64_t gold = user.SoTien > 0 ? user.SoTien : 0;
+  if (lblSoLua && (shown_gold_ != gold || lblSoLua->text() != shown_gold_text_)) {
+    shown_gold_ = gold;
+    shown_gold_text_ = core::Tool_Format::Format_TienChu(gold);
+    lblSoLua->set_text(shown_gold_text_);
+  }
 }
 
 void Panel_ThanhMenuDuoi::BatMenu() {

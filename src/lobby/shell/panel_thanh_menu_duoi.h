@@ -4,6 +4,8 @@
 // display and an expandable menu.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -69,6 +71,13 @@ class Panel_ThanhMenuDuoi : public platform::engine::Component {
 
  private:
   static platform::engine::Routine DongMenu();
+
+  // What the labels were last given and from what, so that a frame formats them only when the
+  // name or the gold changed or something else wrote the label.
+  std::optional<std::string> shown_name_;
+  std::string shown_name_text_;
+  std::optional<int64_t> shown_gold_;
+  std::string shown_gold_text_;
 };
 
 }  // namespace lobby

@@ -60,6 +60,12 @@ class Object : public detail::Tracked {
   Object* GetChild(int index) const;
   // A copy of the child list, safe to loop over while children are destroyed or moved.
   std::vector<Object*> children() const;
+  // Calls fn(Object&) for each child in order, without copying the list: for walks that only
+  // read the tree (fn must not add, remove or move children of this object).
+  template <typename Fn>
+  void ForEachChild(Fn&& fn) const {
+    for (const auto& child : children_) fn(*child);
+  }
   int sibling_index() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -76,10 +76,11 @@ namespace {
 Object* FindActiveByName(Object& at, std::string_view name) {
   if (!at.active_in_hierarchy()) return nullptr;
   if (at.name() == name) return &at;
-  for (int i = 0; i < at.child_count(); ++i) {
-    if (Object* found = FindActiveByName(*at.GetChild(i), name)) return found;
-  }
-  return nullptr;
+  Object* found = nullptr;
+  at.ForEachChild([&](Object& child) {
+    if (!found) found = FindActiveByName(child, name);
+  });
+  return found;
 }
 
 }  // namespace

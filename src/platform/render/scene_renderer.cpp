@@ -314,6 +314,21 @@ std::vector<GlyphRun> DecodeGlyphText(std::string_view text, Rgba plain) {
   return runs;
 }
 
+// The first slot to look in for a type in a table of `mask + 1` slots.
+size_t TypeSlot(const std::type_info* type, size_t mask) {
+  const uint64_t hash = (reinterpret_cast<uintptr_t>(type) >> 3) * 0x9E3779B97F4A7C15ull;
+  return static_cast<size_t>(hash >> 32) & mask;
+}
+
+// Puts an entry {type, value} in the first free slot from its own (the table has one).
+template <typename Entry>
+void PlaceInTypeTable(std::vector<Entry>& table, const Entry& entry) {
+  const size_t mask = table.size() - 1;
+  size_t i = TypeSlot(entry.first, mask);
+  while (table[i].first) i = (i + 1) & mask;
+  table[i] = entry;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, std::string card_deck,
@@ -326,9 +341,15 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, std::string c
 SceneRenderer::~SceneRenderer() = default;
 
 SceneRenderer::Role SceneRenderer::RoleOfComponent(const engine::Component& component) {
+  // roles_ is a small open-addressed table keyed by the type's address, a power of two long and
+  // at most half full: a walk asks it for every component of every shown object.
   const std::type_info* type = &typeid(component);
-  for (const auto& [known, role] : roles_) {
-    if (known == type) return role;
+  if (!roles_.empty()) {
+    const size_t mask = roles_.size() - 1;
+    for (size_t i = TypeSlot(type, mask);; i = (i + 1) & mask) {
+      if (roles_[i].first == type) return roles_[i].second;
+      if (!roles_[i].first) break;
+    }
   }
   Role role = Role::kOther;
   if (dynamic_cast<const ui::Label*>(&component)) {
@@ -343,53 +364,49 @@ SceneRenderer::Role SceneRenderer::RoleOfComponent(const engine::Component& comp
     role = Role::kButton;
   } else if (dynamic_cast<const ui::SkeletalAnimation*>(&component)) {
     role = Role::kSkeleton;
+  } else if (dynamic_cast<const ui::Widget*>(&component)) {
+    role = Role::kWidget;
   }
-  roles_.emplace_back(type, role);
+  const auto known = static_cast<size_t>(
+      std::count_if(roles_.begin(), roles_.end(), [](const auto& entry) { return entry.first; }));
+  if (2 * (known + 1) > roles_.size()) {
+    auto old = std::exchange(roles_, {});
+    roles_.resize(std::max<size_t>(32, 2 * old.size()), {nullptr, Role::kOther});
+    for (const auto& entry : old) {
+      if (entry.first) PlaceInTypeTable(roles_, entry);
+    }
+  }
+  PlaceInTypeTable(roles_, {type, role});
   return role;
 }
 
-void SceneRenderer::Signature::Add(std::string_view text) {
-  Add(static_cast<uint32_t>(text.size()));
-  const size_t at = words.size();
-  words.resize(at + (text.size() + 3) / 4, 0);
-  if (!text.empty()) std::memcpy(&words[at], text.data(), text.size());
+void SceneRenderer::Signature::Grow(size_t n) {
+  buffer.resize(std::max(2 * buffer.size(), size + n + 1024));
 }
 
-void SceneRenderer::Signature::Add(ui::Color c) {
-  Add(c.r);
-  Add(c.g);
-  Add(c.b);
-  Add(c.a);
-}
-
-void SceneRenderer::SignComponent(const engine::Component& component, Role role) {
+uint32_t SceneRenderer::SignComponent(const engine::Component& component, Role role) {
   Signature& sig = signature_;
   sig.Add(static_cast<uint32_t>(role) | (component.enabled() ? 0x100u : 0) |
-          (component.is_active_and_enabled() ? 0x200u : 0));
+          (component.is_active_and_enabled() ? 0x200u : 0) |
+          (component.destroyed() ? 0x400u : 0));
   switch (role) {
     case Role::kLabel:
     case Role::kSprite:
     case Role::kTexture: {
       const auto& widget = static_cast<const ui::Widget&>(component);
-      sig.Add(widget.color());
-      sig.Add(widget.depth());
-      sig.Add(widget.width());
-      sig.Add(widget.height());
-      sig.Add(static_cast<uint32_t>(widget.pivot()));
+      const ui::Color c = widget.color();
+      sig.AddWords(c.r, c.g, c.b, c.a, widget.depth(), widget.width(), widget.height(),
+                   static_cast<uint32_t>(widget.pivot()));
       break;
     }
     case Role::kPanel: {
       const auto& panel = static_cast<const ui::Panel&>(component);
-      sig.Add(panel.alpha());
-      sig.Add(panel.depth);
-      sig.Add(panel.sorting_order);
-      sig.Add(static_cast<uint32_t>(panel.clipping));
-      for (ui::Vec2 v :
-           {panel.base_clip_center, panel.base_clip_size, panel.clip_offset, panel.clip_softness}) {
-        sig.Add(v.x);
-        sig.Add(v.y);
-      }
-      return;
+      sig.AddWords(panel.alpha(), panel.depth, panel.sorting_order,
+                   static_cast<uint32_t>(panel.clipping), panel.base_clip_center.x,
+                   panel.base_clip_center.y, panel.base_clip_size.x, panel.base_clip_size.y,
+                   panel.clip_offset.x, panel.clip_offset.y, panel.clip_softness.x,
+                   panel.clip_softness.y);
+      return 0;
     }
     case Role::kSkeleton: {
       const auto& skeleton = static_cast<const ui::SkeletalAnimation&>(component);
@@ -399,52 +416,51 @@ void SceneRenderer::SignComponent(const engine::Component& component, Role role)
       sig.Add(skeleton.is_complete() ? 1u : 0u);
       const std::optional<float> duration = skeleton.DurationOf(skeleton.current_animation());
       sig.Add(duration.value_or(-1.0f));
-      return;
+      return 0;
     }
     default:
-      return;
+      return 0;
   }
+  uint32_t text_at = 0;
   if (role == Role::kLabel) {
     const auto& label = static_cast<const ui::Label&>(component);
+    text_at = static_cast<uint32_t>(sig.size);
     sig.Add(label.text());
     sig.Add(label.font);
-    sig.Add(label.font_size());
-    sig.Add(label.final_font_size());
-    sig.Add(static_cast<uint32_t>(label.alignment()) |
-            (static_cast<uint32_t>(label.overflow()) << 4) |
-            (static_cast<uint32_t>(label.effect_style) << 8) |
-            (label.support_encoding() ? 1u << 12 : 0) | (label.apply_gradient ? 1u << 13 : 0));
-    sig.Add(label.max_line_count());
-    sig.Add(label.spacing_x());
-    sig.Add(label.spacing_y());
-    sig.Add(label.effect_color);
-    sig.Add(label.effect_distance.x);
-    sig.Add(label.effect_distance.y);
-    sig.Add(label.gradient_top);
-    sig.Add(label.gradient_bottom);
-    sig.Add(label.printed_size().x);
-    sig.Add(label.printed_size().y);
-    sig.Add(static_cast<uint32_t>(label.printed_lines().size()));
+    const ui::Color effect = label.effect_color;
+    const ui::Color top = label.gradient_top;
+    const ui::Color bottom = label.gradient_bottom;
+    sig.AddWords(label.font_size(), label.final_font_size(),
+                 static_cast<uint32_t>(label.alignment()) |
+                     (static_cast<uint32_t>(label.overflow()) << 4) |
+                     (static_cast<uint32_t>(label.effect_style) << 8) |
+                     (label.support_encoding() ? 1u << 12 : 0) |
+                     (label.apply_gradient ? 1u << 13 : 0),
+                 label.max_line_count(), label.spacing_x(), label.spacing_y(), effect.r, effect.g,
+                 effect.b, effect.a, label.effect_distance.x, label.effect_distance.y, top.r,
+                 top.g, top.b, top.a, bottom.r, bottom.g, bottom.b, bottom.a,
+                 label.printed_size().x, label.printed_size().y,
+                 static_cast<uint32_t>(label.printed_lines().size()));
   } else if (role == Role::kSprite) {
     const auto& sprite = static_cast<const ui::Sprite&>(component);
     sig.Add(sprite.sprite_name());
     sig.Add(sprite.atlas);
-    sig.Add(static_cast<uint32_t>(sprite.type) |
-            (static_cast<uint32_t>(sprite.fill_direction) << 4) |
-            (sprite.invert_fill ? 1u << 8 : 0));
-    sig.Add(sprite.fill_amount());
+    sig.AddWords(static_cast<uint32_t>(sprite.type) |
+                     (static_cast<uint32_t>(sprite.fill_direction) << 4) |
+                     (sprite.invert_fill ? 1u << 8 : 0),
+                 sprite.fill_amount());
   } else {
     const auto& texture = static_cast<const ui::Texture&>(component);
     sig.Add(texture.picture_name());
-    sig.Add(texture.pixel_size().width);
-    sig.Add(texture.pixel_size().height);
     // The picture by its address, held until the next frame's signature so that the address
     // cannot name another picture meanwhile.
     const uintptr_t address = reinterpret_cast<uintptr_t>(texture.pixels().get());
-    sig.Add(static_cast<uint32_t>(address));
-    sig.Add(static_cast<uint32_t>(static_cast<uint64_t>(address) >> 32));
+    sig.AddWords(texture.pixel_size().width, texture.pixel_size().height,
+                 static_cast<uint32_t>(address),
+                 static_cast<uint32_t>(static_cast<uint64_t>(address) >> 32));
     if (texture.pixels()) sig.pictures.push_back(texture.pixels());
   }
+  return text_at;
 }
 
 const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& world) {
@@ -452,38 +468,65 @@ const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& wo
   collected_chains_.clear();
   clip_links_.clear();
   signature_.Clear();
+  labels_.clear();
   chains_.clear();
+  walk_roles_.clear();
+  // The alphas of the widgets and panels above the object being walked, top down, each
+  // object's panel's before its widget's and the ones left out: multiplied from the last, they
+  // make ui::AlphaFactor's product to the bit (it multiplies from the object upwards, widget
+  // then panel, and a factor of 1 changes nothing), without walking up for every widget.
+  alpha_factors_.clear();
   int order = 0;
-  std::function<void(Object&, int, int)> walk = [&](Object& o, int clip, int parent_chain) {
+  auto walk = [&](auto& self, Object& o, int clip, int parent_chain,
+                  const ui::Panel* panel_above) -> void {
     if (!o.active_in_hierarchy()) return;
-    const auto own_begin = static_cast<uint32_t>(signature_.words.size());
+    const auto own_begin = static_cast<uint32_t>(signature_.size);
     // Everything of the object that drawing reads: its name (avatar initials look for labels
     // by name), its transform and each drawing component's state.
     signature_.Add(o.name());
     const engine::Vec3 position = o.local_position();
     const engine::Quat rotation = o.local_rotation();
     const engine::Vec3 scale = o.local_scale();
-    for (float v : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z,
-                    rotation.w, scale.x, scale.y, scale.z}) {
-      signature_.Add(v);
-    }
-    signature_.Add(static_cast<uint32_t>(o.components().size()));
+    const auto components = o.components();
+    signature_.AddWords(position.x, position.y, position.z, rotation.x, rotation.y, rotation.z,
+                        rotation.w, scale.x, scale.y, scale.z,
+                        static_cast<uint32_t>(components.size()));
     bool button = false;
-    for (const auto& component : o.components()) {
-      Role role = RoleOfComponent(*component);
-      SignComponent(*component, role);
+    // The object's first widget and panel, as GetComponent finds them.
+    const ui::Widget* own_widget = nullptr;
+    const ui::Panel* own_panel = nullptr;
+    const size_t roles_begin = walk_roles_.size();
+    const auto labels_begin = static_cast<uint32_t>(labels_.size());
+    for (const auto& component : components) {
+      const Role role = RoleOfComponent(*component);
+      walk_roles_.push_back(role);
+      const uint32_t text_at = SignComponent(*component, role);
       if (role == Role::kButton) button = true;
+      if (!component->destroyed()) {
+        if (!own_widget && (role == Role::kLabel || role == Role::kSprite ||
+                            role == Role::kTexture || role == Role::kWidget)) {
+          own_widget = static_cast<const ui::Widget*>(component.get());
+        }
+        if (!own_panel && role == Role::kPanel) {
+          own_panel = static_cast<const ui::Panel*>(component.get());
+        }
+        if (role == Role::kLabel) labels_.push_back({own_begin, text_at});
+      }
       if (role != Role::kPanel) continue;
       const auto* panel = static_cast<const ui::Panel*>(component.get());
       if (!panel->enabled() || !panel->clips()) continue;
       clip_links_.push_back({panel, &o, clip});
       clip = static_cast<int>(clip_links_.size()) - 1;
     }
+    // The nearest panel on the object or above it (Widget::panel).
+    const ui::Panel* panel_here = own_panel ? own_panel : panel_above;
     const int chain = static_cast<int>(chains_.size());
-    chains_.push_back({parent_chain, own_begin, own_begin});
-    for (const auto& component : o.components()) {
+    chains_.push_back({parent_chain, own_begin, own_begin, labels_begin});
+    float alpha_above = -1;  // AlphaFactor of the parent, once a widget asks
+    for (size_t k = 0; k < components.size(); ++k) {
+      const auto& component = components[k];
       ItemKind kind;
-      switch (RoleOfComponent(*component)) {
+      switch (walk_roles_[roles_begin + k]) {
         case Role::kLabel:
           kind = ItemKind::kLabel;
           break;
@@ -499,9 +542,9 @@ const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& wo
           if (!skeleton->enabled() || skeleton->current_animation().empty()) continue;
           Item item{nullptr, skeleton, ItemKind::kSkeleton, 0, 0, kSkeletonFaceDepth, order++,
                     clip,    false};
-          if (const auto* panel = o.GetComponentInParent<ui::Panel>()) {
-            item.sorting_order = panel->sorting_order;
-            item.panel_depth = panel->depth;
+          if (panel_here) {
+            item.sorting_order = panel_here->sorting_order;
+            item.panel_depth = panel_here->depth;
           }
           collected_.push_back(item);
           collected_chains_.push_back(chain);
@@ -511,21 +554,32 @@ const std::vector<SceneRenderer::Item>& SceneRenderer::Collect(engine::World& wo
           continue;  // containers draw nothing of their own
       }
       const auto* widget = static_cast<const ui::Widget*>(component.get());
-      if (!widget->is_visible()) continue;
+      if (!widget->is_active_and_enabled()) continue;
+      if (alpha_above < 0) {
+        alpha_above = 1;
+        for (size_t i = alpha_factors_.size(); i-- > 0;) alpha_above *= alpha_factors_[i];
+      }
+      if (!widget->IsVisibleUnder(alpha_above)) continue;
       Item item{widget, nullptr, kind, 0, 0, widget->depth(), order++, clip, button};
-      if (const ui::Panel* panel = widget->panel()) {
-        item.sorting_order = panel->sorting_order;
-        item.panel_depth = panel->depth;
+      if (panel_here) {
+        item.sorting_order = panel_here->sorting_order;
+        item.panel_depth = panel_here->depth;
       }
       collected_.push_back(item);
       collected_chains_.push_back(chain);
     }
+    walk_roles_.resize(roles_begin);
     signature_.Add(static_cast<uint32_t>(o.child_count()));
-    chains_[static_cast<size_t>(chain)].end = static_cast<uint32_t>(signature_.words.size());
-    for (Object* child : o.children()) walk(*child, clip, chain);
+    chains_[static_cast<size_t>(chain)].end = static_cast<uint32_t>(signature_.size);
+    const size_t factors_begin = alpha_factors_.size();
+    if (own_panel && own_panel->alpha() != 1) alpha_factors_.push_back(own_panel->alpha());
+    if (own_widget && own_widget->alpha() != 1) alpha_factors_.push_back(own_widget->alpha());
+    o.ForEachChild([&](Object& child) { self(self, child, clip, chain, panel_here); });
+    alpha_factors_.resize(factors_begin);
     signature_.Add(0xFFFFFFFFu);  // the end of the object's subtree
+    chains_[static_cast<size_t>(chain)].labels_end = static_cast<uint32_t>(labels_.size());
   };
-  for (Object* top : world.top_level()) walk(*top, -1, -1);
+  for (Object* top : world.top_level()) walk(walk, *top, -1, -1, nullptr);
   // The same widgets with the same keys as last frame: the order found then still holds.
   if (collected_ != last_collected_ || sorted_order_.size() != collected_.size()) {
     sorted_order_.resize(collected_.size());
@@ -678,15 +732,15 @@ bool SceneRenderer::Draw(engine::World& world) {
   // The words of the whole picture (sizes, settings) close the signature; a widget's last
   // commands are taken again only while they are the same.
   constexpr size_t kPictureWords = 7;
-  const std::vector<uint32_t>& now = signature_.words;
-  const std::vector<uint32_t>& then = last_signature_.words;
   same_picture_words_ =
-      then.size() >= kPictureWords &&
-      std::equal(now.end() - kPictureWords, now.end(), then.end() - kPictureWords);
+      last_signature_.size >= kPictureWords &&
+      std::memcmp(signature_.at(signature_.size - kPictureWords),
+                  last_signature_.at(last_signature_.size - kPictureWords),
+                  kPictureWords * sizeof(uint32_t)) == 0;
   // Nothing the picture is made of changed since the last frame: its list of commands would
   // come out the same, so none is made and nothing is drawn. Not after a frame that drew a card
   // scaled from another size while it moved: at rest it is drawn at its own size.
-  if (!invalidated_ && !scaled_while_resizing_ && signature_.words == last_signature_.words) {
+  if (!invalidated_ && !scaled_while_resizing_ && signature_.SameWords(last_signature_)) {
     stats_.art_painted = 0;
     stats_.text_rendered = 0;
     stats_.drawn = 0;
@@ -702,22 +756,37 @@ bool SceneRenderer::Draw(engine::World& world) {
   ++frame_;
   stats_ = {};
   commands_.clear();
+  // The last frame's texts move to last_drawn_texts_ (a reused widget takes its own from there);
+  // this frame's are made in the storage of the frame before.
+  std::swap(drawn_texts_, last_drawn_texts_);
   drawn_texts_.clear();
 
   clip_rects_.assign(clip_links_.size(), std::nullopt);
-  memos_.clear();
+  chain_verdicts_.assign(chains_.size(), 0);
+  last_memo_index_made_ = false;
+  // Each item's memo is written over the one of two frames ago (keeping its storage).
+  memos_.resize(items.size());
   for (size_t index = 0; index < items.size(); ++index) {
     const Item& item = items[index];
+    Memo& memo = memos_[index];
+    memo.widget = item.widget;
+    memo.reach = Reach::kNever;
     std::optional<SDL_Rect> clip = ClipOf(item.clip, world);
     if (clip && (clip->w <= 0 || clip->h <= 0)) continue;
     SetClip(clip);
-    if (Reuse(item, sorted_chains_[index], clip)) {
+    const int chain = sorted_chains_[index];
+    if (Reuse(item, index, chain, clip)) {
       ++stats_.widgets;
       continue;
     }
-    Memo memo{sorted_chains_[index], commands_.size(), 0, drawn_texts_.size(), 0, {}, clip,
-              cache_epoch_,          Reusable(item)};
-    touched_ = memo.reusable ? &memo.touched : nullptr;
+    memo.chain = chain;
+    memo.commands_begin = commands_.size();
+    memo.texts_begin = drawn_texts_.size();
+    memo.touched.clear();
+    memo.clip = clip;
+    memo.epoch = cache_epoch_;
+    memo.reach = Reusable(item);
+    touched_ = memo.reach != Reach::kNever ? &memo.touched : nullptr;
     switch (item.kind) {
       case ItemKind::kSprite: {
         const auto& sprite = static_cast<const ui::Sprite&>(*item.widget);
@@ -737,7 +806,6 @@ bool SceneRenderer::Draw(engine::World& world) {
     touched_ = nullptr;
     memo.commands_end = commands_.size();
     memo.texts_end = drawn_texts_.size();
-    if (memo.reusable) memos_.emplace(item.widget, std::move(memo));
     ++stats_.widgets;
   }
   current_clip_.reset();
@@ -785,9 +853,9 @@ bool SceneRenderer::Draw(engine::World& world) {
   if (stats_.changed) SDL_RenderSetClipRect(renderer_, nullptr);
   std::swap(commands_, last_commands_);
   std::swap(signature_, last_signature_);
+  std::swap(labels_, last_labels_);
   std::swap(chains_, last_chains_);
   std::swap(memos_, last_memos_);
-  last_drawn_texts_ = drawn_texts_;
   if (frame_ % 60 == 0) {
     Evict();
   } else if (frame_ % 10 == 0) {
@@ -797,67 +865,138 @@ bool SceneRenderer::Draw(engine::World& world) {
   return stats_.changed;
 }
 
-bool SceneRenderer::Reusable(const Item& item) const {
+SceneRenderer::Reach SceneRenderer::Reusable(const Item& item) const {
   // What a widget draws follows from its own object and those above it, except for a card
-  // (drawn from another size while it changes size), an avatar (its initial comes from a label
-  // beside it), a game tile (its title from the labels under it) and a rig (drawn by its time).
-  if (item.kind == ItemKind::kSkeleton || !item.widget) return false;
+  // (drawn from another size while it changes size) and a rig (drawn by its time), never taken
+  // again, a game tile (its title from the labels under it) and an avatar (its initial from a
+  // label beside it), taken again while those labels are the same too.
+  if (item.kind == ItemKind::kSkeleton || !item.widget) return Reach::kNever;
   const std::string* name = nullptr;
   if (item.kind == ItemKind::kSprite) {
     name = &static_cast<const ui::Sprite&>(*item.widget).sprite_name();
   } else if (item.kind == ItemKind::kTexture) {
     name = &static_cast<const ui::Texture&>(*item.widget).picture_name();
   }
-  if (name && !name->empty() &&
-      (DeckElementOf(*name) || IsGameTileSprite(*name, item.button) || IsAvatarSprite(*name))) {
+  if (name && !name->empty()) {
+    if (DeckElementOf(*name)) return Reach::kNever;
+    if (IsGameTileSprite(*name, item.button)) return Reach::kOwnLabels;
+    if (IsAvatarSprite(*name)) return Reach::kParentLabels;
+  }
+  return Reach::kChain;
+}
+
+bool SceneRenderer::SameChain(int now, int then) {
+  // The objects from this one up to the top, each with the same words as then. Widgets share
+  // the objects above them: what was found for an object (against the same one of the last
+  // frame) holds for every widget under it, so each pair is compared once a frame.
+  auto same_words = [this](const Chain& a, const Chain& b) {
+    const uint32_t length = a.end - a.begin;
+    return length == b.end - b.begin &&
+           std::memcmp(signature_.at(a.begin), last_signature_.at(b.begin),
+                       length * sizeof(uint32_t)) == 0;
+  };
+  int a = now;
+  int b = then;
+  bool same = false;
+  for (;;) {
+    if (a < 0 || b < 0) {
+      same = a < 0 && b < 0;
+      break;
+    }
+    const int verdict = chain_verdicts_[static_cast<size_t>(a)];
+    if (verdict == b + 1 || verdict == -1 - b) {
+      same = verdict > 0;
+      break;
+    }
+    if (!same_words(chains_[static_cast<size_t>(a)], last_chains_[static_cast<size_t>(b)])) {
+      same = false;
+      break;
+    }
+    a = chains_[static_cast<size_t>(a)].parent;
+    b = last_chains_[static_cast<size_t>(b)].parent;
+  }
+  // Every pair passed on the way (and the one that differed) has the same answer.
+  for (int x = now, y = then; x >= 0 && y >= 0;) {
+    chain_verdicts_[static_cast<size_t>(x)] = same ? y + 1 : -1 - y;
+    if (x == a) break;
+    x = chains_[static_cast<size_t>(x)].parent;
+    y = last_chains_[static_cast<size_t>(y)].parent;
+  }
+  return same;
+}
+
+bool SceneRenderer::Reuse(const Item& item, size_t index, int chain,
+                          const std::optional<SDL_Rect>& clip) {
+  if (invalidated_ || !same_picture_words_ || !item.widget) return false;
+  // The widget's memo of the last frame: at the same place while the items are the same.
+  Memo* found = nullptr;
+  if (index < last_memos_.size() && last_memos_[index].widget == item.widget) {
+    found = &last_memos_[index];
+  } else {
+    if (!last_memo_index_made_) {
+      last_memo_index_.clear();
+      for (size_t i = 0; i < last_memos_.size(); ++i) {
+        if (last_memos_[i].reach != Reach::kNever) last_memo_index_.emplace(last_memos_[i].widget, i);
+      }
+      last_memo_index_made_ = true;
+    }
+    auto it = last_memo_index_.find(item.widget);
+    if (it == last_memo_index_.end()) return false;
+    found = &last_memos_[it->second];
+  }
+  Memo& then = *found;
+  if (then.reach == Reach::kNever || then.epoch != cache_epoch_ ||
+      then.clip.has_value() != clip.has_value() || (clip && !SDL_RectEquals(&*then.clip, &*clip)) ||
+      !SameChain(chain, then.chain)) {
     return false;
   }
-  return true;
-}
-
-bool SceneRenderer::SameChain(int now, int then) const {
-  // The objects from this one up to the top, each with the same words as then.
-  while (now >= 0 && then >= 0) {
-    const Chain& a = chains_[static_cast<size_t>(now)];
-    const Chain& b = last_chains_[static_cast<size_t>(then)];
-    const uint32_t length = a.end - a.begin;
-    if (length != b.end - b.begin ||
-        std::memcmp(&signature_.words[a.begin], &last_signature_.words[b.begin],
-                    length * sizeof(uint32_t)) != 0) {
-      return false;
+  // A tile's or avatar's text comes from the labels of a subtree: the same as then too.
+  auto same_text = [this](uint32_t now, uint32_t then) {
+    const size_t length = signature_.TextWords(now);
+    return length == last_signature_.TextWords(then) &&
+           std::memcmp(signature_.at(now), last_signature_.at(then),
+                       length * sizeof(uint32_t)) == 0;
+  };
+  auto same_labels = [&](int a, int b) {
+    if (a < 0 || b < 0) return a < 0 && b < 0;
+    const Chain& x = chains_[static_cast<size_t>(a)];
+    const Chain& y = last_chains_[static_cast<size_t>(b)];
+    if (x.labels_end - x.labels_begin != y.labels_end - y.labels_begin) return false;
+    for (uint32_t i = x.labels_begin, j = y.labels_begin; i < x.labels_end; ++i, ++j) {
+      if (!same_text(labels_[i].name, last_labels_[j].name) ||
+          !same_text(labels_[i].text, last_labels_[j].text)) {
+        return false;
+      }
     }
-    now = a.parent;
-    then = b.parent;
-  }
-  return now < 0 && then < 0;
-}
-
-bool SceneRenderer::Reuse(const Item& item, int chain, const std::optional<SDL_Rect>& clip) {
-  if (invalidated_ || !same_picture_words_ || !item.widget) return false;
-  auto it = last_memos_.find(item.widget);
-  if (it == last_memos_.end()) return false;
-  Memo& memo = it->second;
-  if (memo.epoch != cache_epoch_ || memo.clip.has_value() != clip.has_value() ||
-      (clip && !SDL_RectEquals(&*memo.clip, &*clip)) || !SameChain(chain, memo.chain)) {
+    return true;
+  };
+  if (then.reach == Reach::kOwnLabels && !same_labels(chain, then.chain)) return false;
+  if (then.reach == Reach::kParentLabels &&
+      !same_labels(chains_[static_cast<size_t>(chain)].parent,
+                   last_chains_[static_cast<size_t>(then.chain)].parent)) {
     return false;
   }
   // The same widget in the same state under the same objects: last frame's commands, its
-  // texts, and its pictures marked as drawn.
-  Memo again = std::move(it->second);
+  // texts (moved: each memo's are taken once), and its pictures marked as drawn.
+  Memo& again = memos_[index];
   again.chain = chain;
+  again.clip = clip;
+  again.epoch = then.epoch;
+  again.reach = then.reach;
+  again.touched.swap(then.touched);
   again.commands_begin = commands_.size();
   commands_.insert(commands_.end(),
-                   last_commands_.begin() + static_cast<ptrdiff_t>(memo.commands_begin),
-                   last_commands_.begin() + static_cast<ptrdiff_t>(memo.commands_end));
+                   last_commands_.begin() + static_cast<ptrdiff_t>(then.commands_begin),
+                   last_commands_.begin() + static_cast<ptrdiff_t>(then.commands_end));
   again.commands_end = commands_.size();
   again.texts_begin = drawn_texts_.size();
-  drawn_texts_.insert(drawn_texts_.end(),
-                      last_drawn_texts_.begin() + static_cast<ptrdiff_t>(memo.texts_begin),
-                      last_drawn_texts_.begin() + static_cast<ptrdiff_t>(memo.texts_end));
+  drawn_texts_.insert(
+      drawn_texts_.end(),
+      std::make_move_iterator(last_drawn_texts_.begin() + static_cast<ptrdiff_t>(then.texts_begin)),
+      std::make_move_iterator(last_drawn_texts_.begin() + static_cast<ptrdiff_t>(then.texts_end)));
   again.texts_end = drawn_texts_.size();
   for (Cached* cached : again.touched) cached->last_used = frame_;
   ++stats_.reused_widgets;
-  memos_.emplace(item.widget, std::move(again));
   return true;
 }
 
@@ -1867,23 +2006,23 @@ void SceneRenderer::EvictLarge() {
 }
 
 void SceneRenderer::Evict() {
-  ++cache_epoch_;
   auto stale = [this](const Cached& c) { return c.last_used + kEvictAfterFrames < frame_; };
   auto drop = [&](CacheMap& map) {
-    std::erase_if(map, [&](const auto& kv) {
+    return std::erase_if(map, [&](const auto& kv) {
       if (!stale(kv.second)) return false;
       if (kv.second.page_index >= 0) --pages_[static_cast<size_t>(kv.second.page_index)].live;
       return true;
     });
   };
-  drop(art_);
-  drop(text_);
+  size_t dropped = drop(art_) + drop(text_);
   std::erase_if(resizing_, [this](const auto& kv) { return kv.second.frame + 1 < frame_; });
   ForgetCardFacesWhenGone();
-  std::erase_if(turned_, [&](const auto& kv) { return stale(kv.second); });
-  std::erase_if(pictures_, [&](const auto& kv) {
+  dropped += std::erase_if(turned_, [&](const auto& kv) { return stale(kv.second); });
+  dropped += std::erase_if(pictures_, [&](const auto& kv) {
     return stale(kv.second.cached) || kv.second.source.expired();
   });
+  // Only what was dropped can leave a memo pointing at nothing (a page emptied says so itself).
+  if (dropped > 0) ++cache_epoch_;
   // A page with nothing left on it is filled again from the top.
   for (size_t i = 0; i < pages_.size(); ++i) {
     if (pages_[i].live <= 0) ResetPage(i);

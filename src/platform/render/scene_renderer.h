@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -125,11 +127,13 @@ class SceneRenderer {
     const engine::Object* object;
     int parent;
   };
-  // What a component is to the renderer, found once per concrete type.
-  enum class Role { kLabel, kSprite, kTexture, kPanel, kButton, kSkeleton, kOther };
+  // What a component is to the renderer, found once per concrete type (kWidget: a widget of
+  // another kind, which draws nothing but fades what is under it).
+  enum class Role { kLabel, kSprite, kTexture, kPanel, kButton, kSkeleton, kWidget, kOther };
   Role RoleOfComponent(const engine::Component& component);
-  // Adds to this frame's signature what drawing reads of the component.
-  void SignComponent(const engine::Component& component, Role role);
+  // Adds to this frame's signature what drawing reads of the component. For a label, where its
+  // text's words start.
+  uint32_t SignComponent(const engine::Component& component, Role role);
   struct Cached {
     TexturePtr texture;           // its own texture, when it is not on an atlas page
     SDL_Texture* page = nullptr;  // else the atlas page it is on
@@ -154,23 +158,31 @@ class SceneRenderer {
   };
   using CacheMap = std::unordered_map<std::string, Cached>;
   // An object's own words in the signature (its name, transform and components, not its
-  // children's) and the object above it.
+  // children's), the labels of its subtree in labels_ (labels_begin to labels_end) and the
+  // object above it.
   struct Chain {
     int parent;
     uint32_t begin;
     uint32_t end;
+    uint32_t labels_begin = 0;
+    uint32_t labels_end = 0;
   };
+  // What a widget's commands follow from, beyond its own object and those above it: nothing
+  // else, the labels of its object's subtree too (a game tile: its title), or of its parent's (an
+  // avatar: a name label beside it); kNever for what is drawn from more (cards, rigs).
+  enum class Reach : uint8_t { kNever, kChain, kOwnLabels, kParentLabels };
   // What a widget drew last frame, to take again while it and the objects above it are the same.
   struct Memo {
-    int chain;
-    size_t commands_begin;
-    size_t commands_end;
-    size_t texts_begin;
-    size_t texts_end;
+    const void* widget = nullptr;
+    int chain = -1;
+    size_t commands_begin = 0;
+    size_t commands_end = 0;
+    size_t texts_begin = 0;
+    size_t texts_end = 0;
     std::vector<Cached*> touched;
     std::optional<SDL_Rect> clip;
-    uint64_t epoch;
-    bool reusable;
+    uint64_t epoch = 0;
+    Reach reach = Reach::kNever;
   };
   // A page of the atlas the small art and the text runs share, so that draws batch: filled by
   // shelves, emptied whole once nothing on it is in use.
@@ -213,18 +225,51 @@ class SceneRenderer {
   // drawing components, and the output's size. Two frames with the same words make the same
   // list of commands.
   struct Signature {
-    std::vector<uint32_t> words;
-    // The pictures named by address in `words`, kept alive while the words are compared.
+    // The words are buffer[0, size): the buffer only grows, so a frame writes its words into
+    // the storage of the frame before it, with one check for room per Add.
+    std::vector<uint32_t> buffer;
+    size_t size = 0;
+    // The pictures named by address in the words, kept alive while the words are compared.
     std::vector<std::shared_ptr<const services::Picture>> pictures;
     void Clear() {
-      words.clear();
+      size = 0;
       pictures.clear();
     }
-    void Add(uint32_t v) { words.push_back(v); }
-    void Add(int v) { words.push_back(static_cast<uint32_t>(v)); }
-    void Add(float v) { words.push_back(std::bit_cast<uint32_t>(v)); }
-    void Add(std::string_view text);
-    void Add(ui::Color c);
+    const uint32_t* at(size_t index) const { return buffer.data() + index; }
+    bool SameWords(const Signature& other) const {
+      return size == other.size &&
+             (size == 0 || std::memcmp(at(0), other.at(0), size * sizeof(uint32_t)) == 0);
+    }
+    // Room for `n` more words, for the caller to write.
+    uint32_t* Extend(size_t n) {
+      if (size + n > buffer.size()) [[unlikely]] Grow(n);
+      uint32_t* room = buffer.data() + size;
+      size += n;
+      return room;
+    }
+    void Grow(size_t n);
+    // The words of a text added at `index` (its length, then its bytes).
+    size_t TextWords(size_t index) const { return 1 + (buffer[index] + 3) / 4; }
+    static uint32_t Word(uint32_t v) { return v; }
+    static uint32_t Word(int v) { return static_cast<uint32_t>(v); }
+    static uint32_t Word(float v) { return std::bit_cast<uint32_t>(v); }
+    template <typename... T>
+    void AddWords(T... values) {
+      uint32_t* room = Extend(sizeof...(T));
+      ((*room++ = Word(values)), ...);
+    }
+    void Add(uint32_t v) { AddWords(v); }
+    void Add(int v) { AddWords(v); }
+    void Add(float v) { AddWords(v); }
+    void Add(std::string_view text) {
+      const size_t n = (text.size() + 3) / 4;
+      uint32_t* room = Extend(1 + n);
+      room[0] = static_cast<uint32_t>(text.size());
+      if (n == 0) return;
+      room[n] = 0;  // the last word's padding
+      std::memcpy(room + 1, text.data(), text.size());
+    }
+    void Add(ui::Color c) { AddWords(c.r, c.g, c.b, c.a); }
   };
 
   // The visible widgets in drawing order.
@@ -240,12 +285,13 @@ class SceneRenderer {
   void Record(Command command);
   // `unblended`: a part where the picture is opaque, copied without blending.
   void Execute(const Command& command, const SDL_Rect& damage, bool unblended = false);
-  // Whether what the item draws depends on its object and those above it only.
-  bool Reusable(const Item& item) const;
+  // What the item's commands follow from.
+  Reach Reusable(const Item& item) const;
   // Whether an object's chain to the top has the same words now as `then` had last frame.
-  bool SameChain(int now, int then) const;
-  // Takes last frame's commands for the item when nothing they came from changed.
-  bool Reuse(const Item& item, int chain, const std::optional<SDL_Rect>& clip);
+  bool SameChain(int now, int then);
+  // Takes last frame's commands for the item (the index-th drawn) when nothing they came from
+  // changed.
+  bool Reuse(const Item& item, size_t index, int chain, const std::optional<SDL_Rect>& clip);
   // Notes a picture the widget being recorded draws (for when its commands are taken again).
   void Touch(Cached& cached) {
     if (touched_) touched_->push_back(&cached);
@@ -307,14 +353,34 @@ class SceneRenderer {
   bool invalidated_ = true;
   Signature signature_;
   Signature last_signature_;
+  // For each shown label, in the order GetComponentsInChildren finds them, where its object's
+  // name and its text are in the signature: what a tile's title and an avatar's initial are
+  // read from.
+  struct LabelWords {
+    uint32_t name;
+    uint32_t text;
+  };
+  std::vector<LabelWords> labels_;
+  std::vector<LabelWords> last_labels_;
   // The last frame drew a card from a picture of another size while it changed size.
   bool scaled_while_resizing_ = false;
   std::vector<Chain> chains_;
   std::vector<Chain> last_chains_;
   std::vector<int> collected_chains_;
   std::vector<int> sorted_chains_;
-  std::unordered_map<const void*, Memo> memos_;
-  std::unordered_map<const void*, Memo> last_memos_;
+  // Per item drawn (in drawing order), what it drew; last frame's are found by the same index
+  // while the items stay the same, else through last_memo_index_ (made when first needed).
+  std::vector<Memo> memos_;
+  std::vector<Memo> last_memos_;
+  std::unordered_map<const void*, size_t> last_memo_index_;
+  bool last_memo_index_made_ = false;
+  // Per chain of this frame, the chain of the last frame found to have the same words up to
+  // the top (+1), or found not to (-1 - it); 0 while not compared.
+  std::vector<int> chain_verdicts_;
+  // While walking: the roles of the components of the objects being walked, and the alphas
+  // above the object that are not 1 (see Collect).
+  std::vector<Role> walk_roles_;
+  std::vector<float> alpha_factors_;
   std::vector<std::string> last_drawn_texts_;
   std::vector<Cached*>* touched_ = nullptr;
   // The output's size and the settings are as in the last frame.

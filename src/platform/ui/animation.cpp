@@ -271,13 +271,15 @@ void SkeletalAnimation::Update() {
   auto it = definitions_.find(current_);
   if (it == definitions_.end() || it->second.duration <= 0) return;
   const Definition& d = it->second;
-  Ref<Component> self = this;
-  std::string playing = current_;
   auto raise = [this](const std::string& e) { RaiseEvent(e); };
   if (time_ < d.duration) {
     RaiseBetween(d.events, before, time_, raise);
     return;
   }
+  // The clip ends: what its handlers do to this component or its clip is checked below (a
+  // clip playing on reads neither).
+  Ref<Component> self = this;
+  std::string playing = current_;
   RaiseBetween(d.events, before, d.duration, raise);
   if (!self || current_ != playing) return;
   if (on_complete) {

@@ -12,8 +12,10 @@ void Widget::set_color(Color color) { color_ = color; }
 
 void Widget::SetAlpha(float alpha) { color_.a = std::clamp(alpha, 0.0f, 1.0f); }
 
-float Widget::final_alpha() const {
-  float factor = AlphaFactor(object().parent());
+float Widget::final_alpha() const { return FinalAlphaUnder(AlphaFactor(object().parent())); }
+
+float Widget::FinalAlphaUnder(float factor_above) const {
+  float factor = factor_above;
   if (auto* own_panel = GetComponent<Panel>()) factor *= own_panel->alpha();
   return color_.a * factor;
 }
@@ -75,7 +77,13 @@ std::array<Vec3, 4> Widget::world_corners() const {
           o.TransformPoint({r.x_max, r.y_max, 0}), o.TransformPoint({r.x_max, r.y_min, 0})};
 }
 
-bool Widget::is_visible() const { return is_active_and_enabled() && final_alpha() > 0.001f; }
+bool Widget::is_visible() const {
+  return is_active_and_enabled() && FinalAlphaUnder(AlphaFactor(object().parent())) > 0.001f;
+}
+
+bool Widget::IsVisibleUnder(float factor_above) const {
+  return is_active_and_enabled() && FinalAlphaUnder(factor_above) > 0.001f;
+}
 
 Panel* Widget::panel() const { return object().GetComponentInParent<Panel>(); }
 

@@ -33,6 +33,8 @@ class Widget : public Component, public tween::AlphaHolder, public tween::ColorH
   void SetAlpha(float alpha) override;
   // Alpha as drawn, after the widgets and panels above.
   float final_alpha() const;
+  // The same, given AlphaFactor of the object above (for walks down the tree that carry it).
+  float FinalAlphaUnder(float factor_above) const;
 
   int depth() const { return depth_; }
   void set_depth(int depth) { depth_ = depth; }
@@ -58,6 +60,7 @@ class Widget : public Component, public tween::AlphaHolder, public tween::ColorH
 
   // Drawn at all: active, enabled and with a drawn alpha above 0.001.
   bool is_visible() const;
+  bool IsVisibleUnder(float factor_above) const;
   // The nearest panel on this object or above it (none when the widget is outside every panel).
   Panel* panel() const;
 

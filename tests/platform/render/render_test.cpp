@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <set>
+#include <tuple>
 
 #include "platform/render/fonts.h"
 #include "platform/render/run_windowed.h"
@@ -707,6 +709,119 @@ TEST_F(RenderTest, UnchangedScenesMakeNoListAndEveryKindOfChangeIsDrawn) {
   ASSERT_TRUE(whole);
   EXPECT_EQ(whole->rgba, one.rgba);
   EXPECT_EQ(window().drawn_texts(), std::vector<std::string>{"Bình"});
+}
+
+// A game tile's initial comes from the label under it and an avatar's from a name label beside
+// it: both are taken again while those labels stay the same (while another label and something
+// moving on the tile change every frame), and drawn again, as a whole redraw draws them, when
+// the labels change.
+TEST_F(RenderTest, TilesAndAvatarsAreTakenAgainUntilTheLabelsTheyShowChange) {
+  ui::Sprite& tile = AddSprite("ItemGame1", "btn-game", {-300, 100}, 140, 90);
+  tile.object().AddComponent<ui::Button>();
+  engine::Object& title_object = tile.object().AddChild("lblTen");
+  title_object.set_local_position({0, -70, 0});
+  auto& title = title_object.AddComponent<ui::Label>();
+  title.set_font_size(20);
+  title.set_text("Tiến Lên");
+  ui::Sprite& glow = AddSprite("Glow", "", {0, 20}, 30, 30, 1, {1, 1, 1, 1}, &tile.object());
+  engine::Object& seat = root().AddChild("Seat");
+  seat.set_local_position({300, 0, 0});
+  AddSprite("Avatar", "Avatar/ava1", {0, 0}, 80, 80, 0, {1, 1, 1, 1}, &seat);
+  engine::Object& name_object = seat.AddChild("lblName");
+  name_object.set_local_position({0, -70, 0});
+  auto& name = name_object.AddComponent<ui::Label>();
+  name.set_font_size(20);
+  name.set_text("An");
+  engine::Object& ticker_object = root().AddChild("lblTicker");
+  ticker_object.set_local_position({0, 300, 0});
+  auto& ticker = ticker_object.AddComponent<ui::Label>();
+  ticker.set_font_size(20);
+  int tick = 0;
+  auto frame = [&] {
+    ticker.set_text("tin " + std::to_string(++tick));
+    glow.object().set_local_position({static_cast<float>(tick % 7), 20, 0});
+    return Frame();
+  };
+  auto drawn = [this](const std::string& text) {
+    const auto& texts = window().drawn_texts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  };
+  frame();
+  const SceneRenderer::Stats& stats = window().scene().stats();
+  frame();
+  EXPECT_EQ(stats.reused_widgets, 4);  // all but the ticker and the glow
+  EXPECT_TRUE(drawn("T"));
+  EXPECT_TRUE(drawn("A"));
+
+  const std::vector<std::tuple<const char*, std::function<void()>, const char*, const char*>>
+      changes = {
+          {"the tile's title", [&] { title.set_text("Phỏm"); }, "P", "T"},
+          {"the title hidden", [&] { title_object.SetActive(false); }, "", "P"},
+          {"the name", [&] { name.set_text("Bình"); }, "B", "A"},
+          {"the name label renamed", [&] { name_object.set_name("lblGia"); }, "", "B"},
+      };
+  for (const auto& [what, change, now_drawn, gone] : changes) {
+    SCOPED_TRACE(what);
+    change();
+    services::Picture after = frame();
+    EXPECT_LT(stats.reused_widgets, 4);
+    if (*now_drawn) {
+      EXPECT_TRUE(drawn(now_drawn));
+    }
+    EXPECT_FALSE(drawn(gone));
+    auto fresh = Window::Open(world(), {.offscreen = true, .card_deck = "none"});
+    ASSERT_TRUE(fresh);
+    std::optional<services::Picture> whole = fresh->Capture(world());
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->rgba, after.rgba);
+    EXPECT_EQ(fresh->drawn_texts(), window().drawn_texts());
+    frame();
+    EXPECT_EQ(stats.reused_widgets, stats.widgets - 2);
+  }
+}
+
+// Whether a widget is drawn follows the alphas of every widget and panel above it and of a
+// panel on its own object, to the last bit of ui's own reckoning (Widget::is_visible).
+TEST_F(RenderTest, AWidgetIsDrawnExactlyWhenItsAlphasAboveLeaveItVisible) {
+  engine::Object& a = root().AddChild("A");
+  auto& a_panel = a.AddComponent<ui::Panel>();
+  ui::Sprite& a_sprite = a.AddComponent<ui::Sprite>();
+  a_sprite.SetDimensions(40, 40);
+  ui::Sprite& b = AddSprite("B", "", {100, 0}, 40, 40, 0, {1, 1, 1, 1}, &a);
+  ui::Sprite& c = AddSprite("C", "", {100, 0}, 40, 40, 0, {1, 1, 1, 1}, &b.object());
+  auto& c_panel = c.object().AddComponent<ui::Panel>();
+  ui::Sprite& d = AddSprite("D", "", {100, 0}, 40, 40, 0, {1, 1, 1, 1}, &c.object());
+  const ui::Sprite* sprites[] = {&a_sprite, &b, &c, &d};
+  struct Case {
+    float a_panel, a, b, c_panel, c, d;
+    int visible;
+  };
+  const Case cases[] = {
+      {1, 1, 1, 1, 1, 1, 4},
+      {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 4},
+      {1, 1, 0, 1, 1, 1, 1},            // a widget at 0 hides what is under it
+      {1, 1, 1, 0, 1, 1, 2},            // a panel at 0 hides its own object's widget too
+      {0.04f, 0.04f, 1, 1, 1, 1, 4},    // 0.0016 all the way down
+      {0.02f, 0.04f, 1, 1, 1, 1, 0},    // 0.0008
+      {0.1f, 0.1f, 0.1f, 1, 1, 1, -1},  // about 0.001 under B: as ui reckons it
+      {1, 0.3f, 0.1f, 0.1f, 0.3f, 0.35f, -1},
+  };
+  for (const Case& k : cases) {
+    a_panel.SetAlpha(k.a_panel);
+    a_sprite.SetAlpha(k.a);
+    b.SetAlpha(k.b);
+    c_panel.SetAlpha(k.c_panel);
+    c.SetAlpha(k.c);
+    d.SetAlpha(k.d);
+    int visible = 0;
+    for (const ui::Sprite* s : sprites) visible += s->is_visible() ? 1 : 0;
+    SCOPED_TRACE(::testing::Message() << "case with " << visible << " visible");
+    if (k.visible >= 0) {
+      EXPECT_EQ(visible, k.visible);
+    }
+    Frame();
+    EXPECT_EQ(window().scene().stats().widgets, visible);
+  }
 }
 
 // What an opaque backdrop covers whole is not drawn, and the picture is the one drawn with
