@@ -292,27 +292,17 @@ SurfacePtr Pattern(int w, int h) {
   return s;
 }
 
-std::vector<uint32_t> WordsOf(const SDL_Surface& s) {
-  std::vector<uint32_t> out;
-  for (int y = 0; y < s.h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) +
-                                                        static_cast<ptrdiff_t>(y) * s.pitch);
-    out.insert(out.end(), row, row + s.w);
-  }
-  return out;
-}
-
 TEST(PackPictureTest, UnpacksWhatItPackedAndNothingThatIsNotAWholePicture) {
   SurfacePtr picture = Pattern(200, 280);
   const std::string packed = PackPicture(*picture);
   EXPECT_LT(packed.size(), 200u * 280 * 4 / 4);
   SurfacePtr back = UnpackPicture(packed, 200, 280);
   ASSERT_TRUE(back);
-  EXPECT_EQ(WordsOf(*back), WordsOf(*picture));
+  EXPECT_EQ(testing::SurfaceWords(*back), testing::SurfaceWords(*picture));
   SurfacePtr one = Pattern(1, 1);
   SurfacePtr one_back = UnpackPicture(PackPicture(*one), 1, 1);
   ASSERT_TRUE(one_back);
-  EXPECT_EQ(WordsOf(*one_back), WordsOf(*one));
+  EXPECT_EQ(testing::SurfaceWords(*one_back), testing::SurfaceWords(*one));
 
   std::string other_magic = packed;
   other_magic[0] = 'X';
@@ -358,7 +348,7 @@ class CardFacesFolderTest : public ::testing::Test {
   }
   void WritePng(const std::filesystem::path& file, const SDL_Surface& picture) {
     services::Picture p{picture.w, picture.h, {}};
-    for (uint32_t word : WordsOf(picture)) {
+    for (uint32_t word : testing::SurfaceWords(picture)) {
       p.rgba.insert(p.rgba.end(),
                     {static_cast<uint8_t>(word >> 16), static_cast<uint8_t>(word >> 8),
                      static_cast<uint8_t>(word), static_cast<uint8_t>(word >> 24)});
@@ -377,7 +367,7 @@ class CardFacesFolderTest : public ::testing::Test {
 TEST_F(CardFacesFolderTest, AnEarlierPngIsReadAndADamagedFileIsMadeAgain) {
   SurfacePtr picture = Pattern(200, 280);
   SurfacePtr expected = Resample(*picture, 100, 140);
-  const std::vector<uint32_t> shown = WordsOf(*expected);
+  const std::vector<uint32_t> shown = testing::SurfaceWords(*expected);
   std::filesystem::path packed_file;
   {
     CardFaces faces(deck_, cache_);
@@ -385,7 +375,7 @@ TEST_F(CardFacesFolderTest, AnEarlierPngIsReadAndADamagedFileIsMadeAgain) {
     packed_file = File(faces, "1_spade", ".rle");
     SurfacePtr face = faces.Face("1_spade", 100, 140);
     ASSERT_TRUE(face);
-    EXPECT_EQ(WordsOf(*face), shown);
+    EXPECT_EQ(testing::SurfaceWords(*face), shown);
     EXPECT_FALSE(faces.deck());
     EXPECT_EQ(faces.cache_reads(), 1);
   }
@@ -396,7 +386,7 @@ TEST_F(CardFacesFolderTest, AnEarlierPngIsReadAndADamagedFileIsMadeAgain) {
     CardFaces faces(deck_, cache_);  // from the packed file alone
     SurfacePtr face = faces.Face("1_spade", 100, 140);
     ASSERT_TRUE(face);
-    EXPECT_EQ(WordsOf(*face), shown);
+    EXPECT_EQ(testing::SurfaceWords(*face), shown);
   }
   // A packed file cut short, with the PNG back: the PNG is read and the packed file made again.
   std::filesystem::resize_file(packed_file, packed_size / 2);
@@ -405,7 +395,7 @@ TEST_F(CardFacesFolderTest, AnEarlierPngIsReadAndADamagedFileIsMadeAgain) {
     WritePng(File(faces, "1_spade", ".png"), *picture);
     SurfacePtr face = faces.Face("1_spade", 100, 140);
     ASSERT_TRUE(face);
-    EXPECT_EQ(WordsOf(*face), shown);
+    EXPECT_EQ(testing::SurfaceWords(*face), shown);
   }
   EXPECT_EQ(std::filesystem::file_size(packed_file), packed_size);
   // Both damaged, and no deck to make the face from: no face, and no crash.

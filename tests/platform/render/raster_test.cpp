@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "render_fixture.h"
+
 namespace platform::render {
 namespace {
 
@@ -79,16 +81,6 @@ std::vector<uint32_t> PlainResample(const SDL_Surface& source, int width, int he
   return out;
 }
 
-std::vector<uint32_t> Words(const SDL_Surface& s) {
-  std::vector<uint32_t> out;
-  for (int y = 0; y < s.h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) +
-                                                        static_cast<ptrdiff_t>(y) * s.pitch);
-    out.insert(out.end(), row, row + s.w);
-  }
-  return out;
-}
-
 // Noise with every kind of alpha (none, full, between) and runs of one colour, as a card face
 // has: flat paper, antialiased ink and transparent corners.
 SurfacePtr Noise(int w, int h, uint32_t seed) {
@@ -131,7 +123,7 @@ TEST(ResampleTest, GivesThePlainWeightedAverageBitForBit) {
     ASSERT_TRUE(out);
     ASSERT_EQ(out->w, c.to_w);
     ASSERT_EQ(out->h, c.to_h);
-    EXPECT_EQ(Words(*out), PlainResample(*source, c.to_w, c.to_h));
+    EXPECT_EQ(testing::SurfaceWords(*out), PlainResample(*source, c.to_w, c.to_h));
   }
 }
 
@@ -144,7 +136,7 @@ TEST(ResampleTest, ReadsASourceWhoseRowsAreLongerThanItsWidth) {
   part.h = 11;
   SurfacePtr out = Resample(part, 10, 6);
   ASSERT_TRUE(out);
-  EXPECT_EQ(Words(*out), PlainResample(part, 10, 6));
+  EXPECT_EQ(testing::SurfaceWords(*out), PlainResample(part, 10, 6));
 }
 
 TEST(ResampleTest, NoSizeGivesNoSurface) {

@@ -7,9 +7,12 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/test_world.h"
 #include "platform/render/raster.h"
+#include "platform/render/scene_renderer.h"
 #include "platform/render/window.h"
 #include "platform/services/picture.h"
 #include "platform/ui/input.h"
@@ -64,6 +67,18 @@ class RenderTest : public ::testing::Test {
     return p ? *p : services::Picture{};
   }
 
+  // The same world drawn once more by a renderer of its own that leaves nothing out (pictures
+  // painted over included), to compare a frame with: its picture and what it drew.
+  std::pair<services::Picture, SceneRenderer::Stats> DrawnWithEverything() {
+    auto everything =
+        Window::Open(world(), {.offscreen = true, .card_deck = "none", .skip_covered = false});
+    EXPECT_TRUE(everything);
+    if (!everything) return {};
+    std::optional<services::Picture> p = everything->Capture(world());
+    EXPECT_TRUE(p);
+    return {p ? *p : services::Picture{}, everything->scene().stats()};
+  }
+
   // The pixel at a widget position (y upwards from the centre).
   static Rgba At(const services::Picture& p, ui::Vec2 widget) {
     int x = static_cast<int>(widget.x + static_cast<float>(p.width) / 2);
@@ -90,6 +105,17 @@ class RenderTest : public ::testing::Test {
   std::string card_deck_ = "none";
   std::unique_ptr<Window> window_;
 };
+
+// A surface's pixels as words, row after row (its pitch's padding left out).
+inline std::vector<uint32_t> SurfaceWords(const SDL_Surface& s) {
+  std::vector<uint32_t> out;
+  for (int y = 0; y < s.h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) +
+                                                        static_cast<ptrdiff_t>(y) * s.pitch);
+    out.insert(out.end(), row, row + s.w);
+  }
+  return out;
+}
 
 }  // namespace platform::render::testing
 

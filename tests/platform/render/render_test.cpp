@@ -830,25 +830,17 @@ TEST_F(RenderTest, WhatAnOpaqueBackdropCoversIsNotDrawn) {
   AddSprite("Under", "q_co", {0, 0}, 100, 140, 0);
   AddSprite("Backdrop", "bg_lobby", {0, 0}, 1280, 720, 1);
   ui::Sprite& over = AddSprite("Over", "k_ro", {200, 0}, 100, 140, 2);
-  auto everything = [this] {
-    auto window =
-        Window::Open(world(), {.offscreen = true, .card_deck = "none", .skip_covered = false});
-    EXPECT_TRUE(window);
-    std::optional<services::Picture> p = window->Capture(world());
-    EXPECT_TRUE(p);
-    return std::pair{p ? *p : services::Picture{}, window->scene().stats().drawn};
-  };
   services::Picture whole = Frame();
   const SceneRenderer::Stats& stats = window().scene().stats();
-  auto [all, all_drawn] = everything();
+  auto [all, all_stats] = DrawnWithEverything();
   EXPECT_EQ(whole.rgba, all.rgba);
   EXPECT_EQ(stats.drawn, 2);
-  EXPECT_EQ(all_drawn, 3);
+  EXPECT_EQ(all_stats.drawn, 3);
 
   over.object().set_local_position({-20, 10, 0});
   services::Picture moved = Frame();
   EXPECT_FALSE(stats.damage_rects.empty());
-  EXPECT_EQ(moved.rgba, everything().first.rgba);
+  EXPECT_EQ(moved.rgba, DrawnWithEverything().first.rgba);
 }
 
 // What later pictures paint over whatever is under them is not drawn: a backdrop under the two
@@ -878,21 +870,13 @@ TEST_F(RenderTest, WhatLaterPicturesPaintOverIsNotDrawn) {
   label.set_font_size(30);
   label.set_depth(7);
   label.set_text("1.250.000");
-  auto everything = [this] {
-    auto window =
-        Window::Open(world(), {.offscreen = true, .card_deck = "none", .skip_covered = false});
-    EXPECT_TRUE(window);
-    std::optional<services::Picture> p = window->Capture(world());
-    EXPECT_TRUE(p);
-    return std::pair{p ? *p : services::Picture{}, window->scene().stats().drawn_pixels};
-  };
   services::Picture whole = Frame();
   const SceneRenderer::Stats& stats = window().scene().stats();
-  auto [all, all_pixels] = everything();
+  auto [all, all_stats] = DrawnWithEverything();
   EXPECT_EQ(whole.rgba, all.rgba);
   // Not the backdrop, and of the first three cards only what the next leaves showing (less
   // than half of each).
-  EXPECT_LT(stats.drawn_pixels, all_pixels - 1280 * 720 - 3 * 50 * 140);
+  EXPECT_LT(stats.drawn_pixels, all_stats.drawn_pixels - 1280 * 720 - 3 * 50 * 140);
 
   const std::vector<std::pair<const char*, std::function<void()>>> changes = {
       {"a card lifted", [&] { fan[1]->object().set_local_position({-50, -130, 0}); }},
@@ -905,7 +889,7 @@ TEST_F(RenderTest, WhatLaterPicturesPaintOverIsNotDrawn) {
     change();
     services::Picture after = Frame();
     EXPECT_FALSE(stats.damage_rects.empty());
-    EXPECT_EQ(after.rgba, everything().first.rgba);
+    EXPECT_EQ(after.rgba, DrawnWithEverything().first.rgba);
   }
 }
 
