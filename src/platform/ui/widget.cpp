@@ -77,9 +77,7 @@ std::array<Vec3, 4> Widget::world_corners() const {
           o.TransformPoint({r.x_max, r.y_max, 0}), o.TransformPoint({r.x_max, r.y_min, 0})};
 }
 
-bool Widget::is_visible() const {
-  return is_active_and_enabled() && FinalAlphaUnder(AlphaFactor(object().parent())) > 0.001f;
-}
+bool Widget::is_visible() const { return IsVisibleUnder(AlphaFactor(object().parent())); }
 
 bool Widget::IsVisibleUnder(float factor_above) const {
   return is_active_and_enabled() && FinalAlphaUnder(factor_above) > 0.001f;
