@@ -1806,24 +1806,33 @@ SceneRenderer::Cached* SceneRenderer::WhileResizing(const ui::Widget& widget,
 }
 
 void SceneRenderer::KeepFewCardSizes(const std::string& name, const std::string& key) {
-  // A card changes size every frame while it is dealt, lifted or faded: its pictures at the
-  // sizes it had on the way are dropped as it takes new ones, all but the last few (those not
-  // drawn this frame; the rest go with the 180-frame rule).
+  // A card changes size every frame while it is dealt, lifted, flipped or faded: its pictures at
+  // the sizes it had on the way are dropped as it takes new ones, all but the last few (the rest
+  // go with the 180-frame rule). The least recently drawn go first, and never one drawn this
+  // frame or the last: that one is on screen (a seat's backs share one name), and the walk may
+  // not have reached it yet this frame. Dropped, it would be made again at once, and again.
   std::vector<std::string>& keys = card_sizes_[name];
   // A size dropped by the age rule stays in the list until the next trim; drawn again, it is a
   // fresh picture that must not be counted twice (its old place would drop the new picture).
   std::erase_if(keys, [&](const std::string& k) { return k == key || !art_.contains(k); });
   keys.push_back(key);
-  for (size_t i = 0; keys.size() > kCardSizesKept && i < keys.size() - 1;) {
-    auto it = art_.find(keys[i]);
-    if (it->second.last_used >= frame_) {
-      ++i;
-      continue;
+  while (keys.size() > kCardSizesKept) {
+    size_t oldest = keys.size();
+    uint64_t oldest_use = 0;
+    for (size_t i = 0; i + 1 < keys.size(); ++i) {
+      const uint64_t used = art_.find(keys[i])->second.last_used;
+      if (used + 1 >= frame_) continue;
+      if (oldest == keys.size() || used < oldest_use) {
+        oldest = i;
+        oldest_use = used;
+      }
     }
+    if (oldest == keys.size()) break;  // all on screen
+    auto it = art_.find(keys[oldest]);
     if (it->second.page_index >= 0) --pages_[static_cast<size_t>(it->second.page_index)].live;
     // Only card widgets draw these pictures, and they keep no memo: the others' memos stand.
     art_.erase(it);
-    keys.erase(keys.begin() + static_cast<ptrdiff_t>(i));
+    keys.erase(keys.begin() + static_cast<ptrdiff_t>(oldest));
   }
 }
 

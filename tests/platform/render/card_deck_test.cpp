@@ -143,6 +143,27 @@ TEST_F(CardFacesTest, EachFaceIsRenderedOnceWhileCardsGrowMoveAndFade) {
   testing::ExpectHandMatchesDeck(frame, *deck, kFeltColor);
 }
 
+// A card passing through sizes that each hold for a frame (a slow flip) makes a picture of each,
+// keeping only its last few; a picture of the same name another card shows at rest is never one
+// dropped, else it is painted again each time the turning card takes a new size.
+TEST_F(CardFacesTest, APictureOnScreenIsKeptWhileAnotherCardOfItsNameChangesSize) {
+  ui::Sprite& turning =
+      AddSprite("Turning", "Back", {-200, 0}, testing::kCardWidth, testing::kCardHeight);
+  AddSprite("Resting", "Back", {200, 0}, testing::kCardWidth - 30, testing::kCardHeight - 40);
+  Frame();
+  Frame();
+  const int widths[] = {90, 80, 70, 60, 50, 40};
+  int painted = 0;
+  for (int width : widths) {
+    turning.SetDimensions(width, testing::kCardHeight);
+    Frame();  // on its way: drawn from a kept picture, scaled
+    painted += window().scene().stats().art_painted;
+    Frame();  // the size held: a picture of its own
+    painted += window().scene().stats().art_painted;
+  }
+  EXPECT_EQ(painted, static_cast<int>(std::size(widths)));
+}
+
 // A card on its way to a new size is drawn from its kept picture nearest in width and height:
 // in a flip the height holds while the width changes, and the flip's sliver stretched to the
 // whole card is a blur.
