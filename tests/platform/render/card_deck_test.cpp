@@ -95,10 +95,8 @@ class CardFacesTest : public testing::RenderTest {
 };
 
 TEST_F(CardFacesTest, AHandShowsTheDecksOwnFacesAndBack) {
-  std::optional<std::filesystem::path> deck = FindCardDeck("");
-  if (!deck || !CardDecksSupported()) {
-    GTEST_SKIP() << "no standard card deck (Debian package kdegames-card-data-kf5) or no librsvg";
-  }
+  std::optional<std::filesystem::path> deck = testing::UsableDeck();
+  if (!deck) GTEST_SKIP() << testing::kNoDeck;
   UseCardDeck("");
   AddHand();
   services::Picture frame = Frame();
@@ -110,10 +108,8 @@ TEST_F(CardFacesTest, AHandShowsTheDecksOwnFacesAndBack) {
 // rendered from the SVG once, only its last few sizes are kept, and the hand at rest shows the
 // deck's faces.
 TEST_F(CardFacesTest, EachFaceIsRenderedOnceWhileCardsGrowMoveAndFade) {
-  std::optional<std::filesystem::path> deck = FindCardDeck("");
-  if (!deck || !CardDecksSupported()) {
-    GTEST_SKIP() << "no standard card deck (Debian package kdegames-card-data-kf5) or no librsvg";
-  }
+  std::optional<std::filesystem::path> deck = testing::UsableDeck();
+  if (!deck) GTEST_SKIP() << testing::kNoDeck;
   UseCardDeck("");
   std::vector<ui::Sprite*> cards;
   for (const testing::HandCard& card : testing::kHand) {
@@ -189,10 +185,8 @@ TEST_F(CardFacesTest, ACardChangingSizeIsDrawnFromThePictureNearestInBothSides) 
 // Faces rendered once are kept in the cache folder: a later renderer with the same folder shows
 // the same hand without opening the deck (nor librsvg).
 TEST(CardFacesCacheTest, ALaterRunTakesTheFacesFromTheCacheWithoutOpeningTheDeck) {
-  std::optional<std::filesystem::path> deck = FindCardDeck("");
-  if (!deck || !CardDecksSupported()) {
-    GTEST_SKIP() << "no standard card deck (Debian package kdegames-card-data-kf5) or no librsvg";
-  }
+  std::optional<std::filesystem::path> deck = testing::UsableDeck();
+  if (!deck) GTEST_SKIP() << testing::kNoDeck;
   const auto cache =
       std::filesystem::temp_directory_path() / ("card_cache_" + std::to_string(::getpid()));
   std::optional<services::Picture> first;
@@ -201,13 +195,7 @@ TEST(CardFacesCacheTest, ALaterRunTakesTheFacesFromTheCacheWithoutOpeningTheDeck
     engine::TestWorld tw;
     engine::Object& root = tw.world().CreateObject("UI");
     root.AddComponent<ui::UiRoot>();
-    for (const testing::HandCard& card : testing::kHand) {
-      engine::Object& o = root.AddChild(card.sprite);
-      o.set_local_position({card.x, 0, 0});
-      auto& s = o.AddComponent<ui::Sprite>();
-      s.set_sprite_name(card.sprite);
-      s.SetDimensions(testing::kCardWidth, testing::kCardHeight);
-    }
+    testing::AddHandSprites(root);
     auto window = Window::Open(tw.world(), {.offscreen = true, .card_cache = cache});
     ASSERT_TRUE(window);
     tw.StepFrames(1);
@@ -229,10 +217,8 @@ TEST(CardFacesCacheTest, ALaterRunTakesTheFacesFromTheCacheWithoutOpeningTheDeck
 // scaling are let go; the next hand takes them from the cache folder again, and without one from
 // the packed faces kept: never a second rendering from the deck.
 TEST(CardFacesMemoryTest, TheFacesHeldGoWithTheCards) {
-  std::optional<std::filesystem::path> deck = FindCardDeck("");
-  if (!deck || !CardDecksSupported()) {
-    GTEST_SKIP() << "no standard card deck (Debian package kdegames-card-data-kf5) or no librsvg";
-  }
+  std::optional<std::filesystem::path> deck = testing::UsableDeck();
+  if (!deck) GTEST_SKIP() << testing::kNoDeck;
   const auto cache =
       std::filesystem::temp_directory_path() / ("card_memory_" + std::to_string(::getpid()));
   for (bool with_cache : {true, false}) {
@@ -240,15 +226,7 @@ TEST(CardFacesMemoryTest, TheFacesHeldGoWithTheCards) {
     engine::TestWorld tw;
     engine::Object& root = tw.world().CreateObject("UI");
     root.AddComponent<ui::UiRoot>();
-    std::vector<engine::Object*> cards;
-    for (const testing::HandCard& card : testing::kHand) {
-      engine::Object& o = root.AddChild(card.sprite);
-      o.set_local_position({card.x, 0, 0});
-      auto& s = o.AddComponent<ui::Sprite>();
-      s.set_sprite_name(card.sprite);
-      s.SetDimensions(testing::kCardWidth, testing::kCardHeight);
-      cards.push_back(&o);
-    }
+    const std::vector<engine::Object*> cards = testing::AddHandSprites(root);
     engine::Object& moving = root.AddChild("Moving");
     moving.AddComponent<ui::Sprite>().set_sprite_name("btn_ok");
     moving.GetComponent<ui::Sprite>()->SetDimensions(60, 30);

@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/object.h"
+#include "platform/render/card_deck.h"
 #include "platform/render/raster.h"
 #include "platform/services/picture.h"
+#include "platform/ui/sprite.h"
 
 #if CASINO_HAVE_RSVG
 #include <cairo.h>
@@ -32,6 +35,30 @@ inline constexpr HandCard kHand[] = {
 };
 inline constexpr int kCardWidth = 100;
 inline constexpr int kCardHeight = 136;
+
+// The standard deck, when it is installed and decks can be drawn here (else the test skips with
+// kNoDeck).
+inline std::optional<std::filesystem::path> UsableDeck() {
+  std::optional<std::filesystem::path> deck = FindCardDeck("");
+  if (!deck || !CardDecksSupported()) return std::nullopt;
+  return deck;
+}
+inline constexpr const char* kNoDeck =
+    "no standard card deck (Debian package kdegames-card-data-kf5) or no librsvg";
+
+// The hand's cards as sprites under `root`, at their places and the card's size.
+inline std::vector<engine::Object*> AddHandSprites(engine::Object& root) {
+  std::vector<engine::Object*> cards;
+  for (const HandCard& card : kHand) {
+    engine::Object& o = root.AddChild(card.sprite);
+    o.set_local_position({card.x, 0, 0});
+    auto& s = o.AddComponent<ui::Sprite>();
+    s.set_sprite_name(card.sprite);
+    s.SetDimensions(kCardWidth, kCardHeight);
+    cards.push_back(&o);
+  }
+  return cards;
+}
 
 // The deck's own picture of an element at w x h: the whole document drawn four times as large so
 // that the element's box (with the sliver kept for its outline) fills the picture, each pixel the

@@ -168,10 +168,8 @@ TEST_F(WindowTest, ShowsTheTreeAndTakesClicksDragsAndTheBackKey) {
 }
 
 TEST_F(WindowTest, AHandShowsTheDecksOwnFacesInARealWindow) {
-  std::optional<std::filesystem::path> deck = FindCardDeck("");
-  if (!deck || !CardDecksSupported()) {
-    GTEST_SKIP() << "no standard card deck (Debian package kdegames-card-data-kf5) or no librsvg";
-  }
+  std::optional<std::filesystem::path> deck = testing::UsableDeck();
+  if (!deck) GTEST_SKIP() << testing::kNoDeck;
   for (const testing::HandCard& card : testing::kHand) {
     AddSprite(card.sprite, card.sprite, {card.x, 0}, testing::kCardWidth, testing::kCardHeight);
   }
