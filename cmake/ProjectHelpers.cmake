@@ -8,7 +8,10 @@ function(casino_target_options target)
     target_compile_options(${target} PRIVATE -Wno-restrict -Wno-error=stringop-overflow
                                              -Wno-error=array-bounds)
   endif()
-  target_compile_definitions(${target} PRIVATE CASINO_SOURCE_ROOT="${CASINO_SOURCE_ROOT}")
+  # CASINO_SOURCE_ROOT comes from a generated header, not a -D flag, so that only the few files
+  # that name it depend on where the tree lies: every other object compiles from the same command
+  # in any checkout, and the compiler cache serves it to all of them.
+  target_include_directories(${target} PRIVATE ${CMAKE_BINARY_DIR}/generated)
 endfunction()
 
 # casino_library(name SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])

@@ -68,6 +68,7 @@
 #include "table/card/item_la_bai_layout.h"
 #include "table/social/panel_info.h"
 #include "table/sanh.h"
+#include "source_root.h"
 
 namespace app {
 namespace {

@@ -3,6 +3,7 @@
 #include "core/app_context.h"
 #include "core/config/client_settings.h"
 #include "core/enums.h"
+#include "source_root.h"
 
 namespace core {
 namespace {

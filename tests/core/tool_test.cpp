@@ -9,6 +9,7 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/test_world.h"
 #include "platform/services/crypto.h"
+#include "source_root.h"
 
 namespace core {
 namespace {

@@ -29,6 +29,7 @@
 #include "net/server_settings.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/world.h"
+#include "source_root.h"
 
 namespace {
 

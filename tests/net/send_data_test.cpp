@@ -16,6 +16,7 @@
 #include "net/recording_peer.h"
 #include "net/request_hooks.h"
 #include "platform/ui/localization.h"
+#include "source_root.h"
 
 namespace net {
 namespace {

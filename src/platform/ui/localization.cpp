@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/log.h"
+#include "source_root.h"
 
 namespace platform::ui {
 namespace {

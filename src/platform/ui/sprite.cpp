@@ -8,6 +8,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "source_root.h"
 
 namespace platform::ui {
 namespace {

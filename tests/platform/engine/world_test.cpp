@@ -5,6 +5,7 @@
 
 #include "engine_fixture.h"
 #include "platform/engine/log.h"
+#include "source_root.h"
 
 namespace platform::engine::testing {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "localization_scan.h"
 #include "platform/engine/log.h"
+#include "source_root.h"
 
 namespace platform::ui {
 namespace {
