@@ -1,4 +1,4 @@
-#include "core/avatar.h"
+#include "core/session/avatar.h"
 
 #include "core/app_services.h"
 #include "platform/engine/log.h"

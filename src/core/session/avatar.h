@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/engine/resources.h"
-#include "platform/services/picture.h"
+#include "platform/services/web/picture.h"
 
 namespace core {
 

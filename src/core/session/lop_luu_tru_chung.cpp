@@ -1,4 +1,4 @@
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 
 #include <algorithm>
 
@@ -6,17 +6,17 @@
 #include "core/app_services.h"
 #include "core/call_hook.h"
 #include "core/config/config_cache.h"
-#include "core/loading_waits.h"
-#include "core/reply_keys.h"
+#include "core/session/loading_waits.h"
+#include "core/session/reply_keys.h"
+#include "core/session/user_infor.h"
 #include "core/session_hooks.h"
 #include "core/tool.h"
 #include "core/ui_hooks.h"
-#include "core/user_infor.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "platform/localization/localization.h"
 #include "platform/services/json_record.h"
-#include "platform/services/preferences.h"
-#include "platform/ui/localization.h"
+#include "platform/services/storage/preferences.h"
 
 namespace core {
 namespace {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/avatar.h"
 #include "core/config/client_config.h"
 #include "core/enums.h"
+#include "core/session/avatar.h"
 #include "platform/messaging/value.h"
 
 namespace core {

@@ -1,4 +1,4 @@
-#include "core/pending_purchases.h"
+#include "core/session/pending_purchases.h"
 
 #include <algorithm>
 #include <fstream>
@@ -7,7 +7,7 @@
 
 #include "core/app_context.h"
 #include "core/app_services.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "platform/engine/log.h"
 #include "platform/services/file_util.h"
 

@@ -1,4 +1,4 @@
-#include "core/user_infor.h"
+#include "core/session/user_infor.h"
 
 #include <charconv>
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/avatar.h"
 #include "core/enums.h"
+#include "core/session/avatar.h"
 
 namespace core {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,11 +1,11 @@
-#include "core/avatar.h"
+#include "core/session/avatar.h"
 
 #include <gtest/gtest.h>
 
 #include "core/app_services.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/session_fixture.h"
-#include "core/user_infor.h"
 
 namespace core {
 namespace {

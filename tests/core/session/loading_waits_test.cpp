@@ -1,4 +1,4 @@
-#include "core/loading_waits.h"
+#include "core/session/loading_waits.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <fstream>
 
 #include "core/config/config_cache.h"
+#include "core/session/user_infor.h"
 #include "core/session_fixture.h"
-#include "core/user_infor.h"
 #include "platform/engine/log.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
 
 namespace core {
 namespace {

@@ -1,6 +1,6 @@
 // The queue of store purchases the server has not credited: kept in its own file across runs,
 // settled one reply at a time in the order the receipts went out.
-#include "core/pending_purchases.h"
+#include "core/session/pending_purchases.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "core/app_context.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "platform/engine/log.h"
 #include "platform/services/file_util.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
 
 namespace platform::ui::testing {
 

@@ -1,4 +1,4 @@
-#include "platform/services/android_bridge.h"
+#include "platform/services/sdk/android_bridge.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/services/app_sdk.h"
+#include "platform/services/sdk/app_sdk.h"
 
 #include <charconv>
 

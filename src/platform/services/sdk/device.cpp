@@ -1,4 +1,4 @@
-#include "platform/services/device.h"
+#include "platform/services/sdk/device.h"
 
 #include <fcntl.h>
 #include <ifaddrs.h>

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/services/main_thread_queue.h"
-#include "platform/services/picture.h"
+#include "platform/services/web/picture.h"
 
 namespace platform::services {
 

@@ -1,4 +1,4 @@
-#include "platform/services/social_network.h"
+#include "platform/services/sdk/social_network.h"
 
 #include "platform/engine/log.h"
 

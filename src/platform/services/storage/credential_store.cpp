@@ -1,4 +1,4 @@
-#include "platform/services/credential_store.h"
+#include "platform/services/storage/credential_store.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "platform/services/preferences.h"
+#include "platform/services/storage/preferences.h"
 
 #include <charconv>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "platform/services/catalogue_store.h"
+#include "platform/services/store/catalogue_store.h"
 
 #include "platform/engine/log.h"
 #include "platform/services/crypto.h"

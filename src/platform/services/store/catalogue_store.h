@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/store_purchases.h"
+#include "platform/services/store/store_purchases.h"
 
 namespace platform::services {
 

@@ -1,4 +1,4 @@
-#include "platform/services/store_purchases.h"
+#include "platform/services/store/store_purchases.h"
 
 #include "platform/engine/log.h"
 

@@ -1,4 +1,4 @@
-#include "platform/services/curl_library.h"
+#include "platform/services/web/curl_library.h"
 
 #include <dlfcn.h>
 

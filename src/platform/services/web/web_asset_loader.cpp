@@ -1,4 +1,4 @@
-#include "platform/services/web_asset_loader.h"
+#include "platform/services/web/web_asset_loader.h"
 
 #include <atomic>
 #include <charconv>
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/engine/log.h"
-#include "platform/services/curl_library.h"
 #include "platform/services/file_util.h"
 #include "platform/services/text.h"
+#include "platform/services/web/curl_library.h"
 
 namespace platform::services {
 

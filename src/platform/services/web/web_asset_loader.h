@@ -31,7 +31,7 @@
 
 #include "platform/services/crypto.h"
 #include "platform/services/main_thread_queue.h"
-#include "platform/services/picture.h"
+#include "platform/services/web/picture.h"
 
 namespace platform::services {
 

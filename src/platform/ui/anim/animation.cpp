@@ -1,4 +1,4 @@
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
 
 #include <algorithm>
 #include <cmath>

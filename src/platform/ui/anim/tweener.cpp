@@ -1,4 +1,4 @@
-#include "platform/ui/tweener.h"
+#include "platform/ui/anim/tweener.h"
 
 #include <algorithm>
 #include <cmath>

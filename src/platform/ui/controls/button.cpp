@@ -1,4 +1,4 @@
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "platform/ui/popup_list.h"
+#include "platform/ui/controls/popup_list.h"
 
 #include "platform/engine/log.h"
 

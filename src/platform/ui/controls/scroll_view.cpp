@@ -1,4 +1,4 @@
-#include "platform/ui/scroll_view.h"
+#include "platform/ui/controls/scroll_view.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/ui/slider.h"
+#include "platform/ui/controls/slider.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/ui/text_list.h"
+#include "platform/ui/controls/text_list.h"
 
 namespace platform::ui {
 

@@ -1,4 +1,4 @@
-#include "platform/services/preferences.h"
+#include "platform/services/storage/preferences.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/engine/log.h"
-#include "platform/services/credential_store.h"
 #include "platform/services/file_util.h"
+#include "platform/services/storage/credential_store.h"
 #include "platform/services/temp_folder.h"
 
 namespace platform::services {

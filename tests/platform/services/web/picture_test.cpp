@@ -1,4 +1,4 @@
-#include "platform/services/picture.h"
+#include "platform/services/web/picture.h"
 
 #include <gtest/gtest.h>
 

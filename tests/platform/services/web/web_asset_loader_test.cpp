@@ -1,4 +1,4 @@
-#include "platform/services/web_asset_loader.h"
+#include "platform/services/web/web_asset_loader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/ui/tweener.h"
+#include "platform/ui/anim/tweener.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
-#include "ui_fixture.h"
+#include "platform/ui/ui_fixture.h"
 
 namespace platform::ui {
 namespace {

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/button.h"
-#include "platform/ui/input_field.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/input_field.h"
+#include "platform/ui/controls/popup_list.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/label.h"
-#include "platform/ui/popup_list.h"
-#include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
-#include "ui_fixture.h"
+#include "platform/ui/ui_fixture.h"
 
 namespace platform::ui {
 namespace {
