@@ -26,7 +26,7 @@ import sys
 import tempfile
 
 root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-binary = os.environ.get("BIN", os.path.join(root, "build/release/bin"))
+binary = os.path.abspath(os.environ.get("BIN", os.path.join(root, "build/release/bin")))
 if not os.path.exists(os.path.join(binary, "label_widths")):
     binary = os.path.join(root, "build/dev/bin")
 tool = os.path.join(binary, "label_widths")
@@ -121,3 +121,13 @@ if squeezed:
           f"{100 * worst[1] / worst[2]:.0f}% ({worst[3]}: {worst[4]!r})")
 else:
     print("squeezed (wider than the estimate): none")
+every = [(estimate - font, estimate, font, screen, text)
+         for screen, lines in by_screen.items() for (_, text), (estimate, font) in lines.items()
+         if font > 0]
+capitals = [f for f in every if any(c.isalpha() for c in f[4]) and f[4] == f[4].upper()]
+print(f"every line shown ({len(every)}): median {statistics.median(f[0] for f in every):+.0f} px, "
+      f"squeezed {sum(f[0] < -0.5 for f in every)}, below 90% "
+      f"{sum(f[1] < 0.9 * f[2] for f in every)}")
+if capitals:
+    print(f"lines in capitals ({len(capitals)}): median width "
+          f"{100 * statistics.median(f[1] / f[2] for f in capitals):.0f}% of the font's")
