@@ -8,8 +8,9 @@
 // surface to the bytes. Both are timed in memory: the files are the same bytes, read whole.
 // Counters of the side-by-side rounds (bench_ratio.h), per face: `rle_bytes`, `png_bytes`,
 // `rle_read_us`, `png_read_us`, `read_vs_png`, `rle_write_us`, `png_write_us`, `write_vs_png`
-// (below 1: ours is faster). A face is read at every start that shows it and whenever it is
-// unpacked again in a run (the renderer keeps only the last three unpacked); it is written once.
+// (below 1: ours is faster); BM_WholeDeckBytes the bytes of all 53 faces in each. A face is read at
+// every start that shows it and whenever it is unpacked again in a run (the renderer keeps only the
+// last three unpacked); it is written once.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -121,5 +122,37 @@ BENCHMARK_CAPTURE(CacheFormat, court_card, "queen_heart")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CacheFormat, back, "back")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The bytes a whole deck's 53 faces take in each format (what the cache folder holds, and the
+// packed faces held in memory): `rle_kb` and `png_kb`.
+void BM_WholeDeckBytes(benchmark::State& state) {
+  std::optional<std::filesystem::path> file = render::FindCardDeck("");
+  auto deck = file && render::CardDecksSupported() ? render::CardDeck::Open(*file) : nullptr;
+  if (!deck) {
+    state.SkipWithError("no standard card deck or no librsvg");
+    return;
+  }
+  std::vector<std::string> elements{"back"};
+  for (const char* suit : {"spade", "club", "diamond", "heart"}) {
+    for (const char* rank :
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "jack", "queen", "king"}) {
+      elements.push_back(std::string(rank) + "_" + suit);
+    }
+  }
+  size_t rle = 0, png = 0;
+  for (auto _ : state) {
+    rle = png = 0;
+    for (const std::string& element : elements) {
+      const SurfacePtr face = deck->Render(element, kWidth, kHeight);
+      if (!face) continue;
+      rle += render::PackPicture(*face).size();
+      png += WritePng(*face).size();
+    }
+  }
+  state.counters["faces"] = static_cast<double>(elements.size());
+  state.counters["rle_kb"] = static_cast<double>(rle) / 1024;
+  state.counters["png_kb"] = static_cast<double>(png) / 1024;
+}
+BENCHMARK(BM_WholeDeckBytes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
