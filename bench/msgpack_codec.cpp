@@ -22,6 +22,7 @@
 
 #include "bench_ratio.h"
 #include "platform/messaging/codec.h"
+#include "typical_table.h"
 
 namespace msg = platform::messaging;
 
@@ -32,21 +33,8 @@ constexpr int8_t kExtInt32Array = 3;
 constexpr int8_t kExtInt64Array = 4;
 constexpr int8_t kExtStringArray = 7;
 
-// A game event: the command, two 13-card arrays, a name and six scalars of four widths.
-msg::ParameterTable GameEvent() {
-  msg::ParameterTable t;
-  t.Set(0, int32_t{26});
-  t.Set(1, std::vector<int32_t>{3, 7, 11, 15, 19, 23, 27, 31, 35, 39, 43, 47, 51});
-  t.Set(2, std::vector<int32_t>{0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48});
-  t.Set(3, "Người chơi số một");
-  t.Set(4, int64_t{1234567890123});
-  t.Set(5, int32_t{4});
-  t.Set(6, true);
-  t.Set(7, uint8_t{8});
-  t.Set(8, int32_t{-1});
-  t.Set(9, int64_t{500000});
-  return t;
-}
+// A game event (typical_table.h).
+msg::ParameterTable GameEvent() { return bench::TypicalTable(); }
 
 // A lobby reply: forty tables as parallel arrays (ids, names, stakes, seats), a nested table of
 // settings and a message.

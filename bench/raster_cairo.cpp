@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -208,6 +209,16 @@ void AddDifference(const SDL_Surface& a, const SDL_Surface& b, Difference& d) {
   }
 }
 
+// The side-by-side timing against `library` and how far apart the pictures are.
+void SetCounters(benchmark::State& state, const bench::PairTiming& t, const Difference& d,
+                 const std::string& library) {
+  state.counters["ours_us"] = t.a_ns / 1e3;
+  state.counters[library + "_us"] = t.b_ns / 1e3;
+  state.counters["vs_" + library] = t.ratio();
+  state.counters["max_diff"] = d.max;
+  state.counters["mean_diff"] = d.mean();
+}
+
 void BM_ShapesOurs(benchmark::State& state) {
   for (auto _ : state) {
     for (const Picture& p : Pictures()) benchmark::DoNotOptimize(PaintOurs(p));
@@ -236,11 +247,7 @@ void BM_ShapesOursVsCairo(benchmark::State& state) {
   }
   Difference d;
   for (const Picture& p : Pictures()) AddDifference(*PaintOurs(p), *PaintCairo(p), d);
-  state.counters["ours_us"] = t.a_ns / 1e3;
-  state.counters["cairo_us"] = t.b_ns / 1e3;
-  state.counters["vs_cairo"] = t.ratio();
-  state.counters["max_diff"] = d.max;
-  state.counters["mean_diff"] = d.mean();
+  SetCounters(state, t, d, "cairo");
 }
 BENCHMARK(BM_ShapesOursVsCairo)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -349,11 +356,7 @@ void BM_ResampleOursVsPixman(benchmark::State& state) {
   for (auto [w, h] : kCardSizes) {
     AddDifference(*render::Resample(*face, w, h), *PixmanResample(source, w, h), d);
   }
-  state.counters["ours_us"] = t.a_ns / 1e3;
-  state.counters["pixman_us"] = t.b_ns / 1e3;
-  state.counters["vs_pixman"] = t.ratio();
-  state.counters["max_diff"] = d.max;
-  state.counters["mean_diff"] = d.mean();
+  SetCounters(state, t, d, "pixman");
 }
 BENCHMARK(BM_ResampleOursVsPixman)->Iterations(1)->Unit(benchmark::kMillisecond);
 
