@@ -34,6 +34,10 @@ using namespace taixiu;
 
 namespace {
 
+// The keys of a bet's reply and event, and of the end of betting.
+using KDat = net::ThamSoDatCuaTaiXiu;
+using KKet = net::ThamSoKetThucVanTaiXiu;
+
 void Phat(core::Sounds_Manager::OptionalClip core::Sounds_Manager::*clip) {
   if (auto* sounds = core::Sounds_Manager::Instance()) core::Sounds_Manager::Play(sounds->*clip);
 }
@@ -122,7 +126,7 @@ void Panel_GameTaiXiu::DatCuocTaiXiuMoi(const OperationResponse& r) {
   constexpr HanhDong kTag = HanhDong::DatCuocTaiXiuMoi;
   const auto& p = r.parameters;
   Hien(muitenxacnhan, false);
-  const int64_t code = Doc<int64_t>(p, 1, kTag).value_or(-1);
+  const int64_t code = Doc<int64_t>(p, KDat::TrangThaiDatCua, kTag).value_or(-1);
   auto refuse = [this](const std::string& text) {
     ThongBaoNhanh(text, kThoiGianThongBao);
     TienCuocTam = 0;
@@ -130,7 +134,7 @@ void Panel_GameTaiXiu::DatCuocTaiXiuMoi(const OperationResponse& r) {
   };
   switch (code) {
     case 0: {
-      const auto side = DocCuaKey(p, 2, kTag);
+      const auto side = DocCuaKey(p, KDat::CuaDat, kTag);
       TienCuocTam = 0;
       HienTienCuocTam();
       Hien(listbtnDatCuoc, false);
@@ -139,7 +143,7 @@ void Panel_GameTaiXiu::DatCuocTaiXiuMoi(const OperationResponse& r) {
         return;
       }
       CuaDaDat = *side;
-      SoGoldDaDat = Doc<int64_t>(p, 3, kTag).value_or(0);
+      SoGoldDaDat = Doc<int64_t>(p, KDat::SoGoldDat, kTag).value_or(0);
       const bool tai = *side == CuaTaiXiu::Tai;
       const auto& own = tai ? lblSoTienDatTai : lblSoTienDatXiu;
       Chu(own, Tool_Format::Format_TienPhay(SoGoldDaDat));
@@ -185,14 +189,14 @@ void Panel_GameTaiXiu::DatCuocTaiXiuMoi(const OperationResponse& r) {
 void Panel_GameTaiXiu::DatCuocTaiXiuMoi(const EventData& e) {
   constexpr HanhDong kTag = HanhDong::DatCuocTaiXiuMoi;
   const auto& p = e.parameters;
-  const auto side = DocCuaKey(p, 2, kTag);
+  const auto side = DocCuaKey(p, KDat::CuaDat, kTag);
   if (!side) return;
-  const int64_t total = Doc<int64_t>(p, 4, kTag).value_or(0);
-  const int64_t people = Doc<int64_t>(p, 5, kTag).value_or(0);
+  const int64_t total = Doc<int64_t>(p, KDat::SoGoldTongCuaDat, kTag).value_or(0);
+  const int64_t people = Doc<int64_t>(p, KDat::SoNguoiDatCua, kTag).value_or(0);
   const bool tai = *side == CuaTaiXiu::Tai;
   Chu(tai ? lblGoldNCDatTai : lblGoldNCDatXiu, Tool_Format::Format_TienPhay(total));
   Chu(tai ? lblSoNgDatTai : lblSoNgDatXiu, Tool_Format::Format_TienPhay(people));
-  const int32_t bettor = Doc<int32_t>(p, 6, kTag).value_or(-1);
+  const int32_t bettor = Doc<int32_t>(p, KDat::IDDatCua, kTag).value_or(-1);
   if (bettor == -1) return;
   const bool changed = LaCuaChoi(*side) && CapNhatTongCua(*side, total);
   if (!changed) return;
@@ -301,11 +305,11 @@ void Panel_GameTaiXiu::KetThucDatCuocTaiXiu(const EventData& e) {
   const auto& p = e.parameters;
   Hien(muitenxacnhan, false);
   Hien(lblThongbao, false);
-  const auto won = DocCuaKey(p, 2, kTag);
+  const auto won = DocCuaKey(p, KKet::CuaVe, kTag);
   CuaKetQua = won.value_or(CuaTaiXiu::None);
-  setDemNguoc(Doc<int32_t>(p, 3, kTag).value_or(0));
+  setDemNguoc(Doc<int32_t>(p, KKet::ThoiGianVaoVanMoi, kTag).value_or(0));
   if (won && LaCuaChoi(*won)) {
-    HienXucXac(Mang(p, 1, kTag), taixiu::Tag(kTag));
+    HienXucXac(DocMang(p, KKet::MangKQXX, kTag), taixiu::Tag(kTag));
     Hien(lblDemNguocTime, false);
     Hien(DealerXoc, true);
     if (DealerXoc) DealerXoc->SetAnimation("dealer xoc dia", true);

@@ -51,13 +51,15 @@ void Panel_GameTaiXiu::ThietLapLichSuTaiXiu(const OperationResponse& r) {
   constexpr HanhDong kTag = HanhDong::XemLichSuTaiXiu;
   const auto& p = r.parameters;
   AnCacManHinh(PanelLichSu.get());
-  const auto rounds = Mang(p, 1, kTag);
-  const auto sides = Mang(p, 2, kTag);
-  const auto stakes = Mang(p, 3, kTag);
-  const auto won = Mang(p, 4, kTag);
-  const auto results = Mang(p, 5, kTag);
-  const auto returned = Mang(p, 6, kTag);
-  const auto times = Doc<std::vector<std::string>>(p, 7, kTag).value_or(std::vector<std::string>{});
+  using K = net::ThamSoLichSuDatCuaTaiXiu;
+  const auto rounds = DocMang(p, K::DSIDVan, kTag);
+  const auto sides = DocMang(p, K::DSCuaDat, kTag);
+  const auto stakes = DocMang(p, K::DSSoGoldDat, kTag);
+  const auto won = DocMang(p, K::DSCuaVe, kTag);
+  const auto results = DocMang(p, K::DSSoGoldThangThua, kTag);
+  const auto returned = DocMang(p, K::DSGoldTraCua, kTag);
+  const auto times =
+      Doc<std::vector<std::string>>(p, K::DSThoiGian, kTag).value_or(std::vector<std::string>{});
   if (rounds.empty()) {
     Hien(lblkcolichsu, true);
     return;
@@ -86,9 +88,10 @@ void Panel_GameTaiXiu::ThietLapXepHangTaiXiu(const OperationResponse& r) {
   const auto& p = r.parameters;
   AnCacManHinh(PanelXepHang.get());
   using Texts = std::vector<std::string>;
-  const auto avatars = Doc<Texts>(p, 1, kTag).value_or(Texts{});
-  const auto names = Doc<Texts>(p, 2, kTag).value_or(Texts{});
-  const auto winnings = Mang(p, 3, kTag);
+  using K = net::ThamSoXepHangTaiXiu;
+  const auto avatars = Doc<Texts>(p, K::DSAva, kTag).value_or(Texts{});
+  const auto names = Doc<Texts>(p, K::DSTen, kTag).value_or(Texts{});
+  const auto winnings = DocMang(p, K::DSSoGoldThangTaiXiu, kTag);
   if (avatars.empty()) {
     Hien(lblkcoxephang, true);
     return;
