@@ -1,4 +1,4 @@
-#include "games/poker/ban_choi_lieng.h"
+#include "games/poker/lieng/ban_choi_lieng.h"
 
 #include "platform/ui/label.h"
 

@@ -3,8 +3,8 @@
 // The Lieng table, board "Lieng_Board": the betting table with an ante, three cards and the hand
 // types.
 
-#include "games/poker/ban_choi_cuoc.h"
-#include "games/poker/nguoi_choi_lieng.h"
+#include "games/poker/lieng/nguoi_choi_lieng.h"
+#include "games/poker/shared/ban_choi_cuoc.h"
 
 namespace games::poker {
 

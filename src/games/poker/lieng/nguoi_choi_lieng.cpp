@@ -1,4 +1,4 @@
-#include "games/poker/nguoi_choi_lieng.h"
+#include "games/poker/lieng/nguoi_choi_lieng.h"
 
 #include "core/lop_luu_tru_chung.h"
 #include "platform/ui/label.h"

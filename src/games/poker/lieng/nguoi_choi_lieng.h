@@ -3,7 +3,7 @@
 // The Lieng seat: three cards fanned on the user's seat, three small face-down cards, the fold
 // flight and the hand-type label.
 
-#include "games/poker/nguoi_choi_cuoc.h"
+#include "games/poker/shared/nguoi_choi_cuoc.h"
 
 namespace games::poker {
 

@@ -1,6 +1,7 @@
-#include "games/poker/ban_choi_poker.h"
+#include "games/poker/poker/ban_choi_poker.h"
 
 #include "core/tool.h"
+#include "core/ui/hien.h"
 #include "core/ui/tool_effect.h"
 #include "net/command_codes.h"
 #include "net/dispatch/reply_util.h"
@@ -14,11 +15,7 @@
 
 namespace games::poker {
 
-namespace {
-void Hien(const platform::engine::Ref<platform::engine::Object>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-}  // namespace
+using core::Hien;
 
 BanChoi_Poker::BanChoi_Poker() : BanChoi_Cuoc(core::EnumGameId::GPoker) {
   chip.ThoiGianTraChip = 0.13f;

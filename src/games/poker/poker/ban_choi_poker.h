@@ -5,8 +5,8 @@
 
 #include <span>
 
-#include "games/poker/ban_choi_cuoc.h"
-#include "games/poker/nguoi_choi_poker.h"
+#include "games/poker/poker/nguoi_choi_poker.h"
+#include "games/poker/shared/ban_choi_cuoc.h"
 
 namespace games::poker {
 

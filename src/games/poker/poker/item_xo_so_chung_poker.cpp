@@ -1,4 +1,4 @@
-#include "games/poker/item_xo_so_chung_poker.h"
+#include "games/poker/poker/item_xo_so_chung_poker.h"
 
 #include "core/tool_format.h"
 #include "core/ui/layout_kit.h"

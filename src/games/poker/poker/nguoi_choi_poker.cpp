@@ -1,4 +1,4 @@
-#include "games/poker/nguoi_choi_poker.h"
+#include "games/poker/poker/nguoi_choi_poker.h"
 
 #include "core/lop_luu_tru_chung.h"
 #include "platform/ui/label.h"

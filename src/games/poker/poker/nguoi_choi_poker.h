@@ -2,7 +2,7 @@
 
 // The Poker seat: two cards, the small face-down pair and the fold flight.
 
-#include "games/poker/nguoi_choi_cuoc.h"
+#include "games/poker/shared/nguoi_choi_cuoc.h"
 
 namespace games::poker {
 

@@ -1,11 +1,12 @@
 // The betting tables' shared body: creation, the per-frame result clear, the layout, the view
 // reset, joining, leaving, standing up, the countdown and the start of a hand.
-#include "games/poker/ban_choi_cuoc.h"
+#include "games/poker/shared/ban_choi_cuoc.h"
 
 #include <algorithm>
 
 #include "core/app_services.h"
 #include "core/lop_luu_tru_chung.h"
+#include "core/ui/hien.h"
 #include "core/user_infor.h"
 #include "net/dispatch/reply_util.h"
 #include "net/send_data.h"
@@ -21,20 +22,13 @@
 
 namespace games::poker {
 
+using core::Hien;
 using core::TrangThaiNguoiChoi;
 using core::UserInfor;
 using net::HanhDong;
 using table::BanChoi_TongQuan;
 
 namespace {
-
-void Hien(const platform::engine::Ref<platform::engine::Object>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-template <class W>
-void HienW(const platform::engine::Ref<W>& w, bool on) {
-  if (w) w->object().SetActive(on);
-}
 
 bool Ngoi(TrangThaiNguoiChoi s) {
   return s == TrangThaiNguoiChoi::NgoiCho || s == TrangThaiNguoiChoi::DangChoi;
@@ -61,7 +55,7 @@ void BanChoi_Cuoc::DatLaiKhiVao() {
       (*toggle)->object().SetActive(false);
     }
   }
-  HienW(BetSlider, false);
+  Hien(BetSlider, false);
   Hien(ListChipCuoc, true);
   AnKhiVaoBan();
 }

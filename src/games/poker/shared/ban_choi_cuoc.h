@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "games/poker/nguoi_choi_cuoc.h"
+#include "games/poker/shared/nguoi_choi_cuoc.h"
 #include "platform/engine/routine.h"
 #include "table/ban_choi_chung.h"
 #include "table/card/class_la_bai.h"

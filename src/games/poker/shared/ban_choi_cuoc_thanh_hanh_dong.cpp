@@ -5,12 +5,13 @@
 
 #include "core/app_services.h"
 #include "core/tool_format.h"
+#include "core/ui/hien.h"
 #include "core/ui/sounds_manager.h"
 #include "core/user_infor.h"
-#include "games/poker/ban_choi_cuoc.h"
-#include "games/poker/ban_choi_lieng.h"
-#include "games/poker/tham_so_cuoc.h"
-#include "games/poker/thanh_truot_cuoc.h"
+#include "games/poker/lieng/ban_choi_lieng.h"
+#include "games/poker/shared/ban_choi_cuoc.h"
+#include "games/poker/shared/tham_so_cuoc.h"
+#include "games/poker/shared/thanh_truot_cuoc.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/services/device.h"
@@ -21,6 +22,7 @@
 
 namespace games::poker {
 
+using core::Hien;
 using core::TrangThaiNguoiChoi;
 using core::UserInfor;
 using Ma = LoaiHanhDongCuocPoker;
@@ -29,9 +31,6 @@ namespace {
 
 constexpr std::string_view kTag = "BanChoi_Cuoc";
 
-void Hien(const platform::engine::Ref<platform::engine::Object>& o, bool on) {
-  if (o) o->SetActive(on);
-}
 bool Bat(const platform::engine::Ref<platform::ui::Toggle>& t) { return t && t->value(); }
 void Gui(Ma code, std::optional<int64_t> amount = std::nullopt) {
   net::SendData::DatCuoc(static_cast<int32_t>(code), amount);

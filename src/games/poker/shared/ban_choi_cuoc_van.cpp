@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "core/tool.h"
-#include "core/ui/tool_effect.h"
 #include "core/tool_format.h"
 #include "core/ui/sounds_manager.h"
+#include "core/ui/tool_effect.h"
 #include "core/user_infor.h"
-#include "games/poker/cuoc_util.h"
-#include "games/poker/ban_choi_cuoc.h"
-#include "games/poker/tham_so_cuoc.h"
+#include "games/poker/shared/ban_choi_cuoc.h"
+#include "games/poker/shared/cuoc_util.h"
+#include "games/poker/shared/tham_so_cuoc.h"
 #include "net/command_codes.h"
 #include "net/dispatch/reply_util.h"
 #include "platform/engine/log.h"

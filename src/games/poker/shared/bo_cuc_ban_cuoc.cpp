@@ -2,7 +2,7 @@
 // 9-seat rows with its own bet panels, bet chips and face-up rows), Xi To with 5.
 #include <string>
 
-#include "games/poker/ban_choi_cuoc.h"
+#include "games/poker/shared/ban_choi_cuoc.h"
 #include "platform/engine/log.h"
 
 namespace games::poker {

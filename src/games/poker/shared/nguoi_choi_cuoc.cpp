@@ -1,8 +1,9 @@
-#include "games/poker/nguoi_choi_cuoc.h"
+#include "games/poker/shared/nguoi_choi_cuoc.h"
 
 #include <algorithm>
 
 #include "core/lop_luu_tru_chung.h"
+#include "core/ui/hien.h"
 #include "core/user_infor.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
@@ -21,18 +22,12 @@
 
 namespace games::poker {
 
+using core::Hien;
 using core::TrangThaiNguoiChoi;
 using core::UserInfor;
 
 namespace {
 
-void Hien(const platform::engine::Ref<platform::engine::Object>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-template <class W>
-void HienW(const platform::engine::Ref<W>& w, bool on) {
-  if (w) w->object().SetActive(on);
-}
 
 }  // namespace
 
@@ -202,7 +197,7 @@ void NguoiChoi_Cuoc::HieuUngThangChung() {
   tweens.Fade(label, 1, 0, 1.0, fade);
 }
 
-void NguoiChoi_Cuoc::AnNhanThang() { HienW(lblWinMoney, false); }
+void NguoiChoi_Cuoc::AnNhanThang() { Hien(lblWinMoney, false); }
 
 void NguoiChoi_Cuoc::ThietLapTien(int64_t amount) { SetGold(amount); }
 
@@ -217,12 +212,12 @@ void NguoiChoi_Cuoc::BaiNhoMot(bool show) {
     card->object().set_local_scale({1, 1, 1});
   }
   Hien(labai, show);
-  HienW(BaiNho[0], show);
+  Hien(BaiNho[0], show);
 }
 
 void NguoiChoi_Cuoc::BaiNhoThu(int index, bool show) {
   if (index >= 0 && index < static_cast<int>(BaiNho.size())) {
-    HienW(BaiNho[static_cast<size_t>(index)], show);
+    Hien(BaiNho[static_cast<size_t>(index)], show);
   }
 }
 

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "core/ui/layout_kit.h"
-#include "games/poker/ban_choi_lieng.h"
-#include "games/poker/ban_choi_poker.h"
-#include "games/poker/ban_choi_xi_to.h"
-#include "games/poker/item_xo_so_chung_poker.h"
+#include "games/poker/lieng/ban_choi_lieng.h"
+#include "games/poker/poker/ban_choi_poker.h"
+#include "games/poker/poker/item_xo_so_chung_poker.h"
 #include "games/poker/poker_templates.h"
+#include "games/poker/xito/ban_choi_xi_to.h"
 #include "platform/ui/button.h"
 #include "platform/ui/collider.h"
 #include "platform/ui/label.h"

@@ -1,4 +1,4 @@
-#include "games/poker/thanh_truot_cuoc.h"
+#include "games/poker/shared/thanh_truot_cuoc.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,21 +1,22 @@
-#include "games/poker/ban_choi_xi_to.h"
+#include "games/poker/xito/ban_choi_xi_to.h"
 
 #include <algorithm>
 
 #include "core/lop_luu_tru_chung.h"
+#include "core/result_records.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
+#include "core/ui/hien.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
 #include "core/user_infor.h"
-#include "games/poker/cuoc_util.h"
-#include "games/poker/tham_so_cuoc.h"
+#include "games/poker/shared/cuoc_util.h"
+#include "games/poker/shared/tham_so_cuoc.h"
 #include "net/command_codes.h"
 #include "net/dispatch/reply_util.h"
 #include "net/send_data.h"
 #include "net/tham_so.h"
 #include "platform/engine/log.h"
-#include "core/result_records.h"
 #include "platform/services/json_record.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
@@ -27,6 +28,7 @@
 
 namespace games::poker {
 
+using core::Hien;
 using core::TrangThaiNguoiChoi;
 using core::UserInfor;
 using K = PhanHoiLuotChoiXiTo;
@@ -41,10 +43,6 @@ constexpr int32_t kTag46 = static_cast<int32_t>(net::HanhDong::KetThucVanDau);
 constexpr int32_t kTag48 = static_cast<int32_t>(net::HanhDong::DatCuoc);
 constexpr int32_t kTag64 = static_cast<int32_t>(net::HanhDong::HandRankHienTai);
 constexpr int32_t kTag71 = static_cast<int32_t>(net::HanhDong::TayBaiXiTo);
-
-void Hien(const platform::engine::Ref<platform::engine::Object>& o, bool on) {
-  if (o) o->SetActive(on);
-}
 
 // The face of `card` on one of the choice panel's card sprites.
 void HienMatBai(const platform::engine::Ref<platform::ui::Sprite>& sprite, int32_t card) {

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "games/poker/ban_choi_cuoc.h"
-#include "games/poker/nguoi_choi_xi_to.h"
+#include "games/poker/shared/ban_choi_cuoc.h"
+#include "games/poker/xito/nguoi_choi_xi_to.h"
 
 namespace games::poker {
 

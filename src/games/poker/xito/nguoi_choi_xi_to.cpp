@@ -1,4 +1,4 @@
-#include "games/poker/nguoi_choi_xi_to.h"
+#include "games/poker/xito/nguoi_choi_xi_to.h"
 
 #include "core/lop_luu_tru_chung.h"
 #include "platform/engine/log.h"

@@ -3,7 +3,7 @@
 // The Xi To seat: up to five cards in a centred row (the first one kept face down), the hand name
 // on its plate, no small cards and no fold flight.
 
-#include "games/poker/nguoi_choi_cuoc.h"
+#include "games/poker/shared/nguoi_choi_cuoc.h"
 
 namespace games::poker {
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/user_infor.h"
+#include "games/poker/poker_table_fixture.h"
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
-#include "poker_table_fixture.h"
 #include "table/layout_check.h"
 
 namespace games::poker::testing {

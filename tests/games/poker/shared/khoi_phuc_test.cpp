@@ -4,8 +4,8 @@
 
 #include "core/lop_luu_tru_chung.h"
 #include "core/user_infor.h"
+#include "games/poker/poker_table_fixture.h"
 #include "platform/ui/label.h"
-#include "poker_table_fixture.h"
 #include "table/card/item_la_bai.h"
 #include "table/effects/fill_timer.h"
 

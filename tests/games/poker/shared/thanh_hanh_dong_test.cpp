@@ -4,10 +4,10 @@
 
 #include "core/tool_format.h"
 #include "core/user_infor.h"
+#include "games/poker/poker_table_fixture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
-#include "poker_table_fixture.h"
 
 namespace games::poker::testing {
 namespace {

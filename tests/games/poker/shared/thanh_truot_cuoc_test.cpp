@@ -1,5 +1,5 @@
 // The raise slider's arithmetic: the worked cases and an oracle over small stacks.
-#include "games/poker/thanh_truot_cuoc.h"
+#include "games/poker/shared/thanh_truot_cuoc.h"
 
 #include <gtest/gtest.h>
 

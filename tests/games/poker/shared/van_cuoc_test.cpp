@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/user_infor.h"
+#include "games/poker/poker_table_fixture.h"
 #include "platform/ui/label.h"
-#include "poker_table_fixture.h"
 #include "table/card/item_la_bai.h"
 #include "table/effects/fill_timer.h"
 #include "table/layout_check.h"

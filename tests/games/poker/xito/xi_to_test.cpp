@@ -5,10 +5,10 @@
 #include <map>
 
 #include "core/user_infor.h"
+#include "games/poker/poker_table_fixture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
-#include "poker_table_fixture.h"
 #include "table/card/item_la_bai.h"
 #include "table/effects/dong_ho_dem_nguoc.h"
 #include "table/effects/fill_timer.h"
