@@ -1,4 +1,4 @@
-#include "games/bacay/cuoc_ban_cai.h"
+#include "games/banker/cuoc_ban_cai.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "table/chips/chia_chip.h"
 #include "table/popup_mua_vao_ngoi_xuong.h"
 
-namespace bacay {
+namespace banker {
 namespace {
 
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
@@ -78,4 +78,4 @@ std::pair<int, int> KhoangSoChipBaCay(int64_t amount) {
   return {7, 9};
 }
 
-}  // namespace bacay
+}  // namespace banker

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace bacay {
+namespace banker {
 
 // Where the two banker tables' sliders differ.
 struct LuatThanhTruot {
@@ -26,8 +26,8 @@ struct LuatThanhTruot {
 };
 
 inline constexpr LuatThanhTruot kLuatBaCay{};
-inline constexpr LuatThanhTruot kLuatXiDach{.tran_khi_day = true, .san = 0.05f,
-                                            .san_chi_khi_bang_khong = true, .do_cao_chip = 3};
+inline constexpr LuatThanhTruot kLuatXiDach{
+    .tran_khi_day = true, .san = 0.05f, .san_chi_khi_bang_khong = true, .do_cao_chip = 3};
 
 // The slider of a fresh table has this many steps until the first frame of betting sets them.
 inline constexpr int32_t kSoBuocBanDau = 50;
@@ -63,4 +63,4 @@ float GioiHanThanhTruot(float value, int32_t he_so_toi_da, const LuatThanhTruot&
 std::pair<int, int> KhoangSoChipBaCay(int64_t amount);
 inline constexpr int kSoHinhChip = 13;
 
-}  // namespace bacay
+}  // namespace banker

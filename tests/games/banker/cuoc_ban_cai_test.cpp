@@ -1,4 +1,4 @@
-#include "games/bacay/cuoc_ban_cai.h"
+#include "games/banker/cuoc_ban_cai.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "table/popup_mua_vao_ngoi_xuong.h"
 
-namespace bacay {
+namespace banker {
 namespace {
 
 TEST(BankerSlider, CeilingAndSteps) {
@@ -150,4 +150,4 @@ TEST(BaCayChips, CountRangeBySize) {
 }
 
 }  // namespace
-}  // namespace bacay
+}  // namespace banker
