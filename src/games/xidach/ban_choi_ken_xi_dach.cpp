@@ -198,7 +198,7 @@ void BanChoi_KenXiDach::KhoiPhucVan(const ParameterTable& p) {
   // Optional arrays: absent means nothing to show, without a log line.
   auto optional_ints = [&](K k) -> std::optional<std::vector<int64_t>> {
     if (!p.Has(Key(k))) return std::nullopt;
-    return net::detail::ReadIntegers(p, Key(k), static_cast<int32_t>(kJoin));
+    return net::DocMang(p, k, kJoin);
   };
   const std::vector<int32_t> ids = Uids(ints(K::DSIDNguoiChoi));
   const int32_t turn = net::Doc<int32_t>(p, Key(K::IDNguoiDenLuot), kJoin).value_or(-1);

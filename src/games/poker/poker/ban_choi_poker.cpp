@@ -5,6 +5,7 @@
 #include "core/ui/tool_effect.h"
 #include "net/command_codes.h"
 #include "net/dispatch/reply_util.h"
+#include "net/doc_khoa.h"
 #include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
@@ -40,9 +41,8 @@ void BanChoi_Poker::TruocLamMoiKhiVao(const table::OperationResponse& r) {
   MangBaiTrenBan.fill(-1);
   DsBaiTrenBan.clear();
   TaoBaiTrenBan();
-  if (auto blind = net::detail::Read<int64_t>(r.parameters,
-                                              static_cast<uint8_t>(net::ThamSoBanChoiPoker::SBBB),
-                                              static_cast<int32_t>(net::HanhDong::VaoBan))) {
+  if (auto blind =
+          net::Doc<int64_t>(r.parameters, net::ThamSoBanChoiPoker::SBBB, net::HanhDong::VaoBan)) {
     TienSmallBlind = *blind;
   }
 }

@@ -9,6 +9,7 @@
 #include "core/ui/hien.h"
 #include "core/user_infor.h"
 #include "net/dispatch/reply_util.h"
+#include "net/doc_khoa.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
@@ -244,8 +245,7 @@ void BanChoi_Cuoc::KhiConMotNguoiChoi() {
 }
 
 void BanChoi_Cuoc::NguoiChoiDungDay(const table::EventData& e) {
-  const auto uid =
-      net::detail::Read<int32_t>(e.parameters, 1, static_cast<int32_t>(HanhDong::DungLen));
+  const auto uid = net::Doc<int32_t>(e.parameters, 1, HanhDong::DungLen);
   if (!uid) return;
   UserInfor& user = UserInfor::getInst();
   if (NguoiChoi_Cuoc* seat = *uid == -1 ? nullptr : Ghe(*uid)) {
@@ -278,8 +278,7 @@ void BanChoi_Cuoc::NguoiChoiDungDay(const table::EventData& e) {
 // --- Between hands ---
 
 void BanChoi_Cuoc::Event_DemNguocVaoVanMoi(const table::EventData& e) {
-  const auto seconds = net::detail::Read<int32_t>(
-      e.parameters, 1, static_cast<int32_t>(HanhDong::DemNguocVaoVanMoi));
+  const auto seconds = net::Doc<int32_t>(e.parameters, 1, HanhDong::DemNguocVaoVanMoi);
   ChayDongHoVanMoi(seconds.value_or(0));
   if (BanChoi_TongQuan* hud = HUD()) hud->ThietLapNDDemNguocVanMoi(true);
   DatHienKetQua(false);
@@ -317,8 +316,7 @@ void BanChoi_Cuoc::Event_StartGame(const table::EventData& e) {
   const auto uids = net::detail::ReadIntegers(p, 1, static_cast<int32_t>(kStart));
   const auto golds = net::detail::ReadIntegers(p, 2, static_cast<int32_t>(kStart));
   // Lieng and Xi To: the ante (key 3); a start without it places no ante.
-  const int64_t ante =
-      CoAnte() ? net::detail::Read<int64_t>(p, 3, static_cast<int32_t>(kStart)).value_or(0) : 0;
+  const int64_t ante = CoAnte() ? net::Doc<int64_t>(p, 3, kStart).value_or(0) : 0;
   if (uids && golds) {
     if (uids->size() != golds->size()) BoQua(kStart, "uids and balances of unequal length");
     const size_t n = std::min(uids->size(), golds->size());

@@ -13,6 +13,7 @@
 #include "games/poker/shared/tham_so_cuoc.h"
 #include "net/command_codes.h"
 #include "net/dispatch/reply_util.h"
+#include "net/doc_khoa.h"
 #include "platform/services/json_record.h"
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
@@ -215,7 +216,7 @@ void BanChoi_Poker::LatBaiNguoiChoi(const platform::messaging::ParameterTable& p
 }
 
 void BanChoi_Poker::TruocDonBaiKetThuc(const platform::messaging::ParameterTable& p) {
-  const auto more = net::detail::Read<bool>(p, KhoaSo(K46::LayThemCardBoard), kTag46);
+  const auto more = net::Doc<bool>(p, K46::LayThemCardBoard, net::HanhDong::KetThucVanDau);
   if (!more || !*more) return;
   const std::vector<int32_t> board = SoNguyen(p, KhoaSo(K46::CardBoard), kTag46);
   AnBaiTrenBan();
@@ -281,7 +282,7 @@ void BanChoi_Poker::HienThangThua(int32_t winner, int32_t hand, const std::vecto
 void BanChoi_Lieng::LatBaiNguoiChoi(const platform::messaging::ParameterTable& p,
                                     const std::vector<int32_t>& shown,
                                     const std::vector<int32_t>& hands) {
-  const auto text = net::detail::Read<std::string>(p, KhoaSo(K46::BaiTatCaNguoiChoi), kTag46);
+  const auto text = net::Doc<std::string>(p, K46::BaiTatCaNguoiChoi, net::HanhDong::KetThucVanDau);
   if (!text) return;
   auto rows = platform::services::ReadJson<core::DsLaBaiNguoiChoi>(*text);
   if (!rows) {

@@ -16,6 +16,7 @@
 #include "games/poker/xito/ban_choi_xi_to.h"
 #include "net/command_codes.h"
 #include "net/dispatch/reply_util.h"
+#include "net/doc_khoa.h"
 #include "net/tham_so.h"
 #include "platform/ui/localization.h"
 #include "table/card/item_la_bai.h"
@@ -47,11 +48,6 @@ KhoaKhoiPhuc KhoaCho(EnumGameId game) {
   using K = net::ThamSoBanChoiLieng;  // Xi To numbers these keys the same way
   return {KhoaSo(K::SoGoldTrongPot), KhoaSo(K::SoGoldNCDat), KhoaSo(K::HanhDongCuoc),
           KhoaSo(K::CacHanhDong), KhoaSo(K::MangLaBaiNguoiChoi), KhoaSo(K::TienTheoCuocToiThieu)};
-}
-
-std::vector<int64_t> SoLon(const ParameterTable& p, uint8_t key) {
-  if (auto v = net::detail::ReadIntegers(p, key, kTag9)) return *v;
-  return {};
 }
 
 }  // namespace
@@ -101,10 +97,10 @@ void BanChoi_Cuoc::KhoiPhucVan(const ParameterTable& p) {
     }
   }
   // 6. The pots.
-  if (p.Has(k.pots)) CapNhatPot(SoLon(p, k.pots));
+  if (p.Has(k.pots)) CapNhatPot(net::DocMang(p, k.pots, net::HanhDong::VaoBan));
   // 7. Each player's last action and round bet, and the running turn's clock.
   const std::vector<int32_t> actions = SoNguyen(p, k.actions, kTag9);
-  const std::vector<int64_t> bets = SoLon(p, k.bets);
+  const std::vector<int64_t> bets = net::DocMang(p, k.bets, net::HanhDong::VaoBan);
   if (actions.size() < uids.size() || bets.size() < uids.size()) {
     net::detail::Skipped(kTag9, "restore: actions or bets shorter than the players; read as far as all go");
   }
@@ -231,7 +227,7 @@ void BanChoi_Lieng::KhoiPhucBaiNguoiChoi(const ParameterTable& p, uint8_t key,
                                          const std::vector<int32_t>& uids) {
   using K = net::ThamSoBanChoiLieng;
   ParameterTable shown;
-  if (auto text = net::detail::Read<std::string>(p, key, kTag9)) {
+  if (auto text = net::Doc<std::string>(p, key, net::HanhDong::VaoBan)) {
     shown.Set(KhoaSo(PhanHoiKetThucGame::BaiTatCaNguoiChoi), *text);
   }
   LatBaiNguoiChoi(shown, uids, SoNguyen(p, KhoaSo(K::KieuBaiLiengTatCaNguoiChoi), kTag9));
@@ -260,7 +256,7 @@ void BanChoi_Lieng::KhoiPhucGhe(NguoiChoi_Cuoc& base, int32_t action, int64_t be
 void BanChoi_XiTo::KhoiPhucBaiNguoiChoi(const ParameterTable& p, uint8_t key,
                                         const std::vector<int32_t>& uids) {
   ParameterTable shown;
-  if (auto text = net::detail::Read<std::string>(p, key, kTag9)) {
+  if (auto text = net::Doc<std::string>(p, key, net::HanhDong::VaoBan)) {
     shown.Set(KhoaSo(PhanHoiKetThucGame::BaiTatCaNguoiChoi), *text);
   }
   LatBaiNguoiChoi(shown, uids, {});

@@ -14,6 +14,7 @@
 #include "games/poker/shared/tham_so_cuoc.h"
 #include "net/command_codes.h"
 #include "net/dispatch/reply_util.h"
+#include "net/doc_khoa.h"
 #include "net/send_data.h"
 #include "net/tham_so.h"
 #include "platform/engine/log.h"
@@ -362,7 +363,7 @@ void BanChoi_XiTo::KetThucVanDau(const table::EventData& e) {
 void BanChoi_XiTo::LatBaiNguoiChoi(const platform::messaging::ParameterTable& p,
                                    const std::vector<int32_t>& shown,
                                    const std::vector<int32_t>& hands) {
-  const auto text = net::detail::Read<std::string>(p, 2, kTag46);
+  const auto text = net::Doc<std::string>(p, 2, net::HanhDong::KetThucVanDau);
   if (!text) return;
   auto rows = platform::services::ReadJson<core::DsLaBaiNguoiChoi>(*text);
   if (!rows) {
