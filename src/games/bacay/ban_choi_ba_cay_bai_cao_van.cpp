@@ -3,13 +3,13 @@
 // banker's change, a player arriving at the turned server seat, and a freed seat.
 #include <algorithm>
 
+#include "core/session/user_infor.h"
 #include "core/ui/hien.h"
-#include "core/user_infor.h"
 #include "games/bacay/ba_cay_enums.h"
 #include "games/bacay/ban_choi_ba_cay_bai_cao.h"
 #include "net/doc_khoa.h"
-#include "platform/ui/animation.h"
-#include "platform/ui/button.h"
+#include "platform/ui/anim/animation.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/effects/dong_ho_dem_nguoc.h"

@@ -4,19 +4,19 @@
 #include "games/banker/ban_choi_co_cai.h"
 
 #include "core/app_services.h"
+#include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
 #include "core/ui/hien.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
-#include "core/user_infor.h"
 #include "games/banker/ban_cai_doc.h"
 #include "net/doc_khoa.h"
 #include "net/network_controller.h"
 #include "platform/engine/world.h"
-#include "platform/services/device.h"
+#include "platform/services/sdk/device.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/label.h"
-#include "platform/ui/slider.h"
 #include "table/effects/dong_ho_dem_nguoc.h"
 
 namespace banker {

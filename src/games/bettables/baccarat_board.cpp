@@ -1,25 +1,25 @@
 // The Baccarat table: its life, the spots and their chip pools, the seats, the restored table of
 // a join, another player's arrival, and the three events that open a round.
 #include "games/bettables/baccarat_board.h"
-#include "games/bettables/chip_buttons_layout.h"
 
 #include <algorithm>
 #include <charconv>
 
 #include "core/app_services.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
-#include "core/user_infor.h"
+#include "games/bettables/chip_buttons_layout.h"
 #include "games/bettables/xoc_dia_doc.h"
 #include "net/send_data.h"
 #include "platform/engine/world.h"
-#include "platform/services/app_sdk.h"
-#include "platform/services/social_network.h"
-#include "platform/ui/button.h"
+#include "platform/localization/localization.h"
+#include "platform/services/sdk/app_sdk.h"
+#include "platform/services/sdk/social_network.h"
 #include "platform/ui/collider.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/effects/dong_ho_dem_nguoc.h"
 #include "table/sanh.h"

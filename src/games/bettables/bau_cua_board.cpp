@@ -1,26 +1,26 @@
 // The Bau Cua table: its life, the spots and their chip pools, the seats, the buttons that need
 // no round, the restored table of a join, leaves, stand-ups and the table reset.
 #include "games/bettables/bau_cua_board.h"
-#include "games/bettables/chip_buttons_layout.h"
 
 #include <algorithm>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
 #include "core/ui/tool_effect.h"
-#include "core/user_infor.h"
+#include "games/bettables/chip_buttons_layout.h"
 #include "games/bettables/enum_cua.h"
 #include "games/bettables/tra_chip.h"
 #include "games/bettables/xoc_dia_doc.h"
 #include "net/send_data.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
-#include "platform/ui/animation.h"
-#include "platform/ui/button.h"
+#include "platform/localization/localization.h"
+#include "platform/ui/anim/animation.h"
 #include "platform/ui/collider.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/effects/dong_ho_dem_nguoc.h"

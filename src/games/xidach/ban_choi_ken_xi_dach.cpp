@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "core/session/user_infor.h"
 #include "core/ui/hien.h"
-#include "core/user_infor.h"
 #include "games/banker/ban_cai_doc.h"
 #include "net/doc_khoa.h"
 #include "net/send_data.h"

@@ -3,12 +3,12 @@
 // special hands, the owner change, a player arriving, and a freed seat.
 #include <algorithm>
 
+#include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
 #include "core/ui/hien.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
-#include "core/user_infor.h"
 #include "games/banker/ban_cai_doc.h"
 #include "games/xidach/ban_choi_ken_xi_dach.h"
 #include "net/doc_khoa.h"

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "core/result_records.h"
+#include "core/session/user_infor.h"
 #include "core/tool_format.h"
 #include "core/ui/sounds_manager.h"
-#include "core/user_infor.h"
 #include "games/poker/lieng/ban_choi_lieng.h"
 #include "games/poker/poker/ban_choi_poker.h"
 #include "games/poker/shared/cuoc_util.h"
@@ -14,9 +14,9 @@
 #include "net/command_codes.h"
 #include "net/dispatch/reply_util.h"
 #include "net/doc_khoa.h"
+#include "platform/localization/localization.h"
 #include "platform/services/json_record.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "table/card/item_la_bai.h"
 #include "table/effects/hieu_ung.h"
 #include "table/effects/quan_ly_hieu_ung.h"

@@ -3,8 +3,8 @@
 // Poker winner may then show the cards to the table.
 #include <algorithm>
 
+#include "core/session/user_infor.h"
 #include "core/ui/sounds_manager.h"
-#include "core/user_infor.h"
 #include "games/poker/lieng/ban_choi_lieng.h"
 #include "games/poker/poker/ban_choi_poker.h"
 #include "games/poker/shared/cuoc_util.h"

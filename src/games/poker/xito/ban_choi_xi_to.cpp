@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "core/lop_luu_tru_chung.h"
 #include "core/result_records.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
 #include "core/ui/hien.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
-#include "core/user_infor.h"
 #include "games/poker/shared/cuoc_util.h"
 #include "games/poker/shared/tham_so_cuoc.h"
 #include "net/command_codes.h"

@@ -2,9 +2,9 @@
 // request and event.
 #include <gtest/gtest.h>
 
-#include "core/user_infor.h"
+#include "core/session/user_infor.h"
 #include "games/poker/poker_table_fixture.h"
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
 #include "table/card/item_la_bai.h"
 
 namespace games::poker::testing {

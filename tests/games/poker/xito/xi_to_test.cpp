@@ -4,9 +4,9 @@
 
 #include <map>
 
-#include "core/user_infor.h"
+#include "core/session/user_infor.h"
 #include "games/poker/poker_table_fixture.h"
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "table/card/item_la_bai.h"
