@@ -60,7 +60,7 @@ void BuildBets(TemplateBuilder& b, Object& root, BanChoi_BaCay_BaiCao& board) {
 
   BuildThanhTruotCuoc(
       root, {.at = {400, -200, 0}, .width = 300, .label_y = 36, .ok_x = 200, .ok_width = 90},
-      Call(board, &BanChoi_BaCay_BaiCao::clickAcceptSlider));
+      Call<banker::BanChoi_CoCai>(board, &BanChoi_BaCay_BaiCao::clickAcceptSlider));
   b.Wire(&board.lblBetValue, "BetSlider/lblBetValue");
   b.Wire(&board.btnOkCuoc, "BetSlider/btnOkCuoc");
   b.Wire(&board.BetSlider, "BetSlider");

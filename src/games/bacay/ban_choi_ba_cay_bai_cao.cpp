@@ -6,11 +6,10 @@
 
 #include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
-#include "core/tool.h"
 #include "core/tool_format.h"
-#include "core/ui/sounds_manager.h"
+#include "core/ui/hien.h"
 #include "games/bacay/ba_cay_enums.h"
-#include "net/dispatch/reply_util.h"
+#include "net/doc_khoa.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
@@ -22,7 +21,7 @@
 namespace bacay {
 
 using core::EnumGameId;
-using core::TrangThaiNguoiChoi;
+using core::Hien;
 using core::UserInfor;
 using net::HanhDong;
 using platform::messaging::ParameterTable;
@@ -30,15 +29,6 @@ using K = ThamSoBanChoiBaCay;
 using Vec3 = platform::engine::Vec3;
 
 namespace {
-
-template <class T>
-std::optional<T> Doc(const ParameterTable& p, uint8_t key, HanhDong tag) {
-  return net::detail::Read<T>(p, key, static_cast<int32_t>(tag));
-}
-
-bool Ngoi(TrangThaiNguoiChoi s) {
-  return s == TrangThaiNguoiChoi::NgoiCho || s == TrangThaiNguoiChoi::DangChoi;
-}
 
 // One seat's row of the layout: seat, stake panel, right-aligned label, card backs, item, chat
 // bubble variant, opened cards, chip stack.
@@ -72,7 +62,10 @@ constexpr std::array<HangGhe, 5> kNamGhe{{
 
 }  // namespace
 
-BanChoi_BaCay_BaiCao::BanChoi_BaCay_BaiCao() : BanChoi_Chung(EnumGameId::GBaCay) {}
+BanChoi_BaCay_BaiCao::BanChoi_BaCay_BaiCao()
+    : BanChoi_CoCai(EnumGameId::GBaCay, {.thanh_truot = &banker::kLuatBaCay,
+                                         .giu_moi_choi_cuoi = true,
+                                         .an_thong_bao_khi_dung_len = true}) {}
 
 NguoiChoi_BaCay_BaiCao* BanChoi_BaCay_BaiCao::GheMinh() const {
   return Ghe(UserInfor::getInst().Uid);
@@ -88,14 +81,11 @@ void BanChoi_BaCay_BaiCao::Awake() {
   if (core::LopLuuTruChung::getInst().GameIDCurrent == EnumGameId::GBaiCao) {
     GameId = EnumGameId::GBaiCao;
   }
-  BanChoi_Chung::Awake();
-  core::Sounds_Manager::Play(core::Sounds_Manager::Instance()
-                                 ? core::Sounds_Manager::Instance()->vaothoatban
-                                 : core::Sounds_Manager::OptionalClip{});
+  BanChoi_CoCai::Awake();
 }
 
 void BanChoi_BaCay_BaiCao::Start() {
-  if (BetSlider) BetSlider->set_number_of_steps(kSoBuocBanDau);
+  if (BetSlider) BetSlider->set_number_of_steps(banker::kSoBuocBanDau);
 }
 
 void BanChoi_BaCay_BaiCao::OnEnable() {
@@ -113,7 +103,7 @@ void BanChoi_BaCay_BaiCao::OnDisable() {
   StopRoutine(DangChayTraThuong);
   StopRoutine(DangChayTongKet);
   // A hidden table screen is gone: nothing of a visit survives to the next.
-  if (!object().destroyed() && !object().active_self()) world().Destroy(&object());
+  BanChoi_CoCai::OnDisable();
 }
 
 // --- Seats ---
@@ -235,15 +225,12 @@ void BanChoi_BaCay_BaiCao::ResetBanChoi() {
 
 void BanChoi_BaCay_BaiCao::JoinBoardResponse(const table::OperationResponse& r) {
   // The gate opens on every path, whatever the reply holds.
-  struct MoCong {
-    ~MoCong() { core::LopLuuTruChung::getInst().ChuaDuocVaoBan = false; }
-  } mo_cong;
+  const MoCongVaoBan mo_cong;
   constexpr HanhDong kJoin = HanhDong::VaoBan;
   const ParameterTable& p = r.parameters;
-  UserInfor& user = UserInfor::getInst();
 
   if (dongHoDemNguoc) dongHoDemNguoc->DungDongHo();
-  HienWidget(lblThongBao, false);
+  Hien(lblThongBao, false);
   DungGa();
   table::BanChoi_TongQuan* hud = HUD();
   if (hud) {
@@ -272,20 +259,9 @@ void BanChoi_BaCay_BaiCao::JoinBoardResponse(const table::OperationResponse& r) 
     Hien(hud->btnReady, false);
     Hien(hud->btnStart, false);
   }
-  IdChuong = Doc<int32_t>(p, Key(K::IDChuong), kJoin).value_or(-1);
-  HeSoCuocToiDa = Doc<int32_t>(p, Key(K::HeSoTangCuocToiDa), kJoin).value_or(0);
-
-  if (Ngoi(user.trangThaiNguoiChoi)) {
-    bool first = true;
-    for (auto* seat : CacGhe()) {
-      if (seat->Uid != -1) continue;
-      seat->ThietLapTrangThaiNC(first ? TrangThaiNguoiChoi::MoiChoi
-                                      : TrangThaiNguoiChoi::TrongKhong);
-      first = false;
-    }
-  } else if (hud) {
-    Hien(hud->lblDangXem, true);
-  }
+  IdChuong = net::Doc<int32_t>(p, K::IDChuong, kJoin).value_or(-1);
+  HeSoCuocToiDa = net::Doc<int32_t>(p, K::HeSoTangCuocToiDa, kJoin).value_or(0);
+  DatGheTrongKhiVao();
   XepChoChuong(IdChuong);
   if (status && *status == 0) KhoiPhucVan(p);
 }
@@ -295,17 +271,16 @@ void BanChoi_BaCay_BaiCao::KhoiPhucVan(const ParameterTable& p) {
   const UserInfor& user = UserInfor::getInst();
   const bool in_list = std::find(ListUid.begin(), ListUid.end(), user.Uid) != ListUid.end();
   const bool playing = user.trangThaiNguoiChoi == TrangThaiNguoiChoi::DangChoi;
-  const auto vong = Doc<uint8_t>(p, Key(K::VongChoi), kJoin);
+  const auto vong = net::Doc<uint8_t>(p, K::VongChoi, kJoin);
 
   if (LaBaCay()) {
-    const int64_t kitty = Doc<int64_t>(p, Key(K::SoGoldTrongGa), kJoin).value_or(0);
+    const int64_t kitty = net::Doc<int64_t>(p, K::SoGoldTrongGa, kJoin).value_or(0);
     if (kitty > 0) {
       if (lblTienGa) lblTienGa->set_text(core::Tool_Format::Format_TienPhay(kitty));
       Hien(aniGopGa, true);
       if (table::BanChoi_TongQuan* hud = HUD()) hud->HienAnDealer(false);
     }
-    const auto paid = net::detail::ReadIntegers(p, Key(K::DSIDGopGa), static_cast<int32_t>(kJoin))
-                          .value_or(std::vector<int64_t>{});
+    const std::vector<int64_t> paid = net::DocMang(p, K::DSIDGopGa, kJoin);
     const bool user_paid = std::find(paid.begin(), paid.end(), int64_t{user.Uid}) != paid.end();
     const bool can_pay = vong && *vong == 1 && in_list && playing && !user_paid;
     Hien(btnGopGa, can_pay);
@@ -322,30 +297,17 @@ void BanChoi_BaCay_BaiCao::KhoiPhucVan(const ParameterTable& p) {
       seat->ActiveBetPanel(false);
       continue;
     }
-    DatChipCuoc(seat->ViTriClient, bet);
-    seat->setBetRound(bet);
-    seat->setBetPanel(bet);
-    seat->ActiveBetPanel(true);
+    DatCuocGhe(*seat, bet, std::nullopt);
   }
 
-  DiemNCChinh = Doc<int32_t>(p, Key(K::TongDiemCuaNCChinh), kJoin).value_or(0);
-  const std::vector<int32_t> players = [&] {
-    std::vector<int32_t> out;
-    for (int64_t v : net::detail::ReadIntegers(p, Key(K::DSIDNguoiChoi), static_cast<int32_t>(kJoin))
-                         .value_or(std::vector<int64_t>{})) {
-      out.push_back(v < INT32_MIN || v > INT32_MAX ? -1 : static_cast<int32_t>(v));
-    }
-    return out;
-  }();
+  DiemNCChinh = net::Doc<int32_t>(p, K::TongDiemCuaNCChinh, kJoin).value_or(0);
+  const std::vector<int32_t> players = Uids(net::DocMang(p, K::DSIDNguoiChoi, kJoin));
   const bool user_listed = std::find(players.begin(), players.end(), user.Uid) != players.end();
-  const auto own_cards =
-      net::detail::ReadIntegers(p, Key(K::MangBaiDuocChia), static_cast<int32_t>(kJoin));
+  const std::vector<int32_t> own_cards = LaBai(net::DocMang(p, K::MangBaiDuocChia, kJoin));
   NguoiChoi_BaCay_BaiCao* mine = GheMinh();
-  if (own_cards && !own_cards->empty() && (*own_cards)[0] != -1 && user_listed && mine &&
+  if (!own_cards.empty() && own_cards[0] != -1 && user_listed && mine &&
       mine->trangThaiNguoiChoi == TrangThaiNguoiChoi::DangChoi) {
-    std::vector<int32_t> cards;
-    for (int64_t c : *own_cards) cards.push_back(static_cast<int32_t>(std::clamp<int64_t>(c, INT32_MIN, INT32_MAX)));
-    mine->setCards(cards, true);
+    mine->setCards(own_cards, true);
     if (LaBaCay()) {
       mine->SetDiemLatBaiBaCay(DiemNCChinh);
     } else {
@@ -353,7 +315,7 @@ void BanChoi_BaCay_BaiCao::KhoiPhucVan(const ParameterTable& p) {
     }
   }
   if (!vong) return BoQua(kJoin, "key 25 missing: no round phase restored");
-  const int32_t seconds = Doc<int32_t>(p, Key(K::TurnTime), kJoin).value_or(0);
+  const int32_t seconds = net::Doc<int32_t>(p, K::TurnTime, kJoin).value_or(0);
   switch (*vong) {
     case 0:
       BatDauDemNguoc(seconds, "Bắt đầu lật bài");
@@ -395,13 +357,8 @@ void BanChoi_BaCay_BaiCao::KhoiPhucVan(const ParameterTable& p) {
 void BanChoi_BaCay_BaiCao::KhoiPhucKetQua(const ParameterTable& p) {
   constexpr HanhDong kJoin = HanhDong::VaoBan;
   const int32_t me = UserInfor::getInst().Uid;
-  const auto ids64 = net::detail::ReadIntegers(p, Key(K::DSIDNguoiChoi), static_cast<int32_t>(kJoin))
-                         .value_or(std::vector<int64_t>{});
-  std::vector<int32_t> ids;
-  for (int64_t v : ids64) ids.push_back(v < INT32_MIN || v > INT32_MAX ? -1 : static_cast<int32_t>(v));
-  auto arr = [&](K k) {
-    return net::detail::ReadIntegers(p, Key(k), static_cast<int32_t>(kJoin)).value_or(std::vector<int64_t>{});
-  };
+  const std::vector<int32_t> ids = Uids(net::DocMang(p, K::DSIDNguoiChoi, kJoin));
+  auto arr = [&](K k) { return net::DocMang(p, k, kJoin); };
   const std::vector<int64_t> points = arr(K::TongDiemTatCaNC);
   const std::vector<int64_t> changes = arr(K::SoGoldThangThua);
   if (LaBaCay()) {
@@ -412,7 +369,7 @@ void BanChoi_BaCay_BaiCao::KhoiPhucKetQua(const ParameterTable& p) {
         Hien(goTongKet, true);
         const K lines[] = {K::TienGaTongKet, K::TienCuocTongKet, K::TienDeTongKet, K::TongTienKQ};
         for (size_t i = 0; i < 4; ++i) {
-          DienDongTongKet(i, Doc<int64_t>(p, Key(lines[i]), kJoin).value_or(0));
+          DienDongTongKet(i, net::Doc<int64_t>(p, lines[i], kJoin).value_or(0));
         }
       }
     }

@@ -18,33 +18,24 @@
 #include <string>
 #include <vector>
 
-#include "games/bacay/cuoc_ban_cai.h"
 #include "games/bacay/nguoi_choi_ba_cay_bai_cao.h"
+#include "games/banker/ban_choi_co_cai.h"
 #include "platform/engine/routine.h"
-#include "table/ban_choi_chung.h"
 
 namespace platform::ui {
 class FrameAnimation;
-class Label;
-class Slider;
 class Sprite;
 class Toggle;
 }  // namespace platform::ui
-
-namespace table {
-class DongHoDemNguoc;
-}  // namespace table
 
 namespace bacay {
 
 class Script_NanBai;
 
-class BanChoi_BaCay_BaiCao : public table::BanChoi_Chung {
+class BanChoi_BaCay_BaiCao : public banker::BanChoi_CoCai {
  public:
   static constexpr const char* kTemplate = "BaCayBaiCao_Board";
-  static constexpr const char* kMauChip = "Chip_prefab";
   static constexpr const char* kMauBaiNho = "Cardnho_prefab";
-  static constexpr int kSoGheToiDa = 9;
   // The banker other than the user sits at this client seat.
   static constexpr int32_t kGheChuong = 4;
   // The name of the delayed automatic kitty payment, so that it can be cancelled.
@@ -57,16 +48,12 @@ class BanChoi_BaCay_BaiCao : public table::BanChoi_Chung {
   static constexpr const char* kClipAnGa = "AnGa";
   // Where the squeezed card lies on the squeeze panel (the back's rest place).
   static constexpr platform::engine::Vec3 kViTriNan{0, 80, 0};
-  using Vec3 = platform::engine::Vec3;
-  using Label = platform::ui::Label;
-  using ChipList = std::vector<Ref<Object>>;
 
   BanChoi_BaCay_BaiCao();
 
   // --- Parts of the board template ---
-  Ref<Object> goDatCuoc, btnOkCuoc, btnGopGa, btnHuyCuoc, btnCuocLai, btnNanBai, btnLatBai;
-  Ref<Label> lblBetValue, lblTienGa, lblDiemNCChinh, lblThongBao;
-  Ref<platform::ui::Slider> BetSlider;
+  Ref<Object> btnGopGa, btnNanBai, btnLatBai;
+  Ref<Label> lblTienGa, lblDiemNCChinh;
   Ref<Object> aniGopGa, togTuGopGa;
   // The kitty's flapping chicken; its still frame is "gagop1".
   Ref<platform::ui::FrameAnimation> sprGopGaVoCanh;
@@ -74,28 +61,18 @@ class BanChoi_BaCay_BaiCao : public table::BanChoi_Chung {
   Ref<Object> goLatBai;
   Ref<platform::ui::Sprite> sprBaiNan;
   Ref<Script_NanBai> nanbaidrag;
-  Ref<Object> ListChipCuoc;
   Ref<table::DongHoDemNguoc> dongHoDemNguoc;
   Ref<Object> goTongKet;
   std::array<Ref<Label>, 4> lbltienTK, lblTD;
 
   // --- State ---
-  bool clicked = false;
-  bool ChoLamMoiBan = false;
-  float MocThoiGianLamMoi = 0;
-  int64_t TienCuocChon = 0;
-  int32_t IdChuong = -1;
-  int32_t HeSoCuocToiDa = 0;
   int32_t SoLaDaMo = 0;
   int32_t DiemNCChinh = 0;
   std::array<Vec3, 10> ViTriNguoiChoi{};
-  std::array<Vec3, kSoGheToiDa> ViTriVatPhamGhe{}, ViTriDiem{}, ViTriPanelCuoc{}, ViTriChipCuoc{},
-      ViTriLaBai{};
+  std::array<Vec3, kSoGheToiDa> ViTriVatPhamGhe{}, ViTriDiem{}, ViTriLaBai{};
   std::array<int32_t, kSoGheToiDa> ChiSoPanelChat{};
-  std::array<bool, kSoGheToiDa> CanPhaiNhanCuoc{};
   // The seats' layout has rows for this many seats (0: none built).
   int32_t SoGheBoCuc = 0;
-  std::vector<ChipList> ChipCuocGhe;  // by client seat
   platform::engine::RoutineHandle DangChayChiaBai, DangChayTraThuong, DangChayTongKet;
 
   // --- Seats ---
@@ -107,30 +84,19 @@ class BanChoi_BaCay_BaiCao : public table::BanChoi_Chung {
   std::vector<NguoiChoi_BaCay_BaiCao*> CacGhe() const {
     return CacGheTheoKieu<NguoiChoi_BaCay_BaiCao>();
   }
-  int64_t LayMucCuoc() const { return Bet; }
   bool LaBaCay() const { return GameId == core::EnumGameId::GBaCay; }
 
-  // --- Bet controls ---
-  void ClickCuocLai();
-  void clickBtnCuoc();
-  void clickAcceptSlider();
+  // --- Bet controls (the rest are the banker tables') ---
   void ClickAllIn();
-  void ClickCuoc1Phan5();
-  void ClickCuoc2Phan5();
-  void ClickCuoc3Phan5();
-  void ClickCuoc4Phan5();
-  void ClickHuyCuoc();
-  void clickCuoc(int64_t unused);
 
   // --- Operations ---
   void ThietLapViTriBan();
-  void ResetBanChoi();
+  void ResetBanChoi() override;
   void ResetDatCuoc();
-  void HienPanelDatCuoc(bool show);
   void DatViTriNutTuGopGa(bool closed);
   void AnNutHanhDong();
-  void BatDauDemNguoc(int32_t seconds, const std::string& text);
-  void ChayDongHo(int32_t seconds);
+  // Ba Cay puts the kitty figure back above the middle first.
+  void BatDauDemNguoc(int32_t seconds, const std::string& text) override;
   void XepChoChuong(int32_t banker);
 
   // --- The kitty (Ba Cay) ---
@@ -149,26 +115,16 @@ class BanChoi_BaCay_BaiCao : public table::BanChoi_Chung {
   void ClickMoCard2() { MoLaBaiCham(1); }
   void ClickMoCard3() { MoLaBaiCham(2); }
   void SetNanBai(int32_t index);
-  void Rung(int32_t uid);
-  TrangThaiNguoiChoi GetSetNone() const { return TrangThaiGheTrong(); }
-  // Replaces a seat's chip stack with a new one for `amount`.
+  // Replaces a seat's chip stack with a new one for `amount`, flying in from the seat's place.
+  using BanChoi_CoCai::DatChipCuoc;
   void DatChipCuoc(int32_t client, int64_t amount);
-  ChipList& TaoChipCuoc(ChipList& list, int64_t amount, Vec3 start, Vec3 stack);
-  // Flies the chips to `target`, each destroyed on arrival; the list is left as it is.
-  void TraChip(const ChipList& chips, Vec3 target);
-  static void ClearBetChip(Object* chip);
-  void XoaChipCuoc();
+  // A random number of chips by the amount's size, each with a random picture.
+  ChipList& TaoChipCuoc(ChipList& list, int64_t amount, Vec3 start, Vec3 stack) override;
 
   // --- Server messages ---
   using BanChoi_Chung::KetThucVanDau;
   void Event_ThayDoiChuBan(const table::EventData& e) override;
   void JoinBoardResponse(const table::OperationResponse& r) override;
-  void Event_OtherPlayerJoin(const table::EventData& e) override;
-  void Event_StartGame(const table::EventData& e) override;
-  void DatCuocResponse(const table::OperationResponse& r) override;
-  void NguoiChoiThoatBanEvent(const table::EventData& e) override;
-  void NguoiChoiDungDay(const table::EventData& e) override;
-  void DatCuocEvent(const table::EventData& e) override;
   void Event_DemNguocVaoVanMoi(const table::EventData& e) override;
   void Response_ChiaBai(const table::OperationResponse& r) override;
   void Event_TinhKetQuaVanChoi(const table::EventData& e) override;
@@ -213,9 +169,18 @@ class BanChoi_BaCay_BaiCao : public table::BanChoi_Chung {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override;
   std::string MauGhe() const override { return NguoiChoi_BaCay_BaiCao::kTemplate; }
   void TaoViTriNguoiChoi(int32_t seat_count) override;
+  // The banker tables' hooks.
+  table::DongHoDemNguoc* DongHo() const override { return dongHoDemNguoc.get(); }
+  void DongNutCuoc() override { ResetDatCuoc(); }
+  void KhiMoDatCuoc(bool open) override { DatViTriNutTuGopGa(!open); }
+  void SauCuocCuaToi(banker::NguoiChoi_CoCai* seat) override;
+  Vec3 NoiBayChip(const banker::NguoiChoi_CoCai& seat) const override;
+  void BatDauVan(const table::EventData& e) override;
+  bool XepNguoiVao(const NguoiVao& who, const platform::messaging::ParameterTable& p) override;
+  void DonGhe(banker::NguoiChoi_CoCai& seat) override;
+  void KhiToiDungLen() override { AnNutHanhDong(); }
 
  private:
   void KhoiPhucVan(const platform::messaging::ParameterTable& p);
@@ -228,24 +193,9 @@ class BanChoi_BaCay_BaiCao : public table::BanChoi_Chung {
   void KhoiPhucKetQua(const platform::messaging::ParameterTable& p);
   // A seat's stack flies to `target` less a random offset.
   void BayChongChip(NguoiChoi_BaCay_BaiCao& seat, Vec3 target);
-  // The banker's chips to a winner.
-  void ChuongTraChip(const NguoiChoi_BaCay_BaiCao& banker, const NguoiChoi_BaCay_BaiCao& winner);
   void KetThucTraThuong(const KetQua& kq);
-  void GiaiPhongGhe(int32_t uid);
-  void DatCuocGhe(NguoiChoi_BaCay_BaiCao& seat, int64_t stake, std::optional<int64_t> balance);
-  void CapNhatThanhTruot();
-  void Hien(const Ref<Object>& object, bool on) const {
-    if (object) object->SetActive(on);
-  }
-  template <class W>
-  void HienWidget(const Ref<W>& widget, bool on) const {
-    if (widget) widget->object().SetActive(on);
-  }
-  void HienThanhTruot(bool on);
-  bool ThanhTruotMo() const;
-  bool CoGhe(int32_t client) const {
-    return client >= 0 && static_cast<size_t>(client) < ChipCuocGhe.size();
-  }
+  // A seat's place on the board (its layout row's), by client index.
+  Vec3 ViTriGhe(int32_t client) const;
 };
 
 // The Ba Cay and Bai Cao templates: the board and the seat.

@@ -3,20 +3,19 @@
 // tapping card by card, the squeeze panel, and every player's flip.
 #include <algorithm>
 
-#include "core/app_services.h"
 #include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
+#include "core/ui/hien.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
 #include "games/bacay/ba_cay_enums.h"
 #include "games/bacay/ban_choi_ba_cay_bai_cao.h"
 #include "games/bacay/script_nan_bai.h"
-#include "net/dispatch/reply_util.h"
+#include "net/doc_khoa.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
-#include "platform/services/sdk/device.h"
 #include "platform/ui/anim/animation.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
@@ -26,23 +25,18 @@
 
 namespace bacay {
 
+using core::Hien;
 using core::UserInfor;
 using net::HanhDong;
 using platform::messaging::ParameterTable;
-using Vec3 = platform::engine::Vec3;
 
 namespace {
 
-template <class T>
-std::optional<T> Doc(const ParameterTable& p, uint8_t key, HanhDong tag) {
-  return net::detail::Read<T>(p, key, static_cast<int32_t>(tag));
-}
-
 // Where the paid chips gather: the kitty figure's place.
-constexpr Vec3 kViTriGa{0, 180, 0};
+constexpr platform::engine::Vec3 kViTriGa{0, 180, 0};
 
 std::string HinhChipNgauNhien() {
-  return "Chip" + std::to_string(core::Tool::TuyChon(1, kSoHinhChip + 1));
+  return "Chip" + std::to_string(core::Tool::TuyChon(1, banker::kSoHinhChip + 1));
 }
 
 }  // namespace
@@ -101,9 +95,10 @@ void BanChoi_BaCay_BaiCao::GopGaChungResponse(const table::OperationResponse& r)
 void BanChoi_BaCay_BaiCao::GopGaChungEvent(const table::EventData& e) {
   constexpr HanhDong kKitty = HanhDong::GopGa;
   const ParameterTable& p = e.parameters;
-  const auto payer = Doc<int32_t>(p, Key(ThamsoGopGaChung::IDNguoiGopGa), kKitty);
-  const int64_t total = Doc<int64_t>(p, Key(ThamsoGopGaChung::SoGoldTrongGa), kKitty).value_or(0);
-  const auto balance = Doc<int64_t>(p, Key(ThamsoGopGaChung::SoGoldNCSauKhiGop), kKitty);
+  const auto payer = net::Doc<int32_t>(p, Key(ThamsoGopGaChung::IDNguoiGopGa), kKitty);
+  const int64_t total =
+      net::Doc<int64_t>(p, Key(ThamsoGopGaChung::SoGoldTrongGa), kKitty).value_or(0);
+  const auto balance = net::Doc<int64_t>(p, Key(ThamsoGopGaChung::SoGoldNCSauKhiGop), kKitty);
   Hien(aniGopGa, true);
   if (table::BanChoi_TongQuan* hud = HUD()) hud->HienAnDealer(false);
   if (!payer) return BoQua(kKitty, "payment without its payer: no chips");
@@ -118,7 +113,7 @@ void BanChoi_BaCay_BaiCao::GopGaChungEvent(const table::EventData& e) {
   if (balance) seat->setDisplayBalance(*balance);
   seat->ThietLapGopGa(true);
   if (!ListChipCuoc) return;
-  const Vec3 at = ViTriNguoiChoi[static_cast<size_t>(std::clamp(seat->ViTriClient, 0, 9))];
+  const Vec3 at = ViTriGhe(seat->ViTriClient);
   const Vec3 from{at.x, at.y - 30, 0};
   if (Object* chip = core::Tool::TaoDoiTuong(kMauChip, ListChipCuoc.get(), {1, 1, 1}, from)) {
     if (auto* sprite = chip->GetComponent<platform::ui::Sprite>()) sprite->set_sprite_name("Chip1");
@@ -155,12 +150,6 @@ void BanChoi_BaCay_BaiCao::GopGaChungEvent(const table::EventData& e) {
 
 // --- Opening the cards ---
 
-void BanChoi_BaCay_BaiCao::Rung(int32_t uid) {
-  const UserInfor& user = UserInfor::getInst();
-  if (uid != user.Uid || !user.Chedorung) return;
-  if (auto& vibration = core::AppServices::Instance().vibration) vibration->Vibrate();
-}
-
 void BanChoi_BaCay_BaiCao::ClickLatBai() { net::SendData::LatBai(); }
 
 void BanChoi_BaCay_BaiCao::GuiLatBai() { net::SendData::LatBai(); }
@@ -191,7 +180,7 @@ void BanChoi_BaCay_BaiCao::MoLaBaiCham(int32_t index) {
   ++SoLaDaMo;
   // The hand is open once all three are, whichever way the others were opened.
   if (mine->SoLaDangMo() >= 3) {
-    HienWidget(lblDiemNCChinh, true);
+    Hien(lblDiemNCChinh, true);
     Invoke("GuiLatBai", kTreGuiLatBai, [this] { GuiLatBai(); });
   }
 }
@@ -245,7 +234,7 @@ void BanChoi_BaCay_BaiCao::SetNanBai(int32_t index) {
 void BanChoi_BaCay_BaiCao::LatBaiEvent(const table::EventData& e) {
   constexpr HanhDong kFlip = HanhDong::LatBai;
   const ParameterTable& p = e.parameters;
-  const auto uid = Doc<int32_t>(p, Key(PhanHoiLuotChoiBaCay::IDNCLatBai), kFlip);
+  const auto uid = net::Doc<int32_t>(p, Key(PhanHoiLuotChoiBaCay::IDNCLatBai), kFlip);
   if (!uid) return BoQua(kFlip, "flip without its player");
   if (*uid == UserInfor::getInst().Uid) {
     for (const Ref<Object>* o : {&btnLatBai, &btnNanBai, &goLatBai}) Hien(*o, false);
@@ -261,13 +250,9 @@ void BanChoi_BaCay_BaiCao::LatBaiEvent(const table::EventData& e) {
   }
   NguoiChoi_BaCay_BaiCao* seat = Ghe(*uid);
   if (!seat) return;
-  const auto raw = net::detail::ReadIntegers(p, Key(PhanHoiLuotChoiBaCay::BaiNCVuaLat),
-                                             static_cast<int32_t>(kFlip));
-  if (!raw || raw->empty()) return BoQua(kFlip, "flip without the player's cards");
-  std::vector<int32_t> cards;
-  for (const int64_t c : *raw) {
-    cards.push_back(static_cast<int32_t>(std::clamp<int64_t>(c, INT32_MIN, INT32_MAX)));
-  }
+  const std::vector<int32_t> cards =
+      LaBai(net::DocMang(p, PhanHoiLuotChoiBaCay::BaiNCVuaLat, kFlip));
+  if (cards.empty()) return BoQua(kFlip, "flip without the player's cards");
   if (seat->ListCardItems.size() < cards.size()) {
     BoQua(kFlip, "a seat with fewer card widgets than cards: the missing ones skipped");
   }

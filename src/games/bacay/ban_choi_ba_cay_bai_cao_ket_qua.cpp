@@ -2,17 +2,16 @@
 // user's result summary.
 #include <algorithm>
 
-#include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
+#include "core/ui/hien.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
 #include "games/bacay/ba_cay_enums.h"
 #include "games/bacay/ban_choi_ba_cay_bai_cao.h"
 #include "games/bacay/script_nan_bai.h"
-#include "net/dispatch/reply_util.h"
-#include "platform/engine/log.h"
+#include "net/doc_khoa.h"
 #include "platform/engine/world.h"
 #include "platform/ui/anim/animation.h"
 #include "platform/ui/label.h"
@@ -24,31 +23,14 @@
 
 namespace bacay {
 
-using core::TrangThaiNguoiChoi;
-using core::UserInfor;
+using core::Hien;
 using net::HanhDong;
 using platform::engine::Routine;
 using platform::engine::Wait;
 using platform::messaging::ParameterTable;
-using Vec3 = platform::engine::Vec3;
 using P = PhanHoiLuotChoiBaCay;
 
 namespace {
-
-template <class T>
-std::optional<T> Doc(const ParameterTable& p, uint8_t key, HanhDong tag) {
-  return net::detail::Read<T>(p, key, static_cast<int32_t>(tag));
-}
-
-std::vector<int64_t> Mang(const ParameterTable& p, uint8_t key, HanhDong tag) {
-  return net::detail::ReadIntegers(p, key, static_cast<int32_t>(tag)).value_or(std::vector<int64_t>{});
-}
-
-std::vector<int32_t> Uids(const std::vector<int64_t>& v) {
-  std::vector<int32_t> out;
-  for (int64_t x : v) out.push_back(x < INT32_MIN || x > INT32_MAX ? -1 : static_cast<int32_t>(x));
-  return out;
-}
 
 // Entry i of a parallel array, or `fallback` past its end.
 int64_t O(const std::vector<int64_t>& v, size_t i, int64_t fallback = 0) {
@@ -62,8 +44,8 @@ int64_t O(const std::vector<int64_t>& v, size_t i, int64_t fallback = 0) {
 void BanChoi_BaCay_BaiCao::Response_ChiaBai(const table::OperationResponse& r) {
   constexpr HanhDong kDeal = HanhDong::ChiaBai;
   const ParameterTable& p = r.parameters;
-  const UserInfor& user = UserInfor::getInst();
-  HienWidget(lblDiemNCChinh, false);
+  const core::UserInfor& user = core::UserInfor::getInst();
+  Hien(lblDiemNCChinh, false);
   HienPanelDatCuoc(false);
   Hien(btnGopGa, false);
   ResetDatCuoc();
@@ -71,7 +53,7 @@ void BanChoi_BaCay_BaiCao::Response_ChiaBai(const table::OperationResponse& r) {
   const MangSongSong dealt =
       DocMangSongSong(p, {Key(P::DSIDNguoiChoi), Key(P::DSSoGoldCuaNC), Key(P::DSSoGoldNCDatCuoc)},
                       kDeal);
-  std::vector<int32_t> ids = Uids(Mang(p, Key(P::DSIDNguoiChoi), kDeal));
+  std::vector<int32_t> ids = Uids(net::DocMang(p, Key(P::DSIDNguoiChoi), kDeal));
   if (!LaBaCay()) {
     // A player who did not stake plays the server's stake.
     for (size_t i = 0; i < dealt.hang; ++i) {
@@ -83,22 +65,20 @@ void BanChoi_BaCay_BaiCao::Response_ChiaBai(const table::OperationResponse& r) {
   const bool user_dealt = std::find(ids.begin(), ids.end(), user.Uid) != ids.end();
   NguoiChoi_BaCay_BaiCao* mine = GheMinh();
   if (user_dealt && mine) {
-    const std::vector<int64_t> raw = Mang(p, Key(P::BaiNCChinh), kDeal);
-    std::vector<int32_t> cards;
-    for (int64_t c : raw) cards.push_back(static_cast<int32_t>(std::clamp<int64_t>(c, INT32_MIN, INT32_MAX)));
+    const std::vector<int32_t> cards = LaBai(net::DocMang(p, Key(P::BaiNCChinh), kDeal));
     if (cards.size() != 3) BoQua(kDeal, "the user's cards are not three");
     mine->setCards(cards, false);
     for (auto& item : mine->ListCardItems) {
       if (item) item->object().SetActive(false);
     }
     GanChamLaBai(*mine);
-    DiemNCChinh = Doc<int32_t>(p, Key(P::TongDiemNCChinh), kDeal).value_or(0);
+    DiemNCChinh = net::Doc<int32_t>(p, Key(P::TongDiemNCChinh), kDeal).value_or(0);
     if (lblDiemNCChinh) lblDiemNCChinh->set_text(std::to_string(DiemNCChinh) + " Điểm");
   }
   SoLaDaMo = 0;
   StopRoutine(DangChayChiaBai);
-  DangChayChiaBai = StartRoutine(
-      TienTrinhChiaBai(std::move(ids), Doc<int32_t>(p, Key(P::ThoiGianLatBai), kDeal).value_or(0)));
+  DangChayChiaBai = StartRoutine(TienTrinhChiaBai(
+      std::move(ids), net::Doc<int32_t>(p, Key(P::ThoiGianLatBai), kDeal).value_or(0)));
 }
 
 Routine BanChoi_BaCay_BaiCao::TienTrinhChiaBai(std::vector<int32_t> ids, int32_t flip_seconds) {
@@ -108,7 +88,7 @@ Routine BanChoi_BaCay_BaiCao::TienTrinhChiaBai(std::vector<int32_t> ids, int32_t
     if (hud) hud->HienAnDealer(true);
   }
   if (hud) hud->ChayHieuUngChiaBai();
-  const int32_t me = UserInfor::getInst().Uid;
+  const int32_t me = core::UserInfor::getInst().Uid;
   for (int round = 0; round < 3; ++round) {
     for (const int32_t uid : ids) {
       Object* card = ListCardChia ? core::Tool::TaoDoiTuong(kMauBaiNho, ListCardChia.get(),
@@ -142,7 +122,7 @@ Routine BanChoi_BaCay_BaiCao::TienTrinhChiaBai(std::vector<int32_t> ids, int32_t
   if (ListCardChia) core::Tool::XoaDoiTuong(ListCardChia.get());
   BatDauDemNguoc(flip_seconds, "Đếm ngược lật bài");
   if (hud) hud->DealerNgoiIm();
-  const UserInfor& user = UserInfor::getInst();
+  const core::UserInfor& user = core::UserInfor::getInst();
   if (std::find(ListUid.begin(), ListUid.end(), me) != ListUid.end() &&
       user.trangThaiNguoiChoi == TrangThaiNguoiChoi::DangChoi) {
     Hien(btnNanBai, true);
@@ -200,16 +180,16 @@ void BanChoi_BaCay_BaiCao::Event_TinhKetQuaVanChoi(const table::EventData& e) {
   const ParameterTable& p = e.parameters;
   StopRoutine(DangChayChiaBai);
   if (dongHoDemNguoc) dongHoDemNguoc->DungDongHo();
-  HienWidget(lblThongBao, false);
+  Hien(lblThongBao, false);
   for (const Ref<Object>* o : {&goLatBai, &btnGopGa, &togTuGopGa, &goDatCuoc}) Hien(*o, false);
   AnNutHanhDong();
 
   KetQua kq;
-  if (const auto banker = Doc<int32_t>(p, Key(P::IDChuong), kResult)) IdChuong = *banker;
+  if (const auto banker = net::Doc<int32_t>(p, Key(P::IDChuong), kResult)) IdChuong = *banker;
   kq.idchuong = IdChuong;
-  kq.dsidnc = Uids(Mang(p, Key(P::DSIDNguoiChoi), kResult));
-  kq.dsidthua = Uids(Mang(p, Key(P::DSIDThua), kResult));
-  kq.dsidhoa = Uids(Mang(p, Key(P::DSIDHoa), kResult));
+  kq.dsidnc = Uids(net::DocMang(p, Key(P::DSIDNguoiChoi), kResult));
+  kq.dsidthua = Uids(net::DocMang(p, Key(P::DSIDThua), kResult));
+  kq.dsidhoa = Uids(net::DocMang(p, Key(P::DSIDHoa), kResult));
   const MangSongSong winners =
       DocMangSongSong(p, {Key(P::DSIDNguoiThang), Key(P::SoGoldThang), Key(P::DSGoldThang)}, kResult);
   for (size_t i = 0; i < winners.hang; ++i) {
@@ -220,26 +200,26 @@ void BanChoi_BaCay_BaiCao::Event_TinhKetQuaVanChoi(const table::EventData& e) {
   const MangSongSong draws = DocMangSongSong(p, {Key(P::DSIDHoa), Key(P::DSGoldTraNguoiHoa)}, kResult);
   kq.tienhoa.assign(draws.cot[1].begin(), draws.cot[1].begin() + static_cast<ptrdiff_t>(draws.hang));
   kq.dsidhoa.resize(draws.hang);
-  kq.dssogold = Mang(p, Key(P::DSSoGoldCuaNC), kResult);
-  kq.datlai = Mang(p, Key(P::DSSoGoldDatLai), kResult);
-  kq.chuong_tra = Doc<int64_t>(p, Key(P::SoGoldChuongPhaiTra), kResult).value_or(0);
-  kq.chuong_thang = Doc<int64_t>(p, Key(P::SoGoldChuongThang), kResult).value_or(0);
-  kq.idnguoianga = Doc<int32_t>(p, Key(P::IDNgAnGa), kResult).value_or(-1);
-  kq.sogoldncanga = Doc<int64_t>(p, Key(P::SoGoldNCAnGa), kResult).value_or(0);
-  kq.ChuongPhaiTraTien = Doc<bool>(p, Key(P::ChuongPhaiTraTien), kResult).value_or(false);
+  kq.dssogold = net::DocMang(p, Key(P::DSSoGoldCuaNC), kResult);
+  kq.datlai = net::DocMang(p, Key(P::DSSoGoldDatLai), kResult);
+  kq.chuong_tra = net::Doc<int64_t>(p, Key(P::SoGoldChuongPhaiTra), kResult).value_or(0);
+  kq.chuong_thang = net::Doc<int64_t>(p, Key(P::SoGoldChuongThang), kResult).value_or(0);
+  kq.idnguoianga = net::Doc<int32_t>(p, Key(P::IDNgAnGa), kResult).value_or(-1);
+  kq.sogoldncanga = net::Doc<int64_t>(p, Key(P::SoGoldNCAnGa), kResult).value_or(0);
+  kq.ChuongPhaiTraTien = net::Doc<bool>(p, Key(P::ChuongPhaiTraTien), kResult).value_or(false);
 
   Status = table::TrangThaiBanChoi::ChuaChoi;
-  UserInfor& user = UserInfor::getInst();
+  core::UserInfor& user = core::UserInfor::getInst();
   const bool listed = std::find(ListUid.begin(), ListUid.end(), user.Uid) != ListUid.end();
   user.trangThaiNguoiChoi = listed ? TrangThaiNguoiChoi::NgoiCho : TrangThaiNguoiChoi::DungXem;
 
   // A cards record that does not parse reveals no hand; the pay-out still runs.
   const Cards cards = DocBaiNguoiChoi(p, Key(P::BaiTatCaNC), kResult).value_or(Cards{});
-  const std::vector<int64_t> points = Mang(p, Key(P::TongDiemTatCaNC), kResult);
+  const std::vector<int64_t> points = net::DocMang(p, Key(P::TongDiemTatCaNC), kResult);
   StopRoutine(DangChayTraThuong);
   if (LaBaCay()) {
-    HienBaiTatCa(kq.dsidnc, cards, points, Mang(p, Key(P::DSKQBaCay), kResult),
-                 Mang(p, Key(P::DSHeSo), kResult));
+    HienBaiTatCa(kq.dsidnc, cards, points, net::DocMang(p, Key(P::DSKQBaCay), kResult),
+                 net::DocMang(p, Key(P::DSHeSo), kResult));
     DangChayTraThuong = StartRoutine(TraThuongCoGa(std::move(kq)));
   } else {
     HienBaiTatCaBaiCao(kq.dsidnc, cards, points);
@@ -255,30 +235,9 @@ void BanChoi_BaCay_BaiCao::BayChongChip(NguoiChoi_BaCay_BaiCao& seat, Vec3 targe
   if (auto* sounds = core::Sounds_Manager::Instance()) core::Sounds_Manager::Play(sounds->allin);
 }
 
-void BanChoi_BaCay_BaiCao::ChuongTraChip(const NguoiChoi_BaCay_BaiCao& banker,
-                                         const NguoiChoi_BaCay_BaiCao& winner) {
-  if (!ListChipCuoc) return;
-  const Vec3 from = ViTriNguoiChoi[static_cast<size_t>(std::clamp(banker.ViTriClient, 0, 9))];
-  const Vec3 to = ViTriNguoiChoi[static_cast<size_t>(std::clamp(winner.ViTriClient, 0, 9))];
-  const int count = core::Tool::TuyChon(3, 10);
-  for (int j = 1; j <= count; ++j) {
-    Object* chip = core::Tool::TaoDoiTuong(kMauChip, ListChipCuoc.get(), {1, 1, 1},
-                                           {from.x, from.y - 30, 0});
-    if (!chip) break;
-    if (auto* sprite = chip->GetComponent<platform::ui::Sprite>()) {
-      sprite->set_sprite_name("Chip" + std::to_string(core::Tool::TuyChon(1, kSoHinhChip + 1)));
-    }
-    const float rx = static_cast<float>(core::Tool::TuyChon(-30, 30));
-    const float ry = static_cast<float>(core::Tool::TuyChon(-30, 30));
-    core::Tool_Effect::MoveThenDelete(*chip, {to.x - rx, to.y - ry, 0}, 0.15f * static_cast<float>(j),
-                                      0.05f * static_cast<float>(j));
-  }
-}
-
 void BanChoi_BaCay_BaiCao::KetThucTraThuong(const KetQua& kq) {
   XoaChipCuoc();
-  ChoLamMoiBan = true;
-  MocThoiGianLamMoi = static_cast<float>(world().clock().time());
+  GhiMocThoiGian(true);
   for (size_t i = 0; i < kq.dsidnc.size(); ++i) {
     NguoiChoi_BaCay_BaiCao* seat = Ghe(kq.dsidnc[i]);
     if (!seat) continue;
@@ -303,8 +262,8 @@ Routine BanChoi_BaCay_BaiCao::ChuongTraThuong(const KetQua& kq) {
   for (const int32_t uid : kq.idthang) {
     NguoiChoi_BaCay_BaiCao* seat = Ghe(uid);
     if (!seat) continue;
-    if (banker) ChuongTraChip(*banker, *seat);
-    BayChongChip(*seat, ViTriNguoiChoi[static_cast<size_t>(std::clamp(seat->ViTriClient, 0, 9))]);
+    if (banker) ChuongTraChip(ViTriGhe(banker->ViTriClient), ViTriGhe(seat->ViTriClient), true);
+    BayChongChip(*seat, ViTriGhe(seat->ViTriClient));
     seat->ActiveBetPanel(false);
   }
   co_await Wait(1);
@@ -325,7 +284,7 @@ Routine BanChoi_BaCay_BaiCao::TraThuongCoGa(KetQua kq) {
   // 1. The kitty's winner.
   if (kq.idnguoianga != -1) {
     if (NguoiChoi_BaCay_BaiCao* winner = Ghe(kq.idnguoianga)) {
-      const Vec3 at = ViTriNguoiChoi[static_cast<size_t>(std::clamp(winner->ViTriClient, 0, 9))];
+      const Vec3 at = ViTriGhe(winner->ViTriClient);
       if (kq.sogoldncanga != Bet) {
         GaVoCanh();
         if (aniGopGa) {
@@ -344,7 +303,8 @@ Routine BanChoi_BaCay_BaiCao::TraThuongCoGa(KetQua kq) {
           Object* chip = core::Tool::TaoDoiTuong(kMauChip, ListChipCuoc.get(), {1, 1, 1}, {0, 180, 0});
           if (!chip) break;
           if (auto* sprite = chip->GetComponent<platform::ui::Sprite>()) {
-            sprite->set_sprite_name("Chip" + std::to_string(core::Tool::TuyChon(1, kSoHinhChip + 1)));
+            sprite->set_sprite_name(
+                "Chip" + std::to_string(core::Tool::TuyChon(1, banker::kSoHinhChip + 1)));
           }
           core::Tool_Effect::MoveThenDelete(*chip, {at.x, at.y - 30, 0}, 0.15f * static_cast<float>(i),
                                             0.05f * static_cast<float>(i));
@@ -358,17 +318,13 @@ Routine BanChoi_BaCay_BaiCao::TraThuongCoGa(KetQua kq) {
     NguoiChoi_BaCay_BaiCao* seat = Ghe(kq.dsidnc[i]);
     const int64_t d = kq.datlai[i];
     if (!seat || d >= 0) continue;
-    const int64_t stake = seat->getBetRound() - d;
-    seat->setBetPanel(stake);
-    seat->setBetRound(stake);
-    seat->ActiveBetPanel(true);
-    DatChipCuoc(seat->ViTriClient, stake);
+    DatCuocGhe(*seat, seat->getBetRound() - d, std::nullopt);
   }
   co_await Wait(2);
   // 3. The losers pay the banker.
   NguoiChoi_BaCay_BaiCao* banker = Ghe(kq.idchuong);
   if (banker) {
-    const Vec3 at = ViTriNguoiChoi[static_cast<size_t>(std::clamp(banker->ViTriClient, 0, 9))];
+    const Vec3 at = ViTriGhe(banker->ViTriClient);
     for (const int32_t uid : kq.dsidthua) {
       NguoiChoi_BaCay_BaiCao* seat = Ghe(uid);
       if (!seat) continue;
@@ -386,11 +342,10 @@ Routine BanChoi_BaCay_BaiCao::TraThuongCoGa(KetQua kq) {
 
 Routine BanChoi_BaCay_BaiCao::TraThuongCoHoa(KetQua kq) {
   co_await Wait(1);
-  ChoLamMoiBan = true;
-  MocThoiGianLamMoi = static_cast<float>(world().clock().time());
+  GhiMocThoiGian(true);
   NguoiChoi_BaCay_BaiCao* banker = Ghe(kq.idchuong);
   if (banker) {
-    const Vec3 at = ViTriNguoiChoi[static_cast<size_t>(std::clamp(banker->ViTriClient, 0, 9))];
+    const Vec3 at = ViTriGhe(banker->ViTriClient);
     for (const int32_t uid : kq.dsidthua) {
       NguoiChoi_BaCay_BaiCao* seat = Ghe(uid);
       if (!seat) continue;
@@ -402,7 +357,7 @@ Routine BanChoi_BaCay_BaiCao::TraThuongCoHoa(KetQua kq) {
   for (const int32_t uid : kq.dsidhoa) {
     NguoiChoi_BaCay_BaiCao* seat = Ghe(uid);
     if (!seat) continue;
-    BayChongChip(*seat, ViTriNguoiChoi[static_cast<size_t>(std::clamp(seat->ViTriClient, 0, 9))]);
+    BayChongChip(*seat, ViTriGhe(seat->ViTriClient));
     seat->ActiveBetPanel(false);
     seat->ThietLapTrangThaiNC(TrangThaiNguoiChoi::NgoiCho);
   }
@@ -448,8 +403,8 @@ void BanChoi_BaCay_BaiCao::DienDongTongKet(size_t line, int64_t value) {
 
 void BanChoi_BaCay_BaiCao::AnTongKet() {
   for (size_t i = 0; i < lbltienTK.size(); ++i) {
-    HienWidget(lbltienTK[i], false);
-    HienWidget(lblTD[i], false);
+    Hien(lbltienTK[i], false);
+    Hien(lblTD[i], false);
   }
   Hien(goTongKet, false);
 }
@@ -458,7 +413,7 @@ void BanChoi_BaCay_BaiCao::KetThucVanDau(const table::OperationResponse& r) {
   constexpr HanhDong kEnd = HanhDong::KetThucVanDau;
   const ParameterTable& p = r.parameters;
   auto v = [&](KetThucVanDauBaCay k) {
-    return Doc<int64_t>(p, static_cast<uint8_t>(k), kEnd).value_or(0);
+    return net::Doc<int64_t>(p, static_cast<uint8_t>(k), kEnd).value_or(0);
   };
   AnTongKet();
   StopRoutine(DangChayTongKet);

@@ -1,17 +1,14 @@
 #include "games/bacay/nguoi_choi_ba_cay_bai_cao.h"
 
 #include "core/session/user_infor.h"
+#include "core/ui/hien.h"
 #include "platform/ui/sprite.h"
 #include "table/ban_choi_chung.h"
 #include "table/chips/bang_tien_cuoc.h"
 
 namespace bacay {
 
-namespace {
-void Hien(const platform::engine::Ref<platform::engine::Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
-}  // namespace
+using core::Hien;
 
 void NguoiChoi_BaCay_BaiCao::ThietLap(Vec3 seat, Vec3 bet_panel, bool align_right,
                                       Vec3 card_backs, Vec3 item, int32_t chat_variant,

@@ -1,14 +1,14 @@
 #pragma once
 
-// One seat of the Ba Cay and Bai Cao table: the base seat (name, picture, balance) plus the
-// player's stake of the round on its stake panel, the banker's badge, and the places the table
+// One seat of the Ba Cay and Bai Cao table: the banker tables' seat (name, picture, balance, the
+// player's stake of the round) with its stake panel, the banker's badge, and the places the table
 // gives it for its stake panel, card backs, item, chat bubble and opened cards. The seat never
 // talks to the server; the table calls it.
 
 #include <cstdint>
 #include <string>
 
-#include "table/nguoi_choi_chinh.h"
+#include "games/banker/nguoi_choi_co_cai.h"
 
 namespace platform::ui {
 class Label;
@@ -40,7 +40,7 @@ enum class KQBaCay : uint8_t {
   ThangDeAtRo = 14,
 };
 
-class NguoiChoi_BaCay_BaiCao : public table::NguoiChoi_Chinh {
+class NguoiChoi_BaCay_BaiCao : public banker::NguoiChoi_CoCai {
  public:
   static constexpr const char* kTemplate = "BaCay_BaiCao_Player";
 
@@ -56,7 +56,6 @@ class NguoiChoi_BaCay_BaiCao : public table::NguoiChoi_Chinh {
   Ref<platform::ui::Sprite> nendiem, nendiemde, sprDe;
 
   // --- State ---
-  int64_t BetRound = 0;
   bool CanPhaiNhanCuoc = true;
   bool LaChuong = false;
   Vec3 ViTriDiem{};
@@ -78,14 +77,11 @@ class NguoiChoi_BaCay_BaiCao : public table::NguoiChoi_Chinh {
 
   // Clears the round's display: stake, badge, card backs.
   void ResetAll();
-  int64_t getBetRound() const { return BetRound; }
-  void setBetRound(int64_t amount) { BetRound = amount; }
-  void resetBetRound() { BetRound = 0; }
   void resetSumBet();
-  void setBetPanel(int64_t amount);
-  void ActiveBetPanel(bool show);
+  void setBetPanel(int64_t amount) override;
+  void ActiveBetPanel(bool show) override;
   void AnHienBetPanel(bool show) { ActiveBetPanel(show); }
-  void setDisplayBalance(int64_t gold) { SetGold(gold); }
+  void setDisplayBalance(int64_t gold) override { SetGold(gold); }
   void SetChuong(bool banker);
   void ThietLapGopGa(bool paid);
   // The server seat this seat shows: its client index turned by the user's own server seat once

@@ -4,6 +4,7 @@
 
 #include "core/session/user_infor.h"
 #include "core/tool_format.h"
+#include "core/ui/hien.h"
 #include "core/ui/tool_effect.h"
 #include "games/bacay/nguoi_choi_ba_cay_bai_cao.h"
 #include "net/send_data.h"
@@ -27,14 +28,6 @@ constexpr Color kDen{0, 0, 0, 1};
 constexpr Color kXanhDam{2 / 255.f, 34 / 255.f, 57 / 255.f, 1};
 constexpr const char* kNenDen = "nendiemdenksao";
 constexpr const char* kNenVang = "nendiemvangksao";
-
-void Hien(const platform::engine::Ref<platform::engine::Object>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-template <class W>
-void HienW(const platform::engine::Ref<W>& w, bool on) {
-  if (w) w->object().SetActive(on);
-}
 
 // How one Ba Cay result shows on the over-bet badge.
 struct NhanKetQua {
@@ -194,10 +187,10 @@ void NguoiChoi_BaCay_BaiCao::ActiveBaiNho1(bool show) {
     labai->SetActive(show);
   }
   if (Bainho1) Bainho1->set_local_scale({1, 1, 1});
-  Hien(Bainho1, show);
+  core::Hien(Bainho1, show);
 }
-void NguoiChoi_BaCay_BaiCao::ActiveBaiNho2(bool show) { Hien(Bainho2, show); }
-void NguoiChoi_BaCay_BaiCao::ActiveBaiNho3(bool show) { Hien(Bainho3, show); }
+void NguoiChoi_BaCay_BaiCao::ActiveBaiNho2(bool show) { core::Hien(Bainho2, show); }
+void NguoiChoi_BaCay_BaiCao::ActiveBaiNho3(bool show) { core::Hien(Bainho3, show); }
 
 // --- Labels ---
 
@@ -216,8 +209,8 @@ void NguoiChoi_BaCay_BaiCao::XoaNhanDiem() {
     lblDiem->set_text("");
     lblDiem->object().SetActive(false);
   }
-  HienW(sprDe, false);
-  HienW(lbldiemde, false);
+  core::Hien(sprDe, false);
+  core::Hien(lbldiemde, false);
   if (lblHesode) lblHesode->set_text("");
 }
 
@@ -243,7 +236,7 @@ void NguoiChoi_BaCay_BaiCao::SetDiemBaiBaCay(int32_t points) {
                                       0.05f, nullptr);
   }
   if (nendiem) nendiem->set_depth(15);
-  if (points == -1) return HienW(lblDiem, false);
+  if (points == -1) return core::Hien(lblDiem, false);
   NenDiem(lblDiem.get(), nendiem.get(), ParseKieuBai(points), points >= 10);
 }
 
@@ -271,7 +264,7 @@ void NguoiChoi_BaCay_BaiCao::SetKieuBaiBaCay(int32_t points, KQBaCay result, int
   if (lblDiem) lblDiem->set_depth(16);
   const Vec3 anchor{ViTriDiem.x + 30, ViTriDiem.y - 30, 0};
   if (points == -1) {
-    HienW(lblDiem, false);
+    core::Hien(lblDiem, false);
   } else {
     XoaNhanDiem();
     if (lbldiemde) lbldiemde->set_text(ParseKieuBai(points));
@@ -304,8 +297,8 @@ void NguoiChoi_BaCay_BaiCao::SetKieuBaiBaCay(int32_t points, KQBaCay result, int
         lblkieuKQ->set_color(kXanhDam);
       }
       if (lblHesode) lblHesode->set_text("");
-      HienW(lbldiemde, false);
-      HienW(lblDiem, false);
+      core::Hien(lbldiemde, false);
+      core::Hien(lblDiem, false);
     } else if (nhan.badge) {
       if (sprDe) sprDe->set_sprite_name(nhan.badge);
       if (lblkieuKQ) {
@@ -321,8 +314,8 @@ void NguoiChoi_BaCay_BaiCao::SetKieuBaiBaCay(int32_t points, KQBaCay result, int
             nhan.loss ? core::MauChu::Den : core::MauChu::Vang));
       }
       NenDiem(lbldiemde.get(), nendiemde.get(), ParseKieuBai(points), !nhan.loss);
-      HienW(sprDe, true);
-      HienW(lblDiem, false);
+      core::Hien(sprDe, true);
+      core::Hien(lblDiem, false);
       if (sprDe && result != KQBaCay::ThangDeAtRo) sprDe->MakePixelPerfect();
     }
   }
@@ -343,7 +336,7 @@ void NguoiChoi_BaCay_BaiCao::SetDiemCoHeSo(int32_t coefficient) {
 }
 
 void NguoiChoi_BaCay_BaiCao::SetKieuBaiBaiCao(int32_t value) {
-  if (value == -1) return HienW(lblDiem, false);
+  if (value == -1) return core::Hien(lblDiem, false);
   NenDiem(lblDiem.get(), nendiem.get(), ParseKieuBaiCao(value), value >= 9);
 }
 
@@ -358,7 +351,7 @@ std::string NguoiChoi_BaCay_BaiCao::TienThayDoi(int64_t amount) {
 
 void NguoiChoi_BaCay_BaiCao::HieuUngTienThayDoi(int64_t amount, bool from_kitty) {
   if (!lblWinMoney) return;
-  Hien(paneltien, true);
+  core::Hien(paneltien, true);
   Object& label = lblWinMoney->object();
   label.SetActive(true);
   const core::MauChu colour =

@@ -1,7 +1,6 @@
 // The Baccarat table: its life, the spots and their chip pools, the seats, the restored table of
 // a join, another player's arrival, and the three events that open a round.
 #include "games/bettables/baccarat_board.h"
-#include "games/bettables/chip_buttons_layout.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,6 +10,7 @@
 #include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
+#include "games/bettables/chip_buttons_layout.h"
 #include "games/bettables/xoc_dia_doc.h"
 #include "net/send_data.h"
 #include "platform/engine/world.h"

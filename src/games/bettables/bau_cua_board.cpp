@@ -1,7 +1,6 @@
 // The Bau Cua table: its life, the spots and their chip pools, the seats, the buttons that need
 // no round, the restored table of a join, leaves, stand-ups and the table reset.
 #include "games/bettables/bau_cua_board.h"
-#include "games/bettables/chip_buttons_layout.h"
 
 #include <algorithm>
 
@@ -10,6 +9,7 @@
 #include "core/tool.h"
 #include "core/tool_format.h"
 #include "core/ui/tool_effect.h"
+#include "games/bettables/chip_buttons_layout.h"
 #include "games/bettables/enum_cua.h"
 #include "games/bettables/tra_chip.h"
 #include "games/bettables/xoc_dia_doc.h"

@@ -4,15 +4,13 @@
 
 #include <algorithm>
 
-#include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
-#include "core/ui/sounds_manager.h"
-#include "games/bacay/ba_cay_enums.h"
-#include "net/dispatch/reply_util.h"
+#include "core/ui/hien.h"
+#include "games/banker/ban_cai_doc.h"
+#include "net/doc_khoa.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
-#include "platform/ui/controls/slider.h"
 #include "platform/ui/label.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/card/class_thiet_lap_game.h"
@@ -21,30 +19,16 @@
 
 namespace xidach {
 
+using banker::BoQua;
+using banker::Uids;
 using core::EnumGameId;
-using core::TrangThaiNguoiChoi;
-using core::UserInfor;
+using core::Hien;
 using net::HanhDong;
 using platform::messaging::ParameterTable;
 using K = ThamSoBanChoiXiDach;
 using Vec3 = platform::engine::Vec3;
 
 namespace {
-
-template <class T>
-std::optional<T> Doc(const ParameterTable& p, uint8_t key, HanhDong tag) {
-  return net::detail::Read<T>(p, key, static_cast<int32_t>(tag));
-}
-
-bool Ngoi(TrangThaiNguoiChoi s) {
-  return s == TrangThaiNguoiChoi::NgoiCho || s == TrangThaiNguoiChoi::DangChoi;
-}
-
-std::vector<int32_t> Uids(const std::vector<int64_t>& v) {
-  std::vector<int32_t> out;
-  for (int64_t x : v) out.push_back(x < INT32_MIN || x > INT32_MAX ? -1 : static_cast<int32_t>(x));
-  return out;
-}
 
 // One seat's row of the five-seat table: its stake panel (local to the seat), whether the stake
 // label is right-aligned, and where its stake chips land (local to the board).
@@ -63,25 +47,16 @@ constexpr std::array<HangGhe, 5> kNamGhe{{
 
 }  // namespace
 
-BanChoi_KenXiDach::BanChoi_KenXiDach() : BanChoi_Chung(EnumGameId::GKenXiDach) {}
+BanChoi_KenXiDach::BanChoi_KenXiDach()
+    : BanChoi_CoCai(EnumGameId::GKenXiDach, {.thanh_truot = &banker::kLuatXiDach,
+                                             .giu_moi_choi_cuoi = false,
+                                             .an_thong_bao_khi_dung_len = false}) {}
 
-NguoiChoi_XiDach* BanChoi_KenXiDach::GheMinh() const { return Ghe(UserInfor::getInst().Uid); }
-
-void BanChoi_KenXiDach::Awake() {
-  BanChoi_Chung::Awake();
-  core::Sounds_Manager::Play(core::Sounds_Manager::Instance()
-                                 ? core::Sounds_Manager::Instance()->vaothoatban
-                                 : core::Sounds_Manager::OptionalClip{});
-}
+NguoiChoi_XiDach* BanChoi_KenXiDach::GheMinh() const { return Ghe(core::UserInfor::getInst().Uid); }
 
 void BanChoi_KenXiDach::OnEnable() {
   net::SendData::DaVaoBan();
   Hien(goDatCuoc, false);
-}
-
-void BanChoi_KenXiDach::OnDisable() {
-  // A hidden table screen is gone: the lobby builds a fresh one on the next entry.
-  if (!object().destroyed() && !object().active_self()) world().Destroy(&object());
 }
 
 // --- Seats ---
@@ -162,29 +137,6 @@ void BanChoi_KenXiDach::ResetBanChoi() {
   }
 }
 
-void BanChoi_KenXiDach::GhiMocThoiGian(bool pending) {
-  ChoLamMoiBan = pending;
-  MocThoiGianLamMoi = static_cast<float>(world().clock().time());
-}
-
-// --- Clock and notice ---
-
-void BanChoi_KenXiDach::ChayDongHo(int32_t seconds) {
-  if (seconds < 1 || !donghoDemNgc) return;
-  donghoDemNgc->object().set_local_position({0, 0, 0});
-  donghoDemNgc->object().set_local_scale({1, 1, 1});
-  donghoDemNgc->SetupThoiGian(static_cast<float>(seconds), false);
-}
-
-void BanChoi_KenXiDach::BatDauDemNguoc(int32_t seconds, const std::string& text) {
-  if (seconds < 1) return;
-  if (lblThongBao) {
-    lblThongBao->set_text(text);
-    lblThongBao->object().SetActive(true);
-  }
-  ChayDongHo(seconds);
-}
-
 // --- Action buttons ---
 
 void BanChoi_KenXiDach::AnTatCaNut() {
@@ -197,7 +149,7 @@ void BanChoi_KenXiDach::AnTatCaNut() {
 
 void BanChoi_KenXiDach::HienNutTheoHanhDong(int32_t uid, const std::vector<int64_t>& actions) {
   AnTatCaNut();
-  if (uid != UserInfor::getInst().Uid) return;
+  if (uid != core::UserInfor::getInst().Uid) return;
   for (int64_t a : actions) {
     switch (a) {
       case static_cast<int64_t>(HanhDongXiDach::RutBai): Hien(btnRutBai, true); break;
@@ -213,12 +165,9 @@ void BanChoi_KenXiDach::HienNutTheoHanhDong(int32_t uid, const std::vector<int64
 
 void BanChoi_KenXiDach::JoinBoardResponse(const table::OperationResponse& r) {
   // The gate opens on every path, whatever the reply holds.
-  struct MoCong {
-    ~MoCong() { core::LopLuuTruChung::getInst().ChuaDuocVaoBan = false; }
-  } mo_cong;
+  const MoCongVaoBan mo_cong;
   constexpr HanhDong kJoin = HanhDong::VaoBan;
   const ParameterTable& p = r.parameters;
-  UserInfor& user = UserInfor::getInst();
 
   if (donghoDemNgc) donghoDemNgc->DungDongHo();
   table::BanChoi_TongQuan* hud = HUD();
@@ -235,41 +184,27 @@ void BanChoi_KenXiDach::JoinBoardResponse(const table::OperationResponse& r) {
   }
   Hien(goDatCuoc, false);
   ThietLapViTriBan();
-  HeSoCuocToiDa = Doc<int32_t>(p, Key(K::HeSoTangCuocToiDa), kJoin).value_or(0);
-
-  if (Ngoi(user.trangThaiNguoiChoi)) {
-    bool first = true;
-    for (auto* seat : CacGhe()) {
-      if (seat->Uid != -1) continue;
-      seat->ThietLapTrangThaiNC(first ? TrangThaiNguoiChoi::MoiChoi
-                                      : TrangThaiNguoiChoi::TrongKhong);
-      first = false;
-    }
-  } else if (hud) {
-    Hien(hud->lblDangXem, true);
-  }
-  IdChuong = Doc<int32_t>(p, Key(K::IDChuBan), kJoin).value_or(-1);
-  const auto status = Doc<uint8_t>(p, Key(K::TrangThaiBanChoi), kJoin);
+  HeSoCuocToiDa = net::Doc<int32_t>(p, K::HeSoTangCuocToiDa, kJoin).value_or(0);
+  DatGheTrongKhiVao();
+  IdChuong = net::Doc<int32_t>(p, K::IDChuBan, kJoin).value_or(-1);
+  const auto status = net::Doc<uint8_t>(p, K::TrangThaiBanChoi, kJoin);
   if (status && *status == 0) KhoiPhucVan(p);
 }
 
 void BanChoi_KenXiDach::KhoiPhucVan(const ParameterTable& p) {
   constexpr HanhDong kJoin = HanhDong::VaoBan;
-  const UserInfor& user = UserInfor::getInst();
-  auto ints = [&](K k) {
-    return net::detail::ReadIntegers(p, Key(k), static_cast<int32_t>(kJoin))
-        .value_or(std::vector<int64_t>{});
-  };
+  const core::UserInfor& user = core::UserInfor::getInst();
+  auto ints = [&](K k) { return net::DocMang(p, k, kJoin); };
   // Optional arrays: absent means nothing to show, without a log line.
   auto optional_ints = [&](K k) -> std::optional<std::vector<int64_t>> {
     if (!p.Has(Key(k))) return std::nullopt;
-    return net::detail::ReadIntegers(p, Key(k), static_cast<int32_t>(kJoin));
+    return net::DocMang(p, k, kJoin);
   };
   const std::vector<int32_t> ids = Uids(ints(K::DSIDNguoiChoi));
-  const int32_t turn = Doc<int32_t>(p, Key(K::IDNguoiDenLuot), kJoin).value_or(-1);
-  const int32_t left = Doc<int32_t>(p, Key(K::ThoiGianConLaiCuaLuot), kJoin).value_or(0);
-  const int32_t full = Doc<int32_t>(p, Key(K::TurnTime), kJoin).value_or(0);
-  const auto state = Doc<uint8_t>(p, Key(K::TrangThaiBanXizach), kJoin);
+  const int32_t turn = net::Doc<int32_t>(p, Key(K::IDNguoiDenLuot), kJoin).value_or(-1);
+  const int32_t left = net::Doc<int32_t>(p, Key(K::ThoiGianConLaiCuaLuot), kJoin).value_or(0);
+  const int32_t full = net::Doc<int32_t>(p, Key(K::TurnTime), kJoin).value_or(0);
+  const auto state = net::Doc<uint8_t>(p, Key(K::TrangThaiBanXizach), kJoin);
   const std::vector<int64_t> actions = optional_ints(K::CacHanhDongCuaLuot).value_or(std::vector<int64_t>{});
   const auto totals = optional_ints(K::DSTongDiemBaiNC);
   const auto types = optional_ints(K::DSKieuBaiXiDach);
@@ -277,7 +212,7 @@ void BanChoi_KenXiDach::KhoiPhucVan(const ParameterTable& p) {
   const std::vector<int64_t> stakes = ints(K::DSSoGoldCuoc);
   const std::vector<int64_t> results = ints(K::DSKetQua);
   const std::vector<int64_t> own = ints(K::MangBaiDuocChia);
-  const auto cards = bacay::DocBaiNguoiChoi(p, Key(K::MangLaBaiNguoiChoi), kJoin);
+  const auto cards = banker::DocBaiNguoiChoi(p, Key(K::MangLaBaiNguoiChoi), kJoin);
 
   // Whole entries only: a player is restored with the entries every array of his holds.
   size_t n = std::min({ids.size(), stakes.size(), results.size()});
@@ -285,20 +220,13 @@ void BanChoi_KenXiDach::KhoiPhucVan(const ParameterTable& p) {
   for (const auto* optional : {&totals, &types, &changes}) {
     if (*optional && !(*optional)->empty()) n = std::min(n, (*optional)->size());
   }
-  if (n < ids.size()) bacay::BoQua(kJoin, "join arrays shorter than the players: whole entries only");
+  if (n < ids.size()) BoQua(kJoin, "join arrays shorter than the players: whole entries only");
 
   NguoiChoi_XiDach* mine = GheMinh();
-  if (!own.empty() && mine) {
-    std::vector<int32_t> hand;
-    for (int64_t c : own) hand.push_back(static_cast<int32_t>(std::clamp<int64_t>(c, INT32_MIN, INT32_MAX)));
-    mine->ThietLapBai(hand, true);
-  }
+  if (!own.empty() && mine) mine->ThietLapBai(banker::LaBai(own), true);
   auto stake = [&](size_t i, NguoiChoi_XiDach* s) {
     if (!s || s->trangThaiNguoiChoi != TrangThaiNguoiChoi::DangChoi || stakes[i] <= 0) return false;
-    s->setBetRound(stakes[i]);
-    s->setBetPanel(stakes[i]);
-    s->ActiveBetPanel(true);
-    DatChipCuoc(s->ViTriClient, stakes[i], s->object().local_position());
+    DatCuocGhe(*s, stakes[i], std::nullopt);
     return true;
   };
   auto lay_cards = [&](size_t i, NguoiChoi_XiDach* s) {
@@ -307,7 +235,7 @@ void BanChoi_KenXiDach::KhoiPhucVan(const ParameterTable& p) {
     if (hand.empty() || ids[i] == user.Uid) return;
     s->ThietLapBai(hand, hand.front() != -1);
   };
-  if (!state) return bacay::BoQua(kJoin, "join without its round state: nothing more restored");
+  if (!state) return BoQua(kJoin, "join without its round state: nothing more restored");
 
   switch (static_cast<TrangThaiBanXizach>(*state)) {
     case TrangThaiBanXizach::DangChoi: {
@@ -333,21 +261,7 @@ void BanChoi_KenXiDach::KhoiPhucVan(const ParameterTable& p) {
     case TrangThaiBanXizach::DatCuoc: {
       for (size_t i = 0; i < n; ++i) stake(i, Ghe(ids[i]));
       const bool listed = std::find(ids.begin(), ids.end(), user.Uid) != ids.end();
-      if (listed && user.Uid == IdChuong) {
-        Hien(goDatCuoc, false);
-        BatDauDemNguoc(left, "Chờ người chơi đặt cược");
-        AnTatCaNut();
-      }
-      if (!listed || user.Uid == IdChuong ||
-          user.trangThaiNguoiChoi != TrangThaiNguoiChoi::DangChoi) {
-        BatDauDemNguoc(left, "Chờ người chơi đặt cược");
-        Hien(goDatCuoc, false);
-      } else {
-        BatDauDemNguoc(left, "Bắt đầu đặt cược");
-        HienThanhTruot(false);
-        AnTatCaNut();
-        Hien(btnCuocLai, true);
-      }
+      MoDatCuoc(listed, listed && user.trangThaiNguoiChoi == TrangThaiNguoiChoi::DangChoi, left);
       break;
     }
     case TrangThaiBanXizach::CaiXetBai: {
@@ -365,7 +279,7 @@ void BanChoi_KenXiDach::KhoiPhucVan(const ParameterTable& p) {
         }
       }
       if (turn != -1 && left >= 1) {
-        HienWidget(lblThongBao, false);
+        Hien(lblThongBao, false);
         if (NguoiChoi_XiDach* s = Ghe(turn)) s->ChayDemLuot(full, left);
       }
       HienNutTheoHanhDong(turn, actions);

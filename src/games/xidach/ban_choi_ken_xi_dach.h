@@ -19,56 +19,29 @@
 #include <string>
 #include <vector>
 
+#include "games/banker/ban_choi_co_cai.h"
 #include "games/xidach/nguoi_choi_xi_dach.h"
 #include "games/xidach/xi_dach_enums.h"
 #include "net/command_codes.h"
 #include "platform/engine/routine.h"
-#include "table/ban_choi_chung.h"
-
-namespace platform::ui {
-class Label;
-class Slider;
-}  // namespace platform::ui
-
-namespace table {
-class DongHoDemNguoc;
-}  // namespace table
 
 namespace xidach {
 
-class BanChoi_KenXiDach : public table::BanChoi_Chung {
+class BanChoi_KenXiDach : public banker::BanChoi_CoCai {
  public:
   static constexpr const char* kTemplate = "XiDach_Board";
-  static constexpr const char* kMauChip = "Chip_prefab";
   static constexpr const char* kMauBai = "CardItem";
   static constexpr int kSoGhe = 5;
-  using Vec3 = platform::engine::Vec3;
-  using Label = platform::ui::Label;
-  using ChipList = std::vector<Ref<Object>>;
   using Cards = std::vector<std::vector<int32_t>>;
 
   BanChoi_KenXiDach();
 
   // --- Parts of the board template ---
-  Ref<Object> goDatCuoc, btnOkCuoc, btnHuyCuoc, btnCuocLai;
   Ref<Object> btnRutBai, btnDang, btnXet, btnXetHet;
-  Ref<Label> lblBetValue, lblThongBao;
-  Ref<platform::ui::Slider> BetSlider;
-  Ref<Object> ListChipCuoc;
   Ref<table::DongHoDemNguoc> donghoDemNgc;
 
   // --- State ---
-  bool ChoLamMoiBan = false;
-  float MocThoiGianLamMoi = 0;
-  int64_t TienCuocChon = 0;
-  std::array<Vec3, kSoGhe> ViTriPanelCuoc{};
-  std::array<Vec3, kSoGhe> ViTriChipCuoc{};
-  std::array<bool, kSoGhe> CanPhaiNhanCuoc{};
-  int32_t HeSoCuocToiDa = 0;
-  std::vector<ChipList> ChipCuocGhe;  // by client seat
-  bool clicked = false;
   bool DaTaoBaiGhe = false;
-  int32_t IdChuong = -1;
   static constexpr Vec3 BuocBaiLon = NguoiChoi_XiDach::BuocBaiLon;
   static constexpr Vec3 BuocBaiNho = NguoiChoi_XiDach::BuocBaiNho;
 
@@ -76,20 +49,6 @@ class BanChoi_KenXiDach : public table::BanChoi_Chung {
   NguoiChoi_XiDach* Ghe(int32_t uid) const { return GheTheoKieu<NguoiChoi_XiDach>(uid); }
   NguoiChoi_XiDach* GheMinh() const;
   std::vector<NguoiChoi_XiDach*> CacGhe() const { return CacGheTheoKieu<NguoiChoi_XiDach>(); }
-  int64_t LayMucCuoc() const { return Bet; }
-  TrangThaiNguoiChoi GetSetNone() const { return TrangThaiGheTrong(); }
-
-  // --- Bet controls ---
-  void ClickCuocLai();
-  void clickBtnCuoc();
-  void clickAcceptSlider();
-  void ClickCuoc1Phan5();
-  void ClickCuoc2Phan5();
-  void ClickCuoc3Phan5();
-  void ClickCuoc4Phan5();
-  void ClickHuyCuoc();
-  void clickCuoc(int64_t unused);
-  void HienPanelDatCuoc(bool show);
 
   // --- Action buttons ---
   void ClickRutBai();
@@ -101,19 +60,11 @@ class BanChoi_KenXiDach : public table::BanChoi_Chung {
 
   // --- Operations ---
   void ThietLapViTriBan();
-  void ResetBanChoi();
-  void ChayDongHo(int32_t seconds);
-  void BatDauDemNguoc(int32_t seconds, const std::string& text);
+  void ResetBanChoi() override;
   void AnTatCaNut();
   void HienNutTheoHanhDong(int32_t uid, const std::vector<int64_t>& actions);
-  void GhiMocThoiGian(bool pending);
-  void Rung(int32_t uid);
-  // Replaces a seat's chip stack with one for `amount`, flying in from `start`.
-  void DatChipCuoc(int32_t client, int64_t amount, Vec3 start);
-  ChipList& TaoChipCuoc(ChipList& list, int64_t amount, Vec3 start, Vec3 stack);
-  void TraChip(const ChipList& chips, Vec3 target);
-  static void ClearBetChip(Object* chip);
-  void XoaChipCuoc();
+  // Chips by denomination, largest first, stacked 3 units apart.
+  ChipList& TaoChipCuoc(ChipList& list, int64_t amount, Vec3 start, Vec3 stack) override;
   // Where dealt and drawn cards fly from: the dealer's place above the middle of the board, 200
   // units up (as a point of the board, so the flight is seen on the screen).
   Vec3 NoiChia() const { return object().TransformPoint({0, 200, 0}); }
@@ -125,15 +76,8 @@ class BanChoi_KenXiDach : public table::BanChoi_Chung {
   using BanChoi_Chung::RutThemBaiXiDach;
   void Event_ThayDoiChuBan(const table::EventData& e) override;
   void JoinBoardResponse(const table::OperationResponse& r) override;
-  void Event_OtherPlayerJoin(const table::EventData& e) override;
-  void Event_StartGame(const table::EventData& e) override;
   void Response_ChiaBai(const table::OperationResponse& r) override;
-  void DatCuocResponse(const table::OperationResponse& r) override;
-  void NguoiChoiThoatBanEvent(const table::EventData& e) override;
   void Event_TinhKetQuaVanChoi(const table::EventData& e) override;
-  void NguoiChoiDungDay(const table::EventData& e) override;
-  void DatCuocEvent(const table::EventData& e) override;
-  void Event_DemNguocVaoVanMoi(const table::EventData& e) override;
   void RutThemBaiXiDach(const table::EventData& e) override;
   void RutThemBaiXiDach(const table::OperationResponse& r) override;
   void DangXiDach(const table::EventData& e) override;
@@ -171,30 +115,27 @@ class BanChoi_KenXiDach : public table::BanChoi_Chung {
   platform::engine::Routine KetQuaSequence(KetQua result);
 
  protected:
-  void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
-  void Update() override;
   std::string MauGhe() const override { return NguoiChoi_XiDach::kTemplate; }
   void TaoViTriNguoiChoi(int32_t seat_count) override;
+  // The banker tables' hooks.
+  table::DongHoDemNguoc* DongHo() const override { return donghoDemNgc.get(); }
+  void DongNutCuoc() override { AnTatCaNut(); }
+  // A seat's chips start from the seat itself.
+  Vec3 NoiBayChip(const banker::NguoiChoi_CoCai& seat) const override {
+    return seat.object().local_position();
+  }
+  void BatDauVan(const table::EventData& e) override;
+  bool XepNguoiVao(const NguoiVao& who, const platform::messaging::ParameterTable& p) override;
+  void DonGhe(banker::NguoiChoi_CoCai& seat) override;
 
  private:
   void KhoiPhucVan(const platform::messaging::ParameterTable& p);
-  void CapNhatThanhTruot();
+  // The betting countdown of a round start or a restored betting phase: its notice, and the bet
+  // button for a user who may stake (`may_bet`) and is not the banker; the banker listed in the
+  // round (`listed`) has every button hidden.
+  void MoDatCuoc(bool listed, bool may_bet, int32_t seconds);
   void XetBaiTuSuKien(const table::EventData& e, net::HanhDong tag);
-  void GiaiPhongGhe(int32_t uid);
-  void Hien(const Ref<Object>& object, bool on) const {
-    if (object) object->SetActive(on);
-  }
-  template <class W>
-  void HienWidget(const Ref<W>& widget, bool on) const {
-    if (widget) widget->object().SetActive(on);
-  }
-  void HienThanhTruot(bool on);
-  bool ThanhTruotMo() const;
-  bool CoGhe(int32_t client) const {
-    return client >= 0 && static_cast<size_t>(client) < ChipCuocGhe.size();
-  }
 };
 
 // The Xi Dach templates: the board and the seat.

@@ -5,12 +5,13 @@
 
 #include "core/session/user_infor.h"
 #include "core/tool.h"
+#include "core/ui/hien.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
 #include "core/ui_hooks.h"
-#include "games/bacay/ba_cay_enums.h"
+#include "games/banker/ban_cai_doc.h"
 #include "games/xidach/ban_choi_ken_xi_dach.h"
-#include "net/dispatch/reply_util.h"
+#include "net/doc_khoa.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
@@ -23,7 +24,10 @@
 
 namespace xidach {
 
-using core::TrangThaiNguoiChoi;
+using banker::BoQua;
+using banker::LaBai;
+using banker::Uids;
+using core::Hien;
 using core::UserInfor;
 using net::HanhDong;
 using platform::engine::Routine;
@@ -33,40 +37,18 @@ using Vec3 = platform::engine::Vec3;
 
 namespace {
 
-template <class T>
-std::optional<T> Doc(const ParameterTable& p, uint8_t key, HanhDong tag) {
-  return net::detail::Read<T>(p, key, static_cast<int32_t>(tag));
-}
-
-std::vector<int64_t> Mang(const ParameterTable& p, uint8_t key, HanhDong tag) {
-  return net::detail::ReadIntegers(p, key, static_cast<int32_t>(tag)).value_or(std::vector<int64_t>{});
-}
-
 // An optional array: absent is empty without a log line.
 std::vector<int64_t> MangTuyChon(const ParameterTable& p, uint8_t key, HanhDong tag) {
-  return p.Has(key) ? Mang(p, key, tag) : std::vector<int64_t>{};
-}
-
-std::vector<int32_t> Uids(const std::vector<int64_t>& v) {
-  std::vector<int32_t> out;
-  for (int64_t x : v) out.push_back(x < INT32_MIN || x > INT32_MAX ? -1 : static_cast<int32_t>(x));
-  return out;
-}
-
-std::vector<int32_t> LaBai(const std::vector<int64_t>& v) {
-  std::vector<int32_t> out;
-  for (int64_t c : v) out.push_back(static_cast<int32_t>(std::clamp<int64_t>(c, INT32_MIN, INT32_MAX)));
-  return out;
+  return p.Has(key) ? net::DocMang(p, key, tag) : std::vector<int64_t>{};
 }
 
 // Two arrays read side by side: as many entries as both hold (a difference is logged).
 template <class A, class B>
 size_t Chung(const A& a, const B& b, HanhDong tag, std::string_view what) {
   const size_t n = std::min(a.size(), b.size());
-  if (a.size() != b.size()) bacay::BoQua(tag, what);
+  if (a.size() != b.size()) BoQua(tag, what);
   return n;
 }
-
 
 }  // namespace
 
@@ -113,15 +95,15 @@ void BanChoi_KenXiDach::HienNutRutDang() {
 
 void BanChoi_KenXiDach::RutThemBaiXiDach(const table::EventData& e) {
   constexpr HanhDong kDraw = HanhDong::RutThemBaiXiDach;
-  const auto uid = Doc<int32_t>(e.parameters, Key(ThamSoRutThemBaiXiDach::IDRut), kDraw);
-  if (!uid) return bacay::BoQua(kDraw, "draw event without its player");
+  const auto uid = net::Doc<int32_t>(e.parameters, Key(ThamSoRutThemBaiXiDach::IDRut), kDraw);
+  if (!uid) return BoQua(kDraw, "draw event without its player");
   NguoiChoi_XiDach* seat = Ghe(*uid);
   if (!seat) return;
   const int32_t n = seat->CardUsedCount;
   // A seat that already shows five cards has no widget for a sixth: the card is not shown.
   if (n < 0 || n >= NguoiChoi_XiDach::kSoLaToiDa ||
       static_cast<size_t>(n) >= seat->ListCardItems.size() || !seat->ListCardItems[n]) {
-    return bacay::BoQua(kDraw, "a draw past the seat's five cards: not shown");
+    return BoQua(kDraw, "a draw past the seat's five cards: not shown");
   }
   table::ItemLaBai* w = seat->ListCardItems[static_cast<size_t>(n)].get();
   w->ResetAll();
@@ -160,18 +142,18 @@ void BanChoi_KenXiDach::RutThemBaiXiDach(const table::OperationResponse& r) {
   constexpr HanhDong kDraw = HanhDong::RutThemBaiXiDach;
   using R = ThamSoRutThemBaiXiDach;
   const ParameterTable& p = r.parameters;
-  const auto uid = Doc<int32_t>(p, Key(R::IDRut), kDraw);
-  if (!uid) return bacay::BoQua(kDraw, "draw reply without its player");
+  const auto uid = net::Doc<int32_t>(p, Key(R::IDRut), kDraw);
+  if (!uid) return BoQua(kDraw, "draw reply without its player");
   const int32_t me = UserInfor::getInst().Uid;
   NguoiChoi_XiDach* seat = GheMinh();
   if (*uid == me && seat) {
     const int32_t c = seat->CardUsedCount;
-    const auto card = Doc<int32_t>(p, Key(R::BaiRutDuoc), kDraw);
+    const auto card = net::Doc<int32_t>(p, Key(R::BaiRutDuoc), kDraw);
     if (!card) {
-      bacay::BoQua(kDraw, "draw reply without its card");
+      BoQua(kDraw, "draw reply without its card");
     } else if (c < 0 || c >= NguoiChoi_XiDach::kSoLaToiDa ||
                static_cast<size_t>(c) >= seat->ListCardItems.size() || !seat->ListCardItems[c]) {
-      bacay::BoQua(kDraw, "a draw past the seat's five cards: not shown");
+      BoQua(kDraw, "a draw past the seat's five cards: not shown");
     } else {
       seat->CardUsedCount = c + 1;
       seat->ListCards.emplace_back(GameId, *card, c);
@@ -201,14 +183,14 @@ void BanChoi_KenXiDach::DangXiDach(const table::EventData& e) {
   constexpr HanhDong kStand = HanhDong::DangXiDach;
   using D = ThamSoDangXiDach;
   const ParameterTable& p = e.parameters;
-  if (const auto stood = Doc<int32_t>(p, Key(D::IDDang), kStand)) {
+  if (const auto stood = net::Doc<int32_t>(p, Key(D::IDDang), kStand)) {
     if (NguoiChoi_XiDach* seat = Ghe(*stood)) seat->KetThucLuot();
   }
-  const int32_t next = Doc<int32_t>(p, Key(D::IDDenLuot), kStand).value_or(-1);
+  const int32_t next = net::Doc<int32_t>(p, Key(D::IDDenLuot), kStand).value_or(-1);
   if (next == -1) return;
-  const int32_t seconds = Doc<int32_t>(p, Key(D::TurnTime), kStand).value_or(0);
+  const int32_t seconds = net::Doc<int32_t>(p, Key(D::TurnTime), kStand).value_or(0);
   if (NguoiChoi_XiDach* seat = Ghe(next)) {
-    HienWidget(lblThongBao, false);
+    Hien(lblThongBao, false);
     seat->ChayDemLuot(seconds, seconds);
   }
   Rung(next);
@@ -221,10 +203,10 @@ void BanChoi_KenXiDach::DangXiDach(const table::OperationResponse& r) {
   if (r.return_code == 1) {
     if (NguoiChoi_XiDach* mine = GheMinh()) {
       mine->KetThucLuot();
-      if (const auto total = Doc<int32_t>(r.parameters, Key(D::TongDiem), kStand)) {
+      if (const auto total = net::Doc<int32_t>(r.parameters, Key(D::TongDiem), kStand)) {
         mine->ThietLapTongDiem(*total);
       }
-      if (const auto type = Doc<uint8_t>(r.parameters, Key(D::KieuBai), kStand)) {
+      if (const auto type = net::Doc<uint8_t>(r.parameters, Key(D::KieuBai), kStand)) {
         mine->ThietLapKieuBai(KieuBaiTu(*type));
       }
     }
@@ -252,8 +234,8 @@ void BanChoi_KenXiDach::DangXiDach(const table::OperationResponse& r) {
 void BanChoi_KenXiDach::XetXiDach(const table::EventData& e) { XetBaiTuSuKien(e, HanhDong::XetXiDach); }
 
 void BanChoi_KenXiDach::XetHetXiDach(const table::EventData& e) {
-  if (const auto banker = Doc<int32_t>(e.parameters, Key(ThamSoXetXiDach::IDChuong),
-                                       HanhDong::XetHetXiDach)) {
+  if (const auto banker =
+          net::Doc<int32_t>(e.parameters, Key(ThamSoXetXiDach::IDChuong), HanhDong::XetHetXiDach)) {
     if (NguoiChoi_XiDach* seat = Ghe(*banker)) seat->DungChayDemNguocVong();
   }
   AnTatCaNut();
@@ -264,24 +246,24 @@ void BanChoi_KenXiDach::XetBaiTuSuKien(const table::EventData& e, HanhDong tag) 
   using X = ThamSoXetXiDach;
   const ParameterTable& p = e.parameters;
   XetBai check;
-  const std::vector<int32_t> ids = Uids(Mang(p, Key(X::DSIDXet), tag));
-  const auto cards = bacay::DocBaiNguoiChoi(p, Key(X::MangBaiNC), tag);
-  const std::vector<int64_t> types = Mang(p, Key(X::DSKieuBai), tag);
-  const std::vector<int64_t> totals = Mang(p, Key(X::DSTongDiem), tag);
-  const std::vector<int64_t> results = Mang(p, Key(X::DSKQThangThua), tag);
+  const std::vector<int32_t> ids = Uids(net::DocMang(p, Key(X::DSIDXet), tag));
+  const auto cards = banker::DocBaiNguoiChoi(p, Key(X::MangBaiNC), tag);
+  const std::vector<int64_t> types = net::DocMang(p, Key(X::DSKieuBai), tag);
+  const std::vector<int64_t> totals = net::DocMang(p, Key(X::DSTongDiem), tag);
+  const std::vector<int64_t> results = net::DocMang(p, Key(X::DSKQThangThua), tag);
   // Whole entries only. A cards record that does not decode lays no cards; the rest runs.
   size_t n = std::min({ids.size(), types.size(), totals.size(), results.size()});
   if (cards) n = std::min(n, cards->size());
-  if (n < ids.size()) bacay::BoQua(tag, "check arrays shorter than the players: whole entries only");
+  if (n < ids.size()) BoQua(tag, "check arrays shorter than the players: whole entries only");
   check.ids.assign(ids.begin(), ids.begin() + static_cast<long>(n));
   if (cards) check.cards.assign(cards->begin(), cards->begin() + static_cast<long>(n));
   check.types.assign(types.begin(), types.begin() + static_cast<long>(n));
   check.totals.assign(totals.begin(), totals.begin() + static_cast<long>(n));
   check.results.assign(results.begin(), results.begin() + static_cast<long>(n));
-  check.banker = Doc<int32_t>(p, Key(X::IDChuong), tag).value_or(-1);
-  check.banker_cards = LaBai(Mang(p, Key(X::MangBaiCuaChuong), tag));
-  check.banker_total = Doc<int32_t>(p, Key(X::TongDiemChuong), tag).value_or(-1);
-  check.banker_type = KieuBaiTu(Doc<uint8_t>(p, Key(X::KieuBaiChuong), tag).value_or(0));
+  check.banker = net::Doc<int32_t>(p, Key(X::IDChuong), tag).value_or(-1);
+  check.banker_cards = LaBai(net::DocMang(p, Key(X::MangBaiCuaChuong), tag));
+  check.banker_total = net::Doc<int32_t>(p, Key(X::TongDiemChuong), tag).value_or(-1);
+  check.banker_type = KieuBaiTu(net::Doc<uint8_t>(p, Key(X::KieuBaiChuong), tag).value_or(0));
   StartRoutine(XetBaiSequence(std::move(check)));
 }
 
@@ -333,11 +315,12 @@ void BanChoi_KenXiDach::Event_TinhKetQuaVanChoi(const table::EventData& e) {
   using T = ThamSoTinhKQXiDach;
   const ParameterTable& p = e.parameters;
   KetQua kq;
-  kq.banker = Doc<int32_t>(p, Key(T::IDChuong), kResult).value_or(-1);
+  kq.banker = net::Doc<int32_t>(p, Key(T::IDChuong), kResult).value_or(-1);
   // Each id list with its amounts, whole entries only.
-  auto pair = [&](T ids_key, T amounts_key, std::vector<int32_t>& ids, std::vector<int64_t>& amounts) {
-    ids = Uids(Mang(p, Key(ids_key), kResult));
-    amounts = Mang(p, Key(amounts_key), kResult);
+  auto pair = [&](T ids_key, T amounts_key, std::vector<int32_t>& ids,
+                  std::vector<int64_t>& amounts) {
+    ids = Uids(net::DocMang(p, Key(ids_key), kResult));
+    amounts = net::DocMang(p, Key(amounts_key), kResult);
     const size_t n = Chung(ids, amounts, kResult, "result ids and amounts of unequal length");
     ids.resize(n);
     amounts.resize(n);
@@ -346,8 +329,8 @@ void BanChoi_KenXiDach::Event_TinhKetQuaVanChoi(const table::EventData& e) {
   pair(T::DSIDNguoiThang, T::DSSoGoldThang, kq.winners, kq.won);
   pair(T::DSIDHoa, T::DSSoGoldHoa, kq.draws, kq.drawn);
   pair(T::DSIDNC, T::DSGoldCuoi, kq.players, kq.balances);
-  kq.banker_pays = Doc<int64_t>(p, Key(T::SoGoldChuongPhaiTra), kResult).value_or(0);
-  kq.banker_wins = Doc<int64_t>(p, Key(T::SogoldChuongThang), kResult).value_or(0);
+  kq.banker_pays = net::Doc<int64_t>(p, Key(T::SoGoldChuongPhaiTra), kResult).value_or(0);
+  kq.banker_wins = net::Doc<int64_t>(p, Key(T::SogoldChuongThang), kResult).value_or(0);
   StartRoutine(KetQuaSequence(std::move(kq)));
 }
 
@@ -404,17 +387,7 @@ Routine BanChoi_KenXiDach::KetQuaSequence(KetQua kq) {
       if (!w || !b || !ListChipCuoc) continue;
       const Vec3 from = b->object().local_position();
       const Vec3 to = w->object().local_position();
-      const int count = core::Tool::TuyChon(3, 10);
-      for (int k = 1; k <= count; ++k) {
-        Object* chip = core::Tool::TaoDoiTuong(kMauChip, ListChipCuoc.get(), {1, 1, 1},
-                                               {from.x, from.y - 30, from.z});
-        if (!chip) break;
-        if (auto* sprite = chip->GetComponent<platform::ui::Sprite>()) {
-          sprite->set_sprite_name("Chip" + std::to_string(core::Tool::TuyChon(1, 14)));
-        }
-        core::Tool_Effect::MoveThenDelete(*chip, to, 0.15f * static_cast<float>(k),
-                                          0.05f * static_cast<float>(k));
-      }
+      ChuongTraChip(from, to, false);
       if (ChipList* chips = stack_of(*w); chips && !chips->empty()) {
         const float dx = static_cast<float>(core::Tool::TuyChon(-30, 30));
         const float dy = static_cast<float>(core::Tool::TuyChon(-30, 30));

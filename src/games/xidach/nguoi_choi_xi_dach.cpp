@@ -4,6 +4,7 @@
 
 #include "core/session/user_infor.h"
 #include "core/tool_format.h"
+#include "core/ui/hien.h"
 #include "core/ui/tool_effect.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
@@ -20,6 +21,7 @@
 
 namespace xidach {
 
+using core::Hien;
 using platform::engine::Color;
 using Vec3 = platform::engine::Vec3;
 
@@ -27,14 +29,6 @@ namespace {
 
 constexpr Color kTrang{1, 1, 1, 1};
 constexpr Color kDen{0, 0, 0, 1};
-
-void Hien(const platform::engine::Ref<platform::engine::Object>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-template <class W>
-void HienW(const platform::engine::Ref<W>& w, bool on) {
-  if (w) w->object().SetActive(on);
-}
 
 // Where the total and the type board sit, by client seat: beside the user's cards, above the
 // bottom seats' rows and below the top seats'.
@@ -45,7 +39,7 @@ constexpr std::array<Vec3, 5> kViTriKieuBai{{{150, -50}, {0, 110}, {0, -170}, {0
 
 void NguoiChoi_XiDach::ThietLap(Vec3 bet_panel, bool align_right) {
   Hien(goXet, false);
-  HienW(lblWinMoney, false);
+  Hien(lblWinMoney, false);
   HienAn_ImgHandRank(false);
   CardUsedCount = 0;
   if (BetPanel) {
@@ -60,9 +54,9 @@ void NguoiChoi_XiDach::ThietLapDuLieu(int32_t uid, const std::string& name, int6
                                       int64_t bet, core::TrangThaiNguoiChoi state,
                                       const std::string& avatar, int32_t item_id) {
   ListCards.clear();
-  HienW(lblWinMoney, false);
-  HienW(sprNenKieuBai, false);
-  HienW(lblTongDiem, false);
+  Hien(lblWinMoney, false);
+  Hien(sprNenKieuBai, false);
+  Hien(lblTongDiem, false);
   Hien(goXet, false);
   ActiveBetPanel(false);
   CardUsedCount = 0;
@@ -88,10 +82,10 @@ void NguoiChoi_XiDach::ThietLapLaiTatCa() {
   ListCards.clear();
   Hien(goXet, false);
   ActiveBetPanel(false);
-  HienW(lblWinMoney, false);
-  HienW(lblTongDiem, false);
+  Hien(lblWinMoney, false);
+  Hien(lblTongDiem, false);
   HienAn_ImgHandRank(false);
-  HienW(sprNenKieuBai, false);
+  Hien(sprNenKieuBai, false);
   DungChayDemNguocVong();
 }
 
@@ -157,11 +151,11 @@ void NguoiChoi_XiDach::MoHetBai(float duration, float delay) {
 void NguoiChoi_XiDach::ThietLapTongDiem(int32_t total) {
   if (!lblTongDiem) return;
   if (total == -1) {
-    HienW(lblTongDiem, false);
+    Hien(lblTongDiem, false);
     return;
   }
   lblTongDiem->set_text(std::to_string(total) + " Điểm");
-  HienW(lblTongDiem, true);
+  Hien(lblTongDiem, true);
   if (ViTriClient == 0) {
     const Vec3 p = ViTriTongDiem[0];
     lblTongDiem->object().set_local_position(
@@ -183,10 +177,10 @@ std::string NguoiChoi_XiDach::parseResultToString(XiDachHandTypes type) {
 void NguoiChoi_XiDach::ThietLapKieuBai(XiDachHandTypes type) {
   if (!sprNenKieuBai) return;
   if (type == XiDachHandTypes::None || type == XiDachHandTypes::TongDiem) {
-    HienW(sprNenKieuBai, false);
+    Hien(sprNenKieuBai, false);
     return;
   }
-  HienW(sprNenKieuBai, true);
+  Hien(sprNenKieuBai, true);
   const bool bad = type == XiDachHandTypes::ChuaDuTuoi || type == XiDachHandTypes::Quac;
   sprNenKieuBai->set_sprite_name(bad ? "nendiemdenksao" : "nendiemvangksao");
   if (lblKieuBai) {

@@ -1,31 +1,31 @@
 #pragma once
 
-// One seat of the Xi Dach table: the base seat (name, picture, balance, turn timer, result
-// banner) plus the player's cards (two at the deal, up to five with draws), the total of points,
-// the hand type on its board, the floating money change, the stake panel and the check marker the
-// banker taps to have that player's hand checked. The seat decides nothing; the table calls it
-// with what the server sent. Its one request is the check.
+// One seat of the Xi Dach table: the banker tables' seat (name, picture, balance, turn timer,
+// result banner, the round's stake) plus the player's cards (two at the deal, up to five with
+// draws), the total of points, the hand type on its board, the floating money change, the stake
+// panel and the check marker the banker taps to have that player's hand checked. The seat decides
+// nothing; the table calls it with what the server sent. Its one request is the check.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "games/banker/nguoi_choi_co_cai.h"
 #include "games/xidach/xi_dach_enums.h"
-#include "table/nguoi_choi_chinh.h"
+
+namespace table {
+class Panel_TienCuoc;
+}  // namespace table
 
 namespace platform::ui {
 class Label;
 class Sprite;
 }  // namespace platform::ui
 
-namespace table {
-class Panel_TienCuoc;
-}  // namespace table
-
 namespace xidach {
 
-class NguoiChoi_XiDach : public table::NguoiChoi_Chinh {
+class NguoiChoi_XiDach : public banker::NguoiChoi_CoCai {
  public:
   static constexpr const char* kTemplate = "XiDach_Player";
   // A hand has at most this many cards; the table gives every seat this many widgets.
@@ -42,7 +42,6 @@ class NguoiChoi_XiDach : public table::NguoiChoi_Chinh {
 
   // --- State ---
   int32_t CardUsedCount = 0;
-  int64_t betRound = 0;
   int64_t sumBet = 0;
   float DoLechTienThang = 0;
   std::array<Vec3, 5> ViTriTongDiem{};
@@ -87,19 +86,16 @@ class NguoiChoi_XiDach : public table::NguoiChoi_Chinh {
   static std::string TienThayDoi(int64_t amount);
 
   // --- Stake ---
-  int64_t getBetRound() const { return betRound; }
-  void setBetRound(int64_t amount) { betRound = amount; }
   void addBetRound(int64_t amount) {
     betRound += amount;
     sumBet += amount;
   }
-  void resetBetRound() { betRound = 0; }
   void resetSumBet() { sumBet = 0; }
-  void setBetPanel(int64_t amount) { updateBetPanel(amount); }
+  void setBetPanel(int64_t amount) override { updateBetPanel(amount); }
   void updateBetPanel(int64_t amount);
   void updateBetPanel() { updateBetPanel(sumBet); }
-  void ActiveBetPanel(bool show);
-  void setDisplayBalance(int64_t gold) { ThietLapTienHienThi(gold); }
+  void ActiveBetPanel(bool show) override;
+  void setDisplayBalance(int64_t gold) override { ThietLapTienHienThi(gold); }
   void ThietLapTienHienThi(int64_t gold);
 
   // The marker's tap: asks the server to check this seat's player.

@@ -72,7 +72,7 @@ void BuildBets(TemplateBuilder& b, Object& root, BanChoi_KenXiDach& board) {
   AddLabel(bar, "lblBetValue", {0, 36, 0}, "0", 26, 5);
   b.Wire(&board.lblBetValue, "BetSlider/lblBetValue");
   AddButton(bar, "btnOkCuoc", {200, 0, 0}, 90, 50, "Cược",
-            Call(board, &BanChoi_KenXiDach::clickAcceptSlider))
+            Call<banker::BanChoi_CoCai>(board, &BanChoi_KenXiDach::clickAcceptSlider))
       .object()
       .SetActive(false);
   b.Wire(&board.btnOkCuoc, "BetSlider/btnOkCuoc");

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tool_format.h"
-#include "games/poker/item_xo_so_chung_poker.h"
+#include "games/poker/poker/item_xo_so_chung_poker.h"
 #include "platform/localization/localization.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"

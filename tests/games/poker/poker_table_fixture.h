@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "games/poker/ban_choi_lieng.h"
-#include "games/poker/ban_choi_poker.h"
-#include "games/poker/ban_choi_xi_to.h"
+#include "games/poker/lieng/ban_choi_lieng.h"
+#include "games/poker/poker/ban_choi_poker.h"
 #include "games/poker/poker_templates.h"
+#include "games/poker/xito/ban_choi_xi_to.h"
 #include "table/card/item_la_bai.h"
 #include "table/card/item_la_bai_layout.h"
 #include "table/table_fixture.h"
