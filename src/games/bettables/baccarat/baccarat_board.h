@@ -1,0 +1,250 @@
+#pragma once
+
+// The Baccarat table: players stake on Banker, Player, Tie and the two pairs; the server deals
+// the two hands, decides the result and pays. Template "Game_Baccarat", game GBaccarat, six seats
+// "TaiXocBau_Player", more people may watch.
+//
+// The table keeps no phase of its own: every server event switches the betting controls (the
+// four chips, reset, double and the spots' touch areas) on or off together, and the join reply
+// derives the same switch from the table state and the round's phase.
+//
+// Server input is never trusted: a missing key or a wrong type skips that step, parallel arrays
+// are read as whole entries only, spots and seats out of range are skipped, and the join always
+// opens the gate; each is logged.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "games/bettables/shared/bettables_enums.h"
+#include "games/bettables/shared/enum_cua.h"
+#include "games/bettables/shared/player_tai_xoc_bau.h"
+#include "net/command_codes.h"
+#include "platform/engine/routine.h"
+#include "table/ban_choi_chung.h"
+#include "table/card/item_la_bai.h"
+#include "table/chips/chip_cua_dat.h"
+
+namespace platform::ui {
+class Label;
+}  // namespace platform::ui
+
+namespace platform::engine {
+class Random;
+}
+
+namespace table {
+class DongHoDemNguoc;
+}
+
+namespace games::bettables {
+
+// Keys of the Baccarat join reply.
+enum class ThamSoBanChoiBaccarat : uint8_t {
+  TrangThaiBanChoi = 4,
+  TienCuocBan = 7,
+  LichSuBanChoi = 23,
+  DSCua = 24,
+  TiLeAn = 25,
+  MangGoldDatCua = 27,
+  MangGoldNCDatCua = 28,
+  DSCuaNguoiChoiDatCuoc = 29,
+  TongSoNguoiChoi = 30,
+  ThoiGianDemNguocConLai = 31,
+  ThoiGianLuotChoi = 32,
+  VongChoi = 33,
+};
+
+// Keys of the deal event: the cards of this event per hand and each hand's points after them.
+enum class ThamSoChiaBaiBaccarat : uint8_t {
+  BaiBankerDuocChia = 1,
+  BaiPlayerDuocChia = 2,
+  DiemBanker = 5,
+  DiemPlayer = 6,
+};
+
+// The table's general state (key 4) and the running round's phase (key 33).
+enum class TrangThaiBanChoi : uint8_t { DangChoi = 0, ChuaChoi = 1 };
+enum class VongChoiBaccarat : uint8_t { None = 0, DatCuoc = 1, LatBai = 2, TinhKetQua = 3 };
+
+// The five spots in the order of the spot records: Banker, Player, Tie, BankerPair, PlayerPair.
+inline constexpr std::array<CuaBaccarat, 5> kCuaBaccarat{CuaBaccarat::Banker, CuaBaccarat::Player,
+                                                         CuaBaccarat::Tie, CuaBaccarat::BankerPair,
+                                                         CuaBaccarat::PlayerPair};
+
+// A ratio label's text: "(1 x " and the shortest decimal that reads back as the same float, then
+// ")": 0.95 reads "(1 x 0.95)", 8 reads "(1 x 8)".
+std::string TextTiLeBaccarat(float ratio);
+
+// A road marker's sprite: "iconlsbanker", "iconlsplayer", "iconlstie", or "" for other values.
+std::string_view AnhLichSuBaccarat(int64_t result);
+
+// Where a chip lands on a spot: whole numbers, each axis from its first bound toward its second,
+// the second excluded, x then y from `random`; the origin for a value outside the five spots.
+platform::engine::Vec3 DiemRoiChipBaccarat(int64_t spot, platform::engine::Random& random);
+
+// The client seat of a joiner over the seats' ids in list order (-1 an empty seat): the first
+// empty seat, else `fallback` (the server's seat); 5 once six occupied seats were passed.
+int32_t TimViTriTrong(std::span<const int32_t> ids, int32_t fallback);
+
+// The widgets of one shown spot, indexed by the spot's value.
+struct OCuaBaccarat {
+  platform::engine::Ref<platform::ui::Label> LblSoGold;   // the pot
+  platform::engine::Ref<platform::ui::Label> LblTienDat;  // the user's stake
+  platform::engine::Ref<platform::ui::Label> LblTiLe;     // the payout ratio
+  platform::engine::Ref<platform::engine::Object> Btn, Hl, Win;
+};
+
+class Game_Baccarat : public table::BanChoi_Chung {
+ public:
+  static constexpr const char* kTemplate = "Game_Baccarat";
+  static constexpr int32_t kSoGhe = 6;
+  static constexpr int32_t SoChipToiDa = 50;
+  using Vec3 = platform::engine::Vec3;
+  using Label = platform::ui::Label;
+
+  Game_Baccarat() : BanChoi_Chung(core::EnumGameId::GBaccarat) {}
+
+  // --- Parts of the template (spots indexed by CuaBaccarat) ---
+  std::array<OCuaBaccarat, 5> Cuas;
+  Ref<Label> LblTongSoNguoiChoi;
+  std::array<Ref<Label>, 4> LblTiencuoc;
+  Ref<Label> LblSoVanPlayer, LblSoVanTie, LblSoVanBanker;
+  Ref<Label> LblDiemPlayer, LblDiemBanker;
+  std::array<Ref<Object>, 4> BtnCuocx;
+  Ref<Object> BtnDatlai, BtnGapDoi, BtnMoiChoi, BtnNgoiXuong;
+  Ref<Object> ListChipCuoc, GridLichSu;
+  std::array<Ref<Object>, 6> LaBai;  // Player's three cards, then Banker's
+  // The same cards as widgets; card 2 of each hand is the third card.
+  std::array<Ref<table::ItemLaBai>, 3> ListLaBaiPlayers, ListLaBaiBankers;
+  Ref<table::DongHoDemNguoc> DonghoDemNgc;
+
+  // --- State ---
+  std::array<int64_t, 4> tiencuoc{};
+  int32_t ChipDangChon = 1;
+  int64_t TongTienDaCuoc = 0;
+  int32_t SoNguoiTrongBan = 0;
+  std::vector<EnumCuaBaccarat> DanhSachCua;
+  std::array<table::ChipCuaDat, 5> ChipCua;  // indexed by spot
+  int32_t SoVanPlayer = 0, SoVanBanker = 0, SoVanTie = 0;
+  bool DaDatCuaPlayer = false, DaDatCuaBanker = false;
+  std::array<Vec3, 6> ViTriLaBai{};
+  platform::engine::RoutineHandle HieuUngChiaBaiDangChay, HieuUngKetQua;
+  std::vector<int64_t> DsCuaKetQua;  // the last round's winning spots
+
+  // --- The deal and the result ---
+  static constexpr Vec3 kDiemChiaBai{365, 165, 0};         // the shoe
+  static constexpr Vec3 kDiemNhaCai{0, 256, 0};            // the dealer
+  static constexpr Vec3 kDiemTraKhongGhe{592, -150, 0};    // a paid player without a seat
+  platform::engine::Routine ChiaBaiBaccarat(std::vector<int64_t> baiBankerDuocChia,
+                                            std::vector<int64_t> baiPlayerDuocChia,
+                                            int32_t diemBanker, int32_t diemPlayer);
+  platform::engine::Routine TraKetQuaBaccarat(std::vector<int32_t> dsIdNgChoi,
+                                              std::vector<int64_t> dsTienNC,
+                                              std::vector<int64_t> dsTienThang, std::string classkq,
+                                              std::string dsTraCua,
+                                              std::vector<int64_t> dsCuaThua);
+  // The spot's pool after making sure it holds `n` chips; none for a value outside the spots.
+  table::ChipCuaDat* LayChipCua(int32_t n, int64_t spot);
+
+  // --- Spots, chips, cards ---
+  void TaoDanhSachCua();
+  void LamMoiBanBaccarat();
+  void XoaChipTrenBan();
+  void AnBaiBaccarat();
+  void ChonChipCuoc(int32_t n);
+  void PhongToChipChon(int32_t n);
+  void BatTatDatCuoc(bool on);
+
+  int32_t LaySoChipCua(int64_t spot) const;
+  int32_t SoLuotCuocTheoCua(int64_t spot) const;
+  table::ChipCuaDat* DanhSachChipCua(int64_t spot);
+  float ToaDoXNgauNhien(int64_t spot);
+  float ToaDoYNgauNhien(int64_t spot);
+  // A chip placed on a spot: from `start` to a landing point of the spot in 0.3 s.
+  Object* DatChip(int64_t spot, std::string_view sprite, Vec3 start);
+
+  static constexpr Vec3 kDiemKhongGhe{590, -150, 0};  // a bettor without a seat
+  static constexpr float kCoChip = 0.8f;
+
+  // --- The history road ---
+  static constexpr size_t kSoODuong = 48;  // appends keep the road at this many markers
+  void TaoLichSuVanChoi(std::span<const int64_t> results);
+  void ThemLichSuVanChoi(int64_t result);
+
+  // --- Seats ---
+  Player_TaiXocBau* Ghe(int32_t uid) const { return GheTheoKieu<Player_TaiXocBau>(uid); }
+  int32_t TimViTriTrong(int32_t fallback) const;
+  std::vector<int32_t> LayDSIDNguoiChoi() const;
+  void SetPlayerData(int32_t seat, int32_t uid, const std::string& name, int64_t gold, int64_t bet,
+                     core::TrangThaiNguoiChoi state, const std::string& avatar, int32_t gift);
+
+  // --- Buttons ---
+  void ClickCuoc(int32_t n);
+  void ClickCuoc1() { ClickCuoc(1); }
+  void ClickCuoc2() { ClickCuoc(2); }
+  void ClickCuoc3() { ClickCuoc(3); }
+  void ClickCuoc4() { ClickCuoc(4); }
+  void ClickCua(CuaBaccarat spot);
+  void ClickCuaBanker() { ClickCua(CuaBaccarat::Banker); }
+  void ClickCuaPlayer() { ClickCua(CuaBaccarat::Player); }
+  void ClickCuaTie() { ClickCua(CuaBaccarat::Tie); }
+  void ClickCuaBankerPair() { ClickCua(CuaBaccarat::BankerPair); }
+  void ClickCuaPlayerPair() { ClickCua(CuaBaccarat::PlayerPair); }
+  void ClickDatLai();
+  void ClickGapDoi();
+  void ClicKNgoiXuong();
+  void CliCkMoiChoi();
+  void ClickXemDsNcTrongBan();
+
+  // --- Server messages ---
+  void JoinBoardResponse(const table::OperationResponse& r) override;
+  void Event_OtherPlayerJoin(const table::EventData& e) override;
+  void Event_StartGame(const table::EventData& e) override;
+  void DatCuocEvent(const table::EventData& e) override;
+  void Event_DemNguocVaoVanMoi(const table::EventData& e) override;
+  void NguoiChoiThoatBanEvent(const table::EventData& e) override;
+  void NguoiChoiDungDay(const table::EventData& e) override;
+  void Event_ChiaBai(const table::EventData& e) override;
+  void KetThucVanDau(const table::EventData& e) override;
+  using BanChoi_Chung::KetThucVanDau;
+  // The state of a seat that becomes empty.
+  core::TrangThaiNguoiChoi ViTriMoiChoi() const;
+  using BanChoi_Chung::DatCuaXocDia;
+  using BanChoi_Chung::GapDoiDatCuoc;
+  void DatCuaXocDia(const table::OperationResponse& r) override;
+  void DatCuaXocDia(const table::EventData& e) override;
+  void DatLaiCuoc(const table::EventData& e) override;
+  void GapDoiDatCuoc(const table::EventData& e) override;
+  void GapDoiDatCuoc(const table::OperationResponse& r) override;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  std::string MauGhe() const override { return Player_TaiXocBau::kTemplate; }
+
+ private:
+  void CapNhatSoNguoi(int32_t n);
+  void BoUid(int32_t uid);
+  void HienPot(int64_t spot, int64_t pot);
+  Object* TaoODuong(int64_t result);
+  void XepDuong();
+  void HienNamPot(const std::vector<int64_t>& pots, net::HanhDong tag);
+  void HienNutNgoi(int32_t n);
+  void KhoiDongDongHo(int32_t seconds);
+  bool Ngoi() const;
+  bool Xem() const;
+  // Deals one card of a hand (`player` or Banker) to slot `slot`, ending turned `angle` degrees;
+  // `landed` runs when it lies there face up.
+  void ChiaLa(bool player, size_t index, int64_t number, size_t slot, float angle,
+              std::function<void()> landed);
+  Vec3 DiemNguoiNhan(int32_t uid) const;
+};
+
+void RegisterBaccaratTemplates(platform::engine::Resources& resources);
+
+}  // namespace games::bettables
