@@ -1,7 +1,6 @@
-// The Baccarat table: its life, the spots and their chip pools, the seats, the restored table of
-// a join, another player's arrival, and the three events that open a round.
+// The Baccarat table: its life, the spots, the seats, the restored table of a join, the three
+// events that open a round, and leaving; arrivals and stand-ups are the bet tables' base's.
 #include "games/bettables/baccarat/baccarat_board.h"
-#include "games/bettables/shared/ban_choi_dat_cua_layout.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,8 +9,10 @@
 #include "core/lop_luu_tru_chung.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
+#include "core/ui/hien.h"
 #include "core/user_infor.h"
-#include "games/bettables/shared/xoc_dia_doc.h"
+#include "games/bettables/shared/dat_cua_util.h"
+#include "net/doc_khoa.h"
 #include "net/send_data.h"
 #include "platform/engine/world.h"
 #include "platform/services/app_sdk.h"
@@ -28,9 +29,8 @@ namespace games::bettables {
 
 using core::TrangThaiNguoiChoi;
 using core::UserInfor;
-using net::HanhDong;
 using K = ThamSoBanChoiBaccarat;
-namespace doc = xoc_dia;
+using KC = net::ThamSoDatCuaBaccarat;
 
 std::string TextTiLeBaccarat(float ratio) {
   char text[32];
@@ -63,31 +63,46 @@ std::vector<float> DocTiLe(const platform::messaging::ParameterTable& p, uint8_t
   if (auto d = p.Get<std::vector<double>>(key)) return {d->begin(), d->end()};
   std::vector<float> out;
   if (p.Has(key)) {
-    const auto ints = doc::Mang(p, key, HanhDong::VaoBan);
+    const auto ints = DocMang(p, key, HanhDong::VaoBan);
     out.assign(ints.begin(), ints.end());
   }
   return out;
 }
 
+const DacDiemBanCuoc kDacDiem = [] {
+  DacDiemBanCuoc d;
+  d.khoa = {static_cast<uint8_t>(KC::PhanHoiDatCua),
+            static_cast<uint8_t>(KC::CuaDat),
+            static_cast<uint8_t>(KC::SoTien),
+            static_cast<uint8_t>(KC::SoGoldPotDatCua),
+            static_cast<uint8_t>(KC::TaiKhoanNC),
+            static_cast<uint8_t>(KC::IDNguoiDatCua),
+            static_cast<uint8_t>(K::MangGoldDatCua),
+            static_cast<uint8_t>(K::MangGoldNCDatCua),
+            static_cast<uint8_t>(K::DSCuaNguoiChoiDatCuoc)};
+  d.so_cua = kCuaBaccarat.size();
+  d.so_ghe = Game_Baccarat::kSoGhe;
+  d.diem_khong_ghe = d.diem_tra_khong_ghe = Game_Baccarat::kDiemKhongGhe;
+  d.co_chip = Game_Baccarat::kCoChip;
+  d.gioi_han_chip = Game_Baccarat::SoChipToiDa;
+  // The chips keep the template's depth; code 4 has no banker's text here; pots show when they
+  // are written.
+  d.do_sau_chip = false;
+  d.tu_choi_cua_cai = false;
+  d.hien_pot = true;
+  return d;
+}();
+
 }  // namespace
 
+Game_Baccarat::Game_Baccarat() : BanChoi_DatCua(core::EnumGameId::GBaccarat, kDacDiem) {}
+
 void Game_Baccarat::Awake() {
-  BanChoi_Chung::Awake();
-  if (table::BanChoi_TongQuan* hud = HUD()) {
-    Hien(hud->btnReady, false);
-    Hien(hud->btnStart, false);
-  }
-  TaoDanhSachCua();
-  ChipDangChon = 1;
-  for (table::ChipCuaDat& pool : ChipCua) pool = table::ChipCuaDat(SoChipToiDa, {});
-  XoaChipTrenBan();
+  BanChoi_DatCua::Awake();
   ViTriLaBai = {Vec3{-190, 125, 0}, Vec3{150, 125, 0},  Vec3{-150, 125, 0},
                 Vec3{190, 125, 0},  Vec3{-265, 115, 0}, Vec3{265, 115, 0}};
   DaDatCuaPlayer = DaDatCuaBanker = false;
 }
-
-// The screen is made fresh on every entry, so the table says it is here once per entry.
-void Game_Baccarat::OnEnable() { net::SendData::DaVaoBan(); }
 
 // Hiding the screen stops its sequences, lets go of what it loaded and destroys it.
 void Game_Baccarat::OnDisable() {
@@ -95,10 +110,16 @@ void Game_Baccarat::OnDisable() {
   StopRoutine(HieuUngKetQua);
   StopAllRoutines();
   world().resources().UnloadUnused();
-  if (!object().destroyed() && !object().active_self()) world().Destroy(&object());
+  BanChoi_DatCua::OnDisable();
 }
 
 // --- Spots, chips, cards ---
+
+// The spots are indexed by their values.
+std::optional<size_t> Game_Baccarat::ViTriCua(int64_t spot) const {
+  if (spot < 0 || spot >= static_cast<int64_t>(kCuaBaccarat.size())) return std::nullopt;
+  return static_cast<size_t>(spot);
+}
 
 void Game_Baccarat::TaoDanhSachCua() {
   DanhSachCua.clear();
@@ -128,7 +149,7 @@ void Game_Baccarat::LamMoiBanBaccarat() {
 }
 
 void Game_Baccarat::XoaChipTrenBan() {
-  for (table::ChipCuaDat& pool : ChipCua) pool.XoaChip();
+  BanChoi_DatCua::XoaChipTrenBan();
   DaDatCuaPlayer = DaDatCuaBanker = false;
 }
 
@@ -138,34 +159,10 @@ void Game_Baccarat::AnBaiBaccarat() {
   for (auto& card : LaBai) Hien(card, false);
 }
 
-void Game_Baccarat::ChonChipCuoc(int32_t n) { ChonChipTrongHang(BtnCuocx, n); }
-
-void Game_Baccarat::PhongToChipChon(int32_t n) { PhongToChipTrongHang(BtnCuocx, n); }
-
-void Game_Baccarat::BatTatDatCuoc(bool on) {
-  for (auto& chip : BtnCuocx) Hien(chip, on);
-  Hien(BtnDatlai, on);
-  Hien(BtnGapDoi, on);
-  for (OCuaBaccarat& cua : Cuas) {
-    if (!cua.Btn) continue;
-    if (auto* collider = cua.Btn->GetComponent<platform::ui::BoxCollider>())
-      collider->set_enabled(on);
-  }
-}
-
 void Game_Baccarat::KhoiDongDongHo(int32_t seconds) {
   if (!DonghoDemNgc) return;
   DonghoDemNgc->DungDongHo();
   DonghoDemNgc->SetupThoiGian(static_cast<float>(seconds), false);
-}
-
-bool Game_Baccarat::Ngoi() const {
-  const auto s = UserInfor::getInst().trangThaiNguoiChoi;
-  return s == TrangThaiNguoiChoi::NgoiCho || s == TrangThaiNguoiChoi::DangChoi;
-}
-
-bool Game_Baccarat::Xem() const {
-  return UserInfor::getInst().trangThaiNguoiChoi == TrangThaiNguoiChoi::DungXem;
 }
 
 // --- Seats ---
@@ -176,41 +173,6 @@ int32_t Game_Baccarat::TimViTriTrong(int32_t fallback) const {
   return bettables::TimViTriTrong(ids, fallback);
 }
 
-std::vector<int32_t> Game_Baccarat::LayDSIDNguoiChoi() const {
-  std::vector<int32_t> ids;
-  for (const auto& seat : listPlayer) {
-    if (seat && seat->Uid != -1) ids.push_back(seat->Uid);
-  }
-  return ids;
-}
-
-void Game_Baccarat::SetPlayerData(int32_t seat_arg, int32_t uid, const std::string& name,
-                                  int64_t gold, int64_t bet, TrangThaiNguoiChoi state,
-                                  const std::string& avatar, int32_t gift) {
-  if (listPlayer.empty()) return;
-  // The server's own seat comes back when no seat is free, and may lie outside the list.
-  const int32_t index = TimViTriTrong(seat_arg);
-  if (index < 0 || static_cast<size_t>(index) >= listPlayer.size()) {
-    return doc::BoQua(HanhDong::VaoBan, "a joining player's seat outside the table: not shown");
-  }
-  auto* seat = dynamic_cast<Player_TaiXocBau*>(listPlayer[static_cast<size_t>(index)].get());
-  if (seat) seat->ThietLapDuLieu(uid, name, gold, bet, state, avatar, gift);
-}
-
-void Game_Baccarat::CapNhatSoNguoi(int32_t n) {
-  if (LblTongSoNguoiChoi) LblTongSoNguoiChoi->set_text(n >= 7 ? std::to_string(n - 6) : "0");
-}
-
-void Game_Baccarat::HienNutNgoi(int32_t n) {
-  if (n >= 30) {
-    Hien(BtnNgoiXuong, false);
-    Hien(BtnMoiChoi, false);
-    return;
-  }
-  Hien(BtnNgoiXuong, !Ngoi());
-  Hien(BtnMoiChoi, Ngoi());
-}
-
 // --- Buttons ---
 
 void Game_Baccarat::ClickCuoc(int32_t n) {
@@ -219,42 +181,23 @@ void Game_Baccarat::ClickCuoc(int32_t n) {
   ChonChipCuoc(n);
 }
 
-void Game_Baccarat::ClicKNgoiXuong() { net::SendData::ChonViTriNgoi(0, 0); }
-
-void Game_Baccarat::CliCkMoiChoi() {
-  if (table::ISanh* lobby = table::Sanh()) lobby->HienAnMoiChoi(true);
-}
-
-void Game_Baccarat::ClickXemDsNcTrongBan() { net::SendData::LayDsNcTrongBan(LayDSIDNguoiChoi()); }
-
 // --- Joining ---
 
-void Game_Baccarat::JoinBoardResponse(const table::OperationResponse& r) {
-  // The gate opens on every path, whatever the reply holds.
-  struct MoCong {
-    ~MoCong() { core::LopLuuTruChung::getInst().ChuaDuocVaoBan = false; }
-  } mo_cong;
+void Game_Baccarat::KhoiPhucBan(const platform::messaging::ParameterTable& p) {
   constexpr HanhDong kTag = HanhDong::VaoBan;
-  const auto& p = r.parameters;
-  BanChoi_Chung::JoinBoardResponse(r);
-  ChonChipCuoc(ChipDangChon);
   AnBaiBaccarat();
-  if (table::BanChoi_TongQuan* hud = HUD()) {
-    Hien(hud->btnReady, false);
-    Hien(hud->btnStart, false);
-  }
-  doc::AnLoading();
+  AnNutHud();
 
-  const auto pots = doc::Mang(p, K::MangGoldDatCua, kTag);
-  const auto own = doc::Mang(p, K::MangGoldNCDatCua, kTag);
-  const auto own_spots = doc::Mang(p, K::DSCuaNguoiChoiDatCuoc, kTag);
-  const int32_t people = doc::Doc<int32_t>(p, K::TongSoNguoiChoi, kTag).value_or(0);
-  const int32_t seconds = doc::Doc<int32_t>(p, K::ThoiGianDemNguocConLai, kTag).value_or(0);
-  const auto ratio_spots = doc::Mang(p, K::DSCua, kTag);
+  const auto pots = DocMang(p, K::MangGoldDatCua, kTag);
+  const auto own = DocMang(p, K::MangGoldNCDatCua, kTag);
+  const auto own_spots = DocMang(p, K::DSCuaNguoiChoiDatCuoc, kTag);
+  const int32_t people = Doc<int32_t>(p, K::TongSoNguoiChoi, kTag).value_or(0);
+  const int32_t seconds = Doc<int32_t>(p, K::ThoiGianDemNguocConLai, kTag).value_or(0);
+  const auto ratio_spots = DocMang(p, K::DSCua, kTag);
   const auto ratios = DocTiLe(p, static_cast<uint8_t>(K::TiLeAn));
 
   if (ratio_spots.size() != ratios.size()) {
-    doc::BoQua(kTag, "ratios and their spots of unequal length: whole entries only");
+    BoQua(kTag, "ratios and their spots of unequal length: whole entries only");
   }
   for (size_t i = 0; i < std::min(ratio_spots.size(), ratios.size()); ++i) {
     for (EnumCuaBaccarat& record : DanhSachCua) {
@@ -263,25 +206,14 @@ void Game_Baccarat::JoinBoardResponse(const table::OperationResponse& r) {
       }
     }
   }
-  const auto state = doc::Doc<uint8_t>(p, K::TrangThaiBanChoi, kTag);
+  const auto state = Doc<uint8_t>(p, K::TrangThaiBanChoi, kTag);
   SoNguoiTrongBan = people;
-  CapNhatSoNguoi(people);
-  if (Ngoi()) {
-    DatTrangThaiGheTrong(TrangThaiNguoiChoi::TrongKhong);
-    Hien(BtnNgoiXuong, false);
-    Hien(BtnMoiChoi, true);
-  } else {
-    Hien(BtnNgoiXuong, true);
-    Hien(BtnMoiChoi, false);
-  }
-  if (SoNguoiTrongBan >= 30) {
-    Hien(BtnNgoiXuong, false);
-    Hien(BtnMoiChoi, false);
-  }
+  HienSoNguoi(people);
+  KhoiPhucNutNgoi(people);
 
   // Pots are indexed by spot; restored labels show when there is something on the spot, so a
   // player entering mid-round sees what lies on the table.
-  if (pots.size() < Cuas.size()) doc::BoQua(kTag, "fewer pots than spots: only those present");
+  if (pots.size() < Cuas.size()) BoQua(kTag, "fewer pots than spots: only those present");
   for (size_t i = 0; i < std::min(pots.size(), Cuas.size()); ++i) {
     if (!Cuas[i].LblSoGold) continue;
     Cuas[i].LblSoGold->set_text(core::Tool_Format::Format_TienChu(pots[i]));
@@ -289,7 +221,7 @@ void Game_Baccarat::JoinBoardResponse(const table::OperationResponse& r) {
   }
   if (DonghoDemNgc) DonghoDemNgc->SetupThoiGian(static_cast<float>(seconds), false);
   if (own.size() != own_spots.size()) {
-    doc::BoQua(kTag, "own stakes and their spots of unequal length: whole entries only");
+    BoQua(kTag, "own stakes and their spots of unequal length: whole entries only");
   }
   for (size_t j = 0; j < std::min(own.size(), own_spots.size()); ++j) {
     for (EnumCuaBaccarat& record : DanhSachCua) {
@@ -298,35 +230,11 @@ void Game_Baccarat::JoinBoardResponse(const table::OperationResponse& r) {
       Hien(record.LblTheHien, own[j] > 0);
     }
   }
-  tiencuoc = TienCuocTheoBet(doc::Doc<int64_t>(p, K::TienCuocBan, kTag).value_or(Bet));
-  for (size_t i = 0; i < 4; ++i) {
-    if (LblTiencuoc[i]) LblTiencuoc[i]->set_text(core::Tool_Format::Format_TienChu(tiencuoc[i]));
-  }
-  const auto phase = doc::Doc<uint8_t>(p, K::VongChoi, kTag);
+  const auto phase = Doc<uint8_t>(p, K::VongChoi, kTag);
   const bool open = state == static_cast<uint8_t>(TrangThaiBanChoi::DangChoi) &&
                     phase == static_cast<uint8_t>(VongChoiBaccarat::DatCuoc);
   BatTatDatCuoc(open && !Xem());
-  TaoLichSuVanChoi(doc::Mang(p, K::LichSuBanChoi, kTag));
-}
-
-void Game_Baccarat::Event_OtherPlayerJoin(const table::EventData& e) {
-  using V = ThamSoEventVaoBan;
-  constexpr HanhDong kTag = HanhDong::VaoBan;
-  const auto& p = e.parameters;
-  const int32_t n =
-      doc::Doc<int32_t>(p, V::SoNguoiDangChoiTrongBan, kTag).value_or(SoNguoiTrongBan);
-  CapNhatSoNguoi(n);
-  HienNutNgoi(n);
-  const auto uid = doc::Doc<int32_t>(p, V::ID, kTag);
-  if (!uid) return;
-  ListUid.push_back(*uid);
-  const auto state = doc::Doc<uint8_t>(p, V::TrangThai, kTag).value_or(1);
-  SetPlayerData(doc::Doc<int32_t>(p, V::ViTri, kTag).value_or(-1), *uid,
-                doc::Doc<std::string>(p, V::Ten, kTag).value_or(""),
-                doc::Doc<int64_t>(p, V::Gold, kTag).value_or(0), Bet,
-                static_cast<TrangThaiNguoiChoi>(std::min<uint8_t>(state, 5)),
-                doc::Doc<std::string>(p, V::UrlAvarta, kTag).value_or(""),
-                doc::Doc<int32_t>(p, V::QuaTang, kTag).value_or(-1));
+  TaoLichSuVanChoi(DocMang(p, K::LichSuBanChoi, kTag));
 }
 
 // --- The round's opening ---
@@ -336,37 +244,24 @@ void Game_Baccarat::Event_StartGame(const table::EventData& e) {
   const auto& p = e.parameters;
   LamMoiBanBaccarat();
   Toast("moidatcuoc");
-  doc::AnLoading();
-  if (table::BanChoi_TongQuan* hud = HUD()) {
-    Hien(hud->btnReady, false);
-    Hien(hud->btnStart, false);
-  }
+  AnLoading();
+  AnNutHud();
   BatTatDatCuoc(!Xem());
-  const auto ids = doc::Mang(p, 1, kTag);
-  const auto golds = doc::Mang(p, 3, kTag);
+  const auto ids = DocMang(p, 1, kTag);
+  const auto golds = DocMang(p, 3, kTag);
   if (ids.size() != golds.size()) {
-    doc::BoQua(kTag, "ids and balances of unequal length: whole entries only");
+    BoQua(kTag, "ids and balances of unequal length: whole entries only");
   }
   for (size_t i = 0; i < std::min(ids.size(), golds.size()); ++i) {
     if (auto* seat = TimNguoiChoiTheoID(static_cast<int32_t>(ids[i]))) seat->SetGold(golds[i]);
   }
-  KhoiDongDongHo(doc::Doc<int32_t>(p, 2, kTag).value_or(0));
-  const std::string game(core::ToString(GameId));
-  auto& services = core::AppServices::Instance();
-  if (core::LopLuuTruChung::getInst().kieuDangNhap == core::KieuDangNhap::Facebook &&
-      services.social_network) {
-    services.social_network->LogAppEvent("STARTGAME", std::nullopt,
-                                         {{"Game", game}, {"Bet", static_cast<int64_t>(Bet)}});
-  }
-  if (services.analytics) {
-    services.analytics->LogEvent("STARTGAME", {{"Game", game}, {"Bet", std::to_string(Bet)}});
-  }
+  KhoiDongDongHo(Doc<int32_t>(p, 2, kTag).value_or(0));
+  GhiBatDauVan();
 }
 
 void Game_Baccarat::DatCuocEvent(const table::EventData& e) {
   Toast("moidatcuoc");
-  KhoiDongDongHo(
-      doc::Doc<int32_t>(e.parameters, K::ThoiGianLuotChoi, HanhDong::DatCuoc).value_or(0));
+  KhoiDongDongHo(Doc<int32_t>(e.parameters, K::ThoiGianLuotChoi, HanhDong::DatCuoc).value_or(0));
   LamMoiBanBaccarat();
   BatTatDatCuoc(!Xem());
 }
@@ -375,78 +270,23 @@ void Game_Baccarat::Event_DemNguocVaoVanMoi(const table::EventData& e) {
   Toast("demnguocvaovanmoi");
   StopRoutine(HieuUngChiaBaiDangChay);
   StopRoutine(HieuUngKetQua);
-  KhoiDongDongHo(doc::Doc<int32_t>(e.parameters, 1, HanhDong::DemNguocVaoVanMoi).value_or(0));
+  KhoiDongDongHo(Doc<int32_t>(e.parameters, 1, HanhDong::DemNguocVaoVanMoi).value_or(0));
   LamMoiBanBaccarat();
   AnBaiBaccarat();
 }
 
 // --- Leaving and standing up ---
 
-core::TrangThaiNguoiChoi Game_Baccarat::ViTriMoiChoi() const {
-  if (!Ngoi()) return TrangThaiNguoiChoi::DungXem;
-  for (const auto& seat : listPlayer) {
-    if (seat && seat->Uid == -1 && seat->goMoiChoi && seat->goMoiChoi->active_self()) {
-      return TrangThaiNguoiChoi::TrongKhong;
-    }
-  }
-  // No seat shows the invite button yet: the freed seat becomes the one that does.
-  return TrangThaiNguoiChoi::MoiChoi;
-}
-
-void Game_Baccarat::BoUid(int32_t uid) {
-  if (auto it = std::find(ListUid.begin(), ListUid.end(), uid); it != ListUid.end()) {
-    ListUid.erase(it);
-  }
-}
-
 void Game_Baccarat::NguoiChoiThoatBanEvent(const table::EventData& e) {
-  constexpr HanhDong kTag = HanhDong::ThoatBanChoi;
-  const auto& p = e.parameters;
-  const auto uid = doc::Doc<int32_t>(p, 1, kTag);
-  SoNguoiTrongBan = doc::Doc<int32_t>(p, 2, kTag).value_or(SoNguoiTrongBan);
-  CapNhatSoNguoi(SoNguoiTrongBan);
-  if (uid && *uid == UserInfor::getInst().Uid) {
-    core::LopLuuTruChung::getInst().ThoatBan = true;
-    if (table::ISanh* lobby = table::Sanh()) lobby->RoiBanChoi();
-    object().SetActive(false);
-    return;
-  }
+  const auto [uid, n] = DocNguoiRoi(e.parameters, HanhDong::ThoatBanChoi);
+  SoNguoiTrongBan = n;
+  HienSoNguoi(n);
+  if (uid && *uid == UserInfor::getInst().Uid) return RoiBanCuaToi();
   if (Player_TaiXocBau* seat = uid ? Ghe(*uid) : nullptr) {
-    Hien(seat->winLight, false);
-    Hien(seat->RemainCardsArea, false);
-    seat->ThietLapTrangThaiNC(ViTriMoiChoi());
-    BoUid(*uid);
+    seat->HienWinLight(false);
+    BoGheRoi(*seat, *uid, ViTriMoiChoi());
   }
-  HienNutNgoi(SoNguoiTrongBan);
-}
-
-void Game_Baccarat::NguoiChoiDungDay(const table::EventData& e) {
-  constexpr HanhDong kTag = HanhDong::DungLen;
-  const auto& p = e.parameters;
-  const auto uid = doc::Doc<int32_t>(p, 1, kTag);
-  SoNguoiTrongBan = doc::Doc<int32_t>(p, 2, kTag).value_or(SoNguoiTrongBan);
-  CapNhatSoNguoi(SoNguoiTrongBan);
-  if (Player_TaiXocBau* seat = uid ? Ghe(*uid) : nullptr) {
-    Hien(seat->winLight, false);
-    seat->KetThucLuot();
-    seat->ThietLapTrangThaiNC(ViTriMoiChoi());
-    BoUid(*uid);
-    if (*uid == UserInfor::getInst().Uid) {
-      seat->object().set_local_position({-250, -260, 0});
-      ThongBao("bandahettienchoi");
-      UserInfor::getInst().trangThaiNguoiChoi = TrangThaiNguoiChoi::DungXem;
-      UserInfor::getInst().DaTungNgoi = true;
-      Hien(BtnNgoiXuong, true);
-      Hien(BtnMoiChoi, false);
-      BatTatDatCuoc(false);
-      if (table::BanChoi_TongQuan* hud = HUD();
-          hud && hud->btnHuyDKThoat && hud->btnHuyDKThoat->active_self()) {
-        Hien(hud->btnHuyDKThoat, false);
-        Hien(hud->btnThoatNgay, true);
-      }
-    }
-  }
-  HienNutNgoi(SoNguoiTrongBan);
+  HienNutNgoi(n);
 }
 
 }  // namespace games::bettables

@@ -19,14 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "games/bettables/shared/ban_choi_dat_cua.h"
 #include "games/bettables/shared/bettables_enums.h"
 #include "games/bettables/shared/enum_cua.h"
-#include "games/bettables/shared/player_tai_xoc_bau.h"
-#include "net/command_codes.h"
 #include "platform/engine/routine.h"
-#include "table/ban_choi_chung.h"
 #include "table/card/item_la_bai.h"
-#include "table/chips/chip_cua_dat.h"
 
 namespace platform::ui {
 class Label;
@@ -34,10 +31,6 @@ class Label;
 
 namespace platform::engine {
 class Random;
-}
-
-namespace table {
-class DongHoDemNguoc;
 }
 
 namespace games::bettables {
@@ -98,37 +91,34 @@ struct OCuaBaccarat {
   platform::engine::Ref<platform::engine::Object> Btn, Hl, Win;
 };
 
-class Game_Baccarat : public table::BanChoi_Chung {
+class Game_Baccarat : public BanChoi_DatCua {
  public:
   static constexpr const char* kTemplate = "Game_Baccarat";
   static constexpr int32_t kSoGhe = 6;
   static constexpr int32_t SoChipToiDa = 50;
-  using Vec3 = platform::engine::Vec3;
-  using Label = platform::ui::Label;
 
-  Game_Baccarat() : BanChoi_Chung(core::EnumGameId::GBaccarat) {}
+  Game_Baccarat();
 
-  // --- Parts of the template (spots indexed by CuaBaccarat) ---
+  // --- Parts of the template (spots indexed by CuaBaccarat; the shared parts in the base, under
+  // this table's names) ---
   std::array<OCuaBaccarat, 5> Cuas;
-  Ref<Label> LblTongSoNguoiChoi;
-  std::array<Ref<Label>, 4> LblTiencuoc;
+  Ref<Label>& LblTongSoNguoiChoi = lblTongSoNguoiChoi;
+  std::array<Ref<Label>, 4>& LblTiencuoc = lblTiencuoc;
   Ref<Label> LblSoVanPlayer, LblSoVanTie, LblSoVanBanker;
   Ref<Label> LblDiemPlayer, LblDiemBanker;
-  std::array<Ref<Object>, 4> BtnCuocx;
-  Ref<Object> BtnDatlai, BtnGapDoi, BtnMoiChoi, BtnNgoiXuong;
-  Ref<Object> ListChipCuoc, GridLichSu;
+  std::array<Ref<Object>, 4>& BtnCuocx = btnCuocx;
+  Ref<Object>& BtnDatlai = btnDatLai;
+  Ref<Object>& BtnGapDoi = btnGapDoi;
+  Ref<Object>& BtnMoiChoi = btnMoiChoi;
+  Ref<Object>& BtnNgoiXuong = btnNgoiXuong;
+  Ref<Object> GridLichSu;
   std::array<Ref<Object>, 6> LaBai;  // Player's three cards, then Banker's
   // The same cards as widgets; card 2 of each hand is the third card.
   std::array<Ref<table::ItemLaBai>, 3> ListLaBaiPlayers, ListLaBaiBankers;
-  Ref<table::DongHoDemNguoc> DonghoDemNgc;
+  Ref<table::DongHoDemNguoc>& DonghoDemNgc = donghoDemNgc;
 
   // --- State ---
-  std::array<int64_t, 4> tiencuoc{};
-  int32_t ChipDangChon = 1;
-  int64_t TongTienDaCuoc = 0;
-  int32_t SoNguoiTrongBan = 0;
   std::vector<EnumCuaBaccarat> DanhSachCua;
-  std::array<table::ChipCuaDat, 5> ChipCua;  // indexed by spot
   int32_t SoVanPlayer = 0, SoVanBanker = 0, SoVanTie = 0;
   bool DaDatCuaPlayer = false, DaDatCuaBanker = false;
   std::array<Vec3, 6> ViTriLaBai{};
@@ -136,36 +126,26 @@ class Game_Baccarat : public table::BanChoi_Chung {
   std::vector<int64_t> DsCuaKetQua;  // the last round's winning spots
 
   // --- The deal and the result ---
-  static constexpr Vec3 kDiemChiaBai{365, 165, 0};         // the shoe
-  static constexpr Vec3 kDiemNhaCai{0, 256, 0};            // the dealer
-  static constexpr Vec3 kDiemTraKhongGhe{592, -150, 0};    // a paid player without a seat
+  static constexpr Vec3 kDiemChiaBai{365, 165, 0};       // the shoe
+  static constexpr Vec3 kDiemNhaCai{0, 256, 0};          // the dealer
+  static constexpr Vec3 kDiemTraKhongGhe{592, -150, 0};  // a paid player without a seat
   platform::engine::Routine ChiaBaiBaccarat(std::vector<int64_t> baiBankerDuocChia,
                                             std::vector<int64_t> baiPlayerDuocChia,
                                             int32_t diemBanker, int32_t diemPlayer);
   platform::engine::Routine TraKetQuaBaccarat(std::vector<int32_t> dsIdNgChoi,
                                               std::vector<int64_t> dsTienNC,
                                               std::vector<int64_t> dsTienThang, std::string classkq,
-                                              std::string dsTraCua,
-                                              std::vector<int64_t> dsCuaThua);
-  // The spot's pool after making sure it holds `n` chips; none for a value outside the spots.
-  table::ChipCuaDat* LayChipCua(int32_t n, int64_t spot);
+                                              std::string dsTraCua, std::vector<int64_t> dsCuaThua);
 
   // --- Spots, chips, cards ---
-  void TaoDanhSachCua();
   void LamMoiBanBaccarat();
-  void XoaChipTrenBan();
+  void XoaChipTrenBan() override;
   void AnBaiBaccarat();
-  void ChonChipCuoc(int32_t n);
-  void PhongToChipChon(int32_t n);
-  void BatTatDatCuoc(bool on);
+  // One switch for every betting control: the four chips, reset, double and the spots' touch.
+  void BatTatDatCuoc(bool on) { HienNutCuoc(on); }
 
-  int32_t LaySoChipCua(int64_t spot) const;
-  int32_t SoLuotCuocTheoCua(int64_t spot) const;
-  table::ChipCuaDat* DanhSachChipCua(int64_t spot);
   float ToaDoXNgauNhien(int64_t spot);
   float ToaDoYNgauNhien(int64_t spot);
-  // A chip placed on a spot: from `start` to a landing point of the spot in 0.3 s.
-  Object* DatChip(int64_t spot, std::string_view sprite, Vec3 start);
 
   static constexpr Vec3 kDiemKhongGhe{590, -150, 0};  // a bettor without a seat
   static constexpr float kCoChip = 0.8f;
@@ -176,14 +156,12 @@ class Game_Baccarat : public table::BanChoi_Chung {
   void ThemLichSuVanChoi(int64_t result);
 
   // --- Seats ---
-  Player_TaiXocBau* Ghe(int32_t uid) const { return GheTheoKieu<Player_TaiXocBau>(uid); }
   int32_t TimViTriTrong(int32_t fallback) const;
-  std::vector<int32_t> LayDSIDNguoiChoi() const;
-  void SetPlayerData(int32_t seat, int32_t uid, const std::string& name, int64_t gold, int64_t bet,
-                     core::TrangThaiNguoiChoi state, const std::string& avatar, int32_t gift);
+  std::vector<int32_t> LayDSIDNguoiChoi() const { return TimViTriNgoiTrongBan(); }
 
   // --- Buttons ---
-  void ClickCuoc(int32_t n);
+  // Only chips 1 to 4 are chosen, with their toggles.
+  void ClickCuoc(int32_t n) override;
   void ClickCuoc1() { ClickCuoc(1); }
   void ClickCuoc2() { ClickCuoc(2); }
   void ClickCuoc3() { ClickCuoc(3); }
@@ -194,55 +172,44 @@ class Game_Baccarat : public table::BanChoi_Chung {
   void ClickCuaTie() { ClickCua(CuaBaccarat::Tie); }
   void ClickCuaBankerPair() { ClickCua(CuaBaccarat::BankerPair); }
   void ClickCuaPlayerPair() { ClickCua(CuaBaccarat::PlayerPair); }
-  void ClickDatLai();
-  void ClickGapDoi();
-  void ClicKNgoiXuong();
-  void CliCkMoiChoi();
-  void ClickXemDsNcTrongBan();
 
   // --- Server messages ---
-  void JoinBoardResponse(const table::OperationResponse& r) override;
-  void Event_OtherPlayerJoin(const table::EventData& e) override;
   void Event_StartGame(const table::EventData& e) override;
   void DatCuocEvent(const table::EventData& e) override;
   void Event_DemNguocVaoVanMoi(const table::EventData& e) override;
   void NguoiChoiThoatBanEvent(const table::EventData& e) override;
-  void NguoiChoiDungDay(const table::EventData& e) override;
   void Event_ChiaBai(const table::EventData& e) override;
   void KetThucVanDau(const table::EventData& e) override;
   using BanChoi_Chung::KetThucVanDau;
-  // The state of a seat that becomes empty.
-  core::TrangThaiNguoiChoi ViTriMoiChoi() const;
-  using BanChoi_Chung::DatCuaXocDia;
-  using BanChoi_Chung::GapDoiDatCuoc;
-  void DatCuaXocDia(const table::OperationResponse& r) override;
-  void DatCuaXocDia(const table::EventData& e) override;
-  void DatLaiCuoc(const table::EventData& e) override;
-  void GapDoiDatCuoc(const table::EventData& e) override;
-  void GapDoiDatCuoc(const table::OperationResponse& r) override;
 
  protected:
   void Awake() override;
-  void OnEnable() override;
   void OnDisable() override;
-  std::string MauGhe() const override { return Player_TaiXocBau::kTemplate; }
+
+  // --- The spots as the base sees them ---
+  std::optional<size_t> ViTriCua(int64_t spot) const override;
+  PhanCua PhanCuaThu(size_t i) override {
+    return {Cuas[i].LblSoGold.get(), Cuas[i].LblTienDat.get(), Cuas[i].Btn.get()};
+  }
+  Vec3 DiemRoiCua(size_t i) override;
+  void TaoDanhSachCua() override;
+  // Banker and Player lock each other out for the round.
+  void DaDatCua(size_t i) override;
+  void XoaTienDatCuaToi() override;
+
+  // --- The join and the seats as the base sees them ---
+  void KhoiPhucBan(const platform::messaging::ParameterTable& p) override;
+  int32_t ViTriNguoiVao(int32_t server_seat) const override { return TimViTriTrong(server_seat); }
 
  private:
-  void CapNhatSoNguoi(int32_t n);
-  void BoUid(int32_t uid);
-  void HienPot(int64_t spot, int64_t pot);
   Object* TaoODuong(int64_t result);
   void XepDuong();
-  void HienNamPot(const std::vector<int64_t>& pots, net::HanhDong tag);
-  void HienNutNgoi(int32_t n);
   void KhoiDongDongHo(int32_t seconds);
-  bool Ngoi() const;
-  bool Xem() const;
   // Deals one card of a hand (`player` or Banker) to slot `slot`, ending turned `angle` degrees;
   // `landed` runs when it lies there face up.
   void ChiaLa(bool player, size_t index, int64_t number, size_t slot, float angle,
               std::function<void()> landed);
-  Vec3 DiemNguoiNhan(int32_t uid) const;
+  Vec3 DiemNguoiNhan(int32_t uid) const { return DiemNguoi(uid, kDiemTraKhongGhe); }
 };
 
 void RegisterBaccaratTemplates(platform::engine::Resources& resources);

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "core/result_records.h"
+#include "core/ui/hien.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
 #include "core/user_infor.h"
 #include "games/bettables/baccarat/baccarat_board.h"
+#include "games/bettables/shared/dat_cua_util.h"
 #include "games/bettables/shared/tra_chip.h"
-#include "games/bettables/shared/xoc_dia_doc.h"
+#include "net/doc_khoa.h"
 #include "platform/engine/world.h"
 #include "platform/services/json_record.h"
 #include "platform/ui/label.h"
@@ -20,16 +22,10 @@
 namespace games::bettables {
 
 using core::UserInfor;
-using net::HanhDong;
 using KD = ThamSoChiaBaiBaccarat;
 using KQ = net::ThamSoKQBaccarat;
-namespace doc = xoc_dia;
 
 namespace {
-
-void Phat(core::Sounds_Manager::OptionalClip core::Sounds_Manager::*clip) {
-  if (auto* sounds = core::Sounds_Manager::Instance()) core::Sounds_Manager::Play(sounds->*clip);
-}
 
 // A points label takes the hand's points when its card lands.
 std::function<void()> HienDiem(platform::engine::Ref<platform::ui::Label> label, int32_t points) {
@@ -45,24 +41,13 @@ std::vector<core::KetQuaCuaBaccarat> DocBanGhi(const std::string& text, const ch
   if (text.empty()) return {};
   auto records = platform::services::ReadJson<std::vector<core::KetQuaCuaBaccarat>>(text);
   if (!records) {
-    doc::BoQua(HanhDong::KetThucVanDau, what);
+    BoQua(HanhDong::KetThucVanDau, what);
     return {};
   }
   return std::move(*records);
 }
 
 }  // namespace
-
-table::ChipCuaDat* Game_Baccarat::LayChipCua(int32_t n, int64_t spot) {
-  table::ChipCuaDat* pool = DanhSachChipCua(spot);
-  if (pool) DamBaoSoChip(*pool, n, ListChipCuoc.get(), kCoChip);
-  return pool;
-}
-
-platform::engine::Vec3 Game_Baccarat::DiemNguoiNhan(int32_t uid) const {
-  if (Player_TaiXocBau* seat = Ghe(uid)) return seat->object().local_position();
-  return kDiemTraKhongGhe;
-}
 
 // --- The deal ---
 
@@ -78,7 +63,7 @@ void Game_Baccarat::ChiaLa(bool player, size_t index, int64_t number, size_t slo
                .SpriteName();
   } else {
     // A number of no card: the card still flies and lands, showing its back.
-    doc::BoQua(HanhDong::ChiaBai, "a card number outside 0..51: its back is shown");
+    BoQua(HanhDong::ChiaBai, "a card number outside 0..51: its back is shown");
   }
   card->HienThiBai(face, false, nullptr, ViTriLaBai[slot]);
   Object& o = card->object();
@@ -113,7 +98,8 @@ platform::engine::Routine Game_Baccarat::ChiaBaiBaccarat(std::vector<int64_t> ba
       Phat(&core::Sounds_Manager::ChiaBai);
       std::function<void()> landed;
       if (s.index == 1) {
-        landed = s.player ? HienDiem(LblDiemPlayer, diemPlayer) : HienDiem(LblDiemBanker, diemBanker);
+        landed =
+            s.player ? HienDiem(LblDiemPlayer, diemPlayer) : HienDiem(LblDiemBanker, diemBanker);
       }
       ChiaLa(s.player, s.index, s.number, s.slot, 0, std::move(landed));
       co_await platform::engine::Wait(0.3);
@@ -133,13 +119,13 @@ void Game_Baccarat::Event_ChiaBai(const table::EventData& e) {
   constexpr HanhDong kTag = HanhDong::ChiaBai;
   const auto& p = e.parameters;
   BatTatDatCuoc(false);
-  auto banker = doc::Mang(p, KD::BaiBankerDuocChia, kTag);
-  auto player = doc::Mang(p, KD::BaiPlayerDuocChia, kTag);
-  const int32_t diem_banker = doc::Doc<int32_t>(p, KD::DiemBanker, kTag).value_or(0);
-  const int32_t diem_player = doc::Doc<int32_t>(p, KD::DiemPlayer, kTag).value_or(0);
+  auto banker = DocMang(p, KD::BaiBankerDuocChia, kTag);
+  auto player = DocMang(p, KD::BaiPlayerDuocChia, kTag);
+  const int32_t diem_banker = Doc<int32_t>(p, KD::DiemBanker, kTag).value_or(0);
+  const int32_t diem_player = Doc<int32_t>(p, KD::DiemPlayer, kTag).value_or(0);
   // An earlier deal runs on: a third card may come while the first two still fly.
-  HieuUngChiaBaiDangChay = StartRoutine(
-      ChiaBaiBaccarat(std::move(banker), std::move(player), diem_banker, diem_player));
+  HieuUngChiaBaiDangChay =
+      StartRoutine(ChiaBaiBaccarat(std::move(banker), std::move(player), diem_banker, diem_player));
 }
 
 // --- The result ---
@@ -149,16 +135,16 @@ void Game_Baccarat::KetThucVanDau(const table::EventData& e) {
   const auto& p = e.parameters;
   StopRoutine(HieuUngChiaBaiDangChay);
   if (DonghoDemNgc) DonghoDemNgc->DungDongHo();
-  DsCuaKetQua = doc::Mang(p, KQ::KetQua, kTag);
-  const auto ids = doc::Mang(p, KQ::DSIDNguoiChoi, kTag);
-  auto balances = doc::Mang(p, KQ::TaiKhoanNC, kTag);
-  auto wins = doc::Mang(p, KQ::TienThang, kTag);
-  std::string winners = doc::Doc<std::string>(p, KQ::DSKetQuaThang, kTag).value_or("");
-  std::string refunds = doc::Doc<std::string>(p, KQ::DSTraCua, kTag).value_or("");
-  auto losing = doc::Mang(p, KQ::CuaThua, kTag);
+  DsCuaKetQua = DocMang(p, KQ::KetQua, kTag);
+  const auto ids = DocMang(p, KQ::DSIDNguoiChoi, kTag);
+  auto balances = DocMang(p, KQ::TaiKhoanNC, kTag);
+  auto wins = DocMang(p, KQ::TienThang, kTag);
+  std::string winners = Doc<std::string>(p, KQ::DSKetQuaThang, kTag).value_or("");
+  std::string refunds = Doc<std::string>(p, KQ::DSTraCua, kTag).value_or("");
+  auto losing = DocMang(p, KQ::CuaThua, kTag);
   const size_t n = std::min({ids.size(), balances.size(), wins.size()});
   if (n < ids.size() || n < balances.size() || n < wins.size()) {
-    doc::BoQua(kTag, "players, balances and wins of unequal length: whole entries only");
+    BoQua(kTag, "players, balances and wins of unequal length: whole entries only");
   }
   std::vector<int32_t> settled;
   for (size_t i = 0; i < n; ++i) settled.push_back(static_cast<int32_t>(ids[i]));
@@ -169,15 +155,17 @@ void Game_Baccarat::KetThucVanDau(const table::EventData& e) {
     Hien(Cuas[static_cast<size_t>(spot)].Hl, true);
     Hien(Cuas[static_cast<size_t>(spot)].Win, true);
   }
-  HieuUngKetQua = StartRoutine(TraKetQuaBaccarat(std::move(settled), std::move(balances),
-                                                 std::move(wins), std::move(winners),
-                                                 std::move(refunds), std::move(losing)));
+  HieuUngKetQua =
+      StartRoutine(TraKetQuaBaccarat(std::move(settled), std::move(balances), std::move(wins),
+                                     std::move(winners), std::move(refunds), std::move(losing)));
 }
 
-platform::engine::Routine Game_Baccarat::TraKetQuaBaccarat(
-    std::vector<int32_t> dsIdNgChoi, std::vector<int64_t> dsTienNC,
-    std::vector<int64_t> dsTienThang, std::string classkq, std::string dsTraCua,
-    std::vector<int64_t> dsCuaThua) {
+platform::engine::Routine Game_Baccarat::TraKetQuaBaccarat(std::vector<int32_t> dsIdNgChoi,
+                                                           std::vector<int64_t> dsTienNC,
+                                                           std::vector<int64_t> dsTienThang,
+                                                           std::string classkq,
+                                                           std::string dsTraCua,
+                                                           std::vector<int64_t> dsCuaThua) {
   co_await platform::engine::Wait(1);
   // Collect the losing spots to the dealer.
   const auto thang = DocBanGhi(classkq, "winning spots that do not parse: none paid");
@@ -202,7 +190,7 @@ platform::engine::Routine Game_Baccarat::TraKetQuaBaccarat(
     if (n >= 1) paid = true;
     table::ChipCuaDat* own = DanhSachChipCua(w);
     if (i >= dsCuaThua.size()) {
-      doc::BoQua(HanhDong::KetThucVanDau, "a winning spot without a losing spot to pay from");
+      BoQua(HanhDong::KetThucVanDau, "a winning spot without a losing spot to pay from");
       continue;
     }
     table::ChipCuaDat* pay = LayChipCua(n, dsCuaThua[i]);

@@ -9,9 +9,8 @@
 #include <string>
 
 #include "core/ui/layout_kit.h"
-#include "games/bettables/shared/ban_choi_dat_cua_layout.h"
 #include "games/bettables/baccarat/baccarat_board.h"
-#include "games/bettables/xocdia/game_xoc_dia.h"
+#include "games/bettables/shared/ban_choi_dat_cua_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
@@ -60,10 +59,9 @@ void BuildSpots(TemplateBuilder& b, Object& root, Board& board) {
     const std::string t = c.ten;
     const std::string base = "Cua/";
     const auto spot = static_cast<CuaBaccarat>(i);
-    auto& button =
-        AddButton(spots, "Btn" + t, c.at, c.w, c.h, "", [&board, spot] { board.ClickCua(spot); });
-    button.object().GetComponent<platform::ui::Sprite>()->set_color(c.color);
-    b.Wire(&board.Cuas[i].Btn, base + "Btn" + t);
+    AddNutCua(
+        b, spots, base, "Btn" + t, c.at, c.w, c.h, c.color,
+        [&board, spot] { board.ClickCua(spot); }, &board.Cuas[i].Btn);
     const bool small = c.h < 70;
     const float top = c.at.y + c.h / 2.f;
     const float bottom = c.at.y - c.h / 2.f;
@@ -82,14 +80,9 @@ void BuildSpots(TemplateBuilder& b, Object& root, Board& board) {
     AddLabel(spots, "LblTiLe" + t, ratio_at, "", small ? 11 : 15, 4)
         .set_color({0.9f, 0.9f, 0.9f, 1});
     b.Wire(&board.Cuas[i].LblTiLe, base + "LblTiLe" + t);
-    Object& hl = Node(spots, "Hl" + t, c.at);
-    AddSprite(hl, "hl-cua", c.w + 10, c.h + 10, 2).set_color({1, 1, 0.4f, 0.5f});
-    hl.SetActive(false);
-    b.Wire(&board.Cuas[i].Hl, base + "Hl" + t);
-    Object& mark = Node(spots, "Win" + t, c.at);
-    AddSprite(mark, "hl-cua", c.w + 8, c.h, 5).set_color({1, 0.85f, 0.2f, 0.45f});
-    mark.SetActive(false);
-    b.Wire(&board.Cuas[i].Win, base + "Win" + t);
+    AddDauCua(b, spots, base, "Hl" + t, c.at, c.w + 10, c.h + 10, 2, kMauSangCua,
+              &board.Cuas[i].Hl);
+    AddDauCua(b, spots, base, "Win" + t, c.at, c.w + 8, c.h, 5, kMauThangCua, &board.Cuas[i].Win);
   }
 }
 
@@ -124,30 +117,10 @@ void BuildHands(TemplateBuilder& b, Object& root, Board& board) {
 }
 
 void BuildControls(TemplateBuilder& b, Object& root, Board& board) {
-  Object& controls = Node(root, "NutCuoc");
-  AddPanel(controls, 30);
-  AddChipButtons(b, controls, "BtnCuocx", "LblTiencuoc", board.BtnCuocx,
-                 board.LblTiencuoc, false, [&board](int32_t n) { board.ClickCuoc(n); });
-  auto button = [&](Object& parent, const std::string& path, const char* name, Vec3 at,
-                    const char* caption, void (Board::*click)(),
-                    platform::engine::Ref<Object>* field) {
-    AddButton(parent, name, at, 140, 50, caption, Call(board, click)).object().SetActive(false);
-    b.Wire(field, path + name);
-  };
-  button(controls, "NutCuoc/", "BtnDatlai", {345, -300, 0}, "Đặt lại", &Board::ClickDatLai,
-         &board.BtnDatlai);
-  button(controls, "NutCuoc/", "BtnGapDoi", {500, -300, 0}, "Gấp đôi", &Board::ClickGapDoi,
-         &board.BtnGapDoi);
-  Object& side = Node(root, "NutBan");
-  AddPanel(side, 30);
-  button(side, "NutBan/", "BtnNgoiXuong", {-420, -270, 0}, "Ngồi xuống", &Board::ClicKNgoiXuong,
-         &board.BtnNgoiXuong);
-  button(side, "NutBan/", "BtnMoiChoi", {-420, -270, 0}, "Mời chơi", &Board::CliCkMoiChoi,
-         &board.BtnMoiChoi);
-  AddButton(side, "BtnDanhSach", {-420, -330, 0}, 120, 40, "Người chơi",
-            Call(board, &Board::ClickXemDsNcTrongBan));
-  AddLabel(side, "LblTongSoNguoiChoi", {-345, -330, 0}, "0", 18, 4);
-  b.Wire(&board.LblTongSoNguoiChoi, "NutBan/LblTongSoNguoiChoi");
+  AddNutBanCuoc(b, root, board,
+                {"BtnCuocx", "LblTiencuoc", "BtnDatlai", "BtnGapDoi", "BtnNgoiXuong", "BtnMoiChoi",
+                 "BtnDanhSach", "LblTongSoNguoiChoi"},
+                false, {{-420, -270, 0}, {-420, -330, 0}, {-345, -330, 0}});
 }
 
 void BuildRoad(TemplateBuilder& b, Object& root, Board& board) {
@@ -181,27 +154,18 @@ void BuildBoard(TemplateBuilder& b, Board& board) {
   AddPanel(root, 10);
   BuildSpots(b, root, board);
   // Below the seats' own panels, so that a pile at the edge of a spot slides under a seat.
-  Object& chips = Node(root, "ListChipCuoc");
-  AddPanel(chips, 18);
-  b.Wire(&board.ListChipCuoc, "ListChipCuoc");
+  AddHopChip(b, root, board, 18);
   BuildHands(b, root, board);
-  Node(root, "ListPlayerArea");
-  Node(root, "ListCardsArea");
-  b.Wire(&board.ListPlayerArea, "ListPlayerArea");
-  b.Wire(&board.ListCardsArea, "ListCardsArea");
+  AddVungGhe(b, root, board);
   BuildControls(b, root, board);
-  Object& clock = Node(root, "DonghoDemNgc", {0, 235, 0});
-  AddPanel(clock, 28);
-  table::BuildDongHoDemNguoc(b, clock, "DonghoDemNgc");
-  b.Wire(&board.DonghoDemNgc, "DonghoDemNgc");
+  AddDongHo(b, root, board, "DonghoDemNgc", {0, 235, 0});
   BuildRoad(b, root, board);
 }
 
 }  // namespace
 
 void RegisterBaccaratTemplates(platform::engine::Resources& resources) {
-  // The seat is the bet tables' shared one, registered with the Xoc Dia tables.
-  if (!resources.HasTemplate(Player_TaiXocBau::kTemplate)) RegisterXocDiaTemplates(resources);
+  RegisterGheTaiXocBau(resources);
   if (!resources.HasTemplate(table::kLichSuTaiXiuPrefab)) {
     table::RegisterLichSuPrefabTemplate(resources);
   }

@@ -4,12 +4,14 @@
 #include <algorithm>
 
 #include "core/tool.h"
+#include "core/ui/hien.h"
 #include "core/ui/sounds_manager.h"
 #include "core/user_infor.h"
 #include "games/bettables/baucua/bau_cua_board.h"
+#include "games/bettables/shared/dat_cua_util.h"
 #include "games/bettables/shared/lich_su.h"
 #include "games/bettables/shared/tra_chip.h"
-#include "games/bettables/shared/xoc_dia_doc.h"
+#include "net/doc_khoa.h"
 #include "net/send_data.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
@@ -24,52 +26,41 @@
 namespace games::bettables {
 
 using core::UserInfor;
-using net::HanhDong;
 using K = net::ThamSoBanChoiBauCua;
-namespace doc = xoc_dia;
-
-namespace {
-
-void Phat(core::Sounds_Manager::OptionalClip core::Sounds_Manager::*clip) {
-  if (auto* sounds = core::Sounds_Manager::Instance()) core::Sounds_Manager::Play(sounds->*clip);
-}
-
-}  // namespace
 
 void BauCuaBoardController::MoBat(const table::EventData& e) {
   constexpr HanhDong kTag = HanhDong::MoBat;
   const auto& p = e.parameters;
-  DsCuaThang = doc::Mang(p, K::MangKetQua, kTag);
+  DsCuaThang = DocMang(p, K::MangKetQua, kTag);
   ThongBaoNhanh(platform::ui::Localize("mobat"), 1);
   Phat(&core::Sounds_Manager::MoDia);
-  const auto dice = doc::Mang(p, K::MangXucXac, kTag);
-  if (dice.size() < xx.size())
-    doc::BoQua(kTag, "fewer than three dice: only those given are shown");
+  const auto dice = DocMang(p, K::MangXucXac, kTag);
+  if (dice.size() < xx.size()) BoQua(kTag, "fewer than three dice: only those given are shown");
   for (size_t i = 0; i < std::min(dice.size(), xx.size()); ++i) {
     if (xx[i]) xx[i]->set_sprite_name("icon_xx" + std::string(TenMatXucXac(dice[i])));
   }
   KetQuaMoBat kq;
-  kq.MangLichSu = doc::Mang(p, K::MangLichSu, kTag);
-  kq.KetQuaVanTruoc = doc::Mang(p, K::KetQuaVanTruoc, kTag);
-  kq.IdNgLamCai = doc::Doc<int32_t>(p, K::IdNguoiLamCai, kTag).value_or(-1);
-  const auto ids = doc::Mang(p, K::DSIDNguoiChoi, kTag);
-  kq.DsTienNC = doc::Mang(p, K::DSMangTienGold, kTag);
-  kq.DSTienThangCua = doc::Mang(p, K::MangTienGoldThang, kTag);
+  kq.MangLichSu = DocMang(p, K::MangLichSu, kTag);
+  kq.KetQuaVanTruoc = DocMang(p, K::KetQuaVanTruoc, kTag);
+  kq.IdNgLamCai = Doc<int32_t>(p, K::IdNguoiLamCai, kTag).value_or(-1);
+  const auto ids = DocMang(p, K::DSIDNguoiChoi, kTag);
+  kq.DsTienNC = DocMang(p, K::DSMangTienGold, kTag);
+  kq.DSTienThangCua = DocMang(p, K::MangTienGoldThang, kTag);
   const size_t n = std::min({ids.size(), kq.DsTienNC.size(), kq.DSTienThangCua.size()});
   if (n < ids.size() || n < kq.DsTienNC.size() || n < kq.DSTienThangCua.size()) {
-    doc::BoQua(kTag, "per-player arrays of unequal length: whole entries only");
+    BoQua(kTag, "per-player arrays of unequal length: whole entries only");
   }
   for (size_t j = 0; j < n; ++j) kq.DsIdNgChoi.push_back(static_cast<int32_t>(ids[j]));
   kq.DsTienNC.resize(n);
   kq.DSTienThangCua.resize(n);
-  if (const auto text = doc::Doc<std::string>(p, K::DSKetQua, kTag)) {
+  if (const auto text = Doc<std::string>(p, K::DSKetQua, kTag)) {
     if (auto records = platform::services::ReadJson<std::vector<core::KetQuaCuaBauCua>>(*text)) {
       kq.records = std::move(*records);
     } else {
-      doc::BoQua(kTag, "result records that do not parse: no chips paid");
+      BoQua(kTag, "result records that do not parse: no chips paid");
     }
   }
-  kq.tienthangthuacai = doc::Doc<int64_t>(p, K::TienGoldThangThuaCuaCai, kTag).value_or(0);
+  kq.tienthangthuacai = Doc<int64_t>(p, K::TienGoldThangThuaCuaCai, kTag).value_or(0);
   const int32_t banker = kq.IdNgLamCai;
   const std::vector<int32_t> settled = kq.DsIdNgChoi;
   routineKetQua = StartRoutine(TraKetQuaVanChoi(std::move(kq)));
@@ -107,7 +98,7 @@ platform::engine::Routine BauCuaBoardController::TraKetQuaVanChoi(KetQuaMoBat kq
     const auto w = static_cast<int64_t>(kq.records[i].CuaKq);
     const int32_t n = LaySoChipCua(w);
     if (i >= losing.size()) {
-      doc::BoQua(HanhDong::MoBat, "a result record without a losing spot to pay from: no chips");
+      BoQua(HanhDong::MoBat, "a result record without a losing spot to pay from: no chips");
       continue;
     }
     table::ChipCuaDat* pay = LayChipCua(n, static_cast<int64_t>(losing[i]));
@@ -168,7 +159,7 @@ void BauCuaBoardController::SetLichSu(std::span<const int64_t> counts,
                                       std::span<const int64_t> last) {
   if (last.empty()) return;
   if (counts.size() < lblLs.size()) {
-    doc::BoQua(HanhDong::MoBat, "fewer than six face counts: only those given are shown");
+    BoQua(HanhDong::MoBat, "fewer than six face counts: only those given are shown");
   }
   for (size_t i = 0; i < std::min(counts.size(), lblLs.size()); ++i) {
     const std::string text = std::to_string(counts[i]);
@@ -194,11 +185,11 @@ void BauCuaBoardController::ClickTatListLichSu() {
 void BauCuaBoardController::SetListLichSuBauCua(const table::OperationResponse& r) {
   constexpr HanhDong kTag = HanhDong::XemLichSuBauCua;
   std::vector<LichSuBauCuaTomCa> list;
-  if (const auto text = doc::Doc<std::string>(r.parameters, 1, kTag)) {
+  if (const auto text = Doc<std::string>(r.parameters, 1, kTag)) {
     if (auto records = platform::services::ReadJson<std::vector<LichSuBauCuaTomCa>>(*text)) {
       list = std::move(*records);
     } else {
-      doc::BoQua(kTag, "a history that does not parse: shown empty");
+      BoQua(kTag, "a history that does not parse: shown empty");
     }
   }
   // Each reply shows its own rows only, also when two replies come while the list is open.

@@ -10,9 +10,8 @@
 #include <string>
 
 #include "core/ui/layout_kit.h"
-#include "games/bettables/shared/ban_choi_dat_cua_layout.h"
 #include "games/bettables/baucua/bau_cua_board.h"
-#include "games/bettables/xocdia/game_xoc_dia.h"
+#include "games/bettables/shared/ban_choi_dat_cua_layout.h"
 #include "games/bettables/shared/lich_su.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/button.h"
@@ -58,9 +57,8 @@ void BuildSpots(TemplateBuilder& b, Object& root, Board& board) {
     const std::string t = c.ten;
     const std::string base = "Cua/";
     auto click = c.click;
-    auto& button = AddButton(spots, "btn" + t, c.at, c.w, c.h, "", Call(board, click));
-    button.object().GetComponent<platform::ui::Sprite>()->set_color({0.1f, 0.35f, 0.2f, 0.6f});
-    b.Wire(&board.Cuas[i].btn, base + "btn" + t);
+    auto& button = AddNutCua(b, spots, base, "btn" + t, c.at, c.w, c.h, kMauNutCua,
+                             Call(board, click), &board.Cuas[i].btn);
     if (*c.mat) {
       AddSprite(Node(button.object(), "Mat"), std::string("bg_") + c.mat, 64, 64, 3);
     } else {
@@ -72,15 +70,10 @@ void BuildSpots(TemplateBuilder& b, Object& root, Board& board) {
         AddLabel(spots, "lblSoGoldCuoc" + t, {c.at.x, c.at.y - c.h / 2.f + 12, 0}, "0", 18, 4);
     own.set_color({1, 0.9f, 0.3f, 1});
     b.Wire(&board.Cuas[i].lblSoGoldCuoc, base + "lblSoGoldCuoc" + t);
-    Object& hl = Node(spots, "Hl" + t, c.at);
-    AddSprite(hl, "hl-cua", c.w + 10, c.h + 10, 3).set_color({1, 1, 0.4f, 0.5f});
-    hl.SetActive(false);
-    b.Wire(&board.Cuas[i].Hl, base + "Hl" + t);
+    AddDauCua(b, spots, base, "Hl" + t, c.at, c.w + 10, c.h + 10, 3, kMauSangCua,
+              &board.Cuas[i].Hl);
     // The win mark lights the whole spot.
-    Object& mark = Node(spots, "Lt" + t, c.at);
-    AddSprite(mark, "hl-cua", c.w + 8, c.h, 5).set_color({1, 0.85f, 0.2f, 0.45f});
-    mark.SetActive(false);
-    b.Wire(&board.Cuas[i].Lt, base + "Lt" + t);
+    AddDauCua(b, spots, base, "Lt" + t, c.at, c.w + 8, c.h, 5, kMauThangCua, &board.Cuas[i].Lt);
   }
 }
 
@@ -107,32 +100,13 @@ void BuildBowl(TemplateBuilder& b, Object& root, Board& board) {
 }
 
 void BuildControls(TemplateBuilder& b, Object& root, Board& board) {
-  Object& controls = Node(root, "NutCuoc");
-  AddPanel(controls, 30);
-  AddChipButtons(b, controls, "btnCuocx", "lblTiencuoc", board.btnCuocx,
-                 board.lblTiencuoc, false, [&board](int32_t n) { board.ClickCuoc(n); });
-  auto button = [&](Object& parent, const std::string& path, const char* name, Vec3 at,
-                    const char* caption, void (Board::*click)(),
-                    platform::engine::Ref<Object>* field) {
-    AddButton(parent, name, at, 140, 50, caption, Call(board, click)).object().SetActive(false);
-    b.Wire(field, path + name);
-  };
-  button(controls, "NutCuoc/", "btnDatLai", {345, -300, 0}, "Đặt lại", &Board::ClickDatLai,
-         &board.btnDatLai);
-  button(controls, "NutCuoc/", "btnGapDoi", {500, -300, 0}, "Gấp đôi", &Board::ClickGapDoi,
-         &board.btnGapDoi);
-  Object& side = Node(root, "NutBan");
-  AddPanel(side, 30);
-  button(side, "NutBan/", "btnXinLamCai", {-565, -225, 0}, "Làm cái", &Board::ClickDKLamCai,
-         &board.btnXinLamCai);
-  button(side, "NutBan/", "btnNgoiXuong", {-420, -270, 0}, "Ngồi xuống", &Board::ClicKNgoiXuong,
-         &board.btnNgoiXuong);
-  button(side, "NutBan/", "btnMoiChoi", {-420, -270, 0}, "Mời chơi", &Board::CliCkMoiChoi,
-         &board.btnMoiChoi);
-  AddButton(side, "btnDanhSach", {-420, -330, 0}, 120, 40, "Người chơi",
-            Call(board, &Board::ClickXemDsNcTrongBan));
-  AddLabel(side, "lblTongSoNguoiChoi", {-345, -330, 0}, "0", 18, 4);
-  b.Wire(&board.lblTongSoNguoiChoi, "NutBan/lblTongSoNguoiChoi");
+  const NutBanCuoc nut =
+      AddNutBanCuoc(b, root, board,
+                    {"btnCuocx", "lblTiencuoc", "btnDatLai", "btnGapDoi", "btnNgoiXuong",
+                     "btnMoiChoi", "btnDanhSach", "lblTongSoNguoiChoi"},
+                    false, {{-420, -270, 0}, {-420, -330, 0}, {-345, -330, 0}});
+  AddNutAn(b, nut.ban, "NutBan/", "btnXinLamCai", {-565, -225, 0}, "Làm cái",
+           Call<BanChoi_XocBat>(board, &Board::ClickDKLamCai), &board.btnXinLamCai);
 }
 
 // The counters run Bau, Cua, Tom, Ca, Huou, Ga, as the server counts them.
@@ -196,19 +170,11 @@ void BuildBoard(TemplateBuilder& b, Board& board) {
   AddPanel(root, 10);
   BuildSpots(b, root, board);
   // Below the seats' own panels, so that a pile at the edge of a spot slides under a seat.
-  Object& chips = Node(root, "ListChipCuoc");
-  AddPanel(chips, 18);
-  b.Wire(&board.ListChipCuoc, "ListChipCuoc");
+  AddHopChip(b, root, board, 18);
   BuildBowl(b, root, board);
-  Node(root, "ListPlayerArea");
-  Node(root, "ListCardsArea");
-  b.Wire(&board.ListPlayerArea, "ListPlayerArea");
-  b.Wire(&board.ListCardsArea, "ListCardsArea");
+  AddVungGhe(b, root, board);
   BuildControls(b, root, board);
-  Object& clock = Node(root, "donghoDemNgc", {-60, -180, 0});
-  AddPanel(clock, 28);
-  table::BuildDongHoDemNguoc(b, clock, "donghoDemNgc");
-  b.Wire(&board.donghoDemNgc, "donghoDemNgc");
+  AddDongHo(b, root, board, "donghoDemNgc", {-60, -180, 0});
   BuildHistory(b, root, board);
 }
 
@@ -232,8 +198,7 @@ void BuildRow(TemplateBuilder& b) {
 }  // namespace
 
 void RegisterBauCuaTemplates(platform::engine::Resources& resources) {
-  // The seat is the bet tables' shared one, registered with the Xoc Dia tables.
-  if (!resources.HasTemplate(Player_TaiXocBau::kTemplate)) RegisterXocDiaTemplates(resources);
+  RegisterGheTaiXocBau(resources);
   resources.RegisterTemplate(BauCuaBoardController::kTemplate, [](TemplateBuilder& b) {
     BuildBoard(b, b.root().AddComponent<BauCuaBoardController>());
   });

@@ -62,13 +62,6 @@ int32_t TimViTriClient(std::span<const GheBauCua> seats, int32_t server_seat);
 // real number drawn from a range with both ends included; (0, 0, 0) for XapDoi and any other value.
 platform::engine::Vec3 DiemRoiChip(int64_t spot, platform::engine::Random& random);
 
-// The chips a doubled spot receives: with a count from 0, a fresh draw of 1..4 each time; a chip
-// is added while the count stays below the draw, so 1 to 4 chips (at most five draws).
-template <class Draw, class Add>
-void ThemChipGapDoi(Draw draw, Add add) {
-  for (int32_t k = 0; k < draw(); ++k) add();
-}
-
 // The face name of a die ("Bau" ... "Huou", "" for another value).
 std::string_view TenMatXucXac(int64_t face);
 

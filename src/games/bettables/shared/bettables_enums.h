@@ -57,15 +57,19 @@ enum class PhanHoiDatCuaXocDia : uint8_t {
 // A table without a banker's refusal of its own (`banker_code` false) shows the generic text for
 // code 4 too.
 inline std::optional<std::string_view> KhoaTuChoiDatCua(PhanHoiDatCuaXocDia code,
-                                                         bool banker_code) {
+                                                        bool banker_code) {
   switch (code) {
-    case PhanHoiDatCuaXocDia::Ok: return std::nullopt;
-    case PhanHoiDatCuaXocDia::KhongDuTien: return "tiendatkhongdu";
-    case PhanHoiDatCuaXocDia::QuaThoiGianDatCua: return "hetthoigiandattien";
+    case PhanHoiDatCuaXocDia::Ok:
+      return std::nullopt;
+    case PhanHoiDatCuaXocDia::KhongDuTien:
+      return "tiendatkhongdu";
+    case PhanHoiDatCuaXocDia::QuaThoiGianDatCua:
+      return "hetthoigiandattien";
     case PhanHoiDatCuaXocDia::LamCaiKhongDuocDatCua:
       if (banker_code) return "lamcaikdcdatcua";
       return "kphaithoigiandatcuoc";
-    default: return "kphaithoigiandatcuoc";
+    default:
+      return "kphaithoigiandatcuoc";
   }
 }
 
@@ -101,5 +105,11 @@ std::vector<PhanChip> ChiaChipThang(int32_t n, int32_t w);
 // that keeps `left`: withdrawn / (left + withdrawn) of them, rounded up, always within 0..shown.
 // A zero sum, a negative stake or a non-finite ratio gives 0.
 int32_t SoChipTraLai(int64_t left, int64_t withdrawn, int32_t shown);
+// The chips a doubled spot receives: with a count from 0, a fresh draw of 1..4 each time; a chip
+// is added while the count stays below the draw, so 1 to 4 chips (at most five draws).
+template <class Draw, class Add>
+void ThemChipGapDoi(Draw draw, Add add) {
+  for (int32_t k = 0; k < draw(); ++k) add();
+}
 
 }  // namespace games::bettables

@@ -3,7 +3,7 @@
 #include "core/enums.h"
 #include "core/lop_luu_tru_chung.h"
 #include "core/user_infor.h"
-#include "games/bettables/shared/xoc_dia_doc.h"
+#include "games/bettables/shared/dat_cua_util.h"
 #include "platform/ui/sprite.h"  // IWYU pragma: keep (the avatar)
 #include "table/effects/hieu_ung_tra_tien.h"
 
@@ -60,7 +60,7 @@ std::optional<TienDatCua> TienDatCuaChon(const Player_TaiXocBau* mine, int32_t c
                                          const std::array<int64_t, 4>& tiencuoc) {
   if (chip < 1 || chip > 4) return std::nullopt;
   if (!mine) {
-    xoc_dia::BoQua(net::HanhDong::DatCuaXocDia, "a spot tap without the user's seat: not sent");
+    BoQua(net::HanhDong::DatCuaXocDia, "a spot tap without the user's seat: not sent");
     return std::nullopt;
   }
   const int64_t amount = tiencuoc[static_cast<size_t>(chip - 1)];

@@ -5,10 +5,12 @@
 
 #include "core/tool.h"
 #include "core/tool_format.h"
+#include "core/ui/hien.h"
 #include "core/ui/tool_effect.h"
 #include "core/user_infor.h"
+#include "games/bettables/shared/dat_cua_util.h"
 #include "games/bettables/xocdia/game_xoc_dia.h"
-#include "games/bettables/shared/xoc_dia_doc.h"
+#include "net/doc_khoa.h"
 #include "net/send_data.h"
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
@@ -22,7 +24,6 @@
 namespace games::bettables {
 
 using core::UserInfor;
-using net::HanhDong;
 using K = ThamSoBanChoiXocDia;
 
 namespace {
@@ -44,21 +45,21 @@ void Bay(platform::engine::Object* chip, platform::engine::Vec3 to) {
 Game_XocDia::TraLaiCua DocTraLai(const platform::messaging::ParameterTable& p, HanhDong tag,
                                  bool per_bettor) {
   Game_XocDia::TraLaiCua tra;
-  const auto ids = xoc_dia::Mang(p, kDSIDNguoiChoi, tag);
-  tra.gold = xoc_dia::Mang(p, K::DSMangTienGold, tag);
-  tra.refund = xoc_dia::Mang(p, kMangTienGoldTraVe, tag);
-  tra.side = xoc_dia::Doc<uint8_t>(p, K::CuaBanCanCua, tag).value_or(-1);
+  const auto ids = DocMang(p, kDSIDNguoiChoi, tag);
+  tra.gold = DocMang(p, K::DSMangTienGold, tag);
+  tra.refund = DocMang(p, kMangTienGoldTraVe, tag);
+  tra.side = Doc<uint8_t>(p, K::CuaBanCanCua, tag).value_or(-1);
   size_t n = std::min({ids.size(), tra.gold.size(), tra.refund.size()});
   bool unequal = n != ids.size() || n != tra.gold.size() || n != tra.refund.size();
   if (per_bettor) {
-    tra.stake_after = xoc_dia::Mang(p, K::MangGoldNCDatCua, tag);
-    tra.new_chip = xoc_dia::Doc<std::vector<bool>>(p, kDSTrangThai, tag).value_or(std::vector<bool>{});
+    tra.stake_after = DocMang(p, K::MangGoldNCDatCua, tag);
+    tra.new_chip = Doc<std::vector<bool>>(p, kDSTrangThai, tag).value_or(std::vector<bool>{});
     unequal = unequal || tra.stake_after.size() != ids.size() || tra.new_chip.size() != ids.size();
     n = std::min({n, tra.stake_after.size(), tra.new_chip.size()});
     tra.stake_after.resize(n);
     tra.new_chip.resize(n);
   }
-  if (unequal) xoc_dia::BoQua(tag, "refund arrays of unequal length: cut to the shortest");
+  if (unequal) BoQua(tag, "refund arrays of unequal length: cut to the shortest");
   for (size_t i = 0; i < n; ++i) tra.ids.push_back(static_cast<int32_t>(ids[i]));
   tra.gold.resize(n);
   tra.refund.resize(n);
@@ -87,13 +88,11 @@ void Game_XocDia::AnNutChonCua() {
 
 void Game_XocDia::CaiCanCuaEvent(const table::EventData& e) {
   ThongBaoNhanh(platform::ui::Localize("caicancua"), 3);
-  BatDauCanCua(
-      xoc_dia::Doc<int32_t>(e.parameters, K::ThoiGianLuotChoi, HanhDong::CaiCanCua).value_or(0));
+  BatDauCanCua(Doc<int32_t>(e.parameters, K::ThoiGianLuotChoi, HanhDong::CaiCanCua).value_or(0));
 }
 
 void Game_XocDia::CaiCanCua(const table::OperationResponse& r) {
-  BatDauCanCua(
-      xoc_dia::Doc<int32_t>(r.parameters, K::ThoiGianLuotChoi, HanhDong::CaiCanCua).value_or(0));
+  BatDauCanCua(Doc<int32_t>(r.parameters, K::ThoiGianLuotChoi, HanhDong::CaiCanCua).value_or(0));
   Hien(btnBanChan, true);
   Hien(btnBanLe, true);
   Hien(btnCanTat, true);
@@ -120,11 +119,11 @@ void Game_XocDia::ClickCanTat() {
 
 void Game_XocDia::BanCua(const table::OperationResponse& r) {
   constexpr HanhDong kTag = HanhDong::BanCua;
-  const auto side = xoc_dia::Doc<uint8_t>(r.parameters, K::CuaBanCanCua, kTag);
-  if (!side || !LaChanLe(*side)) return xoc_dia::BoQua(kTag, "a sale of no side: not offered");
+  const auto side = Doc<uint8_t>(r.parameters, K::CuaBanCanCua, kTag);
+  if (!side || !LaChanLe(*side)) return BoQua(kTag, "a sale of no side: not offered");
   const bool chan = *side == kChan;
   ThongBaoNhanh(chan ? "Nhà cái bán cửa Chẵn" : "Nhà cái bán cửa Lẻ", 3);
-  if (xoc_dia::Doc<int32_t>(r.parameters, kDuocPhepMuaCua, kTag).value_or(0) != 1) return;
+  if (Doc<int32_t>(r.parameters, kDuocPhepMuaCua, kTag).value_or(0) != 1) return;
   for (auto& chip : btnCuocx) Hien(chip, false);
   Hien(btnMuaCua, true);
   if (lblMuacua) lblMuacua->set_text(chan ? "Mua cửa chẵn" : "Mua cửa lẻ");
@@ -140,18 +139,18 @@ void Game_XocDia::MuaCua(const table::EventData& e) {
   // The side is sold whoever bought it: nobody else is offered it any longer.
   Hien(btnMuaCua, false);
   if (table::BanChoi_TongQuan* hud = HUD()) Hien(hud->btnStart, false);
-  const auto buyer = xoc_dia::Doc<int32_t>(e.parameters, K::IDNguoiMuaCua, kTag);
-  const auto side = xoc_dia::Doc<uint8_t>(e.parameters, K::CuaBanCanCua, kTag);
+  const auto buyer = Doc<int32_t>(e.parameters, K::IDNguoiMuaCua, kTag);
+  const auto side = Doc<uint8_t>(e.parameters, K::CuaBanCanCua, kTag);
   Player_TaiXocBau* seat = buyer ? Ghe(*buyer) : nullptr;
   if (!seat) return;
   if (!side || !LaChanLe(*side)) {
-    xoc_dia::BoQua(kTag, "a purchase of no side: not announced");
+    BoQua(kTag, "a purchase of no side: not announced");
   } else {
     // The name is another player's text: shown as written, never read as markup.
-    ThongBaoNhanh(platform::ui::LocalizeFormat(*side == kChan ? "nguoichoimuacuachan"
-                                                              : "nguoichoimuacuale",
-                                               {platform::ui::EscapeMarkup(seat->TenHienThi)}),
-                  3);
+    ThongBaoNhanh(
+        platform::ui::LocalizeFormat(*side == kChan ? "nguoichoimuacuachan" : "nguoichoimuacuale",
+                                     {platform::ui::EscapeMarkup(seat->TenHienThi)}),
+        3);
   }
   seat->SetOwner(true);
 }
@@ -167,7 +166,7 @@ void Game_XocDia::BanCua(const table::EventData& e) {
   if (LaChanLe(tra.side)) {
     ThongBaoNhanh(tra.side == kChan ? "Nhà cái đuổi cửa Chẵn" : "Nhà cái đuổi cửa Lẻ", 3);
   } else {
-    xoc_dia::BoQua(kTag, "stakes returned on no side: no chips move");
+    BoQua(kTag, "stakes returned on no side: no chips move");
   }
   StartRoutine(TraLaiTienCua(std::move(tra)));
 }
@@ -185,7 +184,7 @@ platform::engine::Routine Game_XocDia::TraLaiTienCua(TraLaiCua tra) {
   if (table::ChipCuaDat* pile = DanhSachChipCua(tra.side)) {
     // Each bettor takes the next share of the shown pile, the last one what is left; nobody
     // listed, nothing moves.
-    if (tra.ids.empty()) xoc_dia::BoQua(HanhDong::BanCua, "stakes returned to nobody: no chips move");
+    if (tra.ids.empty()) BoQua(HanhDong::BanCua, "stakes returned to nobody: no chips move");
     const auto shares = ChiaChipThang(pile->SoChipHienThi(), static_cast<int32_t>(tra.ids.size()));
     for (size_t k = 0; k < shares.size(); ++k) {
       const Vec3 to = DiemNguoi(tra.ids[k], DiemTraLaiCua());
@@ -196,7 +195,7 @@ platform::engine::Routine Game_XocDia::TraLaiTienCua(TraLaiCua tra) {
     }
     pile->DemChip = 0;
     if (const auto i = ViTriCuaXocDia(tra.side)) {
-      HienTongCua(*i, 0);
+      HienPot(*i, 0);
       if (Cuas[*i].lblTienDat) Cuas[*i].lblTienDat->set_text("0");
     }
   }
@@ -213,12 +212,12 @@ void Game_XocDia::CaiCanCuaXocDia(const table::EventData& e) {
   TraLaiCua tra = DocTraLai(p, kTag, true);
   const int64_t side = tra.side;
   StartRoutine(TraLaiTienTheoNguoi(std::move(tra)));
-  if (const auto banker = xoc_dia::Doc<int32_t>(p, K::IdNguoiLamCai, kTag); banker && panelCuaVi) {
+  if (const auto banker = Doc<int32_t>(p, K::IdNguoiLamCai, kTag); banker && panelCuaVi) {
     panelCuaVi->SetAlpha(*banker == -1 ? 0.5f : 1.f);
   }
   // The side's new total is one number; anything else leaves the label as it was.
-  const auto total = xoc_dia::Doc<int64_t>(p, K::MangGoldDatCua, kTag);
-  if (total && LaChanLe(side)) HienTongCua(side == kChan ? 0 : 1, *total);
+  const auto total = Doc<int64_t>(p, K::MangGoldDatCua, kTag);
+  if (total && LaChanLe(side)) HienPot(side == kChan ? 0 : 1, *total);
 }
 
 platform::engine::Routine Game_XocDia::TraLaiTienTheoNguoi(TraLaiCua tra) {
@@ -258,7 +257,7 @@ platform::engine::Routine Game_XocDia::TraLaiTienTheoNguoi(TraLaiCua tra) {
           }
           ++pile->DoSauChip;
         } else {
-          xoc_dia::BoQua(HanhDong::CanCuaXocDia, "no chip to put on the side: skipped");
+          BoQua(HanhDong::CanCuaXocDia, "no chip to put on the side: skipped");
         }
       }
       const int32_t top = LaySoChipCua(tra.side) - 1;

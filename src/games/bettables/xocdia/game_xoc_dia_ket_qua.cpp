@@ -3,12 +3,14 @@
 // balances, the history) and the cleared board.
 #include <algorithm>
 
+#include "core/ui/hien.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
 #include "core/user_infor.h"
-#include "games/bettables/xocdia/game_xoc_dia.h"
+#include "games/bettables/shared/dat_cua_util.h"
 #include "games/bettables/shared/tra_chip.h"
-#include "games/bettables/shared/xoc_dia_doc.h"
+#include "games/bettables/xocdia/game_xoc_dia.h"
+#include "net/doc_khoa.h"
 #include "platform/services/json_record.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/sprite.h"
@@ -17,7 +19,6 @@
 namespace games::bettables {
 
 using core::UserInfor;
-using net::HanhDong;
 using K = ThamSoBanChoiXocDia;
 
 namespace {
@@ -25,10 +26,6 @@ namespace {
 constexpr uint8_t kMangDongXu = 25, kMangKetQua = 44, kDSIDNguoiChoi = 8, kDSMangTienGold = 11,
                   kMangTienGoldThang = 45, kDSKetQua = 52, kTienCai = 53, kIDMuaCua = 54,
                   kCuaBan = 31, kTienNgMuaCua = 55, kTienMuaCuaDuocMat = 56;
-
-void Phat(core::Sounds_Manager::OptionalClip core::Sounds_Manager::*clip) {
-  if (auto* sounds = core::Sounds_Manager::Instance()) core::Sounds_Manager::Play(sounds->*clip);
-}
 
 // Only chips still on the table fly: a hidden one stays where it is.
 void Bay(platform::engine::Object* chip, platform::engine::Vec3 to) {
@@ -43,19 +40,19 @@ std::optional<size_t> CuaDoi(size_t i) { return i ^ 1u; }
 void Game_XocDia::MoBat(const table::EventData& e) {
   constexpr HanhDong kTag = HanhDong::MoBat;
   const auto& p = e.parameters;
-  CuaKetQua = xoc_dia::Mang(p, kMangKetQua, kTag);
+  CuaKetQua = DocMang(p, kMangKetQua, kTag);
   StopDemNguoc();
   for (Object* button : {btnBanChan.get(), btnBanLe.get(), btnCanTat.get(), btnMuaCua.get()}) {
     if (button) button->SetActive(false);
   }
-  const auto coins = xoc_dia::Mang(p, kMangDongXu, kTag);
+  const auto coins = DocMang(p, kMangDongXu, kTag);
   for (size_t i = 0; i < std::min(coins.size(), sprdongxu.size()); ++i) {
     if (sprdongxu[i]) sprdongxu[i]->set_sprite_name(coins[i] != 0 ? "icon_xu1" : "icon_xu2");
   }
   if (XocBat) XocBat->Play("TatBatXocDia");
   Phat(&core::Sounds_Manager::MoDia);
   KetQuaMoBat kq;
-  kq.banker = xoc_dia::Doc<int32_t>(p, K::IdNguoiLamCai, kTag).value_or(-1);
+  kq.banker = Doc<int32_t>(p, K::IdNguoiLamCai, kTag).value_or(-1);
   for (int64_t spot : CuaKetQua) {
     const auto i = ViTriCuaXocDia(spot);
     if (!i) continue;
@@ -66,32 +63,32 @@ void Game_XocDia::MoBat(const table::EventData& e) {
       Hien(Cuas[*i].win, true);
     }
   }
-  const auto ids = xoc_dia::Mang(p, kDSIDNguoiChoi, kTag);
-  kq.gold = xoc_dia::Mang(p, kDSMangTienGold, kTag);
-  kq.won = xoc_dia::Mang(p, kMangTienGoldThang, kTag);
+  const auto ids = DocMang(p, kDSIDNguoiChoi, kTag);
+  kq.gold = DocMang(p, kDSMangTienGold, kTag);
+  kq.won = DocMang(p, kMangTienGoldThang, kTag);
   const size_t n = std::min({ids.size(), kq.gold.size(), kq.won.size()});
   if (n < ids.size() || n < kq.gold.size()) {
-    xoc_dia::BoQua(kTag, "per-player arrays of unequal length: cut to the shortest");
+    BoQua(kTag, "per-player arrays of unequal length: cut to the shortest");
   }
   for (size_t j = 0; j < n; ++j) kq.ids.push_back(static_cast<int32_t>(ids[j]));
   kq.gold.resize(n);
   kq.won.resize(n);
-  if (const auto text = xoc_dia::Doc<std::string>(p, kDSKetQua, kTag)) {
+  if (const auto text = Doc<std::string>(p, kDSKetQua, kTag)) {
     if (auto records = platform::services::ReadJson<std::vector<KetQuaCuaXocDia>>(*text)) {
       kq.records = std::move(*records);
     } else {
-      xoc_dia::BoQua(kTag, "result records that do not parse: no payment laid");
+      BoQua(kTag, "result records that do not parse: no payment laid");
     }
   }
-  kq.banker_result = xoc_dia::Doc<int64_t>(p, kTienCai, kTag).value_or(0);
-  kq.buyer = xoc_dia::Doc<int32_t>(p, kIDMuaCua, kTag).value_or(-1);
-  kq.sold = xoc_dia::Doc<uint8_t>(p, kCuaBan, kTag).value_or(-1);
-  kq.buyer_result = xoc_dia::Doc<int64_t>(p, kTienNgMuaCua, kTag).value_or(0);
-  kq.buyer_side_result = xoc_dia::Doc<int64_t>(p, kTienMuaCuaDuocMat, kTag).value_or(0);
+  kq.banker_result = Doc<int64_t>(p, kTienCai, kTag).value_or(0);
+  kq.buyer = Doc<int32_t>(p, kIDMuaCua, kTag).value_or(-1);
+  kq.sold = Doc<uint8_t>(p, kCuaBan, kTag).value_or(-1);
+  kq.buyer_result = Doc<int64_t>(p, kTienNgMuaCua, kTag).value_or(0);
+  kq.buyer_side_result = Doc<int64_t>(p, kTienMuaCuaDuocMat, kTag).value_or(0);
   StartRoutine(TraKetQuaVanChoi(std::move(kq)));
 }
 
-table::ChipCuaDat* Game_XocDia::LayChipCua(int64_t spot) {
+table::ChipCuaDat* Game_XocDia::LayChipTraCua(int64_t spot) {
   const auto i = ViTriCuaXocDia(spot);
   if (!i) return nullptr;
   const table::ChipCuaDat& own = ChipCua[*i];
@@ -103,7 +100,7 @@ table::ChipCuaDat* Game_XocDia::LayChipCua(int64_t spot) {
 void Game_XocDia::TraChipVaoCua(int64_t spot, Vec3 from) {
   const auto i = ViTriCuaXocDia(spot);
   if (!i) return;
-  table::ChipCuaDat* pay = LayChipCua(spot);
+  table::ChipCuaDat* pay = LayChipTraCua(spot);
   const table::ChipCuaDat& own = ChipCua[*i];
   const int32_t shown = own.SoChipHienThi();
   for (int32_t k = 0; pay && k < shown; ++k) {
@@ -161,8 +158,8 @@ platform::engine::Routine Game_XocDia::TraKetQuaVanChoi(KetQuaMoBat kq) {
   }
   // Pay.
   for (const KetQuaCuaXocDia& record : kq.records) {
-    const Vec3 from = record.IdNguoiTraCua == -1 ? ViTriNhaCai
-                                                 : DiemNguoi(record.IdNguoiTraCua, kDiemKhongGhe);
+    const Vec3 from =
+        record.IdNguoiTraCua == -1 ? ViTriNhaCai : DiemNguoi(record.IdNguoiTraCua, kDiemKhongGhe);
     TraChipVaoCua(record.CuaKq, from);
     if (LaySoChipCua(record.CuaKq) > 0) paid = true;
   }
@@ -172,10 +169,10 @@ platform::engine::Routine Game_XocDia::TraKetQuaVanChoi(KetQuaMoBat kq) {
   for (const KetQuaCuaXocDia& record : kq.records) {
     const auto i = ViTriCuaXocDia(record.CuaKq);
     if (!i) continue;
-    table::ChipCuaDat* pay = LayChipCua(record.CuaKq);
+    table::ChipCuaDat* pay = LayChipTraCua(record.CuaKq);
     const table::ChipCuaDat& own = ChipCua[*i];
-    const auto shares = ChiaChipThang(own.SoChipHienThi(),
-                                      static_cast<int32_t>(record.DsIdThangCua.size()));
+    const auto shares =
+        ChiaChipThang(own.SoChipHienThi(), static_cast<int32_t>(record.DsIdThangCua.size()));
     for (size_t k = 0; k < shares.size(); ++k) {
       const Vec3 to = DiemNguoi(record.DsIdThangCua[k], DiemNguoiThang());
       for (int32_t c = shares[k].begin; c < shares[k].end; ++c) {

@@ -9,10 +9,9 @@
 #include <string>
 
 #include "core/ui/layout_kit.h"
-#include "games/bettables/shared/ban_choi_dat_cua_layout.h"
 #include "core/ui/tool_effect.h"
+#include "games/bettables/shared/ban_choi_dat_cua_layout.h"
 #include "games/bettables/xocdia/game_xoc_dia.h"
-#include "games/bettables/shared/player_tai_xoc_bau.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -42,9 +41,19 @@ struct CuaLayout {
 const std::array<CuaLayout, 6> kCua{{
     {"Chan", "CHẴN", {-245, 102, 0}, 270, 130, [](Game_XocDia& g) { g.ClickCua(Cua::Chan); }},
     {"Le", "LẺ", {245, 102, 0}, 270, 130, [](Game_XocDia& g) { g.ClickCua(Cua::Le); }},
-    {"4Trang", "4 TRẮNG", {-305, -52, 0}, 150, 112, [](Game_XocDia& g) { g.ClickCua(Cua::BonTrang); }},
+    {"4Trang",
+     "4 TRẮNG",
+     {-305, -52, 0},
+     150,
+     112,
+     [](Game_XocDia& g) { g.ClickCua(Cua::BonTrang); }},
     {"4Tham", "4 ĐỎ", {-105, -52, 0}, 150, 112, [](Game_XocDia& g) { g.ClickCua(Cua::BonTham); }},
-    {"3Trang", "3 TRẮNG", {105, -52, 0}, 150, 112, [](Game_XocDia& g) { g.ClickCua(Cua::BaTrang); }},
+    {"3Trang",
+     "3 TRẮNG",
+     {105, -52, 0},
+     150,
+     112,
+     [](Game_XocDia& g) { g.ClickCua(Cua::BaTrang); }},
     {"3Tham", "3 ĐỎ", {305, -52, 0}, 150, 112, [](Game_XocDia& g) { g.ClickCua(Cua::BaTham); }},
 }};
 
@@ -71,9 +80,9 @@ void BuildSpots(TemplateBuilder& b, Object& root, Game_XocDia& board, bool ken) 
     const float bottom = c.at.y - c.h / 2.f + 12;
     const float left = c.at.x - c.w / 2.f + 8;
     const float right = c.at.x + c.w / 2.f - 8;
-    auto& button = AddButton(parent, "btn" + t, c.at, c.w, c.h, "", [&board, click] { click(board); });
-    button.object().GetComponent<platform::ui::Sprite>()->set_color({0.1f, 0.35f, 0.2f, 0.6f});
-    b.Wire(&board.Cuas[i].btn, base + "btn" + t);
+    AddNutCua(
+        b, parent, base, "btn" + t, c.at, c.w, c.h, kMauNutCua, [&board, click] { click(board); },
+        &board.Cuas[i].btn);
     // Centred on an estimate of its width: the name's marks make a left pivot drift.
     const float half = 4.6f * static_cast<float>(SoKyTu(c.nhan));
     auto& name = AddLabel(parent, "lblTen" + t, {left + half, top, 0}, c.nhan, 17, 4);
@@ -89,10 +98,8 @@ void BuildSpots(TemplateBuilder& b, Object& root, Game_XocDia& board, bool ken) 
     auto& ratio = AddLabel(parent, "lblTiLe" + t, {left, bottom, 0}, "0", 15, 4);
     ratio.set_pivot(platform::ui::Pivot::kLeft);
     b.Wire(&board.Cuas[i].lblTiLe, base + "lblTiLe" + t);
-    Object& hl = Node(parent, "Hl" + t, c.at);
-    AddSprite(hl, "hl-cua", c.w + 10, c.h + 10, 3).set_color({1, 1, 0.4f, 0.5f});
-    hl.SetActive(false);
-    b.Wire(&board.Cuas[i].Hl, base + "Hl" + t);
+    AddDauCua(b, parent, base, "Hl" + t, c.at, c.w + 10, c.h + 10, 3, kMauSangCua,
+              &board.Cuas[i].Hl);
     // The win mark sits in the top margin, between the name and the total.
     Object& win = Node(parent, "win" + t, {c.at.x, top, 0});
     auto& mark = AddLabel(win, "lblThang", {}, "THẮNG", 16, 5);
@@ -105,15 +112,10 @@ void BuildSpots(TemplateBuilder& b, Object& root, Game_XocDia& board, bool ken) 
 void BuildBoard(TemplateBuilder& b, Game_XocDia& board, bool ken) {
   Object& root = b.root();
   AddPanel(root, 10);
-  Node(root, "ListPlayerArea");
-  Node(root, "ListCardsArea");
-  b.Wire(&board.ListPlayerArea, "ListPlayerArea");
-  b.Wire(&board.ListCardsArea, "ListCardsArea");
+  AddVungGhe(b, root, board);
 
   BuildSpots(b, root, board, ken);
-  Object& chips = Node(root, "ListChipCuoc");
-  AddPanel(chips, 20);
-  b.Wire(&board.ListChipCuoc, "ListChipCuoc");
+  AddHopChip(b, root, board, 20);
 
   // The bowl: the plate with its four coins under the cover. `XocBat` is the whole bowl (the
   // shaking hides it); its clip "TatBatXocDia" lifts the cover off the coins, "ResetBat" puts it
@@ -139,57 +141,43 @@ void BuildBoard(TemplateBuilder& b, Game_XocDia& board, bool ken) {
   clips.SetEventHandler("DongNap", [lid] { lid->set_local_position({0, 0, 0}); });
   b.Wire(&board.XocBat, "XocBat");
 
-  // Chips, take-back and double.
-  Object& controls = Node(root, "NutCuoc");
-  AddPanel(controls, 30);
-  AddChipButtons(b, controls, "btnCuocx", "lblTiencuoc", board.btnCuocx,
-                 board.lblTiencuoc, true, [&board](int32_t n) { board.ClickCuoc(n); });
+  // Chips, take-back and double; register, sit, invite and the player list.
+  const NutBanCuoc nut =
+      AddNutBanCuoc(b, root, board,
+                    {"btnCuocx", "lblTiencuoc", "btnDatlai", "btnGapDoi", "btnNgoiXuong",
+                     "btnMoiChoi", "btnDanhSach", "lblTongSoNguoiChoi"},
+                    true, {{-430, -270, 0}, {-450, -325, 0}, {-375, -325, 0}});
+  Object& controls = nut.cuoc;
   auto button = [&](Object& parent, const std::string& path, const char* name, Vec3 at,
                     const char* caption, void (Game_XocDia::*click)(),
                     platform::engine::Ref<Object>* field) {
-    AddButton(parent, name, at, 140, 50, caption, Call(board, click)).object().SetActive(false);
-    b.Wire(field, path + name);
+    AddNutAn(b, parent, path, name, at, caption, Call(board, click), field);
   };
-  button(controls, "NutCuoc/", "btnDatlai", {345, -300, 0}, "Đặt lại", &Game_XocDia::ClickDatLai,
-         &board.btnDatlai);
-  button(controls, "NutCuoc/", "btnGapDoi", {500, -300, 0}, "Gấp đôi", &Game_XocDia::ClickGapDoi,
-         &board.btnGapDoi);
-  Object& side = Node(root, "NutBan");
-  AddPanel(side, 30);
-  button(side, "NutBan/", "btnDKLamCai", {-430, -215, 0}, "Làm cái", &Game_XocDia::ClickDKLamCai,
+  button(nut.ban, "NutBan/", "btnDKLamCai", {-430, -215, 0}, "Làm cái", &Game_XocDia::ClickDKLamCai,
          &board.btnDKLamCai);
-  button(side, "NutBan/", "btnNgoiXuong", {-430, -270, 0}, "Ngồi xuống",
-         &Game_XocDia::ClicKNgoiXuong, &board.btnNgoiXuong);
-  button(side, "NutBan/", "btnMoiChoi", {-430, -270, 0}, "Mời chơi", &Game_XocDia::CliCkMoiChoi,
-         &board.btnMoiChoi);
-  AddButton(side, "btnDanhSach", {-450, -325, 0}, 120, 40, "Người chơi",
-            Call(board, &Game_XocDia::ClickXemDsNcTrongBan));
-  AddLabel(side, "lblTongSoNguoiChoi", {-375, -325, 0}, "0", 18, 4);
-  b.Wire(&board.lblTongSoNguoiChoi, "NutBan/lblTongSoNguoiChoi");
   // The banker's three choices of the covering turn, over the two big spots (whose touch is off
   // then) and between them; hidden until the turn comes.
   Object& choices = Node(root, "NutCanCua");
   AddPanel(choices, 32);
-  button(choices, "NutCanCua/", "btnBanChan", {-245, 102, 0}, "Bán chẵn", &Game_XocDia::ClickBanChan,
-         &board.btnBanChan);
+  button(choices, "NutCanCua/", "btnBanChan", {-245, 102, 0}, "Bán chẵn",
+         &Game_XocDia::ClickBanChan, &board.btnBanChan);
   button(choices, "NutCanCua/", "btnBanLe", {245, 102, 0}, "Bán lẻ", &Game_XocDia::ClickBanLe,
          &board.btnBanLe);
-  AddButton(choices, "btnCanTat", {0, 22, 0}, 96, 40, "Cân tất", Call(board, &Game_XocDia::ClickCanTat))
+  AddButton(choices, "btnCanTat", {0, 22, 0}, 96, 40, "Cân tất",
+            Call(board, &Game_XocDia::ClickCanTat))
       .object()
       .SetActive(false);
   b.Wire(&board.btnCanTat, "NutCanCua/btnCanTat");
   // The buy button of a side on sale stands where the chip buttons stand, in their place.
-  AddButton(controls, "btnMuaCua", {107, -300, 0}, 250, 60, "", Call(board, &Game_XocDia::ClickMuaCua))
+  AddButton(controls, "btnMuaCua", {107, -300, 0}, 250, 60, "",
+            Call(board, &Game_XocDia::ClickMuaCua))
       .object()
       .SetActive(false);
   AddLabel(*controls.FindInChildren("btnMuaCua"), "lblMuacua", {}, "", 22, 4);
   b.Wire(&board.btnMuaCua, "NutCuoc/btnMuaCua");
   b.Wire(&board.lblMuacua, "NutCuoc/btnMuaCua/lblMuacua");
 
-  Object& clock = Node(root, "donghoDemNgc", {0, 88, 0});
-  AddPanel(clock, 28);
-  table::BuildDongHoDemNguoc(b, clock, "donghoDemNgc");
-  b.Wire(&board.donghoDemNgc, "donghoDemNgc");
+  AddDongHo(b, root, board, "donghoDemNgc", {0, 88, 0});
 
   // The history under the side spots, columns of six from the left; its counters beside it.
   Object& history = Node(root, "LichSu", {-130, -140, 0});
@@ -209,21 +197,6 @@ void BuildBoard(TemplateBuilder& b, Game_XocDia& board, bool ken) {
   b.Wire(&board.LichSu.LblSoVanLe, "LichSu/LblSoVanLe");
 }
 
-void BuildSeat(TemplateBuilder& b) {
-  Object& root = b.root();
-  auto& seat = root.AddComponent<Player_TaiXocBau>();
-  // The seat's parts sit in the display group that other players' seats scale down.
-  Object& group = Node(root, "ScaleAva");
-  table::BuildNguoiChoiChinh(b, group, seat, "ScaleAva");
-  Object& light = Node(group, "winLight");
-  AddSprite(light, "win-light", 130, 130, -1).set_color({1, 0.9f, 0.3f, 0.6f});
-  light.SetActive(false);
-  b.Wire(&seat.winLight, "ScaleAva/winLight");
-  Node(root, "ScaleTT");
-  b.Wire(&seat.ScaleTT, "ScaleTT");
-  b.Wire(&seat.ScaleAva, "ScaleAva");
-}
-
 }  // namespace
 
 void RegisterXocDiaTemplates(platform::engine::Resources& resources) {
@@ -233,9 +206,10 @@ void RegisterXocDiaTemplates(platform::engine::Resources& resources) {
   resources.RegisterTemplate(Game_XocDiaKen::kTemplate, [](TemplateBuilder& b) {
     BuildBoard(b, b.root().AddComponent<Game_XocDiaKen>(), true);
   });
-  resources.RegisterTemplate(Player_TaiXocBau::kTemplate, BuildSeat);
+  RegisterGheTaiXocBau(resources);
   // The history entry is shared with the Tai Xiu table: whichever registers first.
-  if (!resources.HasTemplate(table::kLichSuTaiXiuPrefab)) table::RegisterLichSuPrefabTemplate(resources);
+  if (!resources.HasTemplate(table::kLichSuTaiXiuPrefab))
+    table::RegisterLichSuPrefabTemplate(resources);
 }
 
 }  // namespace games::bettables
