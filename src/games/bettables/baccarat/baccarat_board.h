@@ -8,6 +8,9 @@
 // four chips, reset, double and the spots' touch areas) on or off together, and the join reply
 // derives the same switch from the table state and the round's phase.
 //
+// The table builds on the bet tables' base (`BanChoi_DatCua`, shared/ban_choi_dat_cua.h), which
+// holds the bets, the reset and the double, the chip pools, the seats, arrivals and stand-ups.
+//
 // Server input is never trusted: a missing key or a wrong type skips that step, parallel arrays
 // are read as whole entries only, spots and seats out of range are skipped, and the join always
 // opens the gate; each is logged.

@@ -11,6 +11,10 @@
 // split among the winners, the balances, the face counters and the history list, and the
 // restored table of a join.
 //
+// The table builds on the banker tables' base (`BanChoi_XocBat`, shared/ban_choi_dat_cua.h),
+// which holds the bets, take-backs and doubles, the seats and the banker's registration, choice
+// and reset.
+//
 // Server input is never trusted: a missing key or a wrong type skips that step, parallel arrays
 // are read as whole entries only, spots and seats out of range are skipped, and the join always
 // opens the gate; each is logged.

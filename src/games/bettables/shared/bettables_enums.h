@@ -3,7 +3,8 @@
 // The wire values and server keys of the dice and bet tables (Xoc Dia in both kinds, and the
 // spot enumeration the Bau Cua, Tai Xiu and Baccarat tables share), and the small pure rules the
 // tables and their tests share: the spot a button stands for, the six Xoc Dia spots in their
-// fixed order, the chip values of a table bet and the chip face of an amount.
+// fixed order, the chip values of a table bet and the chip face of an amount, the take-back's
+// and the pay-out's chip counts, and the chips a doubled spot receives.
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The Xoc Dia table: its life, the spots and their chip piles, the seats, the buttons that need
-// no round, and the restored table of a join.
+// The Xoc Dia table: its spots and their chip piles, the seats, the restored table of a join and
+// leaving; the rest of its life, the counts and the sit buttons are the bet tables' base's.
 #include "games/bettables/xocdia/game_xoc_dia.h"
 
 #include <algorithm>

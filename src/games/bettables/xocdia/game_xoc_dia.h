@@ -10,7 +10,10 @@
 // clock, the banker's registration and choice, the bowl shaking, bets flying as chips from the
 // bettor's seat onto the spot's pile (one pool of chip objects per spot), take-backs and doubles,
 // the opening with the collection, the payment and the split among the winners, the balances,
-// the even/odd history, players coming and going, and the restored table of a join.
+// the even/odd history, players coming and going, and the restored table of a join. Both kinds
+// build on the banker tables' base (`BanChoi_XocBat`, shared/ban_choi_dat_cua.h), which holds
+// the bets, take-backs and doubles, the seats and the banker's registration, choice and reset;
+// this class adds the spots, the shake, the covering turn, the opening and the history.
 //
 // Server input is never trusted: a missing key or a wrong type skips that step, parallel arrays
 // are read as far as the shortest goes, spots and seats out of range are skipped, and the join

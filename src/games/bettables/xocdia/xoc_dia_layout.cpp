@@ -5,7 +5,7 @@
 // four chip choices, take-back and double at the bottom; register, sit, invite and the player
 // list at the left; the clock in the middle; the history grid and its counters at the top left.
 // The house-banker kind holds its side spots in `panelCuaVi`. The seat "TaiXocBau_Player" is the
-// base seat with its win light and its two display groups.
+// bet tables' shared one.
 #include <string>
 
 #include "core/ui/layout_kit.h"
