@@ -2,8 +2,8 @@
 // bet reply and event, the reset and the double are the bet tables' base's.
 #include <algorithm>
 
+#include "core/session/user_infor.h"
 #include "core/tool.h"
-#include "core/user_infor.h"
 #include "games/bettables/baccarat/baccarat_board.h"
 #include "net/send_data.h"
 #include "platform/engine/random.h"

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/result_records.h"
+#include "core/session/user_infor.h"
 #include "core/ui/hien.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
-#include "core/user_infor.h"
 #include "games/bettables/baccarat/baccarat_board.h"
 #include "games/bettables/shared/dat_cua_util.h"
 #include "games/bettables/shared/tra_chip.h"

@@ -11,7 +11,7 @@
 #include "core/ui/layout_kit.h"
 #include "games/bettables/baccarat/baccarat_board.h"
 #include "games/bettables/shared/ban_choi_dat_cua_layout.h"
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/panel.h"

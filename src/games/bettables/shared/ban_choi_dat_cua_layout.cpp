@@ -3,7 +3,7 @@
 #include "core/ui/layout_kit.h"
 #include "games/bettables/shared/ban_choi_dat_cua.h"
 #include "games/bettables/shared/player_tai_xoc_bau.h"
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/sprite.h"
 #include "table/effects/timers_layout.h"
 

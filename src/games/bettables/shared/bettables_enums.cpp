@@ -13,9 +13,7 @@ std::optional<size_t> ViTriCuaXocDia(int64_t spot) {
   return std::nullopt;
 }
 
-std::array<int64_t, 4> TienCuocTheoBet(int64_t bet) {
-  return {bet, bet * 2, bet * 5, bet * 10};
-}
+std::array<int64_t, 4> TienCuocTheoBet(int64_t bet) { return {bet, bet * 2, bet * 5, bet * 10}; }
 
 std::string_view TenChipTheoTien(const std::array<int64_t, 4>& values, int64_t amount) {
   if (amount == values[0]) return "Chip6";
@@ -27,13 +25,20 @@ std::string_view TenChipTheoTien(const std::array<int64_t, 4>& values, int64_t a
 
 std::string_view TenChipCua(Cua spot) {
   switch (spot) {
-    case Cua::Chan: return "chipchan";
-    case Cua::Le: return "chiple";
-    case Cua::BonTrang: return "chip4trang";
-    case Cua::BonTham: return "4tham";
-    case Cua::BaTrang: return "3trang";
-    case Cua::BaTham: return "3tham";
-    default: return {};
+    case Cua::Chan:
+      return "chipchan";
+    case Cua::Le:
+      return "chiple";
+    case Cua::BonTrang:
+      return "chip4trang";
+    case Cua::BonTham:
+      return "4tham";
+    case Cua::BaTrang:
+      return "3trang";
+    case Cua::BaTham:
+      return "3tham";
+    default:
+      return {};
   }
 }
 

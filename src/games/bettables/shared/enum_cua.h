@@ -23,7 +23,9 @@ class EnumCuaXocDia {
   using ObjectRef = platform::engine::Ref<platform::engine::Object>;
 
   EnumCuaXocDia(Cua spot, LabelRef own, ObjectRef button, LabelRef ratio)
-      : TenCua(spot), LblTheHien(std::move(own)), GameObCua(std::move(button)),
+      : TenCua(spot),
+        LblTheHien(std::move(own)),
+        GameObCua(std::move(button)),
         lblTiLe(std::move(ratio)) {}
 
   Cua TenCua;
@@ -38,7 +40,9 @@ class EnumCuaBaccarat {
   using ObjectRef = platform::engine::Ref<platform::engine::Object>;
 
   EnumCuaBaccarat(CuaBaccarat spot, LabelRef own, ObjectRef button, LabelRef ratio)
-      : TenCua(spot), LblTheHien(std::move(own)), GameObCua(std::move(button)),
+      : TenCua(spot),
+        LblTheHien(std::move(own)),
+        GameObCua(std::move(button)),
         LblTiLe(std::move(ratio)) {}
 
   CuaBaccarat TenCua;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/tool.h"
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/sprite.h"
@@ -37,8 +37,10 @@ bool LichSuChanLe::Them(int64_t result, bool* dropped) {
     if (dropped) *dropped = true;
   }
   entries.emplace_back(picture);
-  if (result == static_cast<int64_t>(Cua::Chan)) ++SoVanChan;
-  else ++SoVanLe;
+  if (result == static_cast<int64_t>(Cua::Chan))
+    ++SoVanChan;
+  else
+    ++SoVanLe;
   return true;
 }
 
@@ -98,19 +100,27 @@ void GridLichSuXocDia::ThemKetQuaLichSu(int64_t result) {
   Lay();
   HienSo();
   if (added) {
-    if (auto* anim = added->GetComponent<platform::ui::ClipAnimation>()) anim->Play("LSPingPongAni");
+    if (auto* anim = added->GetComponent<platform::ui::ClipAnimation>())
+      anim->Play("LSPingPongAni");
   }
 }
 
 std::string_view ItemLichSuTomCuaCa::TenMatXucXac(int64_t face) {
   switch (face) {
-    case static_cast<int64_t>(Cua::Bau): return "Bau";
-    case static_cast<int64_t>(Cua::Cua): return "Cua";
-    case static_cast<int64_t>(Cua::Tom): return "Tom";
-    case static_cast<int64_t>(Cua::Ca): return "Ca";
-    case static_cast<int64_t>(Cua::Ga): return "Ga";
-    case static_cast<int64_t>(Cua::Huou): return "Huou";
-    default: return {};
+    case static_cast<int64_t>(Cua::Bau):
+      return "Bau";
+    case static_cast<int64_t>(Cua::Cua):
+      return "Cua";
+    case static_cast<int64_t>(Cua::Tom):
+      return "Tom";
+    case static_cast<int64_t>(Cua::Ca):
+      return "Ca";
+    case static_cast<int64_t>(Cua::Ga):
+      return "Ga";
+    case static_cast<int64_t>(Cua::Huou):
+      return "Huou";
+    default:
+      return {};
   }
 }
 

@@ -23,8 +23,7 @@ void BayChipDi(Object* chip, Vec3 to) {
 void DamBaoSoChip(table::ChipCuaDat& pool, int32_t n, Object* parent, float scale) {
   const auto want = static_cast<size_t>(std::clamp(n, 0, pool.GioiHanDung()));
   while (pool.DanhSach.size() < want && parent) {
-    Object* chip =
-        core::Tool::TaoDoiTuong(table::kChipPrefab, parent, {scale, scale, scale}, {});
+    Object* chip = core::Tool::TaoDoiTuong(table::kChipPrefab, parent, {scale, scale, scale}, {});
     if (!chip) break;
     chip->SetActive(false);
     pool.DanhSach.emplace_back(*chip);

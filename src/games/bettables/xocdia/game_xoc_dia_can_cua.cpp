@@ -3,17 +3,17 @@
 // house-banker kind covers a side bettor by bettor.
 #include <algorithm>
 
+#include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
 #include "core/ui/hien.h"
 #include "core/ui/tool_effect.h"
-#include "core/user_infor.h"
 #include "games/bettables/shared/dat_cua_util.h"
 #include "games/bettables/xocdia/game_xoc_dia.h"
 #include "net/doc_khoa.h"
 #include "net/send_data.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/markup.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"

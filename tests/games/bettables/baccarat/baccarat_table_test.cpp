@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/session/user_infor.h"
 #include "core/tool_format.h"
 #include "core/ui/sounds_manager.h"
-#include "core/user_infor.h"
 #include "games/bettables/baccarat/baccarat_board.h"
 #include "games/bettables/shared/dat_cua_util.h"
 #include "lobby/notices/popup_tb_xo_xuong.h"
@@ -19,9 +19,9 @@
 #include "platform/audio/audio.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/collider.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "table/effects/dong_ho_dem_nguoc.h"
 #include "table/effects/hieu_ung_tra_tien.h"
@@ -658,20 +658,20 @@ class BaccaratRoundTest : public BaccaratTest {
   void Deal(std::vector<int32_t> banker, std::vector<int32_t> player, int32_t banker_points,
             int32_t player_points) {
     EventNow(HanhDong::ChiaBai, Keys({{1, std::move(banker)},
-                                      {2, std::move(player)},
-                                      {5, banker_points},
-                                      {6, player_points}}));
+                                   {2, std::move(player)},
+                                   {5, banker_points},
+                                   {6, player_points}}));
   }
   void End(std::vector<uint8_t> won, std::vector<uint8_t> lost, std::string winners,
            std::string refunds, std::vector<int32_t> ids, std::vector<int64_t> wins,
            std::vector<int64_t> balances) {
     EventNow(HanhDong::KetThucVanDau, Keys({{Key(KQ::KetQua), std::move(won)},
-                                            {Key(KQ::CuaThua), std::move(lost)},
-                                            {Key(KQ::DSKetQuaThang), std::move(winners)},
-                                            {Key(KQ::DSTraCua), std::move(refunds)},
-                                            {Key(KQ::DSIDNguoiChoi), std::move(ids)},
-                                            {Key(KQ::TienThang), std::move(wins)},
-                                            {Key(KQ::TaiKhoanNC), std::move(balances)}}));
+                                         {Key(KQ::CuaThua), std::move(lost)},
+                                         {Key(KQ::DSKetQuaThang), std::move(winners)},
+                                         {Key(KQ::DSTraCua), std::move(refunds)},
+                                         {Key(KQ::DSIDNguoiChoi), std::move(ids)},
+                                         {Key(KQ::TienThang), std::move(wins)},
+                                         {Key(KQ::TaiKhoanNC), std::move(balances)}}));
   }
   table::ItemLaBai& Card(bool player, size_t i) {
     return *(player ? bc().ListLaBaiPlayers : bc().ListLaBaiBankers)[i];
@@ -811,7 +811,7 @@ TEST_F(BaccaratRoundTest, TheResultCollectsPaysSharesSettlesAndClearsOnItsClock)
               faces[i % 3 == 2 ? 2 : 0]);
   }
   EXPECT_EQ(t.Ghe(201)->Gold, 5000);  // not yet: the bet event's balance
-  tw.Step(2.0);                       // 4.05 s: balances, the road, the shares in flight
+  tw.Step(2.0);  // 4.05 s: balances, the road, the shares in flight
   EXPECT_EQ(t.Ghe(201)->Gold, 120000);
   EXPECT_EQ(t.Ghe(203)->Gold, 7);
   EXPECT_EQ(core::UserInfor::getInst().SoTien, 90000);
@@ -820,7 +820,7 @@ TEST_F(BaccaratRoundTest, TheResultCollectsPaysSharesSettlesAndClearsOnItsClock)
   EXPECT_TRUE(Shown(t.Ghe(203)->hieuUngTraTien));  // a loss shows its amount
   EXPECT_FALSE(Shown(t.Ghe(201)->winLight));       // no win lights at this table
   tw.Step(0.6);
-  const Vec3 to[7] = {SeatAt(201), SeatAt(201), SeatAt(201),       SeatAt(202),
+  const Vec3 to[7] = {SeatAt(201), SeatAt(201), SeatAt(201), SeatAt(202),
                       SeatAt(202), SeatAt(202), Vec3{592, -150, 0}};
   for (size_t i = 0; i < 7; ++i) {
     SCOPED_TRACE(i);
