@@ -5,21 +5,12 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/app_services.h"
-#include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
-#include "core/ui/hien.h"
 #include "games/bettables/shared/dat_cua_util.h"
-#include "net/doc_khoa.h"
-#include "net/send_data.h"
 #include "platform/engine/world.h"
 #include "platform/localization/localization.h"
-#include "platform/services/sdk/app_sdk.h"
-#include "platform/services/sdk/social_network.h"
-#include "platform/ui/collider.h"
-#include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/effects/dong_ho_dem_nguoc.h"

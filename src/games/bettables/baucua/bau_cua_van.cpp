@@ -2,25 +2,15 @@
 // spot taps; the bets, take-backs and doubles themselves are the bet tables' base's.
 #include <algorithm>
 
-#include "core/app_services.h"
-#include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
-#include "core/tool.h"
-#include "core/tool_format.h"
-#include "core/ui/hien.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
 #include "games/bettables/baucua/bau_cua_board.h"
 #include "games/bettables/shared/dat_cua_util.h"
-#include "net/doc_khoa.h"
 #include "net/send_data.h"
-#include "platform/engine/random.h"
 #include "platform/engine/world.h"
 #include "platform/localization/localization.h"
-#include "platform/services/sdk/app_sdk.h"
-#include "platform/services/sdk/social_network.h"
 #include "platform/ui/anim/animation.h"
-#include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "table/ban_choi_tong_quan.h"
 
@@ -115,7 +105,7 @@ void BauCuaBoardController::HienDearler() {
   if (table::BanChoi_TongQuan* hud = HUD()) hud->HienAnDealer(true);
 }
 void BauCuaBoardController::PlayXocAni() {
-  if (auto* sounds = core::Sounds_Manager::Instance()) core::Sounds_Manager::Play(sounds->XocDia);
+  Phat(&core::Sounds_Manager::XocDia);
 }
 void BauCuaBoardController::BatDauXocDia() {
   if (table::BanChoi_TongQuan* hud = HUD()) hud->ChayHieuUngXocDia();

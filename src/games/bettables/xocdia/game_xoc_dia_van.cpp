@@ -2,21 +2,12 @@
 // the bets, take-backs and doubles themselves are the bet tables' base's.
 #include <algorithm>
 
-#include "core/app_services.h"
-#include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
-#include "core/tool.h"
-#include "core/tool_format.h"
-#include "core/ui/hien.h"
 #include "games/bettables/shared/dat_cua_util.h"
 #include "games/bettables/xocdia/game_xoc_dia.h"
-#include "net/doc_khoa.h"
 #include "net/send_data.h"
 #include "platform/localization/localization.h"
-#include "platform/services/sdk/app_sdk.h"
-#include "platform/services/sdk/social_network.h"
 #include "platform/ui/anim/animation.h"
-#include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/sanh.h"
