@@ -1,0 +1,76 @@
+#include "games/bettables/shared/bettables_enums.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace games::bettables {
+
+std::optional<size_t> ViTriCuaXocDia(int64_t spot) {
+  for (size_t i = 0; i < kCuaXocDia.size(); ++i) {
+    if (static_cast<int64_t>(kCuaXocDia[i]) == spot) return i;
+  }
+  return std::nullopt;
+}
+
+std::array<int64_t, 4> TienCuocTheoBet(int64_t bet) { return {bet, bet * 2, bet * 5, bet * 10}; }
+
+std::string_view TenChipTheoTien(const std::array<int64_t, 4>& values, int64_t amount) {
+  if (amount == values[0]) return "Chip6";
+  if (amount == values[1]) return "Chip5";
+  if (amount == values[2]) return "Chip3";
+  if (amount == values[3]) return "Chip9";
+  return "Chip6";
+}
+
+std::string_view TenChipCua(Cua spot) {
+  switch (spot) {
+    case Cua::Chan:
+      return "chipchan";
+    case Cua::Le:
+      return "chiple";
+    case Cua::BonTrang:
+      return "chip4trang";
+    case Cua::BonTham:
+      return "4tham";
+    case Cua::BaTrang:
+      return "3trang";
+    case Cua::BaTham:
+      return "3tham";
+    default:
+      return {};
+  }
+}
+
+std::string TextTiLe(float ratio) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof(text), ratio);
+  if (error != std::errc()) return "1x0";
+  return "1x" + std::string(text, end);
+}
+
+std::vector<PhanChip> ChiaChipThang(int32_t n, int32_t w) {
+  std::vector<PhanChip> shares;
+  if (w <= 0) return shares;
+  n = std::max(n, 0);
+  const int32_t s = (n + w - 1) / w;
+  for (int32_t k = 1; k <= w; ++k) {
+    const int32_t begin = std::min((k - 1) * s, n);
+    const int32_t end = k == w ? n : std::min(k * s, n);
+    shares.push_back({begin, std::max(begin, end)});
+  }
+  return shares;
+}
+
+int32_t SoChipTraLai(int64_t left, int64_t withdrawn, int32_t shown) {
+  if (shown <= 0) return 0;
+  // The sum in 64 bits, the ratio in single precision, as the pile counts it.
+  const int64_t sum = left + withdrawn;
+  if (sum == 0) return 0;
+  const float ratio = static_cast<float>(withdrawn) / static_cast<float>(sum);
+  const float m = std::ceil(ratio * static_cast<float>(shown));
+  if (!std::isfinite(m) || m <= 0) return 0;
+  return static_cast<int32_t>(std::min(m, static_cast<float>(shown)));
+}
+
+}  // namespace games::bettables
