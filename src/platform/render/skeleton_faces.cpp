@@ -75,7 +75,9 @@ constexpr std::array<ClipText, 32> kTexts = {{
     {"", "Chan sam thanh cong", "Chặn Sâm\nthành công"},
     {"", "Toi trang", "Tới trắng"},
     // The dealer.
-    {"dealer", "dealer ngoi ban", "Nhà cái"},
+    // The dealer sitting idle draws nothing: a "Nhà cái" pill at the top of the board read as
+    // a seat's plate that belongs to no seat. Dealing and shaking say what the dealer does.
+    {"dealer", "dealer ngoi ban", ""},
     {"dealer", "dealer chia bai", "Chia bài"},
     {"dealer", "dealer xoc dia", "Xóc đĩa"},
     // Thrown items as they land.
@@ -103,7 +105,9 @@ std::vector<SkeletonFace> BuildFaces() {
       if (!row.skeleton.empty() && row.skeleton != look.skeleton) continue;
       // A skeleton's own rows, or the shared ones for the skeletons that show banners and items.
       if (row.skeleton.empty() && look.look == FaceLook::kNone) continue;
-      faces.push_back({look.skeleton, row.clip, row.text, look.look, look.width, look.height,
+      // A clip with no text draws nothing.
+      faces.push_back({look.skeleton, row.clip, row.text,
+                       row.text.empty() ? FaceLook::kNone : look.look, look.width, look.height,
                        look.offset_y, look.holds, look.pop_from, look.pop_seconds,
                        look.fade_out_seconds});
     }
