@@ -52,7 +52,8 @@ class Panel_DSGame : public platform::engine::Component, public net::IPanel_DSGa
   platform::engine::Ref<platform::ui::Slider> progrMiniGame;
   bool tiles_built = false;
   static constexpr float kStripStep = 70;
-  static constexpr float kStripHeight = 380;
+  // Five whole buttons: the strip's edge falls between two, never across one.
+  static constexpr float kStripHeight = 5 * kStripStep;
 
   // The strip's button name of a game: "btnGame" and the game's id name without its "G"
   // ("btnGamePhom").

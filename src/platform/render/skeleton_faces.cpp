@@ -23,7 +23,7 @@ struct SkeletonLook {
   float fade_out_seconds;
 };
 
-constexpr std::array<SkeletonLook, 11> kLooks = {{
+constexpr std::array<SkeletonLook, 12> kLooks = {{
     // The result banners of a seat and of the table.
     {"HieuUngThang", FaceLook::kGoodRibbon, 170, 46, -26, true, 0.5f, 0.25f, 0},
     {"HieuUngThua", FaceLook::kBadRibbon, 170, 46, -26, true, 0.5f, 0.25f, 0},
@@ -39,6 +39,8 @@ constexpr std::array<SkeletonLook, 11> kLooks = {{
     {"RuongThuong", FaceLook::kNone, 0, 0, 0, false, 1, 0, 0},
     {"NhanThuong", FaceLook::kNone, 0, 0, 0, false, 1, 0, 0},
     {"NhanTien", FaceLook::kNone, 0, 0, 0, false, 1, 0, 0},
+    // The lucky wheel's flying coins: the coin picture on the same object shows them.
+    {"TienBay", FaceLook::kNone, 0, 0, 0, false, 1, 0, 0},
 }};
 
 // What each clip says. Rows with an empty skeleton serve every skeleton that names the clip;
@@ -73,7 +75,9 @@ constexpr std::array<ClipText, 32> kTexts = {{
     {"", "Chan sam thanh cong", "Chặn Sâm\nthành công"},
     {"", "Toi trang", "Tới trắng"},
     // The dealer.
-    {"dealer", "dealer ngoi ban", "Nhà cái"},
+    // The dealer sitting idle draws nothing: a "Nhà cái" pill at the top of the board read as
+    // a seat's plate that belongs to no seat. Dealing and shaking say what the dealer does.
+    {"dealer", "dealer ngoi ban", ""},
     {"dealer", "dealer chia bai", "Chia bài"},
     {"dealer", "dealer xoc dia", "Xóc đĩa"},
     // Thrown items as they land.
@@ -101,7 +105,9 @@ std::vector<SkeletonFace> BuildFaces() {
       if (!row.skeleton.empty() && row.skeleton != look.skeleton) continue;
       // A skeleton's own rows, or the shared ones for the skeletons that show banners and items.
       if (row.skeleton.empty() && look.look == FaceLook::kNone) continue;
-      faces.push_back({look.skeleton, row.clip, row.text, look.look, look.width, look.height,
+      // A clip with no text draws nothing.
+      faces.push_back({look.skeleton, row.clip, row.text,
+                       row.text.empty() ? FaceLook::kNone : look.look, look.width, look.height,
                        look.offset_y, look.holds, look.pop_from, look.pop_seconds,
                        look.fade_out_seconds});
     }

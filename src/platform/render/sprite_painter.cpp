@@ -322,7 +322,9 @@ void PaintGameTile(SDL_Surface* s, Fonts& fonts, const SpriteArt& art) {
   float radius = Radius(w, h, 0.14f, 28);
   PaintGlossy(s, base, radius);
   StrokeRoundedRect(s, 0, 0, w, h, radius, std::max(1.5f, w / 90), {226, 190, 100, 255});
-  if (!art.caption.empty()) {
+  // The big initial only on a tile tall enough to hold it above its caption; a strip's flat tile
+  // shows its caption alone.
+  if (!art.caption.empty() && h >= w * 0.75f) {
     DrawTextCentered(s, fonts, art.caption, std::max(6, static_cast<int>(h * 0.42f)), kTextBold,
                      {255, 255, 255, 235}, w / 2, h * 0.42f, w * 0.8f);
   }

@@ -120,11 +120,27 @@ TEST_F(SkeletonFaceTest, AnUnknownClipDrawsItsNameAndIsLoggedOnce) {
 TEST_F(SkeletonFaceTest, LobbyRigsAndStoppedOnesDrawNothingOfTheirOwn) {
   AddRig("GameTiles", "TLMN", 2);
   AddRig("RuongThuong", "Ruong mo", 0.8f);
+  AddRig("TienBay", "animation", 1);  // the lucky wheel's coins
+  AddRig("dealer", "dealer ngoi ban", 1, {0, 250});  // the dealer sitting idle
   ui::SkeletalAnimation& idle = AddRig("HieuUngThang", "Nhat", 2);
   idle.ClearState();
   services::Picture p = Frame();
   EXPECT_TRUE(window().drawn_texts().empty());
   EXPECT_TRUE(Near(At(p, {0, 0}), kFeltColor, 2));
+}
+
+TEST_F(SkeletonFaceTest, TheDealerSaysWhatItDoesOnlyWhileDealing) {
+  ui::SkeletalAnimation& dealer = AddRig("dealer", "dealer chia bai", 1, {0, 250});
+  test_world().Step(0.5);
+  Frame();
+  EXPECT_TRUE(Drawn("Chia bài"));
+  dealer.DefineAnimation("dealer ngoi ban", 1);
+  dealer.animation_name = "dealer ngoi ban";
+  dealer.ClearState();
+  dealer.Initialize(true);
+  test_world().Step(0.5);
+  Frame();
+  EXPECT_TRUE(window().drawn_texts().empty());
 }
 
 TEST(SkeletonFacesTable, EveryRowThatDrawsHasATextAndASize) {

@@ -91,8 +91,11 @@ Board& BuildBoard(TemplateBuilder& b) {
       .object()
       .SetActive(false);
   b.Wire(&board.btnOkCuoc, "ThanhHanhDong/btnOkCuoc");
-  AddLabel(bar, "lblMoneyTheoCuoc", {430, 40, 0}, "", 20, 5);
-  b.Wire(&board.lblMoneyTheoCuoc, "ThanhHanhDong/lblMoneyTheoCuoc");
+  // The amount to call rides on the call button: it leaves with it (no stray "0" above the
+  // raise button once the turn offers no call).
+  Object& call_button = *bar.Find("btnCall");
+  AddLabel(call_button, "lblMoneyTheoCuoc", {0, 40, 0}, "", 20, 5);
+  b.Wire(&board.lblMoneyTheoCuoc, "ThanhHanhDong/btnCall/lblMoneyTheoCuoc");
 
   Object& autos = Node(root, "goAuto", {-560, -250, 0});
   AddPanel(autos, 30);
