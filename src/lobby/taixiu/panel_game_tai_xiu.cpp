@@ -13,6 +13,7 @@
 #include "lobby/shell/panel_controller.h"
 #include "lobby/taixiu/tai_xiu_doc.h"
 #include "net/send_data.h"
+#include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/localization/localization.h"
 #include "platform/ui/anim/animation.h"
@@ -74,6 +75,8 @@ void Panel_GameTaiXiu::OnDisable() {
   CancelInvoke("ChayTienHienThi");
   Hien(lblGoldThayDoi, false);
   dang_dong_ = false;
+  // A list asked for before the panel closed does not open with the next opening.
+  cho_lich_su_ = cho_xep_hang_ = false;
   net::SendData::ThoatTaiXiu();
 }
 
@@ -263,7 +266,11 @@ void Panel_GameTaiXiu::HienTienCuocTam() {
 
 void Panel_GameTaiXiu::HienMucCuoc() {
   for (size_t i = 0; i < dslblTienCuoc.size(); ++i) {
-    const bool has = i < DsMucCuoc.size();
+    const bool has = i < DsMucCuoc.size() && DsMucCuoc[i] > 0;
+    if (i < DsMucCuoc.size() && !has) {
+      platform::LogWarning(kLogTag, "dice chip " + std::to_string(i + 1) + " of " +
+                                        std::to_string(DsMucCuoc[i]) + " is not offered");
+    }
     Chu(dslblTienCuoc[i], has ? Tool_Format::Format_TienChu(DsMucCuoc[i]) : "");
     Hien(dsNutMucCuoc[i], has);
   }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/enums.h"
+#include "net/command_codes.h"
 #include "net/dispatch/lobby_handler.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -147,6 +148,8 @@ class Panel_GameTaiXiu : public platform::engine::Component, public net::IPanel_
   void LamMoiBan();
   void LamMoiChip();
   void HienTienCuocTam();
+  // Adds to the stake being built, or refuses (with the toast) past the player's gold.
+  bool TangCuocTam(int64_t add);
   void HienMucCuoc();
   void SangCuaVe();
   void NhaCaiBayVeCua(CuaTaiXiu winner);
@@ -156,6 +159,9 @@ class Panel_GameTaiXiu : public platform::engine::Component, public net::IPanel_
   void DungKetQua();
   void HienXucXac(const std::vector<int64_t>& dice, int32_t tag);
   void AnCacManHinh(Object* shown);
+  // Whether a history or ranking reply fills its list: its view opens only when the player asked
+  // for it (`asked`, cleared here); see the .cpp.
+  bool MoDanhSach(bool& asked, Object* view, net::HanhDong tag);
   platform::engine::Routine TraKetQuaVanChoi(CuaTaiXiu winner);
   platform::engine::Routine ChayThongBaoNhanh(std::string text, float seconds);
   Object* TaoCau(CuaTaiXiu side);
@@ -165,6 +171,9 @@ class Panel_GameTaiXiu : public platform::engine::Component, public net::IPanel_
   static table::ChipCuaDat TaoChipCua(table::VungChipCua area);
 
   bool dang_dong_ = false;  // the closing dialog's confirmation: the panel hides right after
+  // The player tapped for the history or the ranking and its reply has not come yet.
+  bool cho_lich_su_ = false;
+  bool cho_xep_hang_ = false;
 };
 
 // Registers "Panel_GameTaiXiu" and the list row "ItemLS_XHTaiXiu" (and the history dot

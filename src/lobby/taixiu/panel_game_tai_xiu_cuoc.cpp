@@ -2,8 +2,9 @@
 // bets thrown as chips, the balancing refund, the end of betting with its result sequence, and
 // the win or loss. The history and ranking lists are in panel_game_tai_xiu_ls_xh.cpp.
 #include <algorithm>
-#include <limits>
+#include <optional>
 
+#include "core/checked_math.h"
 #include "core/enums.h"
 #include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
@@ -42,12 +43,6 @@ void Phat(core::Sounds_Manager::OptionalClip core::Sounds_Manager::*clip) {
   if (auto* sounds = core::Sounds_Manager::Instance()) core::Sounds_Manager::Play(sounds->*clip);
 }
 
-// a + b, held at the largest amount.
-int64_t Cong(int64_t a, int64_t b) {
-  int64_t sum = 0;
-  return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<int64_t>::max() : sum;
-}
-
 // Moves a shown chip to `to` in 0.5 s and hides it there.
 void Bay(platform::engine::Object* chip, platform::engine::Vec3 to) {
   if (chip && chip->active_self()) core::Tool_Effect::MovethemDisable(*chip, to, 0.5f);
@@ -75,27 +70,27 @@ void Panel_GameTaiXiu::ChonCua(CuaTaiXiu side) {
   Hien(vienChonCuaXiu, side == CuaTaiXiu::Xiu);
 }
 
-void Panel_GameTaiXiu::ClickMucCuoc(size_t i) {
-  if (i >= DsMucCuoc.size()) return;  // a button without a value is hidden
-  const int64_t want = Cong(TienCuocTam, DsMucCuoc[i]);
-  if (UserInfor::getInst().SoTien < want) {
+bool Panel_GameTaiXiu::TangCuocTam(int64_t add) {
+  // A stake past the largest amount is past any gold too.
+  const std::optional<int64_t> want = core::CheckedAdd(TienCuocTam, add);
+  if (!want || UserInfor::getInst().SoTien < *want) {
     ThongBaoNhanh("Bạn không đủ tiền để tăng cược!", kThoiGianThongBao);
-    return;
+    return false;
   }
-  TienCuocTam = want;
+  TienCuocTam = *want;
+  HienTienCuocTam();
+  return true;
+}
+
+void Panel_GameTaiXiu::ClickMucCuoc(size_t i) {
+  // A button without a value, or with one of 0 or less, is hidden.
+  if (i >= DsMucCuoc.size() || DsMucCuoc[i] <= 0) return;
+  if (!TangCuocTam(DsMucCuoc[i])) return;
   HienTienCuocTam();
   Hien(muitenxacnhan, true);
 }
 
-void Panel_GameTaiXiu::Clickx2() {
-  const int64_t want = Cong(TienCuocTam, TienCuocTam);
-  if (UserInfor::getInst().SoTien < want) {
-    ThongBaoNhanh("Bạn không đủ tiền để tăng cược!", kThoiGianThongBao);
-    return;
-  }
-  TienCuocTam = want;
-  HienTienCuocTam();
-}
+void Panel_GameTaiXiu::Clickx2() { TangCuocTam(TienCuocTam); }
 
 void Panel_GameTaiXiu::ClickXoa() {
   TienCuocTam = 0;
@@ -117,6 +112,8 @@ void Panel_GameTaiXiu::ClickXacNhan() {
     return;
   }
   if (!LaCuaChoi(CuaDangChon)) return;  // the confirm button shows only once a side is chosen
+  // The server's minimum may be 0 or less: a stake is never.
+  if (TienCuocTam <= 0) return;
   net::SendData::DatCuocTaiXiuMoi(CuaDangChon, TienCuocTam);
 }
 

@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/session/loading_waits.h"
 #include "core/tool.h"
 #include "lobby/shell/lobby_util.h"
 #include "lobby/taixiu/item_ls_xh_tai_xiu.h"
@@ -21,11 +23,13 @@ using net::HanhDong;
 using namespace taixiu;
 
 void Panel_GameTaiXiu::ClickLichSu() {
+  cho_lich_su_ = true;
   detail::AwaitReply(HanhDong::XemLichSuTaiXiu);
   net::SendData::XemLichSuTaiXiu();
 }
 
 void Panel_GameTaiXiu::ClickXepHang() {
+  cho_xep_hang_ = true;
   detail::AwaitReply(HanhDong::XemXepHangTaiXiu);
   net::SendData::XemXepHangTaiXiu();
 }
@@ -47,16 +51,34 @@ void VeDauDanhSach(platform::engine::Object* list) {
 
 }  // namespace
 
+bool Panel_GameTaiXiu::MoDanhSach(bool& asked, Object* view, HanhDong tag) {
+  // The tap raised the loading indicator for this reply: the reply lowers it, whatever it holds.
+  core::LoadingWaits::Instance().EndReply(core::WaitChannel::kGame, Tag(tag), "list came");
+  if (std::exchange(asked, false)) {
+    AnCacManHinh(view);
+    return true;
+  }
+  // Nobody tapped for it: its view stays shut so it never covers the bets. While the panel is
+  // shown the list still takes it (the rows of a list hold its latest reply); a hidden panel
+  // keeps no rows.
+  if (!IsActive()) {
+    BoQua(tag, "a reply nobody asked for, the panel hidden: dropped");
+    return false;
+  }
+  BoQua(tag, "a reply nobody asked for: its list refilled, its view left shut");
+  return true;
+}
+
 void Panel_GameTaiXiu::ThietLapLichSuTaiXiu(const OperationResponse& r) {
   constexpr HanhDong kTag = HanhDong::XemLichSuTaiXiu;
   const auto& p = r.parameters;
-  AnCacManHinh(PanelLichSu.get());
+  if (!MoDanhSach(cho_lich_su_, PanelLichSu.get(), kTag)) return;
   using K = net::ThamSoLichSuDatCuaTaiXiu;
   const auto rounds = DocMang(p, K::DSIDVan, kTag);
-  const auto sides = DocMang(p, K::DSCuaDat, kTag);
+  const auto bet_sides = DocMang(p, K::DSCuaDat, kTag);
   const auto stakes = DocMang(p, K::DSSoGoldDat, kTag);
-  const auto won = DocMang(p, K::DSCuaVe, kTag);
-  const auto results = DocMang(p, K::DSSoGoldThangThua, kTag);
+  const auto winning_sides = DocMang(p, K::DSCuaVe, kTag);
+  const auto win_loss = DocMang(p, K::DSSoGoldThangThua, kTag);
   const auto returned = DocMang(p, K::DSGoldTraCua, kTag);
   const auto times =
       Doc<std::vector<std::string>>(p, K::DSThoiGian, kTag).value_or(std::vector<std::string>{});
@@ -67,8 +89,8 @@ void Panel_GameTaiXiu::ThietLapLichSuTaiXiu(const OperationResponse& r) {
   Hien(lblkcolichsu, false);
   if (!listLichSu) return;
   core::Tool::XoaDoiTuong(listLichSu.get());
-  const size_t n = SoDong({rounds.size(), sides.size(), stakes.size(), won.size(), results.size(),
-                           returned.size(), times.size()},
+  const size_t n = SoDong({rounds.size(), bet_sides.size(), stakes.size(), winning_sides.size(),
+                           win_loss.size(), returned.size(), times.size()},
                           kTag);
   for (size_t i = 0; i < n; ++i) {
     const float y = 130.0f - 70.0f * static_cast<float>(i);
@@ -76,8 +98,9 @@ void Panel_GameTaiXiu::ThietLapLichSuTaiXiu(const OperationResponse& r) {
         core::Tool::TaoDoiTuong(ItemLS_XHTaiXiu::kTemplate, listLichSu.get(), {1, 1, 1}, {0, y, 0});
     auto* item = row ? row->GetComponent<ItemLS_XHTaiXiu>() : nullptr;
     if (!item) continue;
-    item->SetTTLichSu(rounds[i], DocCua(sides[i]).value_or(CuaTaiXiu::None), stakes[i],
-                      DocCua(won[i]).value_or(CuaTaiXiu::None), results[i], returned[i], times[i]);
+    item->SetTTLichSu(rounds[i], DocCua(bet_sides[i]).value_or(CuaTaiXiu::None), stakes[i],
+                      DocCua(winning_sides[i]).value_or(CuaTaiXiu::None), win_loss[i], returned[i],
+                      times[i]);
   }
   VeDauDanhSach(listLichSu.get());
   listLichSu->set_local_position({0, 0, 0});
@@ -86,7 +109,7 @@ void Panel_GameTaiXiu::ThietLapLichSuTaiXiu(const OperationResponse& r) {
 void Panel_GameTaiXiu::ThietLapXepHangTaiXiu(const OperationResponse& r) {
   constexpr HanhDong kTag = HanhDong::XemXepHangTaiXiu;
   const auto& p = r.parameters;
-  AnCacManHinh(PanelXepHang.get());
+  if (!MoDanhSach(cho_xep_hang_, PanelXepHang.get(), kTag)) return;
   using Texts = std::vector<std::string>;
   using K = net::ThamSoXepHangTaiXiu;
   const auto avatars = Doc<Texts>(p, K::DSAva, kTag).value_or(Texts{});

@@ -1,6 +1,10 @@
 // The dice panel's bets, replies, everyone's chips, the refund, the end of betting with its result
 // sequence, the win or loss, the two lists, and server messages that do not add up.
+#include <limits>
+#include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "core/app_services.h"
 #include "core/fakes.h"
@@ -254,6 +258,7 @@ TEST_F(TaiXiuBets, TheHistoryListsWholeEntries) {
   h.Set(6, std::vector<int64_t>{0, 0, 500, 0});
   h.Set(7, std::vector<std::string>{"10:00", "10:01", "10:02"});  // one short
   Receive(HanhDong::XemLichSuTaiXiu, h);
+  EXPECT_FALSE(loading);  // the reply ends the tap's wait
   EXPECT_TRUE(Shown(p().PanelLichSu));
   EXPECT_FALSE(Shown(p().Main));
   auto rows = RowsUnder<ItemLS_XHTaiXiu>(p().listLichSu.get());
@@ -279,6 +284,7 @@ TEST_F(TaiXiuBets, TheHistoryListsWholeEntries) {
 }
 
 TEST_F(TaiXiuBets, TheRankingShowsCupsBadgesAvatarsAndCutNames) {
+  p().ClickXepHang();
   ParameterTable r;
   r.Set(1, std::vector<std::string>{"", "5", "3", "7"});
   r.Set(2, std::vector<std::string>{"An", "Bình", "Chi", "Nguyễn Văn Dũng Hai!"});
@@ -322,6 +328,115 @@ TEST_F(TaiXiuBets, AFailedDownloadShowsTheDefaultAvatarAndARowsDownloadEndsWithI
   Receive(HanhDong::XemXepHangTaiXiu, r);
   tw.StepFrames(1);
   EXPECT_TRUE(pictures->requests[1]->cancelled);
+}
+
+// The two lists: the tap that asks, the view it opens and the list its rows go under.
+struct DanhSach {
+  const char* name;
+  HanhDong tag;
+  void (Panel_GameTaiXiu::*ask)();
+  platform::engine::Ref<platform::engine::Object> Panel_GameTaiXiu::*view;
+  platform::engine::Ref<platform::engine::Object> Panel_GameTaiXiu::*list;
+  ParameterTable reply;
+};
+
+std::vector<DanhSach> CacDanhSach() {
+  ParameterTable h;
+  h.Set(1, std::vector<int64_t>{901, 902});
+  h.Set(2, std::vector<uint8_t>{1, 2});
+  h.Set(3, std::vector<int64_t>{1000, 2000});
+  h.Set(4, std::vector<uint8_t>{1, 1});
+  h.Set(5, std::vector<int64_t>{1000, -2000});
+  h.Set(6, std::vector<int64_t>{0, 0});
+  h.Set(7, std::vector<std::string>{"10:00", "10:01"});
+  ParameterTable r;
+  r.Set(1, std::vector<std::string>{"1", "2"});
+  r.Set(2, std::vector<std::string>{"An", "Bình"});
+  r.Set(3, std::vector<int64_t>{900000, 500000});
+  return {{"history", HanhDong::XemLichSuTaiXiu, &Panel_GameTaiXiu::ClickLichSu,
+           &Panel_GameTaiXiu::PanelLichSu, &Panel_GameTaiXiu::listLichSu, h},
+          {"ranking", HanhDong::XemXepHangTaiXiu, &Panel_GameTaiXiu::ClickXepHang,
+           &Panel_GameTaiXiu::PanelXepHang, &Panel_GameTaiXiu::gridLSTop, r}};
+}
+
+TEST_F(TaiXiuBets, AListOpensOnlyWhenThePlayerAskedForIt) {
+  for (const DanhSach& d : CacDanhSach()) {
+    SCOPED_TRACE(d.name);
+    auto rows = [&] { return RowsUnder<ItemLS_XHTaiXiu>((p().*d.list).get()).size(); };
+    ASSERT_TRUE(Open());
+    // Unasked, over the bets: the list takes the rows, the bets stay in view.
+    Receive(d.tag, d.reply);
+    EXPECT_TRUE(Shown(p().Main));
+    EXPECT_FALSE((p().*d.view)->active_self());
+    EXPECT_EQ(rows(), 2u);
+    EXPECT_TRUE(logs.Contains("dispatch", "nobody asked for"));
+    // Asked: the reply opens its view, once; the next unasked one leaves it as it is.
+    (p().*d.ask)();
+    Receive(d.tag, d.reply);
+    EXPECT_TRUE(Shown(p().*d.view));
+    EXPECT_FALSE(Shown(p().Main));
+    p().ClickBackMain();
+    Receive(d.tag, d.reply);
+    EXPECT_TRUE(Shown(p().Main));
+    EXPECT_FALSE((p().*d.view)->active_self());
+    EXPECT_FALSE(loading);
+    // Asked, then the panel closed before the answer: the answer opens nothing, and a hidden
+    // panel keeps no rows.
+    (p().*d.ask)();
+    Panel_Controller::Instance()->activePanelTaiXiu(false);
+    Receive(d.tag, d.reply);
+    EXPECT_EQ(rows(), 0u);
+    ASSERT_TRUE(Open());
+    Receive(d.tag, d.reply);
+    EXPECT_TRUE(Shown(p().Main));
+    EXPECT_FALSE((p().*d.view)->active_self());
+  }
+}
+
+// Stakes built from chips whose values come from the configuration, against the player's gold and
+// a minimum the server sends: the stake sent is the sum of the chips tapped, never past the gold,
+// never 0 or less.
+TEST_F(TaiXiuBets, AStakeIsTheExactSumOfItsChipsAndNeverZeroOrLess) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  constexpr int64_t k53 = int64_t{1} << 53, k62 = int64_t{1} << 62;
+  struct Case {
+    int64_t chip, gold, minimum;
+    bool doubled;  // one chip, then x2; else the chip twice
+    std::optional<int64_t> sent;
+  } cases[] = {
+      {1, 100000, 0, false, 2},
+      {0, 100000, 0, false, std::nullopt},
+      {-1, 100000, kMin, false, std::nullopt},
+      {kMin, kMax, kMin, false, std::nullopt},
+      {k53, kMax, 0, false, 2 * k53},
+      {k62, kMax, 0, false, k62},  // the second chip would pass the largest amount
+      {k62, kMax, 0, true, k62},
+      {kMax, kMax, 0, false, kMax},
+      {kMax, kMax - 1, 0, false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.chip << " gold " << c.gold << " x2 " << c.doubled);
+    MoBan open;
+    open.minimum = c.minimum;
+    Receive(HanhDong::MoTaiXiu, open.Table());
+    core::UserInfor::getInst().SoTien = c.gold;
+    p().DsMucCuoc = {c.chip};
+    const int before = Bets();
+    p().ClickXoa();
+    p().ClickDatTai();
+    p().ClickMucCuoc1();
+    c.doubled ? p().Clickx2() : p().ClickMucCuoc1();
+    p().ClickXacNhan();
+    const auto bet = LastSent(Cmd(HanhDong::DatCuocTaiXiuMoi));
+    if (!c.sent) {
+      EXPECT_EQ(Bets(), before);
+      continue;
+    }
+    ASSERT_EQ(Bets(), before + 1);
+    EXPECT_EQ(bet->parameters.Get<int64_t>(2), *c.sent);
+    EXPECT_EQ(Text(p().lblTongTienDat), core::Tool_Format::Format_TienPhay(*c.sent));
+  }
 }
 
 TEST_F(TaiXiuBets, MessagesThatDoNotAddUpAreLoggedAndThePanelAnswersTheNextTap) {
