@@ -88,11 +88,18 @@ void BanChoiChanMoi::Start() { net::SendData::DaVaoBan(); }
 NguoiChoiChanMoi* BanChoiChanMoi::GheMinh() const { return Ghe(UserInfor::getInst().Uid); }
 
 void BanChoiChanMoi::ThongBaoChu(const std::string& text) const {
+  thong_bao_cuoi_ = text;
   if (table::ISanh* lobby = table::Sanh()) {
     lobby->HienThongBaoXoXuong(text);
   } else {
     platform::LogOnce(platform::LogLevel::kInfo, kTag, "no lobby", "no lobby for the banner");
   }
+}
+
+void BanChoiChanMoi::KetThucThongBao() const {
+  if (thong_bao_cuoi_.empty()) return;
+  if (table::ISanh* lobby = table::Sanh()) lobby->AnThongBaoXoXuong(thong_bao_cuoi_);
+  thong_bao_cuoi_.clear();
 }
 
 // --- Seats and pools ---
@@ -160,7 +167,8 @@ BanChoiChanMoi::Object* BanChoiChanMoi::TaoHieuUngChiaBai() {
   if (!made) return nullptr;
   made->set_name("HieuUngChiaBai");
   HieuUngChiaBaiHienTai = Ref<Object>(*made);
-  if (auto* show = made->GetComponent<HienThiBaiChonLoc>()) show->banChoi = Ref<BanChoiChanMoi>(*this);
+  if (auto* show = made->GetComponent<HienThiBaiChonLoc>())
+    show->banChoi = Ref<BanChoiChanMoi>(*this);
   if (auto* effect = made->GetComponent<table::HieuUngChiaBai>()) {
     for (const auto& pile : effect->listBaiChia) {
       if (!pile) continue;
@@ -222,9 +230,9 @@ void BanChoiChanMoi::activeBtnXuongCuoc(bool show, int32_t) {
 }
 
 void BanChoiChanMoi::setActive_All_Btn(bool show) {
-  for (const Ref<Object>* b : {&btn_anbai, &btn_bocbai, &btn_chiu, &btn_duoi, &btn_baou,
-                               &btn_danhbai, &btn_tracua, &btn_bochiu, &btn_bou, &btn_xuongcuoc,
-                               &btn_chiuu}) {
+  for (const Ref<Object>* b :
+       {&btn_anbai, &btn_bocbai, &btn_chiu, &btn_duoi, &btn_baou, &btn_danhbai, &btn_tracua,
+        &btn_bochiu, &btn_bou, &btn_xuongcuoc, &btn_chiuu}) {
     Hien(*b, show);
   }
   activeBtnXemNoc(show);

@@ -143,9 +143,15 @@ void Panel_Controller::Awake() {
   auto wheel = [self]() -> net::IGame_VQMM* { return self ? self->panelVQMM() : nullptr; };
   auto& overlay = OverlayHooks::Instance();
   overlay.lucky_wheel_open = [wheel] { return wheel() != nullptr; };
-  overlay.wheel_continue_auto = [wheel] { if (auto* w = wheel()) w->CheckAutoSauXemQC(); };
-  overlay.wheel_refresh_gold = [wheel] { if (auto* w = wheel()) w->CapNhatLaiSoGold(); };
-  overlay.wheel_refresh_spins = [wheel] { if (auto* w = wheel()) w->CapNhatLaiSoLuot(); };
+  overlay.wheel_continue_auto = [wheel] {
+    if (auto* w = wheel()) w->CheckAutoSauXemQC();
+  };
+  overlay.wheel_refresh_gold = [wheel] {
+    if (auto* w = wheel()) w->CapNhatLaiSoGold();
+  };
+  overlay.wheel_refresh_spins = [wheel] {
+    if (auto* w = wheel()) w->CapNhatLaiSoLuot();
+  };
 
   AnHetCacBang();
   HienAnDSGame(true);
@@ -408,6 +414,10 @@ table::Popup_MuaVaoNgoiXuong* Panel_Controller::SetBangMuaVaoNgoiXuong() {
 
 void Panel_Controller::HienThongBaoXoXuong(const std::string& text) {
   if (panelThongBaoTuTrenXuong_) panelThongBaoTuTrenXuong_->SetContentShow(text);
+}
+
+void Panel_Controller::AnThongBaoXoXuong(const std::string& text) {
+  if (panelThongBaoTuTrenXuong_) panelThongBaoTuTrenXuong_->AnNeuDangHien(text);
 }
 
 void Panel_Controller::MoPanelNemDaoCu(int32_t uid, platform::engine::Vec3 position) {
