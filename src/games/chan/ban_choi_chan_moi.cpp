@@ -167,8 +167,7 @@ BanChoiChanMoi::Object* BanChoiChanMoi::TaoHieuUngChiaBai() {
   if (!made) return nullptr;
   made->set_name("HieuUngChiaBai");
   HieuUngChiaBaiHienTai = Ref<Object>(*made);
-  if (auto* show = made->GetComponent<HienThiBaiChonLoc>())
-    show->banChoi = Ref<BanChoiChanMoi>(*this);
+  if (auto* show = made->GetComponent<HienThiBaiChonLoc>()) show->banChoi = Ref<BanChoiChanMoi>(*this);
   if (auto* effect = made->GetComponent<table::HieuUngChiaBai>()) {
     for (const auto& pile : effect->listBaiChia) {
       if (!pile) continue;
@@ -230,9 +229,9 @@ void BanChoiChanMoi::activeBtnXuongCuoc(bool show, int32_t) {
 }
 
 void BanChoiChanMoi::setActive_All_Btn(bool show) {
-  for (const Ref<Object>* b :
-       {&btn_anbai, &btn_bocbai, &btn_chiu, &btn_duoi, &btn_baou, &btn_danhbai, &btn_tracua,
-        &btn_bochiu, &btn_bou, &btn_xuongcuoc, &btn_chiuu}) {
+  for (const Ref<Object>* b : {&btn_anbai, &btn_bocbai, &btn_chiu, &btn_duoi, &btn_baou,
+                               &btn_danhbai, &btn_tracua, &btn_bochiu, &btn_bou, &btn_xuongcuoc,
+                               &btn_chiuu}) {
     Hien(*b, show);
   }
   activeBtnXemNoc(show);

@@ -26,15 +26,15 @@
 #include "games/chan/chan_enums.h"
 #include "games/chan/chan_panels.h"
 #include "games/chan/nguoi_choi_chan_moi.h"
-#include "net/command_codes.h"
 #include "platform/audio/audio.h"
+#include "net/command_codes.h"
 #include "platform/engine/routine.h"
 #include "table/ban_choi_chung.h"
 
 namespace platform::ui {
 class Label;
 class SkeletalAnimation;
-}  // namespace platform::ui
+}
 
 namespace table {
 class QuanLyHieuUngBan;
@@ -308,7 +308,8 @@ class BanChoiChanMoi : public table::BanChoi_Chung, public net::IBanChoiChanMoi 
   void KhoiPhucLuot(const platform::messaging::ParameterTable& p, int32_t total, int32_t left,
                     bool buttons);
   void KhoiPhucQuanTrenBan(NguoiChoiChanMoi& seat, std::string_view wire);
-  void KhoiPhucHanhDongCuoi(const platform::messaging::ParameterTable& p, int32_t t34, int32_t t36);
+  void KhoiPhucHanhDongCuoi(const platform::messaging::ParameterTable& p, int32_t t34,
+                            int32_t t36);
   void KhoiPhucXuongCuoc(const platform::messaging::ParameterTable& p);
   void KhoiPhucBocCai(const platform::messaging::ParameterTable& p);
   platform::engine::RoutineHandle an_panel_chiu_;

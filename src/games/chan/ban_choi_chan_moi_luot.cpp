@@ -80,48 +80,19 @@ void BanChoiChanMoi::AnHienNutTheoHanhDong(const std::optional<std::string>& lis
       return;
     }
     switch (static_cast<HanhDong>(*code)) {
-      case HanhDong::DanhBai:
-        activeBtnDanhBai(true, k++);
-        break;
-      case HanhDong::AnBai:
-        activeBtnAnBai(true, k++);
-        break;
-      case HanhDong::MoNoc:
-        activeBtnBocBai(true, 1);
-        ++k;
-        break;
-      case HanhDong::CuaDuoi:
-        activeBtnDuoi(true, 1);
-        ++k;
-        break;
-      case HanhDong::Chiu:
-        activeBtnChiu(true, k++);
-        break;
-      case HanhDong::BoChiu:
-        activeBtnBoChiu(true, 1);
-        ++k;
-        break;
-      case HanhDong::BoU:
-        activeBtnBoU(true, k++);
-        break;
-      case HanhDong::BaoU:
-        activeBtnBaoU(true, k++);
-        break;
-      case HanhDong::TraCua:
-        activeBtnTraCua(true, k++);
-        break;
-      case HanhDong::KhongDuocHanhDong:
-        setActive_All_Btn(false);
-        break;
-      case HanhDong::ChiuU:
-        activeBtnChiuU(true, k++);
-        break;
-      case HanhDong::ChonCuocDeXuong:
-        activeBtnXuongCuoc(true, k);
-        break;
-      default:
-        ThongBaoChu("Chờ người chơi báo ù");
-        break;
+      case HanhDong::DanhBai: activeBtnDanhBai(true, k++); break;
+      case HanhDong::AnBai: activeBtnAnBai(true, k++); break;
+      case HanhDong::MoNoc: activeBtnBocBai(true, 1); ++k; break;
+      case HanhDong::CuaDuoi: activeBtnDuoi(true, 1); ++k; break;
+      case HanhDong::Chiu: activeBtnChiu(true, k++); break;
+      case HanhDong::BoChiu: activeBtnBoChiu(true, 1); ++k; break;
+      case HanhDong::BoU: activeBtnBoU(true, k++); break;
+      case HanhDong::BaoU: activeBtnBaoU(true, k++); break;
+      case HanhDong::TraCua: activeBtnTraCua(true, k++); break;
+      case HanhDong::KhongDuocHanhDong: setActive_All_Btn(false); break;
+      case HanhDong::ChiuU: activeBtnChiuU(true, k++); break;
+      case HanhDong::ChonCuocDeXuong: activeBtnXuongCuoc(true, k); break;
+      default: ThongBaoChu("Chờ người chơi báo ù"); break;
     }
   }
 }
@@ -426,7 +397,8 @@ void BanChoiChanMoi::LoiDanhBai(const table::OperationResponse& r) {
 
 void BanChoiChanMoi::XemNoc(const table::EventData& e) {
   if (!PanelXemNoc) return;
-  PanelXemNoc->HienThiBaiNoc(DocNeuCo<std::string>(e.parameters, K::BaiDuoiNoc, HanhDong::XemNoc));
+  PanelXemNoc->HienThiBaiNoc(
+      DocNeuCo<std::string>(e.parameters, K::BaiDuoiNoc, HanhDong::XemNoc));
 }
 
 // --- Voices ---

@@ -76,8 +76,8 @@ std::vector<BanChoiChanMoi::MucXuong> BanChoiChanMoi::DocDanhSachXuong(std::stri
                         "a called-list item that is not two numbers joined by ','; skipped");
       continue;
     }
-    out.push_back(
-        {std::stoi(std::string(cuoc)), std::stoi(std::string(count)), std::string(count)});
+    out.push_back({std::stoi(std::string(cuoc)), std::stoi(std::string(count)),
+                   std::string(count)});
   }
   return out;
 }
@@ -174,8 +174,7 @@ void BanChoiChanMoi::ChoXuongCuoc(const table::EventData& e) {
   }
   const bool mine = winner == user;
   if (BangCuoc) BangCuoc->SetActive(mine);
-  const std::string message =
-      mine ? "Chọn cước xướng" : ThongBaoChoXuong(NguoiChoiDenLuot->TenHienThi);
+  const std::string message = mine ? "Chọn cước xướng" : ThongBaoChoXuong(NguoiChoiDenLuot->TenHienThi);
   Panel_XuongCuoc* panel = PanelXuong();
   if (!panel) {
     platform::LogOnce(platform::LogLevel::kError, kTag, "no calling panel",
@@ -198,21 +197,11 @@ void BanChoiChanMoi::NCXuongCuoc(const table::EventData& e) {
   if (Panel_XuongCuoc* panel = PanelXuong()) panel->DungDemNguoc();
   if (kind && *kind >= 0 && *kind <= 4) {
     switch (static_cast<LoaiXuongCuoc>(*kind)) {
-      case LoaiXuongCuoc::XuongDung:
-        XuongDung(e);
-        break;
-      case LoaiXuongCuoc::XuongDungThieu:
-        XuongDungThieu(e);
-        break;
-      case LoaiXuongCuoc::XuongSaiThieu:
-        XuongSaiThieu(e);
-        break;
-      case LoaiXuongCuoc::XuongSaiThua:
-        XuongSaiThua(e);
-        break;
-      case LoaiXuongCuoc::XuongSaiCaThuaVaThieu:
-        XuongSaiCaThuaVaThieu(e);
-        break;
+      case LoaiXuongCuoc::XuongDung: XuongDung(e); break;
+      case LoaiXuongCuoc::XuongDungThieu: XuongDungThieu(e); break;
+      case LoaiXuongCuoc::XuongSaiThieu: XuongSaiThieu(e); break;
+      case LoaiXuongCuoc::XuongSaiThua: XuongSaiThua(e); break;
+      case LoaiXuongCuoc::XuongSaiCaThuaVaThieu: XuongSaiCaThuaVaThieu(e); break;
     }
   } else if (kind) {
     platform::LogOnce(platform::LogLevel::kWarning, kTag, "verdict kind",
@@ -269,9 +258,9 @@ void BanChoiChanMoi::XuongDung(const table::EventData& e) {
   if (k.N.empty()) {
     VietKetQua("[FFCC00FF]Xuông[-]", Dien("Xướng đúng: [FFCC00FF]{0} điểm[-]", {P}));
   } else if (k.G != 0) {
-    VietKetQua(
-        Dien("[FFCC00FF]{0}[-]", {k.N}),
-        Dien("Xướng đúng: [FFCC00FF]{0} điểm[-] [FFFFFFFF]({1} gà)[-]", {P, std::to_string(k.G)}));
+    VietKetQua(Dien("[FFCC00FF]{0}[-]", {k.N}),
+               Dien("Xướng đúng: [FFCC00FF]{0} điểm[-] [FFFFFFFF]({1} gà)[-]",
+                    {P, std::to_string(k.G)}));
   } else {
     VietKetQua(Dien("[FFCC00FF]{0}[-]", {k.N}), Dien("Xướng đúng: [FFCC00FF]{0} điểm[-]", {P}));
   }
@@ -288,8 +277,9 @@ void BanChoiChanMoi::XuongDungThieu(const table::EventData& e) {
 
 void BanChoiChanMoi::XuongSaiThieu(const table::EventData& e) {
   const KetQuaXuong k = DocKetQua(e);
-  const std::string M = HoXuongCuoc(
-      net::detail::Read<std::string>(e.parameters, kCuocThieu, kTagVerdict).value_or(""));
+  const std::string M =
+      HoXuongCuoc(net::detail::Read<std::string>(e.parameters, kCuocThieu, kTagVerdict)
+                      .value_or(""));
   if (k.N.empty()) {
     VietKetQua("[FFCC00FF]Xuông[-]", Dien("Xướng sai, thiếu cước [FFCC00FF]{0}[-]", {M}));
     return;
@@ -305,12 +295,14 @@ void BanChoiChanMoi::XuongSaiThieu(const table::EventData& e) {
 
 void BanChoiChanMoi::XuongSaiThua(const table::EventData& e) {
   const KetQuaXuong k = DocKetQua(e);
-  const std::string E = HoXuongCuoc(
-      net::detail::Read<std::string>(e.parameters, kCuocThua, kTagVerdict).value_or(""));
+  const std::string E =
+      HoXuongCuoc(net::detail::Read<std::string>(e.parameters, kCuocThua, kTagVerdict)
+                      .value_or(""));
   if (k.N.empty()) {
     VietKetQua("[FFCC00FF]Xuông[-]", Dien("Xướng sai, thừa cước [FFCC00FF]{0}[-]", {E}));
   } else {
-    VietKetQua(Dien("[FFCC00FF]{0}[-]", {k.N}), Dien("Xướng sai thừa cước: [FFCC00FF]{0}[-]", {E}));
+    VietKetQua(Dien("[FFCC00FF]{0}[-]", {k.N}),
+               Dien("Xướng sai thừa cước: [FFCC00FF]{0}[-]", {E}));
   }
 }
 
@@ -324,8 +316,8 @@ void BanChoiChanMoi::XuongSaiCaThuaVaThieu(const table::EventData& e) {
     detail = Luat41 != 0 ? Dien("Xướng đúng. Không đủ 4 điểm, [FFCC00FF]{0} điểm[-]", {P})
                          : Dien("Xướng đúng. Không đủ 4 điểm.  [FFCC00FF]{0} điểm[-]", {P});
   } else if (Luat41 != 0 && k.P < 4) {
-    detail =
-        Dien("Xướng sai. Không đủ 4 điểm, [FF0000FF]{0} điểm[-] [FFFFFFFF]({1} gà)[-]", {P, G});
+    detail = Dien(
+        "Xướng sai. Không đủ 4 điểm, [FF0000FF]{0} điểm[-] [FFFFFFFF]({1} gà)[-]", {P, G});
   } else {
     detail = Dien("Xướng sai: [FF0000FF]{0} điểm[-] [FFFFFFFF]({1} gà)[-]", {P, G});
   }

@@ -143,15 +143,9 @@ void Panel_Controller::Awake() {
   auto wheel = [self]() -> net::IGame_VQMM* { return self ? self->panelVQMM() : nullptr; };
   auto& overlay = OverlayHooks::Instance();
   overlay.lucky_wheel_open = [wheel] { return wheel() != nullptr; };
-  overlay.wheel_continue_auto = [wheel] {
-    if (auto* w = wheel()) w->CheckAutoSauXemQC();
-  };
-  overlay.wheel_refresh_gold = [wheel] {
-    if (auto* w = wheel()) w->CapNhatLaiSoGold();
-  };
-  overlay.wheel_refresh_spins = [wheel] {
-    if (auto* w = wheel()) w->CapNhatLaiSoLuot();
-  };
+  overlay.wheel_continue_auto = [wheel] { if (auto* w = wheel()) w->CheckAutoSauXemQC(); };
+  overlay.wheel_refresh_gold = [wheel] { if (auto* w = wheel()) w->CapNhatLaiSoGold(); };
+  overlay.wheel_refresh_spins = [wheel] { if (auto* w = wheel()) w->CapNhatLaiSoLuot(); };
 
   AnHetCacBang();
   HienAnDSGame(true);
