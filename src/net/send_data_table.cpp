@@ -36,7 +36,7 @@ void SendData::ChonViTriNgoi(int64_t buy_in, int32_t seat) {
 
 void SendData::MChat(std::string_view text) {
   ParameterTable t = WithCommand(HanhDong::ChatRoom);
-  Put(t, 3, text);  // NoiDungChat
+  Put(t, ThamSoChatRoom::NoiDungChat, text);
   Send(HanhDong::ChatRoom, std::move(t));
 }
 

@@ -9,12 +9,15 @@
 #include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
 #include "core/tool.h"
+#include "core/ui/hien.h"
 #include "core/ui/sounds_manager.h"
 #include "net/command_codes.h"
 #include "net/dispatch/dispatch_targets.h"
 #include "net/dispatch/lobby_handler.h"
 #include "net/dispatch/reply_util.h"
+#include "net/doc_khoa.h"
 #include "net/send_data.h"
+#include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/localization/localization.h"
@@ -31,20 +34,19 @@ namespace table {
 namespace {
 
 using core::EnumGameId;
+using core::Hien;
 using core::LopLuuTruChung;
 using core::TrangThaiNguoiChoi;
 using core::UserInfor;
+using net::Doc;
 using net::HanhDong;
+using net::KeyOf;
 using platform::messaging::ParameterTable;
+using K = net::ThamSoBanChoi;
 
 constexpr std::string_view kTag = "BanChoi_Chung";
 
 constexpr int32_t Tag(HanhDong tag) { return static_cast<int32_t>(tag); }
-
-template <class T>
-std::optional<T> Doc(const ParameterTable& p, uint8_t key, HanhDong tag) {
-  return net::detail::Read<T>(p, key, Tag(tag));
-}
 
 void Bo(HanhDong tag, std::string_view what) { net::detail::Skipped(Tag(tag), what); }
 
@@ -59,10 +61,6 @@ bool Ngoi(TrangThaiNguoiChoi state) {
 
 bool LaGameBai(EnumGameId game, std::initializer_list<EnumGameId> games) {
   return std::find(games.begin(), games.end(), game) != games.end();
-}
-
-void Hien(const platform::engine::Ref<platform::engine::Object>& object, bool on) {
-  BanChoi_TongQuan::Hien(object, on);
 }
 
 using Clip = core::Sounds_Manager::OptionalClip core::Sounds_Manager::*;
@@ -88,13 +86,13 @@ struct NguoiChoiVao {
 // is missing or shorter than key 8, or an entry is out of range).
 std::vector<NguoiChoiVao> DocNguoiChoi(const ParameterTable& p) {
   constexpr HanhDong kJoin = HanhDong::VaoBan;
-  const auto uids = net::detail::ReadIntegers(p, 8, Tag(kJoin));
-  const auto names = Doc<std::vector<std::string>>(p, 9, kJoin);
-  const auto avatars = Doc<std::vector<std::string>>(p, 10, kJoin);
-  const auto golds = net::detail::ReadIntegers(p, 11, Tag(kJoin));
-  const auto states = net::detail::ReadIntegers(p, 12, Tag(kJoin));
-  const auto seats = net::detail::ReadIntegers(p, 13, Tag(kJoin));
-  const auto items = net::detail::ReadIntegers(p, 14, Tag(kJoin));
+  const auto uids = net::detail::ReadIntegers(p, KeyOf(K::DSIDNguoiChoi), Tag(kJoin));
+  const auto names = Doc<std::vector<std::string>>(p, K::DSTenNguoiChoi, kJoin);
+  const auto avatars = Doc<std::vector<std::string>>(p, K::DSUrlAvarta, kJoin);
+  const auto golds = net::detail::ReadIntegers(p, KeyOf(K::DSMangTienGold), Tag(kJoin));
+  const auto states = net::detail::ReadIntegers(p, KeyOf(K::DSTrangThaiNguoiChoi), Tag(kJoin));
+  const auto seats = net::detail::ReadIntegers(p, KeyOf(K::DSViTriNguoiChoi), Tag(kJoin));
+  const auto items = net::detail::ReadIntegers(p, KeyOf(K::DSVatPham), Tag(kJoin));
   std::vector<NguoiChoiVao> out;
   if (!uids || !names || !avatars || !golds || !states || !seats || !items) return out;
   const size_t n = std::min({uids->size(), names->size(), avatars->size(), golds->size(),
@@ -300,16 +298,16 @@ void BanChoi_Chung::JoinBoardResponse(const OperationResponse& r) {
   }
   object().SetActive(true);
 
-  if (auto v = Doc<int64_t>(p, 1, kJoin)) IdVan = *v;
-  if (auto v = Doc<int32_t>(p, 3, kJoin)) Id = *v;
-  const auto owner = Doc<int32_t>(p, 15, kJoin);
+  if (auto v = Doc<int64_t>(p, K::IDVanChoi, kJoin)) IdVan = *v;
+  if (auto v = Doc<int32_t>(p, K::IDBanChoi, kJoin)) Id = *v;
+  const auto owner = Doc<int32_t>(p, K::IDChuBan, kJoin);
   // Without key 4 no game is running.
-  const auto status = p.Get<uint8_t>(4);
+  const auto status = p.Get<uint8_t>(KeyOf(K::TrangThaiBanChoi));
   Status = status && *status == 0 ? TrangThaiBanChoi::DangChoi : TrangThaiBanChoi::ChuaChoi;
-  if (auto v = Doc<int64_t>(p, 7, kJoin)) Bet = *v;
-  if (auto v = Doc<int32_t>(p, 16, kJoin)) TurnTime = *v;
-  if (auto v = Doc<int32_t>(p, 6, kJoin)) MaxPlayer = std::max(*v, 0);
-  if (auto v = Doc<uint8_t>(p, 5, kJoin)) {
+  if (auto v = Doc<int64_t>(p, K::TienCuocBan, kJoin)) Bet = *v;
+  if (auto v = Doc<int32_t>(p, K::TurnTime, kJoin)) TurnTime = *v;
+  if (auto v = Doc<int32_t>(p, K::SoNguoiMax, kJoin)) MaxPlayer = std::max(*v, 0);
+  if (auto v = Doc<uint8_t>(p, K::LoaiGame, kJoin)) {
     if (auto game = core::EnumFromValue<EnumGameId>(*v); game && LaGameCuaBan(*game)) {
       GameId = *game;
       LopLuuTruChung::getInst().GameIDCurrent = *game;
@@ -321,7 +319,7 @@ void BanChoi_Chung::JoinBoardResponse(const OperationResponse& r) {
   }
 
   // A missing key 2 reads as not registered to leave, so the leave button is always there.
-  const bool registered = p.Get<bool>(2).value_or(false);
+  const bool registered = p.Get<bool>(KeyOf(K::TrangThaiDKThoat)).value_or(false);
   if (hud) {
     Hien(hud->btnHuyDKThoat, registered);
     Hien(hud->btnThoatNgay, !registered);
@@ -349,7 +347,7 @@ void BanChoi_Chung::JoinBoardResponse(const OperationResponse& r) {
   if (owner) ChuyenChuBan(*owner, false);
   if (hud) hud->ThayDoiThongTinBan(GameId, Id, Bet, IdVan);
 
-  const auto result = p.Get<uint8_t>(22);
+  const auto result = p.Get<uint8_t>(KeyOf(K::TrangThaiVaoBan));
   auto watching = [&](std::string_view banner) {
     user.trangThaiNguoiChoi = TrangThaiNguoiChoi::DungXem;
     if (hud) Hien(hud->lblDangXem, true);

@@ -5,6 +5,7 @@
 #include "core/session/lop_luu_tru_chung.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
+#include "core/ui/hien.h"
 #include "core/ui/sounds_manager.h"
 #include "net/send_data.h"
 #include "platform/engine/world.h"
@@ -49,9 +50,7 @@ bool CoDealer(EnumGameId game) {
 
 }  // namespace
 
-void BanChoi_TongQuan::Hien(const Ref<Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
+void BanChoi_TongQuan::Hien(const Ref<Object>& object, bool on) { core::Hien(object, on); }
 
 void BanChoi_TongQuan::ThongBaoVanMoi(std::string_view text, std::optional<bool> visible) {
   if (!lblthongbaovanmoi) return;

@@ -110,7 +110,8 @@ class BanChoi_TongQuan : public platform::engine::Component, public net::IBanCho
   // Rebuilds the quick-chat rows; nullptr (no list sent) leaves the rows as they are.
   void ThietLapDSChatNhanh(const std::vector<std::string>* texts);
 
-  // Show and hide helpers the tables use on the HUD's objects.
+  // Shows or hides one of the HUD's objects (core::Hien, kept for the HUD's own code and its
+  // rooms).
   static void Hien(const Ref<Object>& object, bool on);
   void ThongBaoVanMoi(std::string_view text, std::optional<bool> visible);
 

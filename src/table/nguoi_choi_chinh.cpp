@@ -6,6 +6,7 @@
 #include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
 #include "core/tool_format.h"
+#include "core/ui/hien.h"
 #include "net/send_data.h"
 #include "platform/engine/world.h"
 #include "platform/ui/anim/animation.h"
@@ -19,16 +20,8 @@
 namespace table {
 namespace {
 
+using core::Hien;
 using core::UserInfor;
-
-void Hien(const platform::engine::Ref<platform::engine::Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-template <class W>
-void HienWidget(const platform::engine::Ref<W>& widget, bool on) {
-  if (widget) widget->object().SetActive(on);
-}
 
 struct Emo {
   std::string_view code;
@@ -137,28 +130,28 @@ void NguoiChoi_Chinh::ThietLapTrangThaiNC(TrangThaiNguoiChoi state) {
       break;
     case TrangThaiNguoiChoi::NgoiCho:
     case TrangThaiNguoiChoi::DangChoi:
-      HienWidget(Avatar, true);
+      Hien(Avatar, true);
       break;
     case TrangThaiNguoiChoi::MoiChoi:
       Uid = -1;
       Hien(InfosArea, false);
-      HienWidget(Avatar, false);
+      Hien(Avatar, false);
       Hien(goMoiChoi, true);
       SetOwner(false);
       break;
     case TrangThaiNguoiChoi::SanSang:
-      HienWidget(Avatar, true);
+      Hien(Avatar, true);
       Hien(iconReady, true);
       break;
     case TrangThaiNguoiChoi::TrongKhong:
       Uid = -1;
       Hien(InfosArea, false);
-      HienWidget(Avatar, false);
+      Hien(Avatar, false);
       SetOwner(false);
       break;
   }
   // The level badge belongs to a player: an empty place shows none.
-  HienWidget(VatPham, Uid != -1);
+  Hien(VatPham, Uid != -1);
 }
 
 void NguoiChoi_Chinh::SetGold(int64_t gold) {
@@ -191,7 +184,7 @@ void NguoiChoi_Chinh::SetUserName(const std::string& name) {
 }
 
 void NguoiChoi_Chinh::TaiAnhDaiDien(const std::string& avatar) {
-  HienWidget(Avatar, true);
+  Hien(Avatar, true);
   const core::AvatarSource source = core::PhanLoaiAvatar(avatar);
   platform::engine::Ref<NguoiChoi_Chinh> self(this);
   // A newer avatar cancels the download of the older one, so a slow picture never lands on the
@@ -247,8 +240,8 @@ void NguoiChoi_Chinh::onChat(const std::string& text) {
                                          static_cast<int>(std::floor(size.y * scale.y + 20)));
       }
     }
-    HienWidget(BackgroundChat[i], true);
-    HienWidget(chatdong, false);
+    Hien(BackgroundChat[i], true);
+    Hien(chatdong, false);
   } else if (const std::string_view name = MapToVipEmo(text); !name.empty()) {
     if (chatdong) {
       chatdong->set_sprite_name(std::string(name) + "0");
@@ -259,9 +252,9 @@ void NguoiChoi_Chinh::onChat(const std::string& text) {
       frames->set_name_prefix(std::string(name));
     }
     thoiGianHienChat = kThoiGianEmo;
-    HienWidget(lblChat[i], false);
-    HienWidget(BackgroundChat[i], false);
-    HienWidget(chatdong, true);
+    Hien(lblChat[i], false);
+    Hien(BackgroundChat[i], false);
+    Hien(chatdong, true);
   }
   dangHienChat = true;
   thoiDiemChat = world().clock().time();
@@ -272,7 +265,7 @@ void NguoiChoi_Chinh::Update() {
   if (world().clock().time() > thoiDiemChat + thoiGianHienChat) {
     dangHienChat = false;
     Hien(PanelChat[static_cast<size_t>(std::clamp(PanelChatIndex, 0, 1))], false);
-    HienWidget(chatdong, false);
+    Hien(chatdong, false);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
+#include "core/ui/hien.h"
 #include "core/ui/sounds_manager.h"
 #include "games/chan/chan_doc.h"
 #include "net/send_data.h"
@@ -23,6 +24,7 @@
 
 namespace games::chan {
 
+using core::Hien;
 using core::TrangThaiNguoiChoi;
 using core::UserInfor;
 using net::HanhDong;
@@ -31,10 +33,6 @@ using platform::messaging::ParameterTable;
 namespace {
 
 constexpr std::string_view kTag = "BanChoiChanMoi";
-
-void Hien(const platform::engine::Ref<platform::engine::Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "core/app_services.h"
 #include "core/enums.h"
 #include "core/session/user_infor.h"
+#include "core/ui/hien.h"
 #include "games/chan/ban_choi_chan_moi.h"
 #include "games/chan/chan_doc.h"
 #include "net/dispatch/reply_util.h"
@@ -18,6 +19,7 @@
 
 namespace games::chan {
 
+using core::Hien;
 using core::TrangThaiNguoiChoi;
 using core::UserInfor;
 using net::HanhDong;
@@ -28,10 +30,6 @@ constexpr std::string_view kTag = "BanChoiChanMoi";
 
 // The kitty amount of both kitty messages.
 constexpr uint8_t kSoTien = 2;
-
-void Hien(const platform::engine::Ref<platform::engine::Object>& o, bool on) {
-  if (o) o->SetActive(on);
-}
 
 }  // namespace
 

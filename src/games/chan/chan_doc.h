@@ -10,6 +10,7 @@
 
 #include "net/command_codes.h"
 #include "net/dispatch/reply_util.h"
+#include "net/doc_khoa.h"
 #include "net/tham_so.h"
 #include "platform/messaging/value.h"
 
@@ -19,17 +20,8 @@ using K = net::ThamSoBanChoiChan;
 
 constexpr uint8_t Khoa(K key) { return static_cast<uint8_t>(key); }
 
-template <class T>
-std::optional<T> Doc(const platform::messaging::ParameterTable& p, K key, net::HanhDong tag) {
-  return net::detail::Read<T>(p, Khoa(key), static_cast<int32_t>(tag));
-}
-
-// An optional key: absent reads as nullopt without a log line; a wrong type is logged.
-template <class T>
-std::optional<T> DocNeuCo(const platform::messaging::ParameterTable& p, K key, net::HanhDong tag) {
-  if (!p.Has(Khoa(key))) return std::nullopt;
-  return Doc<T>(p, key, tag);
-}
+using net::Doc;
+using net::DocNeuCo;
 
 // An integer array of any width; entries that do not fit an int are skipped. Missing: empty.
 std::vector<int32_t> DocDanhSachSo(const platform::messaging::ParameterTable& p, K key,

@@ -6,6 +6,7 @@
 
 #include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
+#include "core/ui/hien.h"
 #include "games/chan/ban_choi_chan_moi.h"
 #include "games/chan/chan_doc.h"
 #include "net/send_data.h"
@@ -15,6 +16,7 @@
 
 namespace games::chan {
 
+using core::Hien;
 using net::HanhDong;
 using platform::engine::Object;
 using platform::engine::Vec3;
@@ -23,10 +25,6 @@ using platform::messaging::ParameterTable;
 namespace {
 
 constexpr std::string_view kTag = "Chan";
-
-void Hien(const platform::engine::Ref<Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 void DatChu(const platform::engine::Ref<platform::ui::Label>& label, const std::string& text) {
   if (label) label->set_text(text);

@@ -7,6 +7,7 @@
 
 #include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
+#include "core/ui/hien.h"
 #include "net/send_data.h"
 #include "net/tham_so.h"
 #include "platform/engine/log.h"
@@ -23,6 +24,7 @@
 namespace games::maubinh {
 
 using core::EnumGameId;
+using core::Hien;
 using core::TrangThaiNguoiChoi;
 using core::UserInfor;
 using net::HanhDong;
@@ -46,9 +48,9 @@ const std::vector<int32_t> kUpChi23{1, 1, 1, 1, 1};
 
 // The user's hand of a deal or a restore: kept only when it is 3, 5 and 5 different cards.
 BaChi DocBaiMinh(const ParameterTable& p, uint8_t k1, uint8_t k2, uint8_t k3, HanhDong tag) {
-  BaChi bai{DocMang(p, k1, tag).value_or(std::vector<int32_t>{}),
-            DocMang(p, k2, tag).value_or(std::vector<int32_t>{}),
-            DocMang(p, k3, tag).value_or(std::vector<int32_t>{})};
+  BaChi bai{DocMangSo(p, k1, tag).value_or(std::vector<int32_t>{}),
+            DocMangSo(p, k2, tag).value_or(std::vector<int32_t>{}),
+            DocMangSo(p, k3, tag).value_or(std::vector<int32_t>{})};
   const bool empty = bai[0].empty() && bai[1].empty() && bai[2].empty();
   if (!empty && !BaChiHopLe(bai[0], bai[1], bai[2])) {
     BoQua(tag, "a hand that is not 3, 5 and 5 different cards: the user's cards are not shown");
@@ -199,12 +201,12 @@ void BanChoi_MauBinh::AnKetQuaChi() {
       l->object().SetActive(false);
     }
   }
-  HienNut(goTinhKQ, false);
+  Hien(goTinhKQ, false);
   DatTieuDeKetQua();
 }
 
 void BanChoi_MauBinh::DungHieuUngKetQua() {
-  HienNut(goChi, false);
+  Hien(goChi, false);
   StopRoutine(KetThucVanDangChay);
   StopRoutine(SoChiDangChay);
   // The instant win's too: the join, the countdown and the start come through here, and its end
@@ -250,7 +252,7 @@ void BanChoi_MauBinh::KhoiPhucToiTrang(NguoiChoi_MauBinh& seat, int kieu, bool /
   seat.SetUserName(seat.TenHienThi);
   seat.SetToiTrang(kieu);
   HienPanel(false);
-  HienNut(btnBinhLai, false);
+  Hien(btnBinhLai, false);
 }
 
 void BanChoi_MauBinh::MoPanelSauChia(NguoiChoi_MauBinh& seat, const DuLieuChia& d) {
@@ -260,15 +262,15 @@ void BanChoi_MauBinh::MoPanelSauChia(NguoiChoi_MauBinh& seat, const DuLieuChia& 
     seat.SetUserName(seat.TenHienThi);
     seat.SetToiTrang(d.kieutoitrang);
     HienPanel(false);
-    HienNut(btnBinhLai, false);
+    Hien(btnBinhLai, false);
   }
 }
 
 // --- Countdown and joining ---
 
 void BanChoi_MauBinh::Event_DemNguocVaoVanMoi(const table::EventData& e) {
-  HienNut(btnBinhLai, false);
-  HienNut(lblDangTinhKQ, false);
+  Hien(btnBinhLai, false);
+  Hien(lblDangTinhKQ, false);
   if (const auto s = Doc<int32_t>(e.parameters, 1, HanhDong::DemNguocVaoVanMoi)) {
     BatDemNguocVanMoi(*s);
   }
@@ -293,17 +295,17 @@ void BanChoi_MauBinh::JoinBoardResponse(const table::OperationResponse& r) {
   table::BanChoi_TongQuan* hud = HUD();
   if (hud) hud->ThietLapNDDemNguocVanMoi(false);
   AnThongBaoVanMoi();
-  HienNut(lblDangTinhKQ, false);
-  HienNut(btnBinhLai, false);
+  Hien(lblDangTinhKQ, false);
+  Hien(btnBinhLai, false);
 
   BanChoi_Chung::JoinBoardResponse(r);
 
-  HienNut(goChi, false);
+  Hien(goChi, false);
   AnKetQuaChi();
   BatDongHoXepBai(-1);
   if (hud) {
-    HienNut(hud->btnReady, false);
-    HienNut(hud->btnStart, false);
+    Hien(hud->btnReady, false);
+    Hien(hud->btnStart, false);
   }
   const UserInfor& user = UserInfor::getInst();
   if (Ngoi(user.trangThaiNguoiChoi)) {
@@ -318,19 +320,19 @@ void BanChoi_MauBinh::JoinBoardResponse(const table::OperationResponse& r) {
   const auto state = Doc<uint8_t>(p, K(ThamSoBanChoiMauBinh::TrangThaiBanChoi), kJoin);
   if (!state || *state != 0) {
     HienPanel(false);
-    HienNut(btnBinhLai, false);
+    Hien(btnBinhLai, false);
     return;
   }
 
   DuLieuChia d;
   d.dsidnc =
-      DocMang(p, K(ThamSoBanChoiMauBinh::DSIDNguoiChoi), kJoin).value_or(std::vector<int32_t>{});
+      DocMangSo(p, K(ThamSoBanChoiMauBinh::DSIDNguoiChoi), kJoin).value_or(std::vector<int32_t>{});
   timexepbai = Doc<int32_t>(p, K(ThamSoBanChoiMauBinh::ThoiGianXepBai), kJoin).value_or(0);
   d.bai = DocBaiMinh(p, K(ThamSoBanChoiMauBinh::DSBaiChi1NCChinh),
                      K(ThamSoBanChoiMauBinh::DSBaiChi2NCChinh),
                      K(ThamSoBanChoiMauBinh::DSBaiChi3NCChinh), kJoin);
   if (p.Has(K(ThamSoBanChoiMauBinh::DSTrangThaiXepBai))) {
-    d.trangThaiXepBai = DocMang(p, K(ThamSoBanChoiMauBinh::DSTrangThaiXepBai), kJoin);
+    d.trangThaiXepBai = DocMangSo(p, K(ThamSoBanChoiMauBinh::DSTrangThaiXepBai), kJoin);
   }
   d.choxepbai = Doc<bool>(p, K(ThamSoBanChoiMauBinh::ChoXepBai), kJoin).value_or(true);
   d.kieutoitrang = Doc<uint8_t>(p, K(ThamSoBanChoiMauBinh::KieuToiTrang), kJoin).value_or(1);
@@ -346,23 +348,23 @@ void BanChoi_MauBinh::JoinBoardResponse(const table::OperationResponse& r) {
     BatDongHoXepBai(timexepbai);
     NguoiChoi_MauBinh* mine = GheMinh();
     if (user_listed && mine && mine->trangThaiNguoiChoi == TrangThaiNguoiChoi::DangChoi) {
-      HienNut(btnBinhLai, true);
+      Hien(btnBinhLai, true);
     }
     return;
   }
 
   // Arranging is over: the results are known.
   if (table::DongHoDemNguoc* clock = DongHo()) clock->DungDongHo();
-  const auto kq = DocMang(p, K(ThamSoBanChoiMauBinh::DSSoChiThangThuaKQNCChinh), kJoin);
+  const auto kq = DocMangSo(p, K(ThamSoBanChoiMauBinh::DSSoChiThangThuaKQNCChinh), kJoin);
   const auto chi1 = DocHangBai(p, K(ThamSoBanChoiMauBinh::DSBaiChi1), kJoin);
   const auto chi2 = DocHangBai(p, K(ThamSoBanChoiMauBinh::DSBaiChi2), kJoin);
   const auto chi3 = DocHangBai(p, K(ThamSoBanChoiMauBinh::DSBaiChi3), kJoin);
-  const auto kieu = DocMang(p, K(ThamSoBanChoiMauBinh::DSKieuThangMauBinh), kJoin);
-  const auto tong = DocMang(p, K(ThamSoBanChoiMauBinh::DSTongSoChiThangThua), kJoin);
+  const auto kieu = DocMangSo(p, K(ThamSoBanChoiMauBinh::DSKieuThangMauBinh), kJoin);
+  const auto tong = DocMangSo(p, K(ThamSoBanChoiMauBinh::DSTongSoChiThangThua), kJoin);
   const auto vang = DocMangLong(p, K(ThamSoBanChoiMauBinh::DSSoGoldThangThua), kJoin);
   const auto tien = DocMangLong(p, K(ThamSoBanChoiMauBinh::DSMangTienGold), kJoin);
   if (user_listed && !d.bai[0].empty() && kq) {
-    HienNut(goTinhKQ, true);
+    Hien(goTinhKQ, true);
     for (size_t k = 0; k < kq->size() && k < 3; ++k) {
       const int32_t v = (*kq)[k];
       if (lblkqchi[k]) {
@@ -377,7 +379,7 @@ void BanChoi_MauBinh::JoinBoardResponse(const table::OperationResponse& r) {
     }
   }
   HienPanel(false);
-  HienNut(btnBinhLai, false);
+  Hien(btnBinhLai, false);
   if (!chi1 || !chi2 || !chi3 || !kieu || !tong || !vang || !tien) {
     BoQua(kJoin, "the results of the hand (a key missing): the seats keep their cards");
     return;
@@ -432,7 +434,7 @@ void BanChoi_MauBinh::DonGheRoiBan(table::NguoiChoi_Chinh& ghe) {
 
 void BanChoi_MauBinh::KhiConMotNguoiChoi() {
   if (table::BanChoi_TongQuan* hud = HUD()) hud->ThietLapNDDemNguocVanMoi(false);
-  HienNut(lblDangTinhKQ, false);
+  Hien(lblDangTinhKQ, false);
   AnThongBaoVanMoi();
 }
 
@@ -445,10 +447,10 @@ void BanChoi_MauBinh::NguoiChoiDungDay(const table::EventData& e) {
     user.trangThaiNguoiChoi = TrangThaiNguoiChoi::DungXem;
     user.DaTungNgoi = true;
     if (table::BanChoi_TongQuan* hud = HUD()) {
-      HienNut(hud->lblDangXem, true);
+      Hien(hud->lblDangXem, true);
       if (hud->btnHuyDKThoat && hud->btnHuyDKThoat->active_self()) {
         hud->btnHuyDKThoat->SetActive(false);
-        HienNut(hud->btnThoatNgay, true);
+        Hien(hud->btnThoatNgay, true);
       }
     }
   }
@@ -472,7 +474,7 @@ void BanChoi_MauBinh::Event_StartGame(const table::EventData& e) {
   HienPanel(false);
   AnKetQuaChi();
   DungHieuUngKetQua();
-  const auto uids = DocMang(e.parameters, 1, kStart);
+  const auto uids = DocMangSo(e.parameters, 1, kStart);
   const auto golds = DocMangLong(e.parameters, 2, kStart);
   if (uids) {
     for (size_t i = 0; i < uids->size(); ++i) {
@@ -492,7 +494,7 @@ void BanChoi_MauBinh::Event_StartGame(const table::EventData& e) {
       seat->ThietLapTienHienThi(gold);
     }
   }
-  HienNut(lblDangTinhKQ, false);
+  Hien(lblDangTinhKQ, false);
   BanChoi_Chung::Event_StartGame(e);
   DangHienKetQua = false;
   ThoiDiemHienKetQua = world().clock().time();
@@ -504,7 +506,7 @@ void BanChoi_MauBinh::Response_ChiaBai(const table::OperationResponse& r) {
   ThoiGianXepBaiChiaBai =
       Doc<int32_t>(p, K(ThamSoChiaBaiMauBinh::ThoiGianXepBai), kDeal).value_or(0);
   DuLieuChia d;
-  d.dsidnc = DocMang(p, K(ThamSoChiaBaiMauBinh::DSIDNC), kDeal).value_or(std::vector<int32_t>{});
+  d.dsidnc = DocMangSo(p, K(ThamSoChiaBaiMauBinh::DSIDNC), kDeal).value_or(std::vector<int32_t>{});
   d.bai = DocBaiMinh(p, K(ThamSoChiaBaiMauBinh::DSBaiChi1), K(ThamSoChiaBaiMauBinh::DSBaiChi2),
                      K(ThamSoChiaBaiMauBinh::DSBaiChi3), kDeal);
   d.choxepbai = Doc<bool>(p, K(ThamSoChiaBaiMauBinh::ChoXepBai), kDeal).value_or(true);
@@ -564,13 +566,13 @@ void BanChoi_MauBinh::KhoiPhucGhe(const DuLieuChia& d, bool effect) {
       } else if (seat->lblKieuBai) {
         seat->lblKieuBai->object().SetActive(false);
       }
-      HienNut(btnBinhLai, true);
+      Hien(btnBinhLai, true);
     } else if (d.trangThaiXepBai && xep) {
       MoPanel(d.bai);
-      HienNut(btnBinhLai, false);
+      Hien(btnBinhLai, false);
     } else {
       KiemTraLung(d.bai);
-      HienNut(btnBinhLai, true);
+      Hien(btnBinhLai, true);
     }
     if (!d.choxepbai) KhoiPhucToiTrang(*seat, d.kieutoitrang, d.baobinh);
   }
@@ -632,14 +634,14 @@ void BanChoi_MauBinh::XepBaiMauBinh(const table::EventData& e) {
     seat->SetDangXepBai(false);
     seat->PlayClip(NguoiChoi_MauBinh::kXepXong);
     if (mine) {
-      HienNut(btnBinhLai, true);
+      Hien(btnBinhLai, true);
       HienPanel(false);
     }
     return;
   }
   seat->SetDangXepBai(true);
   if (mine) {
-    HienNut(btnBinhLai, false);
+    Hien(btnBinhLai, false);
     HienPanel(true);
     Phat(&core::Sounds_Manager::ChonBai);
   } else {
@@ -664,7 +666,7 @@ void BanChoi_MauBinh::XepBaiMauBinh(const table::OperationResponse& r) {
   if (*state == 0) {
     seat->SetDangXepBai(true);
     if (mine) {
-      HienNut(btnBinhLai, false);
+      Hien(btnBinhLai, false);
       HienPanel(true);
       Phat(&core::Sounds_Manager::ChonBai);
     }
@@ -674,7 +676,7 @@ void BanChoi_MauBinh::XepBaiMauBinh(const table::OperationResponse& r) {
   seat->PlayClip(NguoiChoi_MauBinh::kXepXong);
   if (!mine) return;
   const BaChi bai = DocBaiMinh(p, 3, 4, 5, kTag73);
-  HienNut(btnBinhLai, true);
+  Hien(btnBinhLai, true);
   if (bai[0].empty()) {
     HienPanel(false);
     return;
@@ -703,8 +705,8 @@ BanChoi_MauBinh_ChiAt::BanChoi_MauBinh_ChiAt() : BanChoi_MauBinh(EnumGameId::GMa
 
 void BanChoi_MauBinh_ChiAt::Awake() {
   BanChoi_MauBinh::Awake();
-  HienNut(PanelToiTrang ? Ref<Object>(&PanelToiTrang->object()) : Ref<Object>(), false);
-  HienNut(btnBaoBinh, false);
+  Hien(PanelToiTrang ? Ref<Object>(&PanelToiTrang->object()) : Ref<Object>(), false);
+  Hien(btnBaoBinh, false);
   if (goDongHo) goDongHo->object().set_local_position({0, 10, 0});
   IsBinh = false;
   kieuToiTrang = static_cast<int>(KieuToiTrangMauBinh::None);
@@ -714,24 +716,24 @@ table::DongHoDemNguoc* BanChoi_MauBinh_ChiAt::DongHo() const { return goDongHo.g
 
 void BanChoi_MauBinh_ChiAt::BatDemNguocVanMoi(int32_t s) {
   if (s < 1) return;
-  HienNut(lblDemNgcVanMoi, true);
+  Hien(lblDemNgcVanMoi, true);
   if (goDongHo) goDongHo->SetupThoiGian(static_cast<float>(s), false);
 }
 
 void BanChoi_MauBinh_ChiAt::BatDongHoXepBai(int32_t n) {
   DangDemXepBai = n > 0;
   ThoiGianXepBaiConLai = static_cast<float>(n);
-  HienNut(lblDemNgcVanMoi, false);
+  Hien(lblDemNgcVanMoi, false);
   if (goDongHo) goDongHo->SetupThoiGian(static_cast<float>(n), false);
 }
 
-void BanChoi_MauBinh_ChiAt::AnThongBaoVanMoi() { HienNut(lblDemNgcVanMoi, false); }
+void BanChoi_MauBinh_ChiAt::AnThongBaoVanMoi() { Hien(lblDemNgcVanMoi, false); }
 
 void BanChoi_MauBinh_ChiAt::SauDemNguocVanMoi() {
-  HienNut(goChi, false);
+  Hien(goChi, false);
   isDaHien = false;
   kieuToiTrang = static_cast<int>(KieuToiTrangMauBinh::None);
-  HienNut(btnBaoBinh, false);
+  Hien(btnBaoBinh, false);
   IsBinh = false;
 }
 
@@ -759,9 +761,9 @@ void BanChoi_MauBinh_ChiAt::KhoiPhucToiTrang(NguoiChoi_MauBinh& seat, int kieu, 
   }
   const std::string name = seat.parseToiTrang(kieu);
   if (lblKieuToiTrang) lblKieuToiTrang->set_text(name);
-  HienNut(btnBaoBinh, true);
+  Hien(btnBaoBinh, true);
   if (PanelToiTrang) PanelToiTrang->SetToiTrang(name);
-  HienNut(btnBinhLai, true);
+  Hien(btnBinhLai, true);
 }
 
 void BanChoi_MauBinh_ChiAt::MoPanelSauChia(NguoiChoi_MauBinh& seat, const DuLieuChia& d) {
@@ -770,7 +772,7 @@ void BanChoi_MauBinh_ChiAt::MoPanelSauChia(NguoiChoi_MauBinh& seat, const DuLieu
     if (lblKieuToiTrang) lblKieuToiTrang->set_text(name);
     if (PanelToiTrang) PanelToiTrang->SetToiTrang(name);
   }
-  HienNut(btnBaoBinh, !d.choxepbai);
+  Hien(btnBaoBinh, !d.choxepbai);
   MoPanel(d.bai);
 }
 
@@ -793,7 +795,7 @@ void BanChoi_MauBinh_ChiAt::GuiBaoBinh() {
     mine->SetUserName(mine->TenHienThi);
     if (PanelToiTrang) PanelToiTrang->object().SetActive(false);
     HienPanel(false);
-    HienNut(btnBinhLai, true);
+    Hien(btnBinhLai, true);
   }
   std::array<std::vector<int32_t>, 3> chi;
   for (size_t k = 0; k < 3; ++k) {
@@ -811,7 +813,7 @@ void BanChoi_MauBinh_ChiAt::BaoBinhMauBinh(const table::OperationResponse& r) {
   mine->SetDangXepBai(false);
   mine->PlayClip(NguoiChoi_MauBinh::kXepXong);
   kieuToiTrang = Doc<uint8_t>(p, 5, kTag172).value_or(static_cast<uint8_t>(kieuToiTrang));
-  HienNut(btnBinhLai, true);
+  Hien(btnBinhLai, true);
   const BaChi bai = DocBaiMinh(p, 2, 3, 4, kTag172);
   if (!bai[0].empty()) {
     mine->SetCards(bai[0], bai[1], bai[2], false);
@@ -825,7 +827,7 @@ void BanChoi_MauBinh_ChiAt::BaoBinhMauBinh(const table::OperationResponse& r) {
 void BanChoi_MauBinh_ChiAt::CapNhapBtnBinh(bool show, const std::string& name, uint8_t kieu) {
   if (lblKieuToiTrang) lblKieuToiTrang->set_text(name);
   IsBinh = show;
-  HienNut(btnBaoBinh, show);
+  Hien(btnBaoBinh, show);
   auto hide = [this] {
     if (PanelToiTrang) PanelToiTrang->object().SetActive(false);
   };

@@ -195,9 +195,6 @@ class BanChoi_MauBinh : public table::BanChoi_Chung {
 
   void HienPanel(bool on);
   void MoPanel(const BaChi& bai);
-  void HienNut(const Ref<Object>& o, bool on) const {
-    if (o) o->SetActive(on);
-  }
   // Loads the three chi into the panel without showing it, to read whether they are mis-set.
   bool KiemTraLung(const BaChi& bai);
 

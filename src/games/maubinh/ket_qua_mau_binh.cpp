@@ -12,8 +12,10 @@
 
 #include "core/session/user_infor.h"
 #include "core/tool_format.h"
+#include "core/ui/hien.h"
 #include "core/ui/sounds_manager.h"
 #include "games/maubinh/ban_choi_mau_binh.h"
+#include "net/doc_khoa.h"
 #include "net/tham_so.h"
 #include "platform/engine/world.h"
 #include "platform/localization/localization.h"
@@ -26,6 +28,7 @@
 
 namespace games::maubinh {
 
+using core::Hien;
 using core::UserInfor;
 using net::HanhDong;
 using platform::engine::Wait;
@@ -43,12 +46,6 @@ constexpr Vec3 kGoc{0, 0, 0};
 template <class E>
 uint8_t K(E k) {
   return static_cast<uint8_t>(k);
-}
-std::vector<int32_t> Mang(const ParameterTable& p, uint8_t key, HanhDong tag) {
-  return DocMang(p, key, tag).value_or(std::vector<int32_t>{});
-}
-std::vector<int64_t> MangLong(const ParameterTable& p, uint8_t key, HanhDong tag) {
-  return DocMangLong(p, key, tag).value_or(std::vector<int64_t>{});
 }
 HangBai Hang(const ParameterTable& p, uint8_t key, HanhDong tag) {
   return DocHangBai(p, key, tag).value_or(HangBai{});
@@ -78,11 +75,6 @@ void PhatRandom(std::string_view name, int count) {
 void PhatBiSapLang() {
   auto* sounds = core::Sounds_Manager::Instance();
   if (sounds && sounds->Nhac.size() > 12) core::Sounds_Manager::Play(sounds->Nhac[12]);
-}
-
-template <class W>
-void Hien(const platform::engine::Ref<W>& w, bool on) {
-  if (w) w->object().SetActive(on);
 }
 
 }  // namespace
@@ -120,45 +112,45 @@ KetQuaSoChi DocKetQuaSoChi(const ParameterTable& p, bool chi_at) {
     }
     kq.dskqmaubinh.push_back(std::move(*record));
   }
-  kq.dsidnc = Mang(p, K(T::DSIDNC), kKQ);
+  kq.dsidnc = net::DocMangInt(p, T::DSIDNC, kKQ);
   kq.baichi1 = Hang(p, K(T::DSBaiChi1), kKQ);
   kq.baichi2 = Hang(p, K(T::DSBaiChi2), kKQ);
   kq.baichi3 = Hang(p, K(T::DSBaiChi3), kKQ);
-  kq.DSSoChiKQ = Mang(p, K(T::DSTongSoChiThangThua), kKQ);
+  kq.DSSoChiKQ = net::DocMangInt(p, T::DSTongSoChiThangThua, kKQ);
   // Absent when nobody is set apart.
   if (p.Has(K(T::DSIDLung))) {
-    kq.DSIDLung = Mang(p, K(T::DSIDLung), kKQ);
+    kq.DSIDLung = net::DocMangInt(p, T::DSIDLung, kKQ);
     kq.chi1Lung = Hang(p, K(T::DSBaiChi1Lung), kKQ);
     kq.chi2Lung = Hang(p, K(T::DSBaiChi2Lung), kKQ);
     kq.chi3Lung = Hang(p, K(T::DSBaiChi3Lung), kKQ);
   }
   if (p.Has(K(T::DSIDToiTrang))) {
-    kq.DSIDToiTrang = Mang(p, K(T::DSIDToiTrang), kKQ);
+    kq.DSIDToiTrang = net::DocMangInt(p, T::DSIDToiTrang, kKQ);
     kq.chi1ToiTrang = Hang(p, K(T::DSBaiChi1ToiTrang), kKQ);
     kq.chi2ToiTrang = Hang(p, K(T::DSBaiChi2ToiTrang), kKQ);
     kq.chi3ToiTrang = Hang(p, K(T::DSBaiChi3ToiTrang), kKQ);
-    kq.DSKieuToiTrang = Mang(p, K(T::DSKieuToiTrang), kKQ);
+    kq.DSKieuToiTrang = net::DocMangInt(p, T::DSKieuToiTrang, kKQ);
   }
   if (!chi_at) return kq;
-  kq.dstatcaid = Mang(p, K(T::DSIDTatCaNC), kKQ);
-  kq.DSTongChiThangThuaKhiSo = Mang(p, K(T::DSTongChiThangThuaKhiSo), kKQ);
+  kq.dstatcaid = net::DocMangInt(p, T::DSIDTatCaNC, kKQ);
+  kq.DSTongChiThangThuaKhiSo = net::DocMangInt(p, T::DSTongChiThangThuaKhiSo, kKQ);
   kq.IDSapLang = Doc<int32_t>(p, K(T::IDSapLang), kKQ).value_or(-1);
   kq.hesosap = Doc<int32_t>(p, K(T::HeSoSapLang), kKQ).value_or(0);
-  kq.dsKieuThangMauBinh = Mang(p, K(T::DSKieuThangMauBinh), kKQ);
+  kq.dsKieuThangMauBinh = net::DocMangInt(p, T::DSKieuThangMauBinh, kKQ);
   kq.cotinhat = Doc<bool>(p, K(T::CoTinhAt), kKQ).value_or(false);
-  kq.DSSoChiAt = Mang(p, K(T::DSSoChiAt), kKQ);
+  kq.DSSoChiAt = net::DocMangInt(p, T::DSSoChiAt, kKQ);
   return kq;
 }
 
 KetQuaVanDau DocKetQuaVanDau(const ParameterTable& p, bool chi_at) {
   using T = net::ThamSoKetThucVanDauMauBinh;
   KetQuaVanDau kq;
-  kq.dsid = Mang(p, K(T::DSIDNC), kEnd);
-  kq.dsKieuThangMauBinh = Mang(p, K(T::DSKieuThangMauBinh), kEnd);
-  kq.dsTongSoChiThangThua = Mang(p, K(T::DSTongSoChiThangThua), kEnd);
-  kq.dsSoGoldThangThua = MangLong(p, K(T::DSSoGoldThangThua), kEnd);
-  kq.dsSoGoldTongNC = MangLong(p, K(T::DSSoGoldTongNC), kEnd);
-  kq.DSIDBiDanhSap3Chi = Mang(p, K(T::DSIDBiDanhSap3Chi), kEnd);
+  kq.dsid = net::DocMangInt(p, T::DSIDNC, kEnd);
+  kq.dsKieuThangMauBinh = net::DocMangInt(p, T::DSKieuThangMauBinh, kEnd);
+  kq.dsTongSoChiThangThua = net::DocMangInt(p, T::DSTongSoChiThangThua, kEnd);
+  kq.dsSoGoldThangThua = net::DocMang(p, T::DSSoGoldThangThua, kEnd);
+  kq.dsSoGoldTongNC = net::DocMang(p, T::DSSoGoldTongNC, kEnd);
+  kq.DSIDBiDanhSap3Chi = net::DocMangInt(p, T::DSIDBiDanhSap3Chi, kEnd);
   if (!chi_at) {
     kq.IDSapLang = Doc<int32_t>(p, K(T::IDSapLang), kEnd).value_or(-1);
     kq.hesosap = Doc<int32_t>(p, K(T::HeSoSapLang), kEnd).value_or(0);
@@ -169,20 +161,20 @@ KetQuaVanDau DocKetQuaVanDau(const ParameterTable& p, bool chi_at) {
 KetQuaToiTrang DocKetQuaToiTrang(const ParameterTable& p, bool chi_at) {
   using T = net::ThamSoEarlyWinMauBinh;
   KetQuaToiTrang kq;
-  kq.dsidwin = Mang(p, K(T::DSIDNC), kWin);
+  kq.dsidwin = net::DocMangInt(p, T::DSIDNC, kWin);
   kq.baichi1 = Hang(p, K(T::DSBaiChi1), kWin);
   kq.baichi2 = Hang(p, K(T::DSBaiChi2), kWin);
   kq.baichi3 = Hang(p, K(T::DSBaiChi3), kWin);
-  kq.kieutoitrang = Mang(p, K(T::DSKieuToiTrang), kWin);
-  kq.tongchithangthua = Mang(p, K(T::DSTongSoChiThangThua), kWin);
-  kq.luathang = MangLong(p, K(T::DSSoGoldThangThua), kWin);
-  kq.dslua = MangLong(p, K(T::DSSoGoldTongNC), kWin);
+  kq.kieutoitrang = net::DocMangInt(p, T::DSKieuToiTrang, kWin);
+  kq.tongchithangthua = net::DocMangInt(p, T::DSTongSoChiThangThua, kWin);
+  kq.luathang = net::DocMang(p, T::DSSoGoldThangThua, kWin);
+  kq.dslua = net::DocMang(p, T::DSSoGoldTongNC, kWin);
   kq.hesosap = Doc<int32_t>(p, K(T::HeSoSapLang), kWin).value_or(0);
   kq.IDSapLang = Doc<int32_t>(p, K(T::IDSapLang), kWin).value_or(-1);
   if (!chi_at) return kq;
-  kq.DSTongChiTruocKhiTinhAt = Mang(p, K(T::DSTongChiTruocKhiTinhAt), kWin);
+  kq.DSTongChiTruocKhiTinhAt = net::DocMangInt(p, T::DSTongChiTruocKhiTinhAt, kWin);
   kq.cotinhat = Doc<bool>(p, K(T::CoTinhAt), kWin).value_or(false);
-  kq.DSSoChiAt = Mang(p, K(T::DSSoChiAt), kWin);
+  kq.DSSoChiAt = net::DocMangInt(p, T::DSSoChiAt, kWin);
   return kq;
 }
 
@@ -306,7 +298,7 @@ void BanChoi_MauBinh::Respon_TinhKetQuaVanChoi(const table::OperationResponse& r
     return;
   }
   DungDongHoKetQua();
-  HienNut(btnBinhLai, false);
+  Hien(btnBinhLai, false);
   HienPanel(false);
   AnKetQuaChi();
   BatDongHoXepBai(-1);
@@ -331,7 +323,7 @@ void BanChoi_MauBinh::Respon_TinhKetQuaVanChoi(const table::OperationResponse& r
   }
   const int32_t user = UserInfor::getInst().Uid;
   if (!Co(kq.dsidnc, user) && !Co(kq.DSIDLung, user) && !Co(kq.DSIDToiTrang, user)) {
-    HienNut(lblDangTinhKQ, true);
+    Hien(lblDangTinhKQ, true);
   }
   // A display of an earlier hand must not clear this one.
   DangHienKetQua = false;
@@ -372,7 +364,7 @@ platform::engine::Routine BanChoi_MauBinh::HieuUngSoChi(KetQuaSoChi kq) {
     const int c = rec.SoChi;
     const std::string so = std::to_string(ThuTuChi[static_cast<size_t>(c)]);
     dim_all();
-    HienNut(goChi, true);
+    Hien(goChi, true);
     if (lblSoChi) lblSoChi->set_text("SO CHI " + so);
     if (user_walk) {
       if (NguoiChoi_MauBinh* mine = Ghe(user)) mine->MoChiTrongBoBai(c);
@@ -405,12 +397,12 @@ platform::engine::Routine BanChoi_MauBinh::HieuUngSoChi(KetQuaSoChi kq) {
           if (mine) mine->SetCardType(c, *kieu_me, -1, true);
         }
       }
-      HienNut(goChi, false);
+      Hien(goChi, false);
       if (const auto v = At(kq.DSSoChiKQ, static_cast<size_t>(c), kKQ)) {
         DongKetQua(
             c, "Chi " + so + ": ",
             platform::ui::LocalizeFormat(*v < 0 ? "KQChiAm" : "KQChiDuong", {std::to_string(*v)}));
-        HienNut(goTinhKQ, true);
+        Hien(goTinhKQ, true);
       }
       DatTieuDeKetQua();
       continue;
@@ -429,7 +421,7 @@ platform::engine::Routine BanChoi_MauBinh::HieuUngSoChi(KetQuaSoChi kq) {
     names(0);
     co_await Wait(n > 1 ? static_cast<double>(n - 1) * 3.5 : 0.0);
     names(-1);
-    HienNut(goChi, false);
+    Hien(goChi, false);
   }
   co_await SauSoChi(std::move(kq));
 }
@@ -451,7 +443,7 @@ platform::engine::Routine BanChoi_MauBinh::HieuUngKetThucVanDau(KetQuaVanDau kq)
   const bool swept = kq.IDSapLang != -1;
   const auto pos = ViTriCua(ids, user);
   const int64_t g_user = pos ? At(kq.dsSoGoldThangThua, *pos, kEnd).value_or(0) : 0;
-  HienNut(goChi, false);
+  Hien(goChi, false);
   if (ChiAt()) Hien(QLHieuUngBan, false);
   if (swept) {
     for (const int32_t id : ids) {
@@ -484,7 +476,7 @@ platform::engine::Routine BanChoi_MauBinh::HieuUngKetThucVanDau(KetQuaVanDau kq)
         Hien(lblkqchi[r], false);
         Hien(lblTDchi[r], false);
       }
-      HienNut(goTinhKQ, true);
+      Hien(goTinhKQ, true);
       DatTieuDeTongKet();
     }
   };
@@ -554,11 +546,11 @@ void BanChoi_MauBinh::ToiTrang(const table::EventData& e) {
     XoaBaiChiaTam(ListCardChia.get());
   }
   if (ChiAt()) {
-    HienNut(goChi, false);
+    Hien(goChi, false);
     Hien(QLHieuUngBan, false);
   }
   DungDongHoKetQua();
-  HienNut(btnBinhLai, false);
+  Hien(btnBinhLai, false);
   HienPanel(false);
   AnKetQuaChi();
   BatDongHoXepBai(-1);
@@ -665,7 +657,7 @@ platform::engine::Routine BanChoi_MauBinh_ChiAt::SauSoChi(KetQuaSoChi kq) {
   const std::vector<int32_t>& ids = kq.dstatcaid;
   co_await Wait(1);
   // The totals of the comparison.
-  HienNut(goChi, false);
+  Hien(goChi, false);
   AnKetQuaChi();
   for (size_t i = 0; i < ids.size(); ++i) {
     NguoiChoi_MauBinh* seat = Ghe(ids[i]);
@@ -684,7 +676,7 @@ platform::engine::Routine BanChoi_MauBinh_ChiAt::SauSoChi(KetQuaSoChi kq) {
 void BanChoi_MauBinh_ChiAt::DongTinhChi(int32_t chi, bool cotinhat) {
   DatTieuDeTongKet();
   DongKetQua(cotinhat ? 0 : 2, "Tính Chi: ", ChiText(chi));
-  HienNut(goTinhKQ, true);
+  Hien(goTinhKQ, true);
 }
 
 // After the totals: the sweep when there is one (5 s), else 3 s; then the ace phase.
@@ -705,7 +697,7 @@ void BanChoi_MauBinh_ChiAt::HienAt(const std::vector<int32_t>& ids, const std::v
                                    bool cotinhat, HanhDong tag) {
   const int32_t user = UserInfor::getInst().Uid;
   Hien(QLHieuUngBan, false);
-  HienNut(goChi, cotinhat);
+  Hien(goChi, cotinhat);
   if (cotinhat && lblSoChi) lblSoChi->set_text("TÍNH ÁT");
   for (size_t i = 0; i < ids.size(); ++i) {
     NguoiChoi_MauBinh* seat = Ghe(ids[i]);
@@ -724,7 +716,7 @@ void BanChoi_MauBinh_ChiAt::HienAt(const std::vector<int32_t>& ids, const std::v
 platform::engine::Routine BanChoi_MauBinh_ChiAt::TinhKQEarlyWin(KetQuaToiTrang kq) {
   const int32_t user = UserInfor::getInst().Uid;
   const std::vector<int32_t>& ids = kq.dsidwin;
-  HienNut(goChi, false);
+  Hien(goChi, false);
   AnKetQuaChi();
   for (size_t i = 0; i < ids.size(); ++i) {
     NguoiChoi_MauBinh* seat = Ghe(ids[i]);
@@ -740,7 +732,7 @@ platform::engine::Routine BanChoi_MauBinh_ChiAt::TinhKQEarlyWin(KetQuaToiTrang k
   }
   co_await SapLangRoiTinhAt(ids, kq.IDSapLang, kq.hesosap, kq.DSSoChiAt, kq.cotinhat, kWin);
   co_await Wait(2);
-  HienNut(goChi, false);
+  Hien(goChi, false);
   for (size_t i = 0; i < ids.size(); ++i) {
     const auto k = At(kq.kieutoitrang, i, kWin);
     const auto t = At(kq.tongchithangthua, i, kWin);
@@ -760,7 +752,7 @@ platform::engine::Routine BanChoi_MauBinh_ChiAt::TinhKQEarlyWin(KetQuaToiTrang k
         Hien(lblkqchi[r], false);
         Hien(lblTDchi[r], false);
       }
-      HienNut(goTinhKQ, true);
+      Hien(goTinhKQ, true);
     }
   }
   co_await Wait(3);

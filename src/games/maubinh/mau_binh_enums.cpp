@@ -1,7 +1,6 @@
 #include "games/maubinh/mau_binh_enums.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace games::maubinh {
 
@@ -50,19 +49,9 @@ std::optional<std::vector<int64_t>> DocMangLong(const platform::messaging::Param
   return net::detail::ReadIntegers(p, key, static_cast<int32_t>(tag));
 }
 
-std::optional<std::vector<int32_t>> DocMang(const platform::messaging::ParameterTable& p,
-                                            uint8_t key, net::HanhDong tag) {
-  const auto values = DocMangLong(p, key, tag);
-  if (!values) return std::nullopt;
-  std::vector<int32_t> out;
-  for (const int64_t v : *values) {
-    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
-      BoQua(tag, "an integer entry out of range");
-      continue;
-    }
-    out.push_back(static_cast<int32_t>(v));
-  }
-  return out;
+std::optional<std::vector<int32_t>> DocMangSo(const platform::messaging::ParameterTable& p,
+                                              uint8_t key, net::HanhDong tag) {
+  return net::detail::ReadInt32s(p, key, static_cast<int32_t>(tag));
 }
 
 std::optional<std::vector<std::optional<std::vector<int32_t>>>> DocHangBai(

@@ -13,6 +13,7 @@
 #include "core/ui/sounds_manager.h"
 #include "net/command_codes.h"
 #include "net/dispatch/reply_util.h"
+#include "net/doc_khoa.h"
 #include "platform/messaging/value.h"
 #include "platform/services/json_record.h"
 
@@ -71,13 +72,10 @@ using BaChi = std::array<std::vector<int32_t>, 3>;
 bool BaChiHopLe(std::span<const int32_t> chi1, std::span<const int32_t> chi2,
                 std::span<const int32_t> chi3);
 
-template <class T>
-std::optional<T> Doc(const platform::messaging::ParameterTable& p, uint8_t key, net::HanhDong tag) {
-  return net::detail::Read<T>(p, key, static_cast<int32_t>(tag));
-}
+using net::Doc;
 // An integer array of any width; entries that do not fit an int are skipped. Missing: nullopt.
-std::optional<std::vector<int32_t>> DocMang(const platform::messaging::ParameterTable& p,
-                                            uint8_t key, net::HanhDong tag);
+std::optional<std::vector<int32_t>> DocMangSo(const platform::messaging::ParameterTable& p,
+                                              uint8_t key, net::HanhDong tag);
 // The same as 64-bit numbers.
 std::optional<std::vector<int64_t>> DocMangLong(const platform::messaging::ParameterTable& p,
                                                 uint8_t key, net::HanhDong tag);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/session/user_infor.h"
+#include "core/ui/hien.h"
 #include "games/maubinh/mau_binh_enums.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
@@ -26,13 +27,7 @@ namespace {
 constexpr Color kTrang{1, 1, 1, 1};
 constexpr Color kDen{0, 0, 0, 1};
 
-void Hien(const platform::engine::Ref<platform::engine::Object>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-template <class W>
-void Hien(const platform::engine::Ref<W>& w, bool on) {
-  if (w) w->object().SetActive(on);
-}
+using core::Hien;
 
 std::string Text(std::string_view key) { return Localization::Instance().Get(key); }
 

@@ -6,7 +6,9 @@
 
 #include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
+#include "core/ui/hien.h"
 #include "net/dispatch/reply_util.h"
+#include "net/doc_khoa.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
@@ -20,8 +22,10 @@
 namespace games::mini {
 
 using core::EnumGameId;
+using core::Hien;
 using core::TrangThaiNguoiChoi;
 using core::UserInfor;
+using net::Doc;
 using net::HanhDong;
 using platform::messaging::ParameterTable;
 using K = ThamSoBanChoiOanTuTi;
@@ -32,11 +36,6 @@ constexpr uint8_t Key(K k) { return static_cast<uint8_t>(k); }
 
 bool Ngoi(TrangThaiNguoiChoi s) {
   return s == TrangThaiNguoiChoi::NgoiCho || s == TrangThaiNguoiChoi::DangChoi;
-}
-
-template <class T>
-std::optional<T> Doc(const ParameterTable& p, uint8_t key, HanhDong tag) {
-  return net::detail::Read<T>(p, key, static_cast<int32_t>(tag));
 }
 
 // The seat arrays of the two layouts: stake panel, hand marker and the marker's turn. The hand
@@ -60,7 +59,7 @@ OanTuTi_Player* Game_OanTuTi::GheMinh() const { return Ghe(UserInfor::getInst().
 
 void Game_OanTuTi::Awake() {
   BanChoi_Chung::Awake();
-  HienWidget(BetSlider, false);
+  Hien(BetSlider, false);
   Hien(goBangHeSo, false);
 }
 
@@ -111,7 +110,7 @@ void Game_OanTuTi::ThietLapViTriBan() {
 
 void Game_OanTuTi::HienChuBan(bool owner) {
   Hien(btnThietLapKhoa, owner);
-  HienWidget(sprKhoaBan, !owner);
+  Hien(sprKhoaBan, !owner);
 }
 
 void Game_OanTuTi::DatAnhKhoaBan(bool locked) {

@@ -161,13 +161,6 @@ class Game_OanTuTi : public table::BanChoi_Chung {
   void HienTienCuocMinh(int64_t amount);
   void CapNhatThanhTruot();
   void CapNhatDongHo();
-  void Hien(const Ref<Object>& object, bool on) const {
-    if (object) object->SetActive(on);
-  }
-  template <class W>
-  void HienWidget(const Ref<W>& widget, bool on) const {
-    if (widget) widget->object().SetActive(on);
-  }
   void HienThanhTruot(bool on);
   void HienChonCuoc(bool on) {
     if (panelChonCuoc) panelChonCuoc->object().SetActive(on);

@@ -5,6 +5,7 @@
 
 #include "core/session/user_infor.h"
 #include "core/tool_format.h"
+#include "core/ui/hien.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
 #include "games/mini/game_oan_tu_ti.h"
@@ -15,6 +16,7 @@
 
 namespace games::mini {
 
+using core::Hien;
 using core::UserInfor;
 using net::HanhDong;
 using table::HieuUng;
@@ -165,7 +167,7 @@ platform::engine::Routine Game_OanTuTi::HieuUngKetThucVanDau(KetThucVan kq) {
     if (OanTuTi_Player* seat = Ghe(kq.uids[i])) {
       Hien(seat->goChoCuoc, false);
       seat->HienAnBetPanel(false);
-      HienWidget(seat->quanlyHieuUng, false);
+      Hien(seat->quanlyHieuUng, false);
       Hien(seat->iconReady, false);
       if (seat->Uid == user.Uid) {
         if (amount <= 0) {

@@ -7,8 +7,10 @@
 #include "core/app_services.h"
 #include "core/session/user_infor.h"
 #include "core/tool.h"
+#include "core/ui/hien.h"
 #include "games/mini/game_oan_tu_ti.h"
 #include "net/dispatch/reply_util.h"
+#include "net/doc_khoa.h"
 #include "net/network_controller.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
@@ -23,8 +25,10 @@
 
 namespace games::mini {
 
+using core::Hien;
 using core::TrangThaiNguoiChoi;
 using core::UserInfor;
+using net::Doc;
 using net::HanhDong;
 using platform::messaging::ParameterTable;
 
@@ -33,18 +37,13 @@ namespace {
 constexpr std::string_view kTag = "Game_OanTuTi";
 constexpr const char* kBatDauDatCuoc = "Bắt đầu đặt cược";
 
-template <class T>
-std::optional<T> Doc(const ParameterTable& p, uint8_t key, HanhDong tag) {
-  return net::detail::Read<T>(p, key, static_cast<int32_t>(tag));
-}
-
 int32_t Uid(int64_t v) { return v < INT32_MIN || v > INT32_MAX ? -1 : static_cast<int32_t>(v); }
 
 }  // namespace
 
 // --- Resets ---
 
-void Game_OanTuTi::HienThanhTruot(bool on) { HienWidget(BetSlider, on); }
+void Game_OanTuTi::HienThanhTruot(bool on) { Hien(BetSlider, on); }
 
 bool Game_OanTuTi::ThanhTruotMo() const {
   return BetSlider && BetSlider->object().active_self();
@@ -65,7 +64,7 @@ void Game_OanTuTi::HienPanelDatCuoc(bool show) {
 }
 
 void Game_OanTuTi::ResetBanChoi() {
-  HienWidget(QLHieuUngBan, false);
+  Hien(QLHieuUngBan, false);
   AnKetQuaChi();
   Hien(goSoCuoc, false);
   HienChonCuoc(false);
@@ -82,7 +81,7 @@ void Game_OanTuTi::ChayDongHoVanMoi(int32_t seconds) {
   DongHoDangChay = true;
   ThoiGianConLai = static_cast<float>(seconds);
   Hien(dongho, true);
-  HienWidget(lblThongBao, false);
+  Hien(lblThongBao, false);
   if (dongho) {
     dongho->set_local_position({0, 0, 0});
     dongho->set_local_scale({1, 1, 1});

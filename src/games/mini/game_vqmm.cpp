@@ -11,6 +11,7 @@
 #include "core/session_hooks.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
+#include "core/ui/hien.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
 #include "games/mini/hieu_ung_vong_quay.h"
@@ -57,15 +58,7 @@ void SetText(const platform::engine::Ref<platform::ui::Label>& label, std::strin
   if (label) label->set_text(std::move(text));
 }
 
-template <class T>
-void Show(const platform::engine::Ref<T>& target, bool on) {
-  if (!target) return;
-  if constexpr (std::is_same_v<T, platform::engine::Object>) {
-    target->SetActive(on);
-  } else {
-    target->object().SetActive(on);
-  }
-}
+using core::Hien;
 
 std::string SoLuotText() {
   return platform::ui::LocalizeFormat("luotVQMM",
@@ -113,8 +106,8 @@ void Game_VQMM::Awake() {
   TatNhapNhay();
   DangQuay = false;
   DatTuDong(false);
-  Show(txtGiaiThuong, false);
-  Show(hieuUngTienBay, false);
+  Hien(txtGiaiThuong, false);
+  Hien(hieuUngTienBay, false);
 }
 
 void Game_VQMM::OnEnable() {
@@ -127,10 +120,10 @@ void Game_VQMM::OnEnable() {
   ThietLapAvatar(user.LinkAnhDaiDien);
   SetText(lblSoGold, core::Tool_Format::Format_TienChu(user.SoTien));
   DaDangKyThoat = false;
-  Show(btnThoatNgay, true);
-  Show(btnDKThoat, false);
+  Hien(btnThoatNgay, true);
+  Hien(btnDKThoat, false);
   TienHienThi = user.SoTien;
-  Show(xacThucPanel, false);
+  Hien(xacThucPanel, false);
 }
 
 void Game_VQMM::OnDisable() {
@@ -203,7 +196,7 @@ void Game_VQMM::QuayVQMM(const OperationResponse& r) {
     const auto id = net::detail::ReadText(p, Key(ThamSoQuayVQMM::IDVan), kTagSpin);
     SetText(lblIDVan, "#" + id.value_or(""));
     user.SoLuotVQMM -= 1;
-    Show(lblNut, false);
+    Hien(lblNut, false);
     SetText(lblNut, "QUAY");
     ChoPhepThoatNgay = false;
     DangQuay = true;
@@ -288,9 +281,9 @@ void Game_VQMM::ClickQuay() {
     return;
   }
   DatCauHoi();
-  Show(lblThongBaoXacThuc, false);
+  Hien(lblThongBaoXacThuc, false);
   if (inPutXacThuc) inPutXacThuc->set_value("");
-  Show(xacThucPanel, true);
+  Hien(xacThucPanel, true);
 }
 
 void Game_VQMM::DatCauHoi() {
@@ -307,11 +300,11 @@ void Game_VQMM::TraLoiXacNhan() {
     GuiQuay();
     return;
   }
-  Show(lblThongBaoXacThuc, true);
+  Hien(lblThongBaoXacThuc, true);
   DatCauHoi();
 }
 
-void Game_VQMM::CloseXacNhan() { Show(xacThucPanel, false); }
+void Game_VQMM::CloseXacNhan() { Hien(xacThucPanel, false); }
 
 void Game_VQMM::ClickMoTuDong() {
   if (togTuDong) togTuDong->Set(true, false);
@@ -332,8 +325,8 @@ void Game_VQMM::ClickTat() {
     object().SetActive(false);
     return;
   }
-  Show(btnThoatNgay, false);
-  Show(btnDKThoat, true);
+  Hien(btnThoatNgay, false);
+  Hien(btnDKThoat, true);
   DaDangKyThoat = true;
   if (table::ISanh* lobby = table::Sanh()) {
     lobby->HienThongBaoXoXuong("Đăng  ký thoát thành công!");
@@ -343,8 +336,8 @@ void Game_VQMM::ClickTat() {
 }
 
 void Game_VQMM::ClickHuyDKThoat() {
-  Show(btnThoatNgay, true);
-  Show(btnDKThoat, false);
+  Hien(btnThoatNgay, true);
+  Hien(btnDKThoat, false);
   DaDangKyThoat = false;
 }
 
@@ -390,7 +383,7 @@ void Game_VQMM::HienPhanThuong() {
 }
 
 void Game_VQMM::TatNhapNhay() {
-  for (const auto& light : SprNhapNhay) Show(light, false);
+  for (const auto& light : SprNhapNhay) Hien(light, false);
 }
 
 void Game_VQMM::DatTuDong(bool on) {
@@ -415,7 +408,7 @@ void Game_VQMM::OnTaiAnhXong(const std::optional<core::AvatarPicture>& picture) 
 }
 
 void Game_VQMM::GuiQuay() {
-  Show(xacThucPanel, false);
+  Hien(xacThucPanel, false);
   EnableNut(false);
   TatNhapNhay();
   net::SendData::QuayVQMM();
@@ -429,7 +422,7 @@ void Game_VQMM::GuiQuayTuDong() {
 
 platform::engine::Routine Game_VQMM::ChayGiaiThuong(int slot) {
   co_await platform::engine::Wait(kThoiGianQuay);
-  Show(SprNhapNhay[static_cast<size_t>(slot)], true);
+  Hien(SprNhapNhay[static_cast<size_t>(slot)], true);
   if (auto* sounds = core::Sounds_Manager::Instance()) {
     core::Sounds_Manager::Play(sounds->NhacNhanThuong);
   }
@@ -449,7 +442,7 @@ platform::engine::Routine Game_VQMM::ChayGiaiThuong(int slot) {
     fade_in_ = StartRoutine(core::Sounds_Manager::FadeIn(1));
   }
   TatNhapNhay();
-  Show(hieuUngTienBay, false);
+  Hien(hieuUngTienBay, false);
   ChayTienHienThi(core::UserInfor::getInst().SoTien);
   CapNhatSoLuot();
   CapNhatNut();
@@ -487,7 +480,7 @@ void Game_VQMM::CapNhatNhanTien() {
 }
 
 void Game_VQMM::KetThucLuotQuay() {
-  Show(lblNut, true);
+  Hien(lblNut, true);
   EnableNut(true);
   DangQuay = false;
   ChoPhepThoatNgay = true;
@@ -507,7 +500,7 @@ void Game_VQMM::CapNhatNut() {
 
 void Game_VQMM::DungLuotQuay() {
   EnableNut(true);
-  Show(lblNut, true);
+  Hien(lblNut, true);
   DangQuay = false;
   DatTuDong(false);
   TuDongKhiQuay = false;

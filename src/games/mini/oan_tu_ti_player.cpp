@@ -2,6 +2,7 @@
 
 #include "core/tool.h"
 #include "core/tool_format.h"
+#include "core/ui/hien.h"
 #include "core/ui/tool_effect.h"
 #include "platform/ui/anim/tweener.h"
 #include "platform/ui/label.h"
@@ -16,13 +17,7 @@ using table::HieuUng;
 
 namespace {
 
-template <class W>
-void HienWidget(const platform::engine::Ref<W>& widget, bool on) {
-  if (widget) widget->object().SetActive(on);
-}
-void Hien(const platform::engine::Ref<platform::engine::Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
+using core::Hien;
 
 }  // namespace
 
@@ -36,7 +31,7 @@ void OanTuTi_Player::ThietLap(Vec3 p, Vec3 r, Vec3 q, const DanhSachHeSo* list) 
   if (sprKQ) sprKQ->set_depth(13);
   if (BetPanel) BetPanel->ThietLap(q);
   ResetAll();
-  HienWidget(lblWinMoney, false);
+  Hien(lblWinMoney, false);
   DSHeSoSapLang = list;
   // Seats at the left and right edges float their amount inwards.
   const float x = object().local_position().x;
@@ -55,10 +50,10 @@ void OanTuTi_Player::ResetAll() {
   Hien(iconReady, false);
   TienCuocVan = 0;
   Hien(goChoCuoc, false);
-  HienWidget(sprKQ, false);
+  Hien(sprKQ, false);
   HienAnBetPanel(false);
-  HienWidget(quanlyHieuUng, false);
-  HienWidget(lblWinMoney, false);
+  Hien(quanlyHieuUng, false);
+  Hien(lblWinMoney, false);
 }
 
 void OanTuTi_Player::HienAnBetPanel(bool show) {
@@ -80,7 +75,7 @@ void OanTuTi_Player::SetKieuCuoc(KieuCuocOanTuTi kind) {
   const std::string_view sprite = TenKieuCuoc(kind);
   if (sprite.empty()) {
     Hien(goChoCuoc, true);
-    HienWidget(sprKQ, false);
+    Hien(sprKQ, false);
     return;
   }
   Hien(goChoCuoc, false);
@@ -120,7 +115,7 @@ void OanTuTi_Player::SetKetQuaThangThua(KetQuaOanTuTi result) {
       }
       break;
     default:
-      HienWidget(quanlyHieuUng, false);
+      Hien(quanlyHieuUng, false);
       break;
   }
 }
@@ -169,6 +164,6 @@ void OanTuTi_Player::HieuUngThang() {
   core::Tool_Effect::Scale_Ob(label, {0, 0, 0}, {1, 1, 1}, 1, 0, {});
 }
 
-void OanTuTi_Player::AnNhanThang() { HienWidget(lblWinMoney, false); }
+void OanTuTi_Player::AnNhanThang() { Hien(lblWinMoney, false); }
 
 }  // namespace games::mini

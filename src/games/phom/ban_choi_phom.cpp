@@ -326,7 +326,7 @@ void BanChoi_Phom::JoinBoardResponse(const table::OperationResponse& r) {
   }
   CapNhatViTriChoNgoi();
 
-  const std::vector<int32_t> uids = DocSoNguyen(p, 8, kJoin);
+  const std::vector<int32_t> uids = DocMangInt(p, ThamSoBanChoiPhom::DSIDNguoiChoi, kJoin);
   const auto owner = p.Get<int32_t>(static_cast<uint8_t>(ThamSoBanChoiPhom::IDChuBan));
   const bool mine = owner && *owner == user.Uid;
   SetContentThietLapBan(
@@ -404,7 +404,7 @@ void BanChoi_Phom::KhoiPhucGhe(NguoiChoi_Phom& seat, size_t i, const table::Oper
   const bool playing = seat.trangThaiNguoiChoi == TrangThaiNguoiChoi::DangChoi;
   if (seat.LaGheMinh() && playing) {
     if (btnSortCards) btnSortCards->SetActive(false);
-    const std::vector<int32_t> hand = DocSoNguyen(p, 20, kJoin);
+    const std::vector<int32_t> hand = DocMangInt(p, ThamSoBanChoiPhom::MangBaiDuocChia, kJoin);
     seat.ThietLapCacLaBai(hand, true);
     DatGheMinhKhiDangChoi(seat);
     for (size_t k = 0; k < seat.ListCards.size(); ++k) {

@@ -6,6 +6,7 @@
 #include "games/phom/ban_choi_phom.h"
 #include "games/phom/ban_choi_phom_doc.h"
 #include "net/network_controller.h"
+#include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/ui/sprite.h"
@@ -85,21 +86,23 @@ void BanChoi_Phom::LoiAnBai(const table::OperationResponse& r) {
 void BanChoi_Phom::AnBaiEvent(const table::EventData& e) {
   const auto& p = e.parameters;
   constexpr HanhDong kTag = HanhDong::AnBai;
-  auto uid = [&](uint8_t key) { return Doc<int32_t>(p, key, kTag).value_or(-1); };
-  auto gold = [&](uint8_t key) { return Doc<int64_t>(p, key, kTag).value_or(0); };
+  using K = net::ThamSoEventAnBai;
+  auto uid = [&](K key) { return Doc<int32_t>(p, key, kTag).value_or(-1); };
+  auto gold = [&](K key) { return Doc<int64_t>(p, key, kTag).value_or(0); };
+  auto other = [&](K key) { return p.Get<int32_t>(net::KeyOf(key)).value_or(-1); };
   DuLieuAnBai d;
-  d.idnguoibian = uid(1);
-  d.idanbai = uid(2);
-  d.tienngan = gold(4);
-  d.tienngbian = gold(5);
-  d.win_balance = gold(6);
-  d.lose_balance = gold(7);
-  d.killed_last_round_card = p.Get<bool>(8).value_or(false);
-  d.idbichuyenbai = p.Get<int32_t>(9).value_or(-1);
-  d.idchuyenbaitoi = p.Get<int32_t>(10).value_or(-1);
-  d.idhabai = p.Get<int32_t>(11).value_or(-1);
-  d.idtailuot = p.Get<int32_t>(13).value_or(-1);
-  const Actions actions = DocHanhDong(p.GetIntegers(12));
+  d.idnguoibian = uid(K::IDNguoiBiAn);
+  d.idanbai = uid(K::IDNguoiAnBai);
+  d.tienngan = gold(K::SoGoldNguoiThang);
+  d.tienngbian = gold(K::SoGoldNguoiThua);
+  d.win_balance = gold(K::SoGoldThang);
+  d.lose_balance = gold(K::SoGoldThua);
+  d.killed_last_round_card = p.Get<bool>(net::KeyOf(K::AnChot)).value_or(false);
+  d.idbichuyenbai = other(K::IDBiChuyenBaiDanh);
+  d.idchuyenbaitoi = other(K::IDChuyenBaiDanhToi);
+  d.idhabai = other(K::IdHaDau);
+  d.idtailuot = other(K::IDTaiLuot);
+  const Actions actions = DocHanhDong(p.GetIntegers(net::KeyOf(K::CacHanhDong)));
   TurnPlayer = Ghe(d.idanbai);
   std::erase_if(hieuunganbai,
                 [](const platform::engine::RoutineHandle& h) { return !h.running(); });

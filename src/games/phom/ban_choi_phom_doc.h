@@ -12,6 +12,7 @@
 #include "games/phom/phom_enums.h"
 #include "net/command_codes.h"
 #include "net/dispatch/reply_util.h"
+#include "net/doc_khoa.h"
 #include "platform/engine/log.h"
 #include "platform/messaging/value.h"
 
@@ -19,14 +20,10 @@ namespace games::phom {
 
 inline bool LaSoBai(int64_t n) { return n >= 0 && n <= 51; }
 
-template <class T>
-std::optional<T> Doc(const platform::messaging::ParameterTable& p, uint8_t key, net::HanhDong tag) {
-  return net::detail::Read<T>(p, key, static_cast<int32_t>(tag));
-}
+using net::Doc;
+using net::DocMang;
+using net::DocMangInt;
 
-// An integer array of any width; entries that do not fit an int are skipped. Missing: empty.
-std::vector<int32_t> DocSoNguyen(const platform::messaging::ParameterTable& p, uint8_t key,
-                                 net::HanhDong tag);
 // The rows of a JSON `DsLaBaiNguoiChoi` text. A missing key or a text that does not decode gives
 // no rows; card numbers outside 0..51 stay in their row for the caller to skip.
 std::vector<std::vector<int32_t>> DocHangBai(const platform::messaging::ParameterTable& p,

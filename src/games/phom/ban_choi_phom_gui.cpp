@@ -8,6 +8,7 @@
 #include "games/phom/ban_choi_phom.h"
 #include "games/phom/ban_choi_phom_doc.h"
 #include "net/network_controller.h"
+#include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/services/json_record.h"
@@ -87,21 +88,22 @@ void BanChoi_Phom::HaPhom(const table::EventData& e) {
   const auto& p = e.parameters;
   constexpr HanhDong kTag = HanhDong::HaPhom;
   NutKhiHaPhom.clear();
-  const int32_t who = Doc<int32_t>(p, 1, kTag).value_or(-1);
+  using K = net::ThamSoEventHaPhom;
+  const int32_t who = Doc<int32_t>(p, K::IDNguoiHaPhom, kTag).value_or(-1);
   NguoiChoi_Phom* shower = Ghe(who);
   if (shower) {
     TurnPlayer = shower;
-    HienPhomNguoiChoi(*shower, DocHangBai(p, 2, kTag), true);
+    HienPhomNguoiChoi(*shower, DocHangBai(p, net::KeyOf(K::MangPhom), kTag), true);
   } else {
     net::detail::Skipped(static_cast<int32_t>(kTag), "a show by a player without a seat");
   }
-  const auto next = p.Get<int32_t>(3);
+  const auto next = p.Get<int32_t>(net::KeyOf(K::IDNguoiDenLuot));
   if (!next) return;
   if (*next != who) {
     TurnPlayer = Ghe(*next);
     if (TurnPlayer) ChuyenLuot(TurnPlayer, TurnTime, TurnTime);
   }
-  HienCacNutHanhDong(*next, DocHanhDong(p.GetIntegers(4)));
+  HienCacNutHanhDong(*next, DocHanhDong(p.GetIntegers(net::KeyOf(K::CacHanhDong))));
 }
 
 // --- Laying off ---
@@ -115,9 +117,10 @@ void BanChoi_Phom::onSendCardClick() {
     core::Tool::ShowToast("Gửi bài không hợp lệ!", 1);
     return;
   }
+  using K = net::ThamSoEventGuiBai;
   platform::messaging::ParameterTable t;
-  t.Set(1, true);
-  t.Set(5, std::move(hand));
+  t.Set(net::KeyOf(K::GuiBaiTuDong), true);
+  t.Set(net::KeyOf(K::BaiGui), std::move(hand));
   net::NetworkController::SendMsg(static_cast<int32_t>(HanhDong::GuiBai), std::move(t));
 }
 
@@ -188,20 +191,21 @@ void BanChoi_Phom::ThietLapPhomGuiCuaNCChinh(int32_t card, const std::vector<DuL
 void BanChoi_Phom::GuiBai(const table::EventData& e) {
   const auto& p = e.parameters;
   constexpr HanhDong kTag = HanhDong::GuiBai;
-  const int32_t who = Doc<int32_t>(p, 2, kTag).value_or(-1);
+  using K = net::ThamSoEventGuiBai;
+  const int32_t who = Doc<int32_t>(p, K::IDNguoiGui, kTag).value_or(-1);
   TurnPlayer = Ghe(who);
   if (TurnPlayer) {
-    for (const DuLieuGuiBai& d : DocGuiBai(p, 7, kTag)) {
+    for (const DuLieuGuiBai& d : DocGuiBai(p, net::KeyOf(K::JsonSendCardData), kTag)) {
       GuiBaiVaoPhom(d.CardValue, d.IDBiGui, d.MeldIndex);
     }
   } else {
     net::detail::Skipped(static_cast<int32_t>(kTag), "a lay-off by a player without a seat");
   }
-  const int32_t next = p.Get<int32_t>(9).value_or(-1);
+  const int32_t next = p.Get<int32_t>(net::KeyOf(K::IDNguoiDenLuot)).value_or(-1);
   // The actor who goes on is the current player, as after a show: the buttons shown to the user
   // act only for the current player. (The countdown is left as it runs.)
   if (next != who) TurnPlayer = Ghe(next);
-  HienCacNutHanhDong(next, DocHanhDong(p.GetIntegers(10)));
+  HienCacNutHanhDong(next, DocHanhDong(p.GetIntegers(net::KeyOf(K::CacHanhDong))));
 }
 
 void BanChoi_Phom::GuiBaiVaoPhom(int32_t card, int32_t target_uid, int32_t i) {

@@ -10,6 +10,7 @@
 #include "games/phom/ban_choi_phom.h"
 #include "games/phom/ban_choi_phom_doc.h"
 #include "net/dispatch/reply_util.h"
+#include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/ui/sprite.h"
 #include "table/ban_choi_tong_quan.h"
@@ -38,17 +39,11 @@ void GhiKetQua(int64_t amount) {
   core::Tool::LogEventWithParame("Finish-Game", "XuThangThua", std::to_string(amount));
 }
 
-std::vector<int64_t> DocSoLon(const platform::messaging::ParameterTable& p, uint8_t key,
-                              HanhDong tag) {
-  return net::detail::ReadIntegers(p, key, static_cast<int32_t>(tag))
-      .value_or(std::vector<int64_t>{});
-}
-
 // Result kinds; a value outside the known ones reads as None (with a log line).
 std::vector<KetQuaPhom> DocKetQua(const platform::messaging::ParameterTable& p, uint8_t key,
                                   HanhDong tag) {
   std::vector<KetQuaPhom> out;
-  for (const int64_t v : DocSoLon(p, key, tag)) {
+  for (const int64_t v : DocMang(p, key, tag)) {
     if (v < 0 || v > static_cast<int64_t>(KetQuaPhom::UDen)) {
       net::detail::Skipped(static_cast<int32_t>(tag), "a result kind outside the known ones");
       out.push_back(KetQuaPhom::None);
@@ -174,19 +169,21 @@ void BanChoi_Phom::Event_TinhKetQuaVanChoi(const table::EventData& e) {
   BatDauKetQua();
   const auto& p = e.parameters;
   constexpr HanhDong kTag = HanhDong::TinhKetQua;
+  using K = net::ThamSoEventTinhKetQuaPhom;
+  using net::KeyOf;
   DuLieuKetQua d;
-  d.idwin = Doc<int32_t>(p, 1, kTag).value_or(-1);
-  d.dsidthua = DocSoNguyen(p, 2, kTag);
-  d.BaiConLaiCuaNgThang = DocSoNguyen(p, 3, kTag);
-  d.TongDiemNCThang = Doc<int32_t>(p, 4, kTag).value_or(0);
-  d.KieuThangCuaNCThang = MotKetQua(p, 5, kTag);
-  d.DSKieuThua = DocKetQua(p, 6, kTag);
-  d.arrayCardsPlayerslost = DocHangBai(p, 7, kTag);
-  d.DSDiemNCThua = DocSoNguyen(p, 8, kTag);
-  d.DSGoldThua = DocSoLon(p, 9, kTag);
-  d.GoldThang = Doc<int64_t>(p, 10, kTag).value_or(0);
-  d.dsidngc = DocSoNguyen(p, 11, kTag);
-  d.dsgold = DocSoLon(p, 12, kTag);
+  d.idwin = Doc<int32_t>(p, K::IDWin, kTag).value_or(-1);
+  d.dsidthua = DocMangInt(p, K::DSIDThua, kTag);
+  d.BaiConLaiCuaNgThang = DocMangInt(p, K::BaiConLaiCuaNgThang, kTag);
+  d.TongDiemNCThang = Doc<int32_t>(p, K::TongDiemNCThang, kTag).value_or(0);
+  d.KieuThangCuaNCThang = MotKetQua(p, KeyOf(K::KieuThangCuaNCThang), kTag);
+  d.DSKieuThua = DocKetQua(p, KeyOf(K::DSKieuThua), kTag);
+  d.arrayCardsPlayerslost = DocHangBai(p, KeyOf(K::DSBaiConLaiNgThua), kTag);
+  d.DSDiemNCThua = DocMangInt(p, K::DSDiemNCThua, kTag);
+  d.DSGoldThua = DocMang(p, K::DSGoldThua, kTag);
+  d.GoldThang = Doc<int64_t>(p, K::GoldThang, kTag).value_or(0);
+  d.dsidngc = DocMangInt(p, K::DSIDNC, kTag);
+  d.dsgold = DocMang(p, K::DSGoldNC, kTag);
   hieuungketthuc = StartRoutine(onEndGame(std::move(d)));
 }
 
@@ -240,17 +237,19 @@ void BanChoi_Phom::ToiTrang(const table::EventData& e) {
   BatDauKetQua();
   const auto& p = e.parameters;
   constexpr HanhDong kTag = HanhDong::EarlyWin;
+  using K = net::ThamSoEarlyWinPhom;
+  using net::KeyOf;
   DuLieuBaoU d;
-  d.idwin = Doc<int32_t>(p, 1, kTag).value_or(-1);
-  d.dsidthua = DocSoNguyen(p, 2, kTag);
-  d.bophomncwin = DocHangBai(p, 3, kTag);
-  d.baiconlai = DocSoNguyen(p, 4, kTag);
-  d.kieubaithang = MotKetQua(p, 5, kTag);
-  d.dskieubaithua = DocKetQua(p, 6, kTag);
-  d.dsgoldthua = DocSoLon(p, 7, kTag);
-  d.goldthang = Doc<int64_t>(p, 8, kTag).value_or(0);
-  d.sogoldncthang = Doc<int64_t>(p, 9, kTag);
-  d.dssogoldncthua = DocSoLon(p, 10, kTag);
+  d.idwin = Doc<int32_t>(p, K::IDWin, kTag).value_or(-1);
+  d.dsidthua = DocMangInt(p, K::DSIDThua, kTag);
+  d.bophomncwin = DocHangBai(p, KeyOf(K::BoPhomNCWin), kTag);
+  d.baiconlai = DocMangInt(p, K::BaiConLai, kTag);
+  d.kieubaithang = MotKetQua(p, KeyOf(K::KieuThang), kTag);
+  d.dskieubaithua = DocKetQua(p, KeyOf(K::DSKieuThua), kTag);
+  d.dsgoldthua = DocMang(p, K::DSGoldThua, kTag);
+  d.goldthang = Doc<int64_t>(p, K::GoldThang, kTag).value_or(0);
+  d.sogoldncthang = Doc<int64_t>(p, K::SoGoldNCThang, kTag);
+  d.dssogoldncthua = DocMang(p, K::DSSoGoldNCThua, kTag);
   if (CoTrong(ListUid, UserInfor::getInst().Uid)) KhoaBaiTrenTay();
   hieuungtoitrang = StartRoutine(HieuUngBaoU(std::move(d)));
 }

@@ -63,7 +63,7 @@ void BanChoi_Phom::Event_StartGame(const table::EventData& e) {
   Phat(&core::Sounds_Manager::StartGame);
 
   const UserInfor& user = UserInfor::getInst();
-  const std::vector<int32_t> playing = DocSoNguyen(e.parameters, 1, HanhDong::BDGame);
+  const std::vector<int32_t> playing = DocMangInt(e.parameters, 1, HanhDong::BDGame);
   if (std::find(playing.begin(), playing.end(), user.Uid) != playing.end()) {
     if (NguoiChoi_Phom* mine = GheMinh()) {
       if (auto at = table::Class_ThietLapGame::MinePlayerPositionWhenPlaying(GameId)) {
@@ -107,9 +107,9 @@ void BanChoi_Phom::Response_ChiaBai(const table::OperationResponse& r) {
   TurnPlayer = nullptr;
   if (ListCardsArea) ListCardsArea->SetActive(true);
 
-  const std::vector<int32_t> uids = DocSoNguyen(p, key(ThamSoChiaBai::DSIDNC), HanhDong::ChiaBai);
+  const std::vector<int32_t> uids = DocMangInt(p, key(ThamSoChiaBai::DSIDNC), HanhDong::ChiaBai);
   const std::vector<int32_t> hand =
-      DocSoNguyen(p, key(ThamSoChiaBai::BaiDuocChia), HanhDong::ChiaBai);
+      DocMangInt(p, key(ThamSoChiaBai::BaiDuocChia), HanhDong::ChiaBai);
   for (const int32_t uid : uids) {
     NguoiChoi_Phom* seat = Ghe(uid);
     if (!seat) continue;

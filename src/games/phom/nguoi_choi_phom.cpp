@@ -5,12 +5,14 @@
 
 #include "core/session/user_infor.h"
 #include "core/tool.h"
+#include "core/ui/hien.h"
 #include "core/ui/main_appilication.h"
 #include "core/ui/sounds_manager.h"
 #include "games/phom/ban_choi_phom.h"
 #include "games/phom/rules/luat_choi_phom.h"
 #include "net/command_codes.h"
 #include "net/network_controller.h"
+#include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
@@ -22,15 +24,12 @@
 namespace games::phom {
 namespace {
 
+using core::Hien;
 using platform::engine::Vec3;
 using table::Class_LaBai;
 using table::HieuUng;
 
 constexpr std::string_view kTag = "NguoiChoi_Phom";
-
-void Hien(const platform::engine::Ref<platform::engine::Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 void PhatChonBai() {
   if (auto* sounds = core::Sounds_Manager::Instance()) {
@@ -435,12 +434,13 @@ void NguoiChoi_Phom::GuiBaiVaoPhomSo(int32_t i) {
     core::Tool::ShowToast("Bài chọn để gửi không phù hợp", 1);
     return;
   }
+  using K = net::ThamSoEventGuiBai;
   platform::messaging::ParameterTable t;
-  t.Set(1, false);
-  t.Set(3, Uid);
-  t.Set(5, std::move(chosen));
-  t.Set(8, i);
-  t.Set(4, std::move(target));
+  t.Set(net::KeyOf(K::GuiBaiTuDong), false);
+  t.Set(net::KeyOf(K::IDNguoiBiGui), Uid);
+  t.Set(net::KeyOf(K::BaiGui), std::move(chosen));
+  t.Set(net::KeyOf(K::IndexPhom), i);
+  t.Set(net::KeyOf(K::MangPhomBiGui), std::move(target));
   net::NetworkController::SendMsg(static_cast<int32_t>(net::HanhDong::GuiBai), std::move(t));
 }
 

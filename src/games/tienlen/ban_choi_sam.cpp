@@ -11,6 +11,7 @@
 #include "net/dispatch/reply_util.h"
 #include "net/network_controller.h"
 #include "net/send_data.h"
+#include "net/tham_so.h"
 #include "platform/localization/localization.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
@@ -25,7 +26,10 @@ namespace {
 using core::EnumGameId;
 using core::UserInfor;
 using net::HanhDong;
+using net::KeyOf;
 using platform::messaging::ParameterTable;
+using KVao = net::ThamSoBanChoiSam;
+using KVong = net::ThamSoEventBDVongChoi;
 using table::HieuUng;
 using TTNC = core::TrangThaiNguoiChoi;
 
@@ -70,13 +74,13 @@ BanChoi_Sam::Vec3 BanChoi_Sam::ViTriBaiKhoiPhuc(const Seat& seat, int32_t i, siz
 }
 
 void BanChoi_Sam::AnKhoa() {
-  HienWidget(sprSettingKhoaBan, false);
-  HienWidget(sprKhoaBan, false);
+  Hien(sprSettingKhoaBan, false);
+  Hien(sprKhoaBan, false);
 }
 
 void BanChoi_Sam::ThietLapLuatVaoBan(const ParameterTable& p, int32_t, bool running) {
   AnSoBai = true;
-  const bool locked = p.Get<bool>(28).value_or(false);
+  const bool locked = p.Get<bool>(KeyOf(KVao::KhoaBan)).value_or(false);
   DatAnhKhoaBan(locked);
   ThietLapNutKhoaBan(locked);
   AnKhoa();
@@ -103,9 +107,9 @@ void BanChoi_Sam::KhiBatDauVong(const table::EventData& e) {
     Hien(seat->baosam, false);
     Hien(seat->huybaosam, false);
     Hien(seat->huyhieubaosam, false);
-    HienWidget(seat->sprbobai, false);
+    Hien(seat->sprbobai, false);
   }
-  const int32_t declarer = e.parameters.Get<int32_t>(3).value_or(-1);
+  const int32_t declarer = e.parameters.Get<int32_t>(KeyOf(KVong::IDBaoSam)).value_or(-1);
   if (NguoiChoi_Sam* seat = TimGheSam(declarer)) Hien(seat->huyhieubaosam, true);
 }
 
@@ -114,7 +118,9 @@ void BanChoi_Sam::AnDieuKhienKhongPhaiChu(HanhDong tag) {
   if (tag == HanhDong::KetThucVanDau) AnKhoa();
 }
 
-bool BanChoi_Sam::CoBaoSam(const ParameterTable& p) const { return p.Get<bool>(7).value_or(false); }
+bool BanChoi_Sam::CoBaoSam(const ParameterTable& p) const {
+  return p.Get<bool>(KeyOf(net::ThamSoEventVongDacBietSam::CoBaoSam)).value_or(false);
+}
 
 void BanChoi_Sam::KhiBaoSamThatBai(int32_t blocker, int32_t declarer) {
   NguoiChoi_Sam* win = TimGheSam(blocker);
@@ -252,7 +258,7 @@ void BanChoi_Sam::NguoiChoiThoatBanEvent(const table::EventData& e) {
   const bool other = uid && *uid != UserInfor::getInst().Uid;
   BanChoi_TLMN::NguoiChoiThoatBanEvent(e);
   if (!other || ListUid.size() > 1) return;
-  if (table::BanChoi_TongQuan* hud = HUD()) HienWidget(hud->lblthongbaovanmoi, false);
+  if (table::BanChoi_TongQuan* hud = HUD()) Hien(hud->lblthongbaovanmoi, false);
 }
 
 void BanChoi_Sam::NguoiChoiDungDay(const table::EventData& e) {
@@ -266,22 +272,22 @@ void BanChoi_Sam::JoinBoardResponse(const table::OperationResponse& r) {
   constexpr HanhDong kJoin = HanhDong::VaoBan;
   BanChoi_TLMN::JoinBoardResponse(r);
   const ParameterTable& p = r.parameters;
-  if (p.Get<uint8_t>(4).value_or(1) != 0) return;
+  if (p.Get<uint8_t>(KeyOf(KVao::TrangThaiBanChoi)).value_or(1) != 0) return;
   // The declaration window of the restored match, the clock at its watching place; the user is
   // asked only while playing.
   const UserInfor& user = UserInfor::getInst();
-  const bool asked =
-      Co(DocDanhSach(p, 8, kJoin), user.Uid) && user.trangThaiNguoiChoi == TTNC::DangChoi;
+  const bool asked = Co(DocDanhSach(p, KeyOf(KVao::DSIDNguoiChoi), kJoin), user.Uid) &&
+                     user.trangThaiNguoiChoi == TTNC::DangChoi;
   DatDongHo(40);
-  MoCuaSoBaoSam(p.Get<int32_t>(25).value_or(0), asked);
-  if (NguoiChoi_Sam* seat = TimGheSam(p.Get<int32_t>(26).value_or(-1))) {
+  MoCuaSoBaoSam(p.Get<int32_t>(KeyOf(KVao::ThoiGianBaoSam)).value_or(0), asked);
+  if (NguoiChoi_Sam* seat = TimGheSam(p.Get<int32_t>(KeyOf(KVao::IDBaoSam)).value_or(-1))) {
     Hien(seat->huyhieubaosam, true);
   }
 }
 
 void BanChoi_Sam::KetThucVanDau(const table::EventData& e) {
   BanChoi_TLMN::KetThucVanDau(e);
-  for (Seat* seat : CacGhe()) HienWidget(seat->sprbobai, false);
+  for (Seat* seat : CacGhe()) Hien(seat->sprbobai, false);
 }
 
 void BanChoi_Sam::ThongBaoKetQuaCuaToi(int32_t kind, int32_t instant_win) {

@@ -81,7 +81,7 @@ class BanChoi_Sam : public BanChoi_TLMN {
   void PhatAmChat(bool over) override;
   void ThietLapLuatVaoBan(const platform::messaging::ParameterTable& p, int32_t owner,
                           bool running) override;
-  uint8_t KhoaDSBoLuot() const override { return 29; }
+  uint8_t KhoaDSBoLuot() const override { return net::KeyOf(net::ThamSoBanChoiSam::DSIDBoBai); }
   Vec3 ViTriBaiKhoiPhuc(const Seat& seat, int32_t i, size_t n) const override;
   void ThietLapLuatKhiBatDau(const table::EventData& e) override;
   void KhiBatDauVong(const table::EventData& e) override;

@@ -16,6 +16,7 @@
 #include "net/dispatch/reply_util.h"
 #include "net/network_controller.h"
 #include "net/send_data.h"
+#include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/localization/localization.h"
@@ -37,7 +38,16 @@ using core::EnumGameId;
 using core::TrangThaiNguoiChoi;
 using core::UserInfor;
 using net::HanhDong;
+using net::KeyOf;
 using platform::messaging::ParameterTable;
+// The keys of the join reply and of the game's events.
+using KVao = net::ThamSoBanChoiTLMN;
+using KVong = net::ThamSoEventBDVongChoi;
+using KDanh = net::ThamSoEventDanhBaiTLMN;
+using KBo = net::ThamSoEventBoLuotTLMN;
+using KChat = net::ThamSoEventVongDacBietTLMN;
+using KHet = net::ThamSoEventKetThucVanDauTLMN;
+using KTien = net::ThamSoEventTinhKQGameTLMN;
 using table::Class_LaBai;
 using table::HieuUng;
 using table::ItemLaBai;
@@ -51,9 +61,10 @@ constexpr platform::engine::Color kMo{1, 1, 1, 0.5f};
 void Bo(HanhDong tag, std::string_view what) { net::detail::Skipped(Tag(tag), what); }
 
 // An integer array of any width, each entry held to int32 (entries outside are dropped, logged).
-std::vector<int32_t> DocSo(const ParameterTable& p, uint8_t key, HanhDong tag) {
+template <class Key>
+std::vector<int32_t> DocSo(const ParameterTable& p, Key key, HanhDong tag) {
   std::vector<int32_t> out;
-  const auto values = net::detail::ReadIntegers(p, key, Tag(tag));
+  const auto values = net::detail::ReadIntegers(p, KeyOf(key), Tag(tag));
   if (!values) return out;
   for (int64_t v : *values) {
     if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
@@ -65,13 +76,9 @@ std::vector<int32_t> DocSo(const ParameterTable& p, uint8_t key, HanhDong tag) {
   return out;
 }
 
-// A 64-bit integer array of any width (absent: empty, logged).
-std::vector<int64_t> DocTien(const ParameterTable& p, uint8_t key, HanhDong tag) {
-  return net::detail::ReadIntegers(p, key, Tag(tag)).value_or(std::vector<int64_t>{});
-}
-
 // An array of card-number arrays; a plain int array of arrays or nothing.
-std::vector<std::vector<int32_t>> DocMangBai(const ParameterTable& p, uint8_t key, HanhDong tag) {
+template <class Key>
+std::vector<std::vector<int32_t>> DocMangBai(const ParameterTable& p, Key key, HanhDong tag) {
   auto value = Doc<std::vector<std::vector<int32_t>>>(p, key, tag);
   return value ? *value : std::vector<std::vector<int32_t>>{};
 }
@@ -84,9 +91,10 @@ struct KetQuaTien {
   std::vector<int64_t> changes;
 };
 
-KetQuaTien DocKetQuaTien(const ParameterTable& p, uint8_t uid_key, uint8_t balance_key,
-                         uint8_t change_key, HanhDong tag) {
-  KetQuaTien r{DocSo(p, uid_key, tag), DocTien(p, balance_key, tag), DocTien(p, change_key, tag)};
+template <class Key>
+KetQuaTien DocKetQuaTien(const ParameterTable& p, Key uid_key, Key balance_key, Key change_key,
+                         HanhDong tag) {
+  KetQuaTien r{DocSo(p, uid_key, tag), DocMang(p, balance_key, tag), DocMang(p, change_key, tag)};
   const size_t n = std::min({r.balances.size(), r.changes.size(), r.uids.size()});
   if (n < r.uids.size() || n < r.balances.size() || n < r.changes.size()) {
     Bo(tag, "money arrays of unequal length; cut to the shortest");
@@ -216,7 +224,7 @@ void BanChoi_TLMN::DungCacHieuUng() {
   StopRoutine(hieuungvongdacbiet);
 }
 
-void BanChoi_TLMN::AnThongBaoBan() { HienWidget(lblThongBao, false); }
+void BanChoi_TLMN::AnThongBaoBan() { Hien(lblThongBao, false); }
 
 void BanChoi_TLMN::AnHetLaBaiCacGhe() {
   for (Seat* seat : CacGhe()) seat->AnBaiHetNguoiChoi();
@@ -428,7 +436,7 @@ void BanChoi_TLMN::NguoiChoiSanSang(int32_t uid) {
   table::BanChoi_TongQuan* hud = HUD();
   if (!hud || Status != table::TrangThaiBanChoi::ChuaChoi) return;
   if (user.LaChuBan) {
-    HienWidget(hud->lblthongbaovanmoi, false);
+    Hien(hud->lblthongbaovanmoi, false);
     Hien(hud->anibantay, true);
   } else if (std::find(ListUid.begin(), ListUid.end(), user.Uid) != ListUid.end()) {
     hud->ThongBaoVanMoi(table::BanChoi_TongQuan::kHaySanSang, true);
@@ -442,10 +450,10 @@ void BanChoi_TLMN::Event_ThayDoiChuBan(const table::EventData& e) {
   const bool setting =
       mine && (Status == table::TrangThaiBanChoi::DangChoi || ListUid.size() == 1);
   Hien(btnThietLapSoBai, setting);
-  HienWidget(lblLuatChoi, !setting);
+  Hien(lblLuatChoi, !setting);
   if (!setting) Hien(ThietLapBan, false);
   Hien(btnThietLapKhoa, false);
-  HienWidget(sprKhoaBan, false);
+  Hien(sprKhoaBan, false);
 }
 
 bool BanChoi_TLMN::ChuBanMoi(int32_t owner) {
@@ -455,7 +463,7 @@ bool BanChoi_TLMN::ChuBanMoi(int32_t owner) {
     Hien(hud->btnReady, false);
     Hien(hud->btnStart, true);
     Hien(hud->anibantay, false);
-    HienWidget(hud->lblthongbaovanmoi, false);
+    Hien(hud->lblthongbaovanmoi, false);
   }
   return mine;
 }
@@ -540,13 +548,13 @@ void BanChoi_TLMN::JoinBoardResponse(const table::OperationResponse& r) {
   clickedsortcard = -1;
   SoBaiVuaDanh = 0;
   BanChoi_Chung::JoinBoardResponse(r);
-  const bool running = p.Get<uint8_t>(4).value_or(1) == 0;
+  const bool running = p.Get<uint8_t>(KeyOf(KVao::TrangThaiBanChoi)).value_or(1) == 0;
   DungCacHieuUng();
   StopRoutine(hieuungxoabai);
   Hien(btnGambleCards, false);
   Hien(btnSkipTurn, false);
   Hien(btnSortCards, false);
-  HienWidget(lblCardType, false);
+  Hien(lblCardType, false);
   AnThongBaoBan();
   BoardCards.clear();
   BoardCardItems.clear();
@@ -562,7 +570,7 @@ void BanChoi_TLMN::JoinBoardResponse(const table::OperationResponse& r) {
       first = false;
     }
   }
-  const int32_t owner = p.Get<int32_t>(15).value_or(-1);
+  const int32_t owner = p.Get<int32_t>(KeyOf(KVao::IDChuBan)).value_or(-1);
   ThietLapLuatVaoBan(p, owner, running);
   // The same table can take a join reply again after the line came back: nothing of what the
   // seats showed before (cards, pass marks, places, timers) outlives it.
@@ -570,12 +578,13 @@ void BanChoi_TLMN::JoinBoardResponse(const table::OperationResponse& r) {
   if (!running) return;
 
   MoKhuBai();
-  const std::vector<int32_t> left = DocSo(p, 21, kJoin);
-  const std::vector<int32_t> ranks = p.Has(23) ? DocSo(p, 23, kJoin) : std::vector<int32_t>{};
+  const std::vector<int32_t> left = DocSo(p, KVao::SoBaiConLaiCuaNC, kJoin);
+  const std::vector<int32_t> ranks =
+      p.Has(KeyOf(KVao::Rank)) ? DocSo(p, KVao::Rank, kJoin) : std::vector<int32_t>{};
   const std::vector<int32_t> passed = DocSo(p, KhoaDSBoLuot(), kJoin);
-  const int32_t turn = p.Get<int32_t>(19).value_or(-1);
-  if (auto v = Doc<int32_t>(p, 16, kJoin)) TurnTime = *v;
-  const int32_t time_left = p.Get<int32_t>(17).value_or(0);
+  const int32_t turn = p.Get<int32_t>(KeyOf(KVao::IDNguoiDenLuot)).value_or(-1);
+  if (auto v = Doc<int32_t>(p, KVao::TurnTime, kJoin)) TurnTime = *v;
+  const int32_t time_left = p.Get<int32_t>(KeyOf(KVao::ThoiGianConLaiCuaLuot)).value_or(0);
   if (left.size() < ListUid.size()) Bo(kJoin, "key 21 shorter than the players");
   if (!ranks.empty() && ranks.size() < ListUid.size()) Bo(kJoin, "key 23 shorter than the players");
   const int32_t max = SoLaMotTay();
@@ -594,7 +603,7 @@ void BanChoi_TLMN::JoinBoardResponse(const table::OperationResponse& r) {
     }
     if (seat->LaGheCuaToi() && seat->trangThaiNguoiChoi == TTNC::DangChoi) {
       user.trangThaiNguoiChoi = TTNC::DangChoi;
-      seat->ThietLapBai(DocSo(p, 20, kJoin), false);
+      seat->ThietLapBai(DocSo(p, KVao::MangBaiDuocChia, kJoin), false);
       if (seat->ListCards.size() != static_cast<size_t>(seat->SoBaiConLai)) {
         // The hand and its count disagree: the hand the server sent is what the user holds.
         Bo(kJoin, "key 20 does not hold key 21's count");
@@ -639,11 +648,11 @@ void BanChoi_TLMN::JoinBoardResponse(const table::OperationResponse& r) {
     }
   }
   for (int32_t uid : passed) {
-    if (Seat* seat = TimGhe(uid)) HienWidget(seat->sprbobai, true);
+    if (Seat* seat = TimGhe(uid)) Hien(seat->sprbobai, true);
   }
-  BoardCards = BaiTuSo(DocSo(p, 24, kJoin), Tag(kJoin));
-  hieuungchiabai = StartRoutine(TienTrinhChiaBai(false, DocSo(p, 8, kJoin)));
-  const int32_t last = p.Get<int32_t>(18).value_or(-1);
+  BoardCards = BaiTuSo(DocSo(p, KVao::CardTrenBan, kJoin), Tag(kJoin));
+  hieuungchiabai = StartRoutine(TienTrinhChiaBai(false, DocSo(p, KVao::DSIDNguoiChoi, kJoin)));
+  const int32_t last = p.Get<int32_t>(KeyOf(KVao::IDNguoiVuaDanh)).value_or(-1);
   Seat* last_seat = last == -1 ? nullptr : TimGhe(last);
   NguoiChoiHienTai = last_seat;
   if (last_seat && !BoardCards.empty()) {
@@ -661,20 +670,20 @@ void BanChoi_TLMN::JoinBoardResponse(const table::OperationResponse& r) {
 }
 
 void BanChoi_TLMN::ThietLapLuatVaoBan(const ParameterTable& p, int32_t owner, bool running) {
-  AnSoBai = p.Get<bool>(25).value_or(false);
+  AnSoBai = p.Get<bool>(KeyOf(KVao::AnSoBaiConLai)).value_or(false);
   LuatAnBaiDaBao = AnSoBai;
   HienLuatChoi(AnSoBai);
-  const bool locked = p.Get<bool>(26).value_or(false);
+  const bool locked = p.Get<bool>(KeyOf(KVao::KhoaBan)).value_or(false);
   DatAnhKhoaBan(locked);
   SetContentThietLapBan(AnSoBai, locked);
   const bool mine_owner = owner == UserInfor::getInst().Uid;
   // While a match runs the owner keeps the settings button; a waiting table only when alone.
   const bool setting = mine_owner && (running || ListUid.size() == 1);
   Hien(btnThietLapSoBai, setting);
-  HienWidget(lblLuatChoi, !setting);
+  Hien(lblLuatChoi, !setting);
   Hien(ThietLapBan, false);
   Hien(btnThietLapKhoa, false);
-  HienWidget(sprKhoaBan, false);
+  Hien(sprKhoaBan, false);
 }
 
 void BanChoi_TLMN::XepBaiLenBan(Seat& seat, const CardList& cards, size_t first_widget,
@@ -703,7 +712,7 @@ void BanChoi_TLMN::XepBaiLenBan(Seat& seat, const CardList& cards, size_t first_
 void BanChoi_TLMN::XoaDauVetVanTruoc() {
   for (Seat* seat : CacGhe()) {
     seat->ThietLapLaiHieuUng();
-    HienWidget(seat->sprbobai, false);
+    Hien(seat->sprbobai, false);
     seat->SetResult(false, 0, 0);
     Hien(seat->RemainCardsArea, false);
     seat->AnHieuUng();
@@ -716,7 +725,7 @@ void BanChoi_TLMN::Event_StartGame(const table::EventData& e) {
   AnThongBaoBan();
   XoaDauVetVanTruoc();
   BanChoi_Chung::Event_StartGame(e);
-  if (table::BanChoi_TongQuan* hud = HUD()) HienWidget(hud->lblthongbaovanmoi, false);
+  if (table::BanChoi_TongQuan* hud = HUD()) Hien(hud->lblthongbaovanmoi, false);
   BoardCards.clear();
   BoardCardItems.clear();
   BoardCardDepth = 0;
@@ -736,7 +745,7 @@ void BanChoi_TLMN::Event_StartGame(const table::EventData& e) {
   Hien(btnSortCards, false);
   Hien(btnSkipTurn, false);
   NutDanhSang();
-  HienWidget(lblCardType, false);
+  Hien(lblCardType, false);
   ThietLapLuatKhiBatDau(e);
 }
 
@@ -744,8 +753,8 @@ void BanChoi_TLMN::ThietLapLuatKhiBatDau(const table::EventData& e) {
   if (UserInfor::getInst().LaChuBan) {
     Hien(btnThietLapKhoa, false);
     Hien(btnThietLapSoBai, true);
-    HienWidget(sprKhoaBan, false);
-    HienWidget(lblLuatChoi, false);
+    Hien(sprKhoaBan, false);
+    Hien(lblLuatChoi, false);
   }
   AnSoBai = e.parameters.Get<bool>(2).value_or(AnSoBai);
   HienLuatChoi(AnSoBai);
@@ -755,7 +764,7 @@ void BanChoi_TLMN::ThietLapLuatKhiBatDau(const table::EventData& e) {
 
 void BanChoi_TLMN::Response_ChiaBai(const table::OperationResponse& r) {
   constexpr HanhDong kDeal = HanhDong::ChiaBai;
-  if (table::BanChoi_TongQuan* hud = HUD()) HienWidget(hud->lblthongbaovanmoi, false);
+  if (table::BanChoi_TongQuan* hud = HUD()) Hien(hud->lblthongbaovanmoi, false);
   DungCacHieuUng();
   Hien(btnGambleCards, false);
   NutDanhSang();
@@ -877,8 +886,8 @@ void BanChoi_TLMN::Event_BatDauVongChoiMoi(const table::EventData& e) {
     if (seat->trangThaiNguoiChoi != TTNC::DangChoi) Hien(seat->RemainCardsArea, false);
   }
   KhiBatDauVong(e);
-  const int32_t leader = Doc<int32_t>(e.parameters, 1, kRound).value_or(-1);
-  const int32_t seconds = Doc<int32_t>(e.parameters, 2, kRound).value_or(0);
+  const int32_t leader = Doc<int32_t>(e.parameters, KVong::IDNguoiDenLuot, kRound).value_or(-1);
+  const int32_t seconds = Doc<int32_t>(e.parameters, KVong::TurnTime, kRound).value_or(0);
   TurnTime = seconds;
   RungKhiDenLuot(leader);
   DenLuot(leader, seconds, seconds);
@@ -895,7 +904,7 @@ void BanChoi_TLMN::Event_BatDauVongChoiMoi(const table::EventData& e) {
     hieuungxoabai = StartRoutine(XoaBaiCuTrenBan());
   }
   BoardCards.clear();
-  for (Seat* seat : CacGhe()) HienWidget(seat->sprbobai, false);
+  for (Seat* seat : CacGhe()) Hien(seat->sprbobai, false);
   if (LuotCuaToi()) {
     Hien(btnGambleCards, true);
     NutDanhSang();
@@ -909,10 +918,10 @@ void BanChoi_TLMN::Event_DanhBai(const table::EventData& e) {
   const ParameterTable& p = e.parameters;
   AnNutDanhBo();
   AnThongBaoBan();
-  for (Seat* seat : CacGhe()) HienWidget(seat->lblThongBao, false);
-  const auto player = Doc<int32_t>(p, 1, kPlay);
+  for (Seat* seat : CacGhe()) Hien(seat->lblThongBao, false);
+  const auto player = Doc<int32_t>(p, KDanh::IDNguoiVuaDanh, kPlay);
   if (!player) return;
-  const int32_t chops = p.Get<int32_t>(6).value_or(0);
+  const int32_t chops = p.Get<int32_t>(KeyOf(KDanh::ChatHaykhong)).value_or(0);
   Seat* seat = TimGhe(*player);
   NguoiChoiHienTai = seat;
   if (seat) seat->DungChayDemNguocVong();
@@ -926,12 +935,14 @@ void BanChoi_TLMN::Event_DanhBai(const table::EventData& e) {
     }
     if (*player == UserInfor::getInst().Uid || seat) PhatAmChat(over);
   }
-  if (p.Has(2)) HienBaiDanh(DocSo(p, 2, kPlay), *player);
-  ThongBaoKieuBaiDanh(p.Get<int32_t>(3).value_or(0), chops);
-  const int32_t next = p.Get<int32_t>(4).value_or(-1);
+  if (p.Has(KeyOf(KDanh::BaiDuocDanh))) {
+    HienBaiDanh(DocSo(p, KDanh::BaiDuocDanh, kPlay), *player);
+  }
+  ThongBaoKieuBaiDanh(p.Get<int32_t>(KeyOf(KDanh::KieuBaiDanh)).value_or(0), chops);
+  const int32_t next = p.Get<int32_t>(KeyOf(KDanh::IDNguoiDenLuot)).value_or(-1);
   RungKhiDenLuot(next);
   if (next == -1) return;
-  const int32_t seconds = p.Get<int32_t>(5).value_or(0);
+  const int32_t seconds = p.Get<int32_t>(KeyOf(KDanh::TimeTurn)).value_or(0);
   DenLuot(next, seconds, seconds);
   if (LuotCuaToi()) {
     Hien(btnGambleCards, true);
@@ -1097,17 +1108,17 @@ void BanChoi_TLMN::ThongBaoKieuBaiDanh(int32_t kind, int32_t chop_count) {
 void BanChoi_TLMN::BoLuot(const table::EventData& e) {
   constexpr HanhDong kPass = HanhDong::BoLuot;
   const ParameterTable& p = e.parameters;
-  const auto who = Doc<int32_t>(p, 1, kPass);
+  const auto who = Doc<int32_t>(p, KBo::IDNguoiVuaDanh, kPass);
   if (who) {
     if (Seat* seat = TimGhe(*who)) seat->BoLuot();
   }
-  HienWidget(lblCardType, false);
+  Hien(lblCardType, false);
   const UserInfor& user = UserInfor::getInst();
   if (who && *who == user.Uid) AnNutDanhBo();
-  const int32_t next = p.Get<int32_t>(2).value_or(-1);
+  const int32_t next = p.Get<int32_t>(KeyOf(KBo::IDNguoiDenLuot)).value_or(-1);
   RungKhiDenLuot(next);
   if (next == -1) return;
-  const int32_t seconds = p.Get<int32_t>(3).value_or(0);
+  const int32_t seconds = p.Get<int32_t>(KeyOf(KBo::TurnTime)).value_or(0);
   DenLuot(next, seconds, seconds);
   if (LuotCuaToi()) {
     Hien(btnGambleCards, true);
@@ -1119,12 +1130,12 @@ void BanChoi_TLMN::BoLuot(const table::EventData& e) {
 void BanChoi_TLMN::TinhKetQuaVongDacBiet(const table::EventData& e) {
   constexpr HanhDong kChop = HanhDong::TinhKQVongDacBiet;
   const ParameterTable& p = e.parameters;
-  const auto winner = Doc<int32_t>(p, 1, kChop);
-  const auto loser = Doc<int32_t>(p, 2, kChop);
-  const auto winner_balance = Doc<int64_t>(p, 3, kChop);
-  const auto loser_balance = Doc<int64_t>(p, 4, kChop);
-  const auto won = Doc<int64_t>(p, 5, kChop);
-  const auto lost = Doc<int64_t>(p, 6, kChop);
+  const auto winner = Doc<int32_t>(p, KChat::IDNguoiThangChat, kChop);
+  const auto loser = Doc<int32_t>(p, KChat::IDNguoiBiChat, kChop);
+  const auto winner_balance = Doc<int64_t>(p, KChat::SoXuNguoiThang, kChop);
+  const auto loser_balance = Doc<int64_t>(p, KChat::SoXuNguoiThua, kChop);
+  const auto won = Doc<int64_t>(p, KChat::SoXuThang, kChop);
+  const auto lost = Doc<int64_t>(p, KChat::SoXuThua, kChop);
   if (!winner || !loser || !winner_balance || !loser_balance || !won || !lost) return;
   UserInfor& user = UserInfor::getInst();
   if (*winner == user.Uid) user.ThietLapTien(*winner_balance);
@@ -1172,11 +1183,11 @@ void BanChoi_TLMN::KetThucVanDau(const table::EventData& e) {
   AnThongBaoBan();
   ChuyenLuot(nullptr, 0, 0);
   NguoiChoiHienTai = nullptr;
-  const auto left = DocMangBai(p, 1, kEnd);
-  const std::vector<int32_t> places = DocSo(p, 2, kEnd);
-  const std::vector<int32_t> kinds = DocSo(p, 3, kEnd);
-  const int32_t instant = p.Get<int32_t>(5).value_or(0);
-  const std::vector<int32_t> uids = DocSo(p, 4, kEnd);
+  const auto left = DocMangBai(p, KHet::DSCardConLai, kEnd);
+  const std::vector<int32_t> places = DocSo(p, KHet::DSTrangThaiKQ, kEnd);
+  const std::vector<int32_t> kinds = DocSo(p, KHet::DSKieuBaiConLai, kEnd);
+  const int32_t instant = p.Get<int32_t>(KeyOf(KHet::KieuToiTrang)).value_or(0);
+  const std::vector<int32_t> uids = DocSo(p, KHet::DSIDNguoiChoi, kEnd);
   for (Seat* seat : CacGhe()) {
     seat->SoBaiConLai = 0;
     seat->SetCardRemain(false, AnSoBai);
@@ -1190,7 +1201,7 @@ void BanChoi_TLMN::KetThucVanDau(const table::EventData& e) {
     BoardCards.clear();
   }
   const size_t n = std::min({places.size(), kinds.size(), uids.size()});
-  if (n < uids.size() || (p.Has(1) && left.size() < uids.size())) {
+  if (n < uids.size() || (p.Has(KeyOf(KHet::DSCardConLai)) && left.size() < uids.size())) {
     Bo(kEnd, "result arrays of unequal length; cut to the shortest");
   }
   const int32_t count = static_cast<int32_t>(uids.size());
@@ -1213,7 +1224,7 @@ void BanChoi_TLMN::KetThucVanDau(const table::EventData& e) {
     seat->SetCardRemain(false, AnSoBai);
   }
   Hien(btnSortCards, false);
-  HienWidget(lblCardType, false);
+  Hien(lblCardType, false);
   if (!UserInfor::getInst().LaChuBan) AnDieuKhienKhongPhaiChu(kEnd);
 }
 
@@ -1223,8 +1234,8 @@ void BanChoi_TLMN::AnDieuKhienLuat() {
   Hien(btnThietLapKhoa, false);
   Hien(btnThietLapSoBai, false);
   Hien(ThietLapBan, false);
-  HienWidget(sprKhoaBan, false);
-  HienWidget(lblLuatChoi, true);
+  Hien(sprKhoaBan, false);
+  Hien(lblLuatChoi, true);
 }
 
 void BanChoi_TLMN::ThongBaoKetQuaCuaToi(int32_t kind, int32_t instant_win) {
@@ -1256,7 +1267,8 @@ void BanChoi_TLMN::Event_TinhKetQuaVanChoi(const table::EventData& e) {
   Hien(btnGambleCards, false);
   Hien(btnSkipTurn, false);
   Hien(btnSortCards, false);
-  auto [uids, balances, changes] = DocKetQuaTien(e.parameters, 6, 1, 3, kResult);
+  auto [uids, balances, changes] = DocKetQuaTien(e.parameters, KTien::DSIDChoi, KTien::DSTienXu,
+                                                 KTien::DSTienThangThua, kResult);
   hieuungketqua = StartRoutine(HieuUngTinhKetQua(changes, uids, balances));
 }
 
@@ -1362,7 +1374,7 @@ BanChoi_TLMN::Routine BanChoi_TLMN::HieuUngToiTrang(std::vector<int32_t> uids,
       seat->SetCardRemain(false, AnSoBai);
       Hien(seat->RemainCardsArea, false);
       seat->DungChayDemNguocVong();
-      HienWidget(seat->sprbobai, false);
+      Hien(seat->sprbobai, false);
       if (changes[j] != 0) {
         if (seat->LaGheCuaToi()) {
           PhatAmNgauNhien("Thang", 9);

@@ -25,6 +25,7 @@
 #include "games/tienlen/nguoi_choi_tien_len_mien_nam.h"
 #include "games/tienlen/rules/card_list.h"
 #include "net/command_codes.h"
+#include "net/tham_so.h"
 #include "platform/engine/routine.h"
 #include "table/ban_choi_chung.h"
 
@@ -182,7 +183,7 @@ class BanChoi_TLMN : public table::BanChoi_Chung {
   virtual void ThietLapLuatVaoBan(const platform::messaging::ParameterTable& p, int32_t owner,
                                   bool running);
   // The join's key of the uids who passed in the current round.
-  virtual uint8_t KhoaDSBoLuot() const { return 27; }
+  virtual uint8_t KhoaDSBoLuot() const { return net::KeyOf(net::ThamSoBanChoiTLMN::DSIDBoBai); }
   // Where restored hand card `i` of `n` rests (world).
   virtual Vec3 ViTriBaiKhoiPhuc(const Seat& seat, int32_t i, size_t n) const;
   // The end of a game start: the rule and lock controls.

@@ -7,9 +7,11 @@
 #include <optional>
 #include <string_view>
 
+#include "core/ui/hien.h"
 #include "core/ui/sounds_manager.h"
 #include "net/command_codes.h"
 #include "net/dispatch/reply_util.h"
+#include "net/doc_khoa.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ref.h"
 
@@ -20,21 +22,11 @@ inline constexpr platform::engine::Color kVang{1, 0.9215686f, 0.0156863f, 1};
 
 constexpr int32_t Tag(net::HanhDong tag) { return static_cast<int32_t>(tag); }
 
-// A key read leniently: absent or of the wrong type gives nothing (logged once).
-template <class T>
-std::optional<T> Doc(const platform::messaging::ParameterTable& p, uint8_t key,
-                     net::HanhDong tag) {
-  return net::detail::Read<T>(p, key, Tag(tag));
-}
-
-inline void Hien(const platform::engine::Ref<platform::engine::Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-template <class W>
-void HienWidget(const platform::engine::Ref<W>& widget, bool on) {
-  if (widget) widget->object().SetActive(on);
-}
+// Keys are read leniently (absent or of the wrong type gives nothing, logged once) and parts
+// that may be absent are shown and hidden through the shared helpers.
+using core::Hien;
+using net::Doc;
+using net::DocMang;
 
 using Clip = core::Sounds_Manager::OptionalClip core::Sounds_Manager::*;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/tool_format.h"
+#include "core/ui/hien.h"
 #include "core/ui/tool_effect.h"
 #include "lobby/notices/notice_rules.h"
 #include "lobby/shell/panel_controller.h"
@@ -19,15 +20,7 @@ using detail::SetText;
 using core::CuaTaiXiu;
 using core::TrangThaiTaiXiu;
 
-template <class T>
-void Show(const platform::engine::Ref<T>& ref, bool on) {
-  if (!ref) return;
-  if constexpr (std::is_same_v<T, platform::engine::Object>) {
-    ref->SetActive(on);
-  } else {
-    ref->object().SetActive(on);
-  }
-}
+using core::Hien;
 
 }  // namespace
 
@@ -38,23 +31,23 @@ void NutTaiXiu::SetDemNguocTaiXiu(TrangThaiTaiXiu state, int32_t seconds, CuaTai
   }
   switch (state) {
     case TrangThaiTaiXiu::DatCua:
-      Show(lblSoTienThayDoiTaiXiu, false);
-      Show(lblnhacnhotaixiu, true);
+      Hien(lblSoTienThayDoiTaiXiu, false);
+      Hien(lblnhacnhotaixiu, true);
       SetText(lblnhacnhotaixiu, "Đặt cửa");
-      Show(lblDemNguocTaiXiu, true);
-      Show(donghoTaiXiu, true);
-      Show(sprKetQuaTaiXiu, false);
-      Show(nenketquaTaiXiu, false);
-      Show(caican, false);
+      Hien(lblDemNguocTaiXiu, true);
+      Hien(donghoTaiXiu, true);
+      Hien(sprKetQuaTaiXiu, false);
+      Hien(nenketquaTaiXiu, false);
+      Hien(caican, false);
       break;
     case TrangThaiTaiXiu::CaiCanCua: {
-      Show(caican, true);
-      Show(lblnhacnhotaixiu, true);
+      Hien(caican, true);
+      Hien(lblnhacnhotaixiu, true);
       SetText(lblnhacnhotaixiu, "Cái cân cửa");
-      Show(donghoTaiXiu, true);
-      Show(lblDemNguocTaiXiu, false);
-      Show(sprKetQuaTaiXiu, false);
-      Show(nenketquaTaiXiu, false);
+      Hien(donghoTaiXiu, true);
+      Hien(lblDemNguocTaiXiu, false);
+      Hien(sprKetQuaTaiXiu, false);
+      Hien(nenketquaTaiXiu, false);
       Panel_Controller* lobby = Panel_Controller::Instance();
       if (net::IPanel_GameTaiXiu* dice = lobby ? lobby->panelTaiXiu() : nullptr) {
         dice->DemNguocCaiCanCuaTaiXiu(seconds);
@@ -62,27 +55,27 @@ void NutTaiXiu::SetDemNguocTaiXiu(TrangThaiTaiXiu state, int32_t seconds, CuaTai
       break;
     }
     case TrangThaiTaiXiu::TinhKetQua:
-      Show(caican, false);
+      Hien(caican, false);
       switch (result) {
         case CuaTaiXiu::Tai:
         case CuaTaiXiu::Xiu:
-          Show(vongsangtaixiu, false);
-          Show(lblnhacnhotaixiu, false);
-          Show(donghoTaiXiu, false);
-          Show(sprKetQuaTaiXiu, true);
+          Hien(vongsangtaixiu, false);
+          Hien(lblnhacnhotaixiu, false);
+          Hien(donghoTaiXiu, false);
+          Hien(sprKetQuaTaiXiu, true);
           if (sprKetQuaTaiXiu) {
             sprKetQuaTaiXiu->set_sprite_name(result == CuaTaiXiu::Tai ? "iconkqTai" : "iconkqXiu");
             if (result == CuaTaiXiu::Xiu) sprKetQuaTaiXiu->set_color({1, 1, 1, 1});
           }
-          Show(nenketquaTaiXiu, true);
+          Hien(nenketquaTaiXiu, true);
           break;
         case CuaTaiXiu::None:
-          Show(lblnhacnhotaixiu, true);
+          Hien(lblnhacnhotaixiu, true);
           SetText(lblnhacnhotaixiu, "Chờ ván mới");
-          Show(donghoTaiXiu, true);
-          Show(lblDemNguocTaiXiu, true);
-          Show(sprKetQuaTaiXiu, true);
-          Show(nenketquaTaiXiu, false);
+          Hien(donghoTaiXiu, true);
+          Hien(lblDemNguocTaiXiu, true);
+          Hien(sprKetQuaTaiXiu, true);
+          Hien(nenketquaTaiXiu, false);
           break;
       }
       break;
@@ -101,13 +94,13 @@ void NutTaiXiu::SetSoGoldThayDoiTaiXiu(TrangThaiTaiXiu state, int64_t amount) {
   std::string prefix;
   if (state == TrangThaiTaiXiu::CaiCanCua && amount > 0) {
     if (lblSoTienThayDoiTaiXiu) lblSoTienThayDoiTaiXiu->set_color({1, 1, 1, 1});
-    Show(lblSoTienThayDoiTaiXiu, true);
+    Hien(lblSoTienThayDoiTaiXiu, true);
     SetText(lblSoTienThayDoiTaiXiu,
             "Cái trả: [00FF00FB]+" + core::Tool_Format::Format_TienChu(amount) + "[-]");
   } else if (state == TrangThaiTaiXiu::TinhKetQua) {
-    Show(vongsangtaixiu, false);
+    Hien(vongsangtaixiu, false);
     if (amount > 0) {
-      Show(vongsangtaixiu, true);
+      Hien(vongsangtaixiu, true);
       prefix = "Thắng: [FBD603FF]+";
     } else if (amount < 0) {
       prefix = "Thua: [FF0000FF]-";
@@ -116,7 +109,7 @@ void NutTaiXiu::SetSoGoldThayDoiTaiXiu(TrangThaiTaiXiu state, int64_t amount) {
     }
     const int64_t shown = amount == INT64_MIN ? INT64_MAX : (amount < 0 ? -amount : amount);
     CancelInvoke("AnTienTaiXiu");
-    Show(lblSoTienThayDoiTaiXiu, true);
+    Hien(lblSoTienThayDoiTaiXiu, true);
     if (lblSoTienThayDoiTaiXiu) lblSoTienThayDoiTaiXiu->set_color({1, 1, 1, 1});
     SetText(lblSoTienThayDoiTaiXiu, prefix + core::Tool_Format::Format_TienChu(shown) + "[-]");
   } else {
@@ -134,7 +127,7 @@ void NutTaiXiu::LamMoNutTaiXiu(bool faded) {
   if (panel) panel->SetAlpha(faded ? 0.3f : 1.0f);
 }
 
-void NutTaiXiu::AnTienTaiXiu() { Show(lblSoTienThayDoiTaiXiu, false); }
+void NutTaiXiu::AnTienTaiXiu() { Hien(lblSoTienThayDoiTaiXiu, false); }
 
 void NutTaiXiu::OnClick(const platform::ui::PointerEvent&) {
   Panel_Controller* lobby = Panel_Controller::Instance();

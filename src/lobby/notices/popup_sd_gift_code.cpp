@@ -16,6 +16,7 @@
 #include "lobby/shell/panel_controller.h"
 #include "lobby/shell/panel_menu.h"
 #include "net/send_data.h"
+#include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/localization/localization.h"
@@ -102,11 +103,14 @@ void Popup_SDGiftCode::ThietLapDSMaThuong(const net::OperationResponse& r) {
     if (auto* panel = scrollGC->GetComponent<platform::ui::Panel>()) panel->clip_offset = {0, 0};
     scrollGC->set_local_position({0, -83, 0});
   }
+  using K = net::ThamSoXemGiftCode;
+  using net::KeyOf;
   const auto& p = r.parameters;
-  const std::vector<std::string> texts = p.GetArray<std::string>(1);
-  const std::vector<std::string> codes = p.GetArray<std::string>(2);
-  const std::vector<std::string> dates = p.GetArray<std::string>(3);
-  if (p.Has(1) && texts.empty() && !p.Get<std::vector<std::string>>(1)) {
+  const std::vector<std::string> texts = p.GetArray<std::string>(KeyOf(K::NoiDung));
+  const std::vector<std::string> codes = p.GetArray<std::string>(KeyOf(K::MaGift));
+  const std::vector<std::string> dates = p.GetArray<std::string>(KeyOf(K::NgayGui));
+  if (p.Has(KeyOf(K::NoiDung)) && texts.empty() &&
+      !p.Get<std::vector<std::string>>(KeyOf(K::NoiDung))) {
     platform::LogWarning(kTag, "gift-code list: key 1 is not a list of texts");
   }
   // A row needs its code; entries without one are skipped.

@@ -8,6 +8,7 @@
 #include "lobby/shell/panel_controller.h"
 #include "lobby/shell/panel_menu.h"
 #include "net/send_data.h"
+#include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/localization/localization.h"
@@ -136,9 +137,11 @@ void Popup_SKGame::ThietLapDSSK(const net::OperationResponse& r) {
   auto* table = GridEvent ? GridEvent->GetComponent<platform::ui::Table>() : nullptr;
   if (table) table->set_enabled(true);
 
-  const size_t count = CountOf(r, 1);
+  using K = net::ThamSoThongBaoSuKien;
+  using net::KeyOf;
+  const size_t count = CountOf(r, KeyOf(K::LoaiThongBao));
   std::vector<notices::ThongBaoSK> records;
-  if (auto json = p.Get<std::string>(5)) {
+  if (auto json = p.Get<std::string>(KeyOf(K::JsonSukien))) {
     auto parsed = platform::services::ReadJson<std::vector<notices::ThongBaoSK>>(*json);
     if (parsed) {
       records = std::move(parsed.value());
@@ -148,10 +151,10 @@ void Popup_SKGame::ThietLapDSSK(const net::OperationResponse& r) {
   } else if (count > 0) {
     platform::LogWarning(kTag, "events reply without its JSON list");
   }
-  const int32_t gifts = p.GetOr<int32_t>(7, 0);
-  const int32_t personal = p.GetOr<int32_t>(8, 0);
+  const int32_t gifts = p.GetOr<int32_t>(KeyOf(K::SoLuongTBQuaTang), 0);
+  const int32_t personal = p.GetOr<int32_t>(KeyOf(K::SoLuongTBCaNhan), 0);
   auto view = KieuXemThongBaoSK::All;
-  if (auto raw = p.Get<int64_t>(6)) {
+  if (auto raw = p.Get<int64_t>(KeyOf(K::KieuXem))) {
     if (auto known = core::EnumFromValue<KieuXemThongBaoSK>(*raw)) view = *known;
   }
 

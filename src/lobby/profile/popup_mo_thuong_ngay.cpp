@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "core/tool.h"
-#include "lobby/shell/lobby_util.h"
 #include "lobby/profile/profile_util.h"
-#include "lobby/shell/ref_util.h"
 #include "lobby/profile/reward_fx.h"
+#include "lobby/shell/lobby_util.h"
+#include "lobby/shell/ref_util.h"
 #include "net/send_data.h"
+#include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/ui/collider.h"
@@ -80,8 +81,10 @@ void Popup_MoThuongNgay::MoThuongNgay(const net::OperationResponse& r) {
   // The chest's answer comes here too: only this popup's pick is answered.
   if (!waiting_) return;
   waiting_ = false;
+  using K = net::ThamSoMoHomQua;
+  using net::KeyOf;
   const auto& p = r.parameters;
-  const auto opened = profile::Doc<bool>(p, 2, kWhat);
+  const auto opened = profile::Doc<bool>(p, KeyOf(K::TrangThaiMo), kWhat);
   if (!opened) {
     // An answer that does not say: the cards open again for another pick.
     theChon = -1;
@@ -93,8 +96,8 @@ void Popup_MoThuongNgay::MoThuongNgay(const net::OperationResponse& r) {
     return;
   }
   SetActive(lblHuongDan.get(), false);
-  const auto kinds = profile::DocIntegers(p, 3, kWhat);
-  const auto amounts = profile::DocIntegers(p, 4, kWhat);
+  const auto kinds = profile::DocIntegers(p, KeyOf(K::DSIDPhanThuong), kWhat);
+  const auto amounts = profile::DocIntegers(p, KeyOf(K::DSGiaTriPhanThuong), kWhat);
   granted_ = !kinds.empty() && !amounts.empty();
   loaiThuong = granted_ ? kinds[0] : -1;
   giaTriThuong = granted_ ? amounts[0] : 0;
@@ -121,8 +124,8 @@ void Popup_MoThuongNgay::MoThuongNgay(const net::OperationResponse& r) {
   goItems.erase(goItems.begin() + theChon);
   if (chosen < listSprKTrung.size()) listSprKTrung.erase(listSprKTrung.begin() + theChon);
   if (chosen < ListLblKTrung.size()) ListLblKTrung.erase(ListLblKTrung.begin() + theChon);
-  StartRoutine(
-      LatCacTheConLai(profile::DocIntegers(p, 5, kWhat), profile::DocIntegers(p, 6, kWhat)));
+  StartRoutine(LatCacTheConLai(profile::DocIntegers(p, KeyOf(K::DSIDPhanThuongConLai), kWhat),
+                               profile::DocIntegers(p, KeyOf(K::DSGiaTriPhanThuongConLai), kWhat)));
   core::Tool::LogEvent("DailyBonus_2");
 }
 

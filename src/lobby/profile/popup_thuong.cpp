@@ -13,6 +13,7 @@
 #include "lobby/shell/panel_menu.h"
 #include "lobby/shell/ref_util.h"
 #include "net/send_data.h"
+#include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 
@@ -122,15 +123,17 @@ void Popup_MoRuongThuong::MoRuongResponse(const net::OperationResponse& r) {
   if (!waiting_) return;
   waiting_ = false;
   constexpr std::string_view what = "chest (197)";
+  using K = net::ThamSoMoHomQua;
+  using net::KeyOf;
   const auto& p = r.parameters;
-  const auto opened = profile::Doc<bool>(p, 2, what);
+  const auto opened = profile::Doc<bool>(p, KeyOf(K::TrangThaiMo), what);
   if (!opened) return;
   if (!*opened) {
     detail::ToastText("Rương chưa được mở!", 1);
     return;
   }
-  dsLoaiThuong = profile::DocIntegers(p, 3, what);
-  dsGiaTriThuong = profile::DocIntegers(p, 4, what);
+  dsLoaiThuong = profile::DocIntegers(p, KeyOf(K::DSIDPhanThuong), what);
+  dsGiaTriThuong = profile::DocIntegers(p, KeyOf(K::DSGiaTriPhanThuong), what);
   const size_t shown = std::min({dsLoaiThuong.size(), dsGiaTriThuong.size(), goItems.size()});
   if (dsLoaiThuong.size() != dsGiaTriThuong.size()) {
     platform::LogWarning(kChestTag, "chest rewards: kinds and amounts differ in length");

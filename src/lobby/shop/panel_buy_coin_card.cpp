@@ -18,6 +18,7 @@
 #include "lobby/social/social_util.h"
 #include "net/connection_hooks.h"
 #include "net/send_data.h"
+#include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/localization/localization.h"
@@ -425,22 +426,26 @@ void Panel_BuyCoinCard::SetKhuyenMai(const std::vector<int32_t>& card_percents,
 }
 
 void Panel_BuyCoinCard::ThietLapThongBaoBaoTriThe(const net::OperationResponse& r) {
+  using K = net::ThamSoXemTBBaoTriThe;
+  using net::KeyOf;
   const auto& p = r.parameters;
-  if (auto text = p.Get<std::string>(1); text && !text->empty()) {
+  if (auto text = p.Get<std::string>(KeyOf(K::NDBaoTriIAP)); text && !text->empty()) {
     SetText(lblTBIAP, core::BoundedText(*text));
   }
-  if (auto text = p.Get<std::string>(2); text && !text->empty()) {
+  if (auto text = p.Get<std::string>(KeyOf(K::NDBaoTriTheCao)); text && !text->empty()) {
     SetText(lblTBTheCao, core::BoundedText(*text));
   }
+  constexpr uint8_t kNhaMang = KeyOf(K::DSNhaMangBaoTriThe);
   std::optional<std::vector<int64_t>> listed;
-  if (auto bytes = p.Get<std::vector<uint8_t>>(3)) {
+  if (auto bytes = p.Get<std::vector<uint8_t>>(kNhaMang)) {
     listed.emplace(bytes->begin(), bytes->end());
   } else {
-    listed = p.GetIntegers(3);
+    listed = p.GetIntegers(kNhaMang);
   }
   if (!listed) {
-    platform::LogWarning(kTag, p.Has(3) ? "maintenance reply: key 3 is not a list of operators"
-                                        : "maintenance reply without its operator list");
+    platform::LogWarning(kTag, p.Has(kNhaMang)
+                                   ? "maintenance reply: key 3 is not a list of operators"
+                                   : "maintenance reply without its operator list");
     return;
   }
   if (listed->empty()) {

@@ -15,6 +15,7 @@
 #include "lobby/shop/shop_items.h"
 #include "net/connection_hooks.h"
 #include "net/send_data.h"
+#include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/localization/localization.h"
@@ -31,7 +32,10 @@ using detail::SetText;
 
 using core::LopLuuTruChung;
 using core::Tool_Format;
+using net::KeyOf;
 using platform::ui::Localize;
+// The keys of the exchange's replies.
+using K = net::ThamSoDoiThuong;
 using platform::ui::LocalizeFormat;
 
 constexpr std::string_view kTag = "PanelShop";
@@ -159,7 +163,7 @@ void PanelShop::HienSoLuongDuyet(int32_t count) {
 
 void PanelShop::ThietLapThongTinDoiTheCao(const net::OperationResponse& r) {
   std::vector<exchange::ClassGiaDoiTheCao> cards;
-  if (auto text = JsonText(r, 1, "card list")) {
+  if (auto text = JsonText(r, KeyOf(K::DoiTheCao), "card list")) {
     cards = exchange::DocDanhSach<exchange::ClassGiaDoiTheCao>("card list", *text);
   }
   for (const auto* grid : {&gridDoiTheVT, &gridDoiTheVina, &gridDoiTheMobi}) Clear(*grid);
@@ -231,7 +235,7 @@ void PanelShop::ClickLayDsDoiThuong() {
 
 void PanelShop::ThietLapDSDoiThuong(const net::OperationResponse& r) {
   std::vector<exchange::NguoiNhanThuong> winners;
-  if (auto text = JsonText(r, 3, "winners list")) {
+  if (auto text = JsonText(r, KeyOf(K::XemDanhSachDoiThuong), "winners list")) {
     winners = exchange::DocDanhSach<exchange::NguoiNhanThuong>("winners list", *text);
   }
   Clear(gridDanhSachDoi);
@@ -279,12 +283,12 @@ void PanelShop::ClickTrangSau() {
 
 void PanelShop::ThietLapLichSuDaDoi(const net::OperationResponse& r) {
   const auto& p = r.parameters;
-  if (auto pages = p.Get<int32_t>(6)) {
+  if (auto pages = p.Get<int32_t>(KeyOf(K::SoLuongTrangDoiThuong))) {
     tongSoTrang = *pages;
   } else {
     platform::LogWarning(kTag, "history page without its page count (key 6)");
   }
-  if (auto page = p.Get<int32_t>(7)) {
+  if (auto page = p.Get<int32_t>(KeyOf(K::TrangHienTai))) {
     trangHienTai = *page;
   } else {
     platform::LogWarning(kTag, "history page without its page number (key 7)");
@@ -294,7 +298,7 @@ void PanelShop::ThietLapLichSuDaDoi(const net::OperationResponse& r) {
   }
   SetActive(lblSLDuyetThuong, false);
   std::vector<exchange::LichSuDoiThuong> rows;
-  if (auto text = JsonText(r, 4, "history page")) {
+  if (auto text = JsonText(r, KeyOf(K::XemLichSuDoiThuong), "history page")) {
     rows = exchange::DocDanhSach<exchange::LichSuDoiThuong>("history page", *text);
   }
   SetText(lblTrangNhanThuong, Tool_Format::Format_TienPhay(int64_t{trangHienTai} + 1));
@@ -352,7 +356,9 @@ void PanelShop::ThietLapChiTietDoiThuong(const net::OperationResponse& r) {
     return;
   }
   std::optional<exchange::ChiTietDoiThuong> detail;
-  if (auto text = JsonText(r, 5, "transaction detail")) detail = exchange::DocChiTiet(*text);
+  if (auto text = JsonText(r, KeyOf(K::XemChiTietLichSu), "transaction detail")) {
+    detail = exchange::DocChiTiet(*text);
+  }
   if (!detail) return;
   // Whatever the last detail showed goes first.
   AnChiTiet();
@@ -382,15 +388,15 @@ void PanelShop::ThietLapChiTietDoiThuong(const net::OperationResponse& r) {
   }
 
   const auto& p = r.parameters;
-  const auto id = p.Get<int64_t>(8);
-  const auto state = p.Get<uint8_t>(9);
+  const auto id = p.Get<int64_t>(KeyOf(K::MaChiTietGiaoDich));
+  const auto state = p.Get<uint8_t>(KeyOf(K::TrangThaiChiTietDoi));
   if (!id || !state) {
     platform::LogWarning(kTag, "card detail without its transaction id or state (keys 8, 9)");
     return;
   }
   maGiaoDichChiTiet = *id;
-  phanTramNapLai = p.GetLenient<float>(10).value_or(0);
-  if (!p.GetLenient<float>(10)) {
+  phanTramNapLai = p.GetLenient<float>(KeyOf(K::PhanTramKMKhiNapGame)).value_or(0);
+  if (!p.GetLenient<float>(KeyOf(K::PhanTramKMKhiNapGame))) {
     platform::LogWarning(kTag, "card detail without its extra percentage (key 10); 0 shown");
   }
   const auto look = exchange::BoCucTheoTrangThai(*state, phanTramNapLai);

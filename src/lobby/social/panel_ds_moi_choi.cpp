@@ -8,6 +8,7 @@
 #include "lobby/shell/ref_util.h"
 #include "net/connection_hooks.h"
 #include "net/send_data.h"
+#include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/localization/localization.h"
@@ -74,12 +75,14 @@ void Panel_DSMoiChoi::ClickTabBanBe() { LayDS(kFriends); }
 void Panel_DSMoiChoi::ClickTabNguoiChoi() { LayDS(kPlayers); }
 
 void Panel_DSMoiChoi::ThietLapDSMoiChoi(const net::OperationResponse& r) {
+  using K = net::ThamSoLayDSMoiChoi;
+  using net::KeyOf;
   const auto& p = r.parameters;
-  const auto ids = p.GetIntegers(1);
+  const auto ids = p.GetIntegers(KeyOf(K::ID));
   if (!ids) platform::LogWarning(kTag, "invitation list: key 1 (ids) missing or not integers");
-  const auto names = p.GetArray<std::string>(2);
-  const auto gold = p.GetIntegers(3).value_or(std::vector<int64_t>{});
-  const auto avatars = p.GetArray<std::string>(4);
+  const auto names = p.GetArray<std::string>(KeyOf(K::Ten));
+  const auto gold = p.GetIntegers(KeyOf(K::SoTien)).value_or(std::vector<int64_t>{});
+  const auto avatars = p.GetArray<std::string>(KeyOf(K::UrlAvatar));
   const std::size_t n = ids ? social::SoDong("invitation list", {ids->size(), names.size(),
                                                                  gold.size(), avatars.size()})
                             : 0;

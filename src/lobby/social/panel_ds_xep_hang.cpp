@@ -8,6 +8,7 @@
 #include "lobby/shell/ref_util.h"
 #include "net/connection_hooks.h"
 #include "net/send_data.h"
+#include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/localization/localization.h"
@@ -86,11 +87,13 @@ void Panel_DSXepHang::clickBack() { object().SetActive(false); }
 void Panel_DSXepHang::ThietLapDSXepHang(const net::OperationResponse& r) {
   if (toggDoi) toggDoi->Set(kieuXh_ == KieuXepHang::Doi, false);
   if (toggleDaiGia) toggleDaiGia->Set(kieuXh_ == KieuXepHang::TienGold, false);
+  using K = net::ThamSoXepHang;
+  using net::KeyOf;
   const auto& p = r.parameters;
-  const auto names = p.GetArray<std::string>(3);
-  const auto avatars = p.GetArray<std::string>(2);
-  const auto amounts = p.GetIntegers(4).value_or(std::vector<int64_t>{});
-  if (!p.Has(3)) platform::LogWarning(kTag, "ranking reply without key 3 (names)");
+  const auto names = p.GetArray<std::string>(KeyOf(K::TenNC));
+  const auto avatars = p.GetArray<std::string>(KeyOf(K::UrlAvarta));
+  const auto amounts = p.GetIntegers(KeyOf(K::ThanhTich)).value_or(std::vector<int64_t>{});
+  if (!p.Has(KeyOf(K::TenNC))) platform::LogWarning(kTag, "ranking reply without key 3 (names)");
   const std::size_t n = social::SoDong("ranking", {names.size(), avatars.size(), amounts.size()});
   if (gridLSTop) core::Tool::XoaDoiTuong(gridLSTop.get());
   anhDanhSach_.Cancel();
@@ -123,8 +126,10 @@ void OpenGoldRanking(Panel_Controller& lobby) {
 // --- Top player's details ---
 
 void Panel_ThongTinTop::LayThongTinTop(const net::OperationResponse& r) {
+  using K = net::ThamSoXemThongTinTop;
+  using net::KeyOf;
   const auto& p = r.parameters;
-  const auto id = p.Get<int32_t>(1);
+  const auto id = p.Get<int32_t>(KeyOf(K::UID));
   if (!id) {
     platform::LogWarning("Panel_ThongTinTop", "details without key 1 (the id); skipped");
     detail::HideLoading();
@@ -133,18 +138,22 @@ void Panel_ThongTinTop::LayThongTinTop(const net::OperationResponse& r) {
     return;
   }
   idNguoiChoi = *id;
-  const int32_t level = p.GetOr<int32_t>(4, 0);
+  const int32_t level = p.GetOr<int32_t>(KeyOf(K::Level), 0);
   if (lblPhuongTien)
     lblPhuongTien->set_text(platform::ui::Localize("Level" + std::to_string(level)));
-  if (lblUsername) lblUsername->set_text(social::TenNguoiChoi(p.GetOr(2, ""), 18));
+  if (lblUsername) {
+    lblUsername->set_text(social::TenNguoiChoi(p.GetOr(KeyOf(K::TenHienThi), ""), 18));
+  }
   if (lblUID) lblUID->set_text("UID: " + std::to_string(idNguoiChoi));
-  if (lblLua) lblLua->set_text(core::Tool_Format::Format_TienChu(p.GetOr<int64_t>(3, 0)));
+  if (lblLua) {
+    lblLua->set_text(core::Tool_Format::Format_TienChu(p.GetOr<int64_t>(KeyOf(K::SoGold), 0)));
+  }
   if (sprLevel) {
     sprLevel->set_sprite_name("LevelTB" + std::to_string(level));
     sprLevel->MakePixelPerfect();
   }
   platform::engine::Ref<platform::ui::Texture> picture = anhavarta;
-  anh_.Show(p.GetOr(5, ""),
+  anh_.Show(p.GetOr(KeyOf(K::Ava), ""),
             [picture](const auto& shown) { social::HienAnh(picture.get(), shown); });
   detail::HideLoading();
 }

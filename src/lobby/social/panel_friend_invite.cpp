@@ -4,6 +4,7 @@
 #include "lobby/shell/panel_controller.h"
 #include "net/dispatch/lobby_replies.h"
 #include "net/send_data.h"
+#include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/localization/localization.h"
 #include "platform/ui/markup.h"
@@ -16,11 +17,13 @@ constexpr std::string_view kTag = "Panel_FriendInvite";
 }  // namespace
 
 void Panel_FriendInvite::ThietLapNoiDung(const net::OperationResponse& r) {
+  using K = net::ThamSoPhanHoiMoiChoi;
+  using net::KeyOf;
   const auto& p = r.parameters;
-  const auto game_id = p.Get<int64_t>(5);
-  const auto table = p.Get<int32_t>(2);
-  const auto name = p.Get<std::string>(1);
-  const auto stake = p.Get<int64_t>(3);
+  const auto game_id = p.Get<int64_t>(KeyOf(K::LoaiGame));
+  const auto table = p.Get<int32_t>(KeyOf(K::IDBan));
+  const auto name = p.Get<std::string>(KeyOf(K::TenNguoiMoi));
+  const auto stake = p.Get<int64_t>(KeyOf(K::TienCuoc));
   const auto known_game = game_id ? core::EnumFromValue<core::EnumGameId>(*game_id) : std::nullopt;
   if (!known_game || !table) {
     platform::LogWarning(kTag, "invitation without a game or a table; not shown");
@@ -28,7 +31,7 @@ void Panel_FriendInvite::ThietLapNoiDung(const net::OperationResponse& r) {
   }
   game = *known_game;
   idBan = *table;
-  matKhau = p.Get<std::string>(6).value_or("");
+  matKhau = p.Get<std::string>(KeyOf(K::MatKhauBan)).value_or("");
   // The inviter's name is another player's text: escaped, so it cannot close or open colours.
   if (lblNguoiMoi) {
     lblNguoiMoi->set_text(

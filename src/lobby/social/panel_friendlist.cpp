@@ -5,6 +5,7 @@
 #include "lobby/shell/lobby_util.h"
 #include "lobby/shell/ref_util.h"
 #include "net/send_data.h"
+#include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/ui/markup.h"
@@ -80,8 +81,10 @@ void Panel_Friendlist::ThietLapDSBanBe(const net::OperationResponse& r) {
 }
 
 void Panel_Friendlist::LayThongTinChiTietBanBe(const net::OperationResponse& r) {
+  using K = net::ThamSoPhanHoiTTBB;
+  using net::KeyOf;
   const auto& p = r.parameters;
-  const auto id = p.Get<int32_t>(1);
+  const auto id = p.Get<int32_t>(KeyOf(K::ID));
   if (!id) {
     platform::LogWarning(kTag, "friend details: key 1 (id) missing or not an integer; skipped");
     detail::HideLoading();
@@ -90,20 +93,24 @@ void Panel_Friendlist::LayThongTinChiTietBanBe(const net::OperationResponse& r) 
   SetActive(InforNC.get(), true);
   SetActive(lblKhongCoBan.get(), false);
   idNguoiChoi = *id;
-  tenBanBeChon = p.Get<std::string>(2).value_or("");
+  tenBanBeChon = p.Get<std::string>(KeyOf(K::Ten)).value_or("");
   if (lblUsername) lblUsername->set_text(social::TenNguoiChoi(tenBanBeChon, 18));
   if (lblUID) lblUID->set_text(std::to_string(idNguoiChoi));
-  if (lblLua) lblLua->set_text(core::Tool_Format::Format_TienChu(p.GetOr<int64_t>(3, 0)));
+  if (lblLua)
+    lblLua->set_text(core::Tool_Format::Format_TienChu(p.GetOr<int64_t>(KeyOf(K::SoLua), 0)));
   if (lblSoVanChoi) {
-    lblSoVanChoi->set_text(core::Tool_Format::Format_TienChu(p.GetOr<int64_t>(7, 0)));
+    lblSoVanChoi->set_text(
+        core::Tool_Format::Format_TienChu(p.GetOr<int64_t>(KeyOf(K::TongSoVanChoi), 0)));
   }
-  if (lblTiLeThang) lblTiLeThang->set_text(social::TiLeThang(p.GetOr<double>(6, 0)));
+  if (lblTiLeThang) {
+    lblTiLeThang->set_text(social::TiLeThang(p.GetOr<double>(KeyOf(K::TiLeThang), 0)));
+  }
   if (lblNgayOnlGanNhat) {
-    lblNgayOnlGanNhat->set_text(platform::ui::EscapeMarkup(p.GetOr(5, "")));
+    lblNgayOnlGanNhat->set_text(platform::ui::EscapeMarkup(p.GetOr(KeyOf(K::LanDangNhapCuoi), "")));
   }
   SetActive(anhavarta ? &anhavarta->object() : nullptr, true);
   platform::engine::Ref<platform::ui::Texture> picture = anhavarta;
-  anhChiTiet_.Show(p.GetOr(8, ""),
+  anhChiTiet_.Show(p.GetOr(KeyOf(K::UrlAva), ""),
                    [picture](const auto& shown) { social::HienAnh(picture.get(), shown); });
 }
 

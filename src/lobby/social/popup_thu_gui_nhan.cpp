@@ -6,6 +6,7 @@
 #include "lobby/shell/ref_util.h"
 #include "lobby/social/social_util.h"
 #include "net/send_data.h"
+#include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/localization/localization.h"
@@ -70,13 +71,16 @@ void Popup_ThuGuiNhan::OnDisable() { world().resources().UnloadUnused(); }
 void Popup_ThuGuiNhan::ThietLapNoiDungThu(const net::OperationResponse& r) {
   const auto& p = r.parameters;
   if (ListThu) core::Tool::XoaDoiTuong(ListThu.get());
-  const auto ids = p.GetArray<std::string>(1);
-  const auto titles = p.GetArray<std::string>(2);
-  const auto senders = p.GetArray<std::string>(3);
-  const auto times = p.GetArray<std::string>(4);
-  const auto dates = p.GetArray<std::string>(5);
-  const auto texts = p.GetArray<std::string>(6);
-  if (!p.Has(2)) platform::LogWarning(kTag, "mailbox reply without key 2 (titles)");
+  using K = net::ThamSoHopThu;
+  using net::KeyOf;
+  const auto ids = p.GetArray<std::string>(KeyOf(K::DSID));
+  const auto titles = p.GetArray<std::string>(KeyOf(K::DSTieuDe));
+  const auto senders = p.GetArray<std::string>(KeyOf(K::DSTenNguoiGui));
+  const auto times = p.GetArray<std::string>(KeyOf(K::DSThoiGian));
+  const auto dates = p.GetArray<std::string>(KeyOf(K::DSNgay));
+  const auto texts = p.GetArray<std::string>(KeyOf(K::DSNoiDung));
+  if (!p.Has(KeyOf(K::DSTieuDe)))
+    platform::LogWarning(kTag, "mailbox reply without key 2 (titles)");
   const std::size_t n = social::SoDong("mailbox", {ids.size(), titles.size(), senders.size(),
                                                    times.size(), dates.size(), texts.size()});
   if (n > 0 && ListThu) {

@@ -1,6 +1,7 @@
 #include "lobby/taixiu/item_ls_xh_tai_xiu.h"
 
 #include "core/tool_format.h"
+#include "lobby/taixiu/tai_xiu_doc.h"
 #include "lobby/taixiu/tai_xiu_rules.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
@@ -10,24 +11,8 @@ namespace lobby {
 
 using core::CuaTaiXiu;
 using core::Tool_Format;
-
-namespace {
-
-template <class T>
-void Hien(const platform::engine::Ref<T>& ref, bool on) {
-  if (!ref) return;
-  if constexpr (std::is_same_v<T, platform::engine::Object>) {
-    ref->SetActive(on);
-  } else {
-    ref->object().SetActive(on);
-  }
-}
-
-void Chu(const platform::engine::Ref<platform::ui::Label>& label, std::string text) {
-  if (label) label->set_text(std::move(text));
-}
-
-}  // namespace
+using taixiu::Chu;
+using taixiu::Hien;
 
 std::string ItemLS_XHTaiXiu::ChuThangThua(int64_t win_loss) {
   if (win_loss < 0) {

@@ -31,22 +31,8 @@ namespace {
 
 constexpr std::string_view kLogTag = "taixiu";
 
-// Keys of the opening reply.
-enum KeyMo : uint8_t {
-  kIDVan = 1,
-  kTongTai = 2,
-  kTongXiu = 3,
-  kDatTai = 4,
-  kDatXiu = 5,
-  kThoiGian = 6,
-  kXucXac = 7,
-  kCuaVe = 8,
-  kNguoiTai = 9,
-  kNguoiXiu = 10,
-  kLichSu = 11,
-  kToiThieu = 12,
-  kChoVanMoi = 13,
-};
+// The keys of the opening reply.
+using K = net::ThamSoMoTaiXiu;
 
 void PhatTiengMoDia() {
   if (auto* sounds = core::Sounds_Manager::Instance()) core::Sounds_Manager::Play(sounds->MoDia);
@@ -110,27 +96,27 @@ void Panel_GameTaiXiu::BatGameTaiXiu(const OperationResponse& r) {
   Hien(lblSoTienDatXiu, true);
   DuocDatCuoc = false;
 
-  const int64_t round = Doc<int64_t>(p, kIDVan, kTag).value_or(0);
-  const int64_t total_tai = Doc<int64_t>(p, kTongTai, kTag).value_or(0);
-  const int64_t total_xiu = Doc<int64_t>(p, kTongXiu, kTag).value_or(0);
-  const int64_t own_tai = Doc<int64_t>(p, kDatTai, kTag).value_or(0);
-  const int64_t own_xiu = Doc<int64_t>(p, kDatXiu, kTag).value_or(0);
-  const int32_t t = Doc<int32_t>(p, kThoiGian, kTag).value_or(0);
-  const std::vector<int64_t> dice = Mang(p, kXucXac, kTag);
-  const CuaTaiXiu won = DocCuaKey(p, kCuaVe, kTag).value_or(CuaTaiXiu::None);
-  const int64_t people_tai = Doc<int64_t>(p, kNguoiTai, kTag).value_or(0);
-  const int64_t people_xiu = Doc<int64_t>(p, kNguoiXiu, kTag).value_or(0);
+  const int64_t round = Doc<int64_t>(p, K::IDVan, kTag).value_or(0);
+  const int64_t total_tai = Doc<int64_t>(p, K::TongSoGoldCuaTai, kTag).value_or(0);
+  const int64_t total_xiu = Doc<int64_t>(p, K::TongSoGoldCuaXiu, kTag).value_or(0);
+  const int64_t own_tai = Doc<int64_t>(p, K::SoGoldNCDatTai, kTag).value_or(0);
+  const int64_t own_xiu = Doc<int64_t>(p, K::SoGoldNCDatXiu, kTag).value_or(0);
+  const int32_t t = Doc<int32_t>(p, K::ThoiGianDatCua, kTag).value_or(0);
+  const std::vector<int64_t> dice = DocMang(p, K::MangKQXucXac, kTag);
+  const CuaTaiXiu won = DocCuaKey(p, K::CuaVe, kTag).value_or(CuaTaiXiu::None);
+  const int64_t people_tai = Doc<int64_t>(p, K::SoNguoiDatTai, kTag).value_or(0);
+  const int64_t people_xiu = Doc<int64_t>(p, K::SoNguoiDatXiu, kTag).value_or(0);
   std::vector<CuaTaiXiu> history;
-  for (int64_t wire : Mang(p, kLichSu, kTag)) {
+  for (int64_t wire : DocMang(p, K::MangLichSu, kTag)) {
     if (auto side = DocCua(wire)) {
       history.push_back(*side);
     } else {
       BoQua(kTag, "a history entry is no side");
     }
   }
-  const bool waiting = Doc<bool>(p, kChoVanMoi, kTag).value_or(false);
+  const bool waiting = Doc<bool>(p, K::DangDemNguocVanMoi, kTag).value_or(false);
   CuaKetQua = won;
-  SoGoldToiThieu = Doc<int64_t>(p, kToiThieu, kTag).value_or(0);
+  SoGoldToiThieu = Doc<int64_t>(p, K::SoGoldDatToiThieu, kTag).value_or(0);
 
   if (waiting && t >= 1 && dice.empty() && won == CuaTaiXiu::None) {
     // The round is over and the next one is being counted down.

@@ -1,6 +1,6 @@
 // The dice panel's bets (side, chips, double, clear, confirm and the server's reply), everyone's
-// bets thrown as chips, the balancing refund, the end of betting with its result sequence, the
-// win or loss, and the history and ranking lists.
+// bets thrown as chips, the balancing refund, the end of betting with its result sequence, and
+// the win or loss. The history and ranking lists are in panel_game_tai_xiu_ls_xh.cpp.
 #include <algorithm>
 #include <limits>
 
@@ -11,19 +11,14 @@
 #include "core/tool_format.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
-#include "lobby/shell/lobby_util.h"
 #include "lobby/shell/panel_controller.h"
-#include "lobby/taixiu/item_ls_xh_tai_xiu.h"
 #include "lobby/taixiu/panel_game_tai_xiu.h"
 #include "lobby/taixiu/tai_xiu_doc.h"
 #include "net/send_data.h"
 #include "platform/engine/world.h"
 #include "platform/localization/localization.h"
 #include "platform/ui/anim/animation.h"
-#include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/label.h"
-#include "platform/ui/layout.h"
-#include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/card/class_thiet_lap_game.h"
@@ -38,6 +33,10 @@ using net::HanhDong;
 using namespace taixiu;
 
 namespace {
+
+// The keys of a bet's reply and event, and of the end of betting.
+using KDat = net::ThamSoDatCuaTaiXiu;
+using KKet = net::ThamSoKetThucVanTaiXiu;
 
 void Phat(core::Sounds_Manager::OptionalClip core::Sounds_Manager::*clip) {
   if (auto* sounds = core::Sounds_Manager::Instance()) core::Sounds_Manager::Play(sounds->*clip);
@@ -127,7 +126,7 @@ void Panel_GameTaiXiu::DatCuocTaiXiuMoi(const OperationResponse& r) {
   constexpr HanhDong kTag = HanhDong::DatCuocTaiXiuMoi;
   const auto& p = r.parameters;
   Hien(muitenxacnhan, false);
-  const int64_t code = Doc<int64_t>(p, 1, kTag).value_or(-1);
+  const int64_t code = Doc<int64_t>(p, KDat::TrangThaiDatCua, kTag).value_or(-1);
   auto refuse = [this](const std::string& text) {
     ThongBaoNhanh(text, kThoiGianThongBao);
     TienCuocTam = 0;
@@ -135,7 +134,7 @@ void Panel_GameTaiXiu::DatCuocTaiXiuMoi(const OperationResponse& r) {
   };
   switch (code) {
     case 0: {
-      const auto side = DocCuaKey(p, 2, kTag);
+      const auto side = DocCuaKey(p, KDat::CuaDat, kTag);
       TienCuocTam = 0;
       HienTienCuocTam();
       Hien(listbtnDatCuoc, false);
@@ -144,7 +143,7 @@ void Panel_GameTaiXiu::DatCuocTaiXiuMoi(const OperationResponse& r) {
         return;
       }
       CuaDaDat = *side;
-      SoGoldDaDat = Doc<int64_t>(p, 3, kTag).value_or(0);
+      SoGoldDaDat = Doc<int64_t>(p, KDat::SoGoldDat, kTag).value_or(0);
       const bool tai = *side == CuaTaiXiu::Tai;
       const auto& own = tai ? lblSoTienDatTai : lblSoTienDatXiu;
       Chu(own, Tool_Format::Format_TienPhay(SoGoldDaDat));
@@ -190,14 +189,14 @@ void Panel_GameTaiXiu::DatCuocTaiXiuMoi(const OperationResponse& r) {
 void Panel_GameTaiXiu::DatCuocTaiXiuMoi(const EventData& e) {
   constexpr HanhDong kTag = HanhDong::DatCuocTaiXiuMoi;
   const auto& p = e.parameters;
-  const auto side = DocCuaKey(p, 2, kTag);
+  const auto side = DocCuaKey(p, KDat::CuaDat, kTag);
   if (!side) return;
-  const int64_t total = Doc<int64_t>(p, 4, kTag).value_or(0);
-  const int64_t people = Doc<int64_t>(p, 5, kTag).value_or(0);
+  const int64_t total = Doc<int64_t>(p, KDat::SoGoldTongCuaDat, kTag).value_or(0);
+  const int64_t people = Doc<int64_t>(p, KDat::SoNguoiDatCua, kTag).value_or(0);
   const bool tai = *side == CuaTaiXiu::Tai;
   Chu(tai ? lblGoldNCDatTai : lblGoldNCDatXiu, Tool_Format::Format_TienPhay(total));
   Chu(tai ? lblSoNgDatTai : lblSoNgDatXiu, Tool_Format::Format_TienPhay(people));
-  const int32_t bettor = Doc<int32_t>(p, 6, kTag).value_or(-1);
+  const int32_t bettor = Doc<int32_t>(p, KDat::IDDatCua, kTag).value_or(-1);
   if (bettor == -1) return;
   const bool changed = LaCuaChoi(*side) && CapNhatTongCua(*side, total);
   if (!changed) return;
@@ -306,11 +305,11 @@ void Panel_GameTaiXiu::KetThucDatCuocTaiXiu(const EventData& e) {
   const auto& p = e.parameters;
   Hien(muitenxacnhan, false);
   Hien(lblThongbao, false);
-  const auto won = DocCuaKey(p, 2, kTag);
+  const auto won = DocCuaKey(p, KKet::CuaVe, kTag);
   CuaKetQua = won.value_or(CuaTaiXiu::None);
-  setDemNguoc(Doc<int32_t>(p, 3, kTag).value_or(0));
+  setDemNguoc(Doc<int32_t>(p, KKet::ThoiGianVaoVanMoi, kTag).value_or(0));
   if (won && LaCuaChoi(*won)) {
-    HienXucXac(Mang(p, 1, kTag), taixiu::Tag(kTag));
+    HienXucXac(DocMang(p, KKet::MangKQXX, kTag), taixiu::Tag(kTag));
     Hien(lblDemNguocTime, false);
     Hien(DealerXoc, true);
     if (DealerXoc) DealerXoc->SetAnimation("dealer xoc dia", true);
@@ -405,105 +404,6 @@ platform::engine::Routine Panel_GameTaiXiu::TraKetQuaVanChoi(CuaTaiXiu winner) {
   Hien(XocDia, false);
   Hien(lblTongDiemKQ, false);
   LamMoiChip();
-}
-
-// --- History and ranking ---
-
-void Panel_GameTaiXiu::ClickLichSu() {
-  detail::AwaitReply(HanhDong::XemLichSuTaiXiu);
-  net::SendData::XemLichSuTaiXiu();
-}
-
-void Panel_GameTaiXiu::ClickXepHang() {
-  detail::AwaitReply(HanhDong::XemXepHangTaiXiu);
-  net::SendData::XemXepHangTaiXiu();
-}
-
-namespace {
-
-// The length the rows take: the shortest of the parallel arrays (logged when they differ).
-size_t SoDong(std::initializer_list<size_t> sizes, HanhDong tag) {
-  const size_t rows = std::min(sizes);
-  if (std::max(sizes) != rows) BoQua(tag, "arrays of unequal length: whole entries only");
-  return rows;
-}
-
-void VeDauDanhSach(platform::engine::Object* list) {
-  if (!list) return;
-  if (auto* view = list->GetComponent<platform::ui::ScrollView>()) view->ResetPosition();
-  if (auto* clip = list->GetComponent<platform::ui::Panel>()) clip->clip_offset = {0, 0};
-}
-
-}  // namespace
-
-void Panel_GameTaiXiu::ThietLapLichSuTaiXiu(const OperationResponse& r) {
-  constexpr HanhDong kTag = HanhDong::XemLichSuTaiXiu;
-  const auto& p = r.parameters;
-  AnCacManHinh(PanelLichSu.get());
-  const auto rounds = Mang(p, 1, kTag);
-  const auto sides = Mang(p, 2, kTag);
-  const auto stakes = Mang(p, 3, kTag);
-  const auto won = Mang(p, 4, kTag);
-  const auto results = Mang(p, 5, kTag);
-  const auto returned = Mang(p, 6, kTag);
-  const auto times = Doc<std::vector<std::string>>(p, 7, kTag).value_or(std::vector<std::string>{});
-  if (rounds.empty()) {
-    Hien(lblkcolichsu, true);
-    return;
-  }
-  Hien(lblkcolichsu, false);
-  if (!listLichSu) return;
-  core::Tool::XoaDoiTuong(listLichSu.get());
-  const size_t n = SoDong({rounds.size(), sides.size(), stakes.size(), won.size(), results.size(),
-                           returned.size(), times.size()},
-                          kTag);
-  for (size_t i = 0; i < n; ++i) {
-    const float y = 130.0f - 70.0f * static_cast<float>(i);
-    Object* row =
-        core::Tool::TaoDoiTuong(ItemLS_XHTaiXiu::kTemplate, listLichSu.get(), {1, 1, 1}, {0, y, 0});
-    auto* item = row ? row->GetComponent<ItemLS_XHTaiXiu>() : nullptr;
-    if (!item) continue;
-    item->SetTTLichSu(rounds[i], DocCua(sides[i]).value_or(CuaTaiXiu::None), stakes[i],
-                      DocCua(won[i]).value_or(CuaTaiXiu::None), results[i], returned[i], times[i]);
-  }
-  VeDauDanhSach(listLichSu.get());
-  listLichSu->set_local_position({0, 0, 0});
-}
-
-void Panel_GameTaiXiu::ThietLapXepHangTaiXiu(const OperationResponse& r) {
-  constexpr HanhDong kTag = HanhDong::XemXepHangTaiXiu;
-  const auto& p = r.parameters;
-  AnCacManHinh(PanelXepHang.get());
-  using Texts = std::vector<std::string>;
-  const auto avatars = Doc<Texts>(p, 1, kTag).value_or(Texts{});
-  const auto names = Doc<Texts>(p, 2, kTag).value_or(Texts{});
-  const auto winnings = Mang(p, 3, kTag);
-  if (avatars.empty()) {
-    Hien(lblkcoxephang, true);
-    return;
-  }
-  Hien(lblkcoxephang, false);
-  if (!gridLSTop) return;
-  core::Tool::XoaDoiTuong(gridLSTop.get());
-  const size_t n = SoDong({avatars.size(), names.size(), winnings.size()}, kTag);
-  for (size_t i = 0; i < n; ++i) {
-    Object* row =
-        core::Tool::TaoDoiTuong(ItemLS_XHTaiXiu::kTemplate, gridLSTop.get(), {1, 1, 1}, {});
-    if (auto* item = row ? row->GetComponent<ItemLS_XHTaiXiu>() : nullptr) {
-      item->SetTTXepHang(static_cast<int32_t>(i + 1), avatars[i], names[i], winnings[i]);
-    }
-  }
-  VeDauDanhSach(listXepHang.get());
-  // The grid lays the new rows out a moment later, once the old ones are gone.
-  CancelInvoke("TruotThongBao");
-  Ref<Panel_GameTaiXiu> self(this);
-  Invoke("TruotThongBao", 0.02, [self] {
-    if (!self || !self->gridLSTop) return;
-    if (auto* grid = self->gridLSTop->GetComponent<platform::ui::Grid>()) {
-      grid->set_enabled(true);
-      grid->Reposition();
-    }
-  });
 }
 
 }  // namespace lobby

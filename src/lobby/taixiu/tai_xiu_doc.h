@@ -1,7 +1,9 @@
 #pragma once
 
-// Reading the dice game's messages and showing its layout objects: typed keys that log once and
-// read as none when missing or of another type, sides checked against the three the game knows.
+// What the dice game's files share to read its messages and show its layout objects: the key
+// reader (typed keys that log once and read as none when missing or of another type) and the
+// show/hide helper of every table and screen, sides checked against the three the game knows, and
+// a label's text.
 
 #include <cstdint>
 #include <optional>
@@ -10,9 +12,12 @@
 #include <vector>
 
 #include "core/enums.h"
+#include "core/ui/hien.h"
 #include "lobby/taixiu/tai_xiu_rules.h"
 #include "net/command_codes.h"
 #include "net/dispatch/reply_util.h"
+#include "net/doc_khoa.h"
+#include "net/tham_so.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ref.h"
 #include "platform/messaging/value.h"
@@ -24,21 +29,20 @@ using platform::messaging::ParameterTable;
 
 inline int32_t Tag(net::HanhDong h) { return static_cast<int32_t>(h); }
 
-template <class T>
-std::optional<T> Doc(const ParameterTable& p, uint8_t key, net::HanhDong tag) {
-  return net::detail::Read<T>(p, key, Tag(tag));
-}
-
-inline std::vector<int64_t> Mang(const ParameterTable& p, uint8_t key, net::HanhDong tag) {
-  return net::detail::ReadIntegers(p, key, Tag(tag)).value_or(std::vector<int64_t>{});
-}
+using core::DangHien;
+using core::Hien;
+using net::Doc;
+using net::DocMang;
 
 // A side key: nullopt (logged) when it is missing, of another type or not a side.
-inline std::optional<CuaTaiXiu> DocCuaKey(const ParameterTable& p, uint8_t key, net::HanhDong tag) {
+template <class Key>
+std::optional<CuaTaiXiu> DocCuaKey(const ParameterTable& p, Key key, net::HanhDong tag) {
   const auto wire = Doc<int64_t>(p, key, tag);
   if (!wire) return std::nullopt;
   const auto side = DocCua(*wire);
-  if (!side) net::detail::Skipped(Tag(tag), "key " + std::to_string(key) + " is no side");
+  if (!side) {
+    net::detail::Skipped(Tag(tag), "key " + std::to_string(net::KeyOf(key)) + " is no side");
+  }
   return side;
 }
 
@@ -46,16 +50,6 @@ inline void BoQua(net::HanhDong tag, const std::string& what) {
   net::detail::Skipped(Tag(tag), what);
 }
 
-inline void Hien(const platform::engine::Ref<platform::engine::Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
-template <class W>
-void Hien(const platform::engine::Ref<W>& widget, bool on) {
-  if (widget) widget->object().SetActive(on);
-}
-inline bool DangHien(const platform::engine::Ref<platform::engine::Object>& object) {
-  return object && object->active_self();
-}
 inline void Chu(const platform::engine::Ref<platform::ui::Label>& label, std::string text) {
   if (label) label->set_text(std::move(text));
 }

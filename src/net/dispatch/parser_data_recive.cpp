@@ -9,6 +9,7 @@
 #include "net/dispatch/account_replies.h"
 #include "net/dispatch/lobby_replies.h"
 #include "net/dispatch/reply_util.h"
+#include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/localization/localization.h"
 
@@ -312,7 +313,7 @@ void NapThe(const OperationResponse& r) {
 }
 
 void DoiTheCao(const OperationResponse& r) {
-  const auto result = Read<uint8_t>(r.parameters, 1, TagOf(r));
+  const auto result = Read<uint8_t>(r.parameters, KeyOf(ThamSoDoiThuong::DoiTheCao), TagOf(r));
   if (!result) return;
   if (auto* shop = Held(&IPanel_Controller::panelDoiThuong, TagOf(r), "exchange shop")) {
     shop->ThietLapThongBaoDoiThe(*result, std::string(), std::string(), 0, 0, r);

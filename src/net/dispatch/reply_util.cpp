@@ -49,6 +49,20 @@ std::optional<std::vector<int64_t>> ReadIntegers(const ParameterTable& p, uint8_
   return values;
 }
 
+std::optional<std::vector<int32_t>> ReadInt32s(const ParameterTable& p, uint8_t key, int32_t tag) {
+  const auto values = ReadIntegers(p, key, tag);
+  if (!values) return std::nullopt;
+  std::vector<int32_t> out;
+  for (const int64_t v : *values) {
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
+      Skipped(tag, "an integer entry out of range");
+      continue;
+    }
+    out.push_back(static_cast<int32_t>(v));
+  }
+  return out;
+}
+
 int32_t ParallelIntegers::Uid(size_t column, size_t row) const {
   if (column >= cot.size() || row >= cot[column].size()) return -1;
   const int64_t v = cot[column][row];

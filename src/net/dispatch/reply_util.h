@@ -46,6 +46,8 @@ std::optional<int64_t> ReadNumberLong(const ParameterTable& p, uint8_t key, int3
 std::optional<std::string> ReadText(const ParameterTable& p, uint8_t key, int32_t tag);
 // An integer array of any element width, widened to 64 bits.
 std::optional<std::vector<int64_t>> ReadIntegers(const ParameterTable& p, uint8_t key, int32_t tag);
+// The same held to 32 bits: an entry outside is skipped, logged once per tag.
+std::optional<std::vector<int32_t>> ReadInt32s(const ParameterTable& p, uint8_t key, int32_t tag);
 
 // Integer arrays of one message read side by side (a list of ids with the arrays that go with
 // it): `cot[i]` is the array of the i-th key (empty when missing or of another type), and `hang`

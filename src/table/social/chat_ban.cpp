@@ -10,6 +10,7 @@
 #include "net/command_codes.h"
 #include "net/dispatch/reply_util.h"
 #include "net/send_data.h"
+#include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/ui/anim/animation.h"
 #include "platform/ui/controls/input_field.h"
@@ -141,9 +142,10 @@ void HienAvatar(platform::ui::Texture& texture, const core::AvatarSource& source
 // sound plays in every case.
 void BanChoi_Chung::ChatGame(const EventData& e) {
   constexpr auto tag = static_cast<int32_t>(net::HanhDong::ChatRoom);
-  const auto uid = net::detail::ReadNumberInt(e.parameters, 1, tag);
-  const auto name = net::detail::ReadText(e.parameters, 2, tag);
-  const auto text = net::detail::ReadText(e.parameters, 3, tag);
+  using K = net::ThamSoChatRoom;
+  const auto uid = net::detail::ReadNumberInt(e.parameters, net::KeyOf(K::IDNgChat), tag);
+  const auto name = net::detail::ReadText(e.parameters, net::KeyOf(K::TenNguoiChat), tag);
+  const auto text = net::detail::ReadText(e.parameters, net::KeyOf(K::NoiDungChat), tag);
   if (!uid || !name || !text) return;
   if (NguoiChoi_Chinh* seat = TimNguoiChoiTheoID(*uid)) seat->onChat(*text);
   if (!core::LopLuuTruChung::getInst().IsEmoticonShortcut(*text)) {

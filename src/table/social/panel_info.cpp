@@ -8,11 +8,14 @@
 #include "core/session/lop_luu_tru_chung.h"
 #include "core/session_hooks.h"
 #include "core/trace.h"
+#include "core/ui/hien.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 
 namespace table {
 namespace {
+
+using core::Hien;
 
 constexpr const char* kTag = "Panel_Info";
 // The message box's own support page when the configuration names none.
@@ -28,10 +31,6 @@ Panel_Info* Box(const char* operation) {
   Panel_Info* box = Slot().box.get();
   if (!box) platform::LogWarning(kTag, std::string("no message box; ") + operation + " skipped");
   return box;
-}
-
-void SetActive(const platform::engine::Ref<platform::engine::Object>& object, bool on) {
-  if (object) object->SetActive(on);
 }
 
 }  // namespace
@@ -55,15 +54,15 @@ void Panel_Info::ThietLapThongTin(const std::string& text, const std::string& ti
 
 void Panel_Info::Fill(const std::string& text, const std::string& title, bool show_close,
                       platform::ui::Pivot pivot) {
-  SetActive(btnX, show_close);
+  Hien(btnX, show_close);
   if (LbHeader) LbHeader->set_text(title);
   if (lblContent) {
     lblContent->set_pivot(pivot);
     lblContent->object().SetActive(true);
     lblContent->set_text(text);
   }
-  SetActive(ButtonOK, true);
-  SetActive(ButtonMessenger, false);
+  Hien(ButtonOK, true);
+  Hien(ButtonMessenger, false);
   if (ButtonOK) ButtonOK->set_local_position({170, -190, 0});
   if (ButtonCancel) {
     ButtonCancel->set_local_position({-170, -190, 0});
@@ -84,8 +83,8 @@ void Panel_Info::SetLableCancel(const std::string& text) {
 
 void Panel_Info::SetMessenger(bool on) {
   if (auto* box = Box("SetMessenger")) {
-    SetActive(box->ButtonMessenger, on);
-    SetActive(box->ButtonCancel, !on);
+    Hien(box->ButtonMessenger, on);
+    Hien(box->ButtonCancel, !on);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "core/ui/layout_kit.h"
 #include "net/command_codes.h"
 #include "net/dispatch/reply_util.h"
+#include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/localization/localization.h"
 #include "platform/ui/label.h"
@@ -48,10 +49,11 @@ void ItemNCCungBan::OnTaiAnhXong(const std::optional<core::AvatarPicture>& pictu
 void PopUp_PlayersInBoard::SetContent(const platform::messaging::OperationResponse& r) {
   net::detail::HideLoading();
   const auto& p = r.parameters;
-  const auto uids = net::detail::ReadIntegers(p, 1, kTag);
-  const auto avatars = net::detail::Read<std::vector<std::string>>(p, 2, kTag);
-  const auto names = net::detail::Read<std::vector<std::string>>(p, 3, kTag);
-  const auto levels = net::detail::ReadIntegers(p, 4, kTag);
+  using K = net::ThamSoDanhSachNguoiChoiTrongBan;
+  const auto uids = net::detail::ReadIntegers(p, net::KeyOf(K::UID), kTag);
+  const auto avatars = net::detail::Read<std::vector<std::string>>(p, net::KeyOf(K::Ava), kTag);
+  const auto names = net::detail::Read<std::vector<std::string>>(p, net::KeyOf(K::TenNC), kTag);
+  const auto levels = net::detail::ReadIntegers(p, net::KeyOf(K::Level), kTag);
 
   // The previous reply's rows go with their queued downloads.
   downloads_.Cancel();
