@@ -81,11 +81,13 @@ BanChoi_TongQuan& BuildBanChoiTongQuan(TemplateBuilder& b, Object& root, const s
   wire(&hud.lblTienCuoc, "Controls/TopLeft/diChuyenTTBan/lblTienCuoc");
 
   Object& top_right = Node(controls, "TopRight", {640, 360, 0});
-  Object& bar = Node(top_right, "sprVachSong", {-330, -40, 0});
+  // The connection bars sit at the right end of the row, clear of the top seats' plates and of
+  // the amounts that float from them (a seat stands at x 900 in the nine- and six-seat rows).
+  Object& bar = Node(top_right, "sprVachSong", {-35, -40, 0});
   auto& fill = AddSprite(bar, "vach-song", 48, 36, 3);
   fill.type = platform::ui::SpriteType::kFilled;
   fill.fill_direction = platform::ui::FillDirection::kHorizontal;
-  Object& lost = Node(top_right, "goMatMang", {-330, -40, 0});
+  Object& lost = Node(top_right, "goMatMang", {-35, -40, 0});
   AddSprite(lost, "icon-mat-mang", 48, 36, 4);
   lost.SetActive(false);
   AddButton(top_right, "btnChupAnh", {-255, -40, 0}, 70, 70, "Chụp",
@@ -93,7 +95,7 @@ BanChoi_TongQuan& BuildBanChoiTongQuan(TemplateBuilder& b, Object& root, const s
   AddButton(top_right, "btnNap", {-175, -40, 0}, 70, 70, "Nạp", call(&BanChoi_TongQuan::ClickNap));
   AddButton(top_right, "btnThietLap", {-95, -40, 0}, 70, 70, "Cài đặt",
             call(&BanChoi_TongQuan::ClickThietLap));
-  // The dealer's button does nothing yet, so it is not shown.
+  // The dealer's button does nothing yet, so it is not shown (its place holds the bars).
   AddButton(top_right, "btnDealer", {-35, -40, 0}, 50, 70, "",
             call(&BanChoi_TongQuan::ClickMoDCDearler))
       .object()

@@ -100,6 +100,8 @@ void NguoiChoi_Chinh::ThietLapDuLieu(int32_t uid, const std::string& name, int64
   Bet = bet;
   Uid = uid;
   TenHienThi = name;
+  // The avatar keeps the player's initial while the plate shows an action in place of the name.
+  if (Avatar) Avatar->stands_for = name;
   ThietLapTrangThaiNC(state);
   Avarta = avatar;
   idVatPham = item_id;
@@ -181,6 +183,7 @@ void NguoiChoi_Chinh::SetUserName(const std::string& name) {
     lblName->set_color({1, 1, 1, 1});
   }
   TenHienThi = name;
+  if (Avatar) Avatar->stands_for = name;
 }
 
 void NguoiChoi_Chinh::TaiAnhDaiDien(const std::string& avatar) {

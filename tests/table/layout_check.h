@@ -7,7 +7,15 @@
 //   lie on them; nothing else may: no card, label or badge of the table or of another seat);
 // - the deck counter;
 // - the table bar (the buttons and captions along the top);
-// - a popup's frame against whatever of the table draws above it.
+// - a popup's frame against whatever of the table draws above it;
+// - the table bar (the HUD) against any part of a seat, its amount floats included.
+// A table's story switches on more by naming its objects (each entry a name or the tail of a
+// path, "Chan_Player0/ListCardsArea"; everything below a named object is it):
+// - `notice_bars`: notice bars past their moment (name one at the moments its notice should be
+//   gone, or always where it must never cover these): one covers no seat's name or balance, no
+//   card of `user_hand`, no `spot_captions` or `spot_totals`;
+// - `chips`: the chips on the betting spots: they cover no spot caption and no `stake_labels`;
+// - `summary_boxes`: a result's summary box: it covers no `cards`.
 // Effects (banners, coins, amount labels, thrown items) are not checked while they move, scale or
 // turn (a tween of theirs or of an object above them runs) or while a banner pops in; one that
 // holds still, as a result's banner or an amount label does for seconds, is read as any other part
@@ -68,13 +76,23 @@ class LayoutCheck {
   // Objects whose subtrees are never checked: the table's background, under everything.
   std::vector<std::string_view> background = {"Background"};
   // The effects' holders: what is below them is checked only while it holds still.
-  std::vector<std::string_view> effects = {"QLHieuUngBan", "quanlyHieuUng", "hieuUngTraTien",
-                                           "Moneys",       "GiftsArea",     "DCGL",
-                                           "DCGLBan"};
+  std::vector<std::string_view> effects = {
+      "QLHieuUngBan", "quanlyHieuUng", "hieuUngTraTien", "Moneys", "GiftsArea", "DCGL", "DCGLBan"};
   // The deck counter's object names and the table bar's.
   std::vector<std::string_view> deck_counter = {"goBaiGiuaBan"};
   std::vector<std::string_view> table_bar = {"TopLeft",    "TopRight",    "lblTenBan",
                                              "lblMucCuoc", "lblLuatChoi", "btnThietLapSoBai"};
+  // The named kinds (see the top of this file); each is off while its list is empty.
+  std::vector<std::string> notice_bars;
+  std::vector<std::string> user_hand;
+  std::vector<std::string> spot_captions;
+  std::vector<std::string> spot_totals;
+  std::vector<std::string> chips;
+  std::vector<std::string> stake_labels;
+  std::vector<std::string> summary_boxes;
+  std::vector<std::string> cards;
+  // The table bar over a seat (any of its parts, its amount float included).
+  bool hud_over_seats = true;
 
   // Every overlap found, one line each ("A covers B"); empty when the picture is clean.
   std::vector<std::string> Overlaps() {
@@ -106,6 +124,7 @@ class LayoutCheck {
         found.push_back(other.box.path + " covers " + guarded.box.path);
       }
     }
+    NamedKinds(found);
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
@@ -127,7 +146,58 @@ class LayoutCheck {
     std::string group;
     bool in_popup = false;
     std::string banner_of;  // for the parts of a seat's own result banner: the seat
+    std::string seat;       // the seat it belongs to or floats from, if any
+    bool amount = false;    // an amount float standing still
   };
+
+  // Whether `path` is `name` or lies below it: `name` matches whole path segments at its end.
+  static bool Below(const std::string& path, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+      if (name.empty()) continue;
+      for (size_t at = path.find(name); at != std::string::npos; at = path.find(name, at + 1)) {
+        const size_t end = at + name.size();
+        if ((at == 0 || path[at - 1] == '/') && (end == path.size() || path[end] == '/')) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+  static bool IsSeatName(const Item& i) {
+    const std::string& n = i.box.object->name();
+    return i.kind == Kind::kSeatInfo && (n == "lblName" || n == "lblBalance");
+  }
+  // The kinds a story names, and the table bar over the seats.
+  void NamedKinds(std::vector<std::string>& found) const {
+    auto report = [&](const Item& over, const Item& under) {
+      if (over.in_popup || under.in_popup || &over == &under) return;
+      if (over.box.Overlap(under.box) <= kTolerance) return;
+      found.push_back(over.box.path + " covers " + under.box.path);
+    };
+    for (const Item& over : items_) {
+      const std::string& p = over.box.path;
+      const bool notice = Below(p, notice_bars);
+      const bool chip = Below(p, chips);
+      const bool summary = Below(p, summary_boxes);
+      const bool bar = hud_over_seats && over.kind == Kind::kBar;
+      if (!notice && !chip && !summary && !bar) continue;
+      for (const Item& under : items_) {
+        const std::string& q = under.box.path;
+        if (Below(q, notice_bars) && notice) continue;  // the bar's own parts
+        if (notice && (IsSeatName(under) || Below(q, user_hand) || Below(q, spot_captions) ||
+                       Below(q, spot_totals))) {
+          report(over, under);
+        }
+        if (chip && !Below(q, chips) && (Below(q, spot_captions) || Below(q, stake_labels))) {
+          report(over, under);
+        }
+        if (summary && !Below(q, summary_boxes) && Below(q, cards)) report(over, under);
+        if (bar && under.kind != Kind::kBar && (!under.seat.empty() || under.amount)) {
+          report(over, under);
+        }
+      }
+    }
+  }
 
   static bool Named(const platform::engine::Object& o, const std::vector<std::string_view>& names) {
     return std::find(names.begin(), names.end(), o.name()) != names.end();
@@ -162,7 +232,8 @@ class LayoutCheck {
     if (platform::tween::Tweens::Of(world_).CountOn(o) > 0) return true;
     for (const auto& component : o.components()) {
       const auto* tweener = dynamic_cast<const platform::ui::Tweener*>(component.get());
-      if (tweener && tweener->enabled() && !dynamic_cast<const platform::ui::TweenAlpha*>(tweener) &&
+      if (tweener && tweener->enabled() &&
+          !dynamic_cast<const platform::ui::TweenAlpha*>(tweener) &&
           !dynamic_cast<const platform::ui::TweenColor*>(tweener)) {
         return true;
       }
@@ -241,8 +312,8 @@ class LayoutCheck {
     const render::SkeletonFace* face = render::FindSkeletonFace(skeleton.skeleton_data, clip);
     const render::SkeletonFace unknown = render::UnknownFace(clip);
     if (!face) face = &unknown;
-    const auto frame = render::FaceFrameAt(*face, skeleton.track_time(),
-                                           skeleton.DurationOf(clip), skeleton.is_complete());
+    const auto frame = render::FaceFrameAt(*face, skeleton.track_time(), skeleton.DurationOf(clip),
+                                           skeleton.is_complete());
     if (!frame || frame->scale < 1 || frame->alpha < 1) return std::nullopt;
     const auto& input = platform::ui::Input::Of(world_);
     const auto& o = skeleton.object();
@@ -330,8 +401,8 @@ class LayoutCheck {
               dynamic_cast<const platform::ui::SkeletalAnimation*>(component.get())) {
         ++order_;
         if (auto box = FaceBoxOf(*skeleton)) {
-          items_.push_back(
-              {*box, here == Kind::kPopup ? Kind::kSeatPart : here, name, in_popup, banner_of_});
+          items_.push_back({*box, here == Kind::kPopup ? Kind::kSeatPart : here, name, in_popup,
+                            banner_of_, in_popup ? std::string() : seat_});
         }
         continue;
       }
@@ -347,7 +418,9 @@ class LayoutCheck {
                static_cast<const platform::ui::Sprite*>(widget)->sprite_name() == "bg-popup"))) {
           k = Kind::kSeatPart;  // part of the popup, guards nothing
         }
-        items_.push_back({*box, k, name, in_popup, banner_of_});
+        const auto* label = dynamic_cast<const platform::ui::Label*>(widget);
+        items_.push_back({*box, k, name, in_popup, banner_of_, in_popup ? std::string() : seat_,
+                          in_effect && label && label->font == platform::ui::kColourGlyphFont});
       }
     }
     const std::string seat_before = seat_;

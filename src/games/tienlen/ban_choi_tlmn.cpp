@@ -1293,14 +1293,17 @@ BanChoi_TLMN::Routine BanChoi_TLMN::HieuUngTinhKetQua(std::vector<int64_t> chang
     const Vec3 to = w->object().position();
     if (seat->LaGheCuaToi()) {
       PhatAmNgauNhien("Thua", 4);
-      if (QLHieuUngBan && ChoPhepBangThangThua()) {
+      const bool banner = QLHieuUngBan && ChoPhepBangThangThua();
+      if (banner) {
         QLHieuUngBan->object().SetActive(true);
         QLHieuUngBan->ChayHieuUng(HieuUng::Thua, changes[j], {}, {});
       }
       core::Tool::LogEventWithParame("Finish-Game", "XuThangThua", std::to_string(changes[j]));
       if (seat->hieuUngTraTien) {
+        // The chips fly unlabelled under the banner that shows the amount; with no banner (a
+        // declaration's own banner took its place) they carry it.
         seat->hieuUngTraTien->object().SetActive(true);
-        seat->hieuUngTraTien->Pay(to, 0, seat->object().position());
+        seat->hieuUngTraTien->Pay(to, banner ? 0 : changes[j], seat->object().position());
       }
     } else if (seat->hieuUngTraTien) {
       seat->hieuUngTraTien->object().SetActive(true);
@@ -1313,15 +1316,18 @@ BanChoi_TLMN::Routine BanChoi_TLMN::HieuUngTinhKetQua(std::vector<int64_t> chang
   if (Seat* w = winner.get()) {
     CanNhanTraTien(*w, winner_amount);
     const bool mine = w->LaGheCuaToi();
+    // The user's win shows on the table's banner; when the banner is not played (a declaration's
+    // own banner took its place) it floats at the user's seat as any other winner's does.
+    const bool banner = mine && QLHieuUngBan && ChoPhepBangThangThua();
     if (mine) {
       PhatAmNgauNhien("Thang", 9);
-      if (QLHieuUngBan && ChoPhepBangThangThua()) {
+      if (banner) {
         QLHieuUngBan->object().SetActive(true);
         QLHieuUngBan->ChayHieuUng(HieuUng::Thang, winner_amount, {}, {});
       }
     }
     co_await platform::engine::Wait(1);
-    if (!mine) {
+    if (!banner) {
       if (Seat* again = winner.get(); again && again->hieuUngTraTien) {
         again->hieuUngTraTien->object().SetActive(true);
         again->hieuUngTraTien->RunEffect(winner_amount, again->object().position(), false);

@@ -125,9 +125,14 @@ std::string FirstLetter(const std::string& marked_up) {
   return initial;
 }
 
-// The initial shown on an avatar: the first letter of a name label beside it (a label whose
-// object is called "...name..." or "...ten..." under the avatar's parent).
+// The initial shown on an avatar: the first letter of the name its picture stands for, else of
+// a name label beside it (a label whose object is called "...name..." or "...ten..." under the
+// avatar's parent; a seat's plate may show an action there in place of the name).
 std::string AvatarInitial(const Object& avatar) {
+  if (const auto* texture = avatar.GetComponent<ui::Texture>()) {
+    std::string initial = FirstLetter(texture->stands_for);
+    if (!initial.empty()) return initial;
+  }
   const Object* parent = avatar.parent();
   if (!parent) return {};
   for (const ui::Label* label : parent->GetComponentsInChildren<ui::Label>()) {
@@ -452,6 +457,7 @@ uint32_t SceneRenderer::SignComponent(const engine::Component& component, Role r
   } else {
     const auto& texture = static_cast<const ui::Texture&>(component);
     sig.Add(texture.picture_name());
+    sig.Add(texture.stands_for);
     // The picture by its address, held until the next frame's signature so that the address
     // cannot name another picture meanwhile.
     const uintptr_t address = reinterpret_cast<uintptr_t>(texture.pixels().get());

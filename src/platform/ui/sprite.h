@@ -54,6 +54,10 @@ class Texture : public Widget {
   void SetPicture(std::shared_ptr<const services::Picture> picture);
   void ClearPicture();
 
+  // The name of whom the picture shows (an avatar's player): a face painted in its place shows
+  // its first letter. Empty: the window takes a name label beside the picture.
+  std::string stands_for;
+
   const std::string& picture_name() const { return picture_name_; }
   const std::shared_ptr<const services::Picture>& pixels() const { return pixels_; }
   engine::PictureSize pixel_size() const { return pixel_size_; }

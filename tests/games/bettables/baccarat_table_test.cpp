@@ -620,15 +620,7 @@ TEST_F(BaccaratTest, NothingCoversASeatWhileBetting) {
   table::testing::LayoutCheck layout(tw.world(), {Find("Scene_Main/Camera/Game_Baccarat"),
                                                   Find("Scene_Main/Camera/BanChoi_TongQuan")});
   layout.seat_parts.push_back("winLight");
-  std::vector<std::string> overlaps;
-  for (std::string& o : layout.Overlaps()) {
-    // The shared six-seat row puts seat 4 under the table bar's right-hand divider.
-    if (o.find("TopRight/sprVachSong") != std::string::npos &&
-        o.find("Player4") != std::string::npos) {
-      continue;
-    }
-    overlaps.push_back(std::move(o));
-  }
+  const std::vector<std::string> overlaps = layout.Overlaps();
   EXPECT_TRUE(overlaps.empty()) << table::testing::LayoutCheck::Report(overlaps);
 }
 
@@ -968,16 +960,7 @@ TEST_F(BaccaratRoundTest, NothingCoversASeatAtTheDealOrAtTheResult) {
     table::testing::LayoutCheck layout(tw.world(), {Find("Scene_Main/Camera/Game_Baccarat"),
                                                     Find("Scene_Main/Camera/BanChoi_TongQuan")});
     layout.seat_parts.push_back("winLight");
-    std::vector<std::string> overlaps;
-    for (std::string& o : layout.Overlaps()) {
-      // The shared six-seat row puts seat 4 under the table bar's right-hand divider.
-      if (o.find("TopRight/sprVachSong") != std::string::npos &&
-          o.find("Player4") != std::string::npos) {
-        continue;
-      }
-      overlaps.push_back(std::move(o));
-    }
-    return overlaps;
+    return layout.Overlaps();
   };
   Deal({38, 51}, {0, 21}, 1, 9);
   tw.Step(1.5);

@@ -664,16 +664,7 @@ TEST_F(BauCuaTest, NothingCoversASeatWhileBettingOrAtTheResult) {
     table::testing::LayoutCheck layout(tw.world(), {Find("Scene_Main/Camera/PanelBauCuaBoard"),
                                                     Find("Scene_Main/Camera/BanChoi_TongQuan")});
     layout.seat_parts.push_back("winLight");
-    std::vector<std::string> overlaps;
-    for (std::string& o : layout.Overlaps()) {
-      // The shared nine-seat row puts seat 5 under the table bar's right-hand divider.
-      if (o.find("TopRight/sprVachSong") != std::string::npos &&
-          o.find("Player5") != std::string::npos) {
-        continue;
-      }
-      overlaps.push_back(std::move(o));
-    }
-    return overlaps;
+    return layout.Overlaps();
   };
   auto betting = check();
   EXPECT_TRUE(betting.empty()) << table::testing::LayoutCheck::Report(betting);

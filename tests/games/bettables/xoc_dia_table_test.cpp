@@ -320,16 +320,7 @@ TEST_F(XocDiaTest, NothingCoversASeatWhileBettingOrAtTheResult) {
     table::testing::LayoutCheck layout(tw.world(), {Find("Scene_Main/Camera/XocDia_Board"),
                                                     Find("Scene_Main/Camera/BanChoi_TongQuan")});
     layout.seat_parts.push_back("winLight");  // the seat's own win highlight
-    std::vector<std::string> overlaps;
-    for (std::string& o : layout.Overlaps()) {
-      // The shared nine-seat row puts seat 5 under the table bar's right-hand divider; that row
-      // belongs to the seat layout tables, not to this board.
-      if (o.find("TopRight/sprVachSong") != std::string::npos && o.find("Player5") != std::string::npos) {
-        continue;
-      }
-      overlaps.push_back(std::move(o));
-    }
-    return overlaps;
+    return layout.Overlaps();
   };
   auto betting = check();
   EXPECT_TRUE(betting.empty()) << table::testing::LayoutCheck::Report(betting);

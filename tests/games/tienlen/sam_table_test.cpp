@@ -12,6 +12,7 @@
 #include "table/ban_choi_tong_quan.h"
 #include "table/card/class_thiet_lap_game.h"
 #include "table/effects/dong_ho_dem_nguoc.h"
+#include "table/effects/hieu_ung.h"
 #include "table/effects/hieu_ung_tra_tien.h"
 #include "table/effects/quan_ly_hieu_ung.h"
 #include "table/effects/quan_ly_hieu_ung_ban.h"
@@ -304,7 +305,12 @@ TEST_F(SamTableTest, AWonDeclarationSkipsTheWinBannerAndTheBoardStays) {
                 Played("Thang5") + Played("Thang6") + Played("Thang7") + Played("Thang8"),
             1);
   EXPECT_EQ(Banner(table_effects, true), "Bao sam thanh cong") << "no Thang banner";
-  tw.Step(5);
+  // With no banner to carry it, the user's own win floats at the user's seat.
+  tw.Step(1.2);
+  ASSERT_TRUE(Shown(gs(0).hieuUngTraTien));
+  EXPECT_EQ(gs(0).hieuUngTraTien->lblValue->text(),
+            table::MoneyGlyphs("+", 3000, core::MauChu::Vang));
+  tw.Step(3.8);
   EXPECT_TRUE(sam().ChoPhepHieuUngThangThua);
   EXPECT_TRUE(Shown(hud().btnReady));
 }

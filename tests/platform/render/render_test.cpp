@@ -780,6 +780,37 @@ TEST_F(RenderTest, TilesAndAvatarsAreTakenAgainUntilTheLabelsTheyShowChange) {
   }
 }
 
+// A seat's plate may show an action ("Small Blind") in place of the name: an avatar whose
+// picture says whom it stands for keeps that player's initial, and a change of the player draws
+// the new one.
+TEST_F(RenderTest, AnAvatarKeepsThePlayersInitialWhileThePlateShowsAnAction) {
+  engine::Object& seat = root().AddChild("Seat");
+  auto& avatar = seat.AddChild("Avatar").AddComponent<ui::Texture>();
+  avatar.SetPicture("Avatar/ava1");
+  avatar.SetDimensions(80, 80);
+  avatar.stands_for = "lan";
+  engine::Object& name_object = seat.AddChild("lblName");
+  name_object.set_local_position({0, -70, 0});
+  auto& name = name_object.AddComponent<ui::Label>();
+  name.set_font_size(20);
+  name.set_text("Small Blind");
+  auto drawn = [this](const std::string& text) {
+    const auto& texts = window().drawn_texts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  };
+  Frame();
+  EXPECT_TRUE(drawn("L"));
+  EXPECT_FALSE(drawn("S"));
+  avatar.stands_for = "Minh";
+  Frame();
+  EXPECT_TRUE(drawn("M"));
+  EXPECT_FALSE(drawn("L"));
+  // With no name given, the label beside it says whom it shows.
+  avatar.stands_for.clear();
+  Frame();
+  EXPECT_TRUE(drawn("S"));
+}
+
 // Whether a widget is drawn follows the alphas of every widget and panel above it and of a
 // panel on its own object, to the last bit of ui's own reckoning (Widget::is_visible).
 TEST_F(RenderTest, AWidgetIsDrawnExactlyWhenItsAlphasAboveLeaveItVisible) {
