@@ -19,15 +19,20 @@ class ChanLayoutTest : public ChanTableTest {
  protected:
   // The user's fanned hand rings the user's seat by design: its cards on that seat are left out.
   // The seat's own avatar and balance frames are its parts.
+  // The notice banner is checked too: past the dealer draw it covers no seat's name or balance
+  // and no card of the user's hand.
   std::vector<std::string> Check() {
     LayoutCheck check(tw.world(), {Find("Scene_Main/Camera/Chan_Board"),
                                    Find("Scene_Main/Camera/BanChoi_TongQuan"),
-                                   Find("Scene_Main/Camera/Chan_Board/Panel_XuongCuoc")});
+                                   Find("Scene_Main/Camera/Chan_Board/Panel_XuongCuoc"),
+                                   Find("Scene_Main/Camera/PanelThongBao")});
     check.seat_parts.push_back("vienava");
     check.seat_parts.push_back("vientien");
     check.deck_counter.push_back("SoQuanNoc");
+    check.notice_bars.push_back("PanelThongBao/panelThongBao");
     std::vector<std::string> hand;
     for (const LaBaiChan& card : mine().ListLaBaiTay) {
+      check.user_hand.push_back("ListCardsArea/Card0_" + std::to_string(card.Index));
       hand.push_back("ListCardsArea/Card0_" + std::to_string(card.Index) + " covers ");
     }
     std::vector<std::string> out;
