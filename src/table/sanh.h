@@ -34,6 +34,9 @@ class ISanh {
   virtual void RoiBanChoi() = 0;
   // The drop-down banner with a text.
   virtual void HienThongBaoXoXuong(const std::string& text) = 0;
+  // Raises the banner at once when it still shows `text`: a table ends a notice whose moment has
+  // passed (the next phase has come) so it does not lie over what the player reads next.
+  virtual void AnThongBaoXoXuong(const std::string& /*text*/) {}
   // The invitation list, the top-up panel and the settings popup.
   virtual void HienAnMoiChoi(bool on) = 0;
   virtual void HienAnCuaHang(bool on) = 0;

@@ -229,9 +229,11 @@ void BuildBoard(TemplateBuilder& b) {
   count.SetActive(false);
   b.Wire(&board.lbl_soquanbai_noc, "SoQuanNoc/lbl_soquanbai_noc");
 
-  AddLabel(root, "lbl_luatcoBan", {470, 236, 0}, "", 22, 3);
-  AddLabel(root, "lbl_luat41", {470, 208, 0}, "", 22, 3);
-  AddLabel(root, "lblIDVan", {470, 264, 0}, "", 20, 3);
+  // The rule captions stand right of the drop-down banner's band (x -450 .. 450, y 130 .. 200),
+  // so a notice such as "Hòa cả làng" never hides them.
+  AddLabel(root, "lbl_luatcoBan", {540, 236, 0}, "", 22, 3);
+  AddLabel(root, "lbl_luat41", {540, 208, 0}, "", 22, 3);
+  AddLabel(root, "lblIDVan", {540, 264, 0}, "", 20, 3);
   b.Wire(&board.lbl_luatcoBan, "lbl_luatcoBan");
   b.Wire(&board.lbl_luat41, "lbl_luat41");
   b.Wire(&board.lblIDVan, "lblIDVan");

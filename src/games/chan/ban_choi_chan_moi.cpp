@@ -86,11 +86,18 @@ void BanChoiChanMoi::Start() { net::SendData::DaVaoBan(); }
 NguoiChoiChanMoi* BanChoiChanMoi::GheMinh() const { return Ghe(UserInfor::getInst().Uid); }
 
 void BanChoiChanMoi::ThongBaoChu(const std::string& text) const {
+  thong_bao_cuoi_ = text;
   if (table::ISanh* lobby = table::Sanh()) {
     lobby->HienThongBaoXoXuong(text);
   } else {
     platform::LogOnce(platform::LogLevel::kInfo, kTag, "no lobby", "no lobby for the banner");
   }
+}
+
+void BanChoiChanMoi::KetThucThongBao() const {
+  if (thong_bao_cuoi_.empty()) return;
+  if (table::ISanh* lobby = table::Sanh()) lobby->AnThongBaoXoXuong(thong_bao_cuoi_);
+  thong_bao_cuoi_.clear();
 }
 
 // --- Seats and pools ---

@@ -208,6 +208,10 @@ class BanChoiChanMoi : public table::BanChoi_Chung, public net::IBanChoiChanMoi 
   void AmThanhDanhBai(const LaBaiChan& card, const std::optional<LaBaiChan>& previous, bool drawn);
   // A drop-down notice with this text as it stands.
   void ThongBaoChu(const std::string& text) const;
+  // Raises the table's last notice, when the banner still shows it: its moment has passed (the
+  // dealer draw's notice at the deal; a waiting notice when the calling panel opens), so it does
+  // not lie over the hand, the seats or the panel the player uses next.
+  void KetThucThongBao() const;
 
   // --- Server messages ---
   void NguoiChoiSanSang(int32_t uid) override;
@@ -311,6 +315,7 @@ class BanChoiChanMoi : public table::BanChoi_Chung, public net::IBanChoiChanMoi 
   platform::engine::RoutineHandle an_panel_chiu_;
   // The widgets made for the pools, in order: seat s holds entries s * 35 .. s * 35 + 34.
   std::vector<Ref<ChanCardItem>> bo_la_bai_;
+  mutable std::string thong_bao_cuoi_;  // the text of the table's last notice
 };
 
 // Registers the Chan board, the deal effect, the stock card, the seat and the card widget.

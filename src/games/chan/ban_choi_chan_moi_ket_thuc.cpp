@@ -245,6 +245,7 @@ platform::engine::Routine BanChoiChanMoi::EndGameChan(std::vector<int64_t> amoun
   }
   const KeHoachTraTien plan = LapKeHoachTraTien(
       amounts, uids, [this](int32_t uid) { return Ghe(uid) != nullptr; }, user);
+  for (NguoiChoiChanMoi* seat : CacGhe()) seat->HaBangTienGheCanh();
   for (const int32_t uid : plan.thang) Ghe(uid)->DungChayDemNguocVong();
   if (plan.minh_thua) {
     PhatNgauNhien("Thua", 4);

@@ -120,6 +120,7 @@ void BanChoiChanMoi::BatDauChoiChan(const table::EventData& e) {
   const ParameterTable& p = e.parameters;
   const int32_t uid = UserInfor::getInst().Uid;
   NguoiChoiChanMoi* mine = GheMinh();
+  KetThucThongBao();  // the dealer draw is over
   const std::string hand = Doc<std::string>(p, K::BaiTay, kDeal).value_or("");
   if (mine && !hand.empty()) {
     mine->ListLaBaiTay.clear();

@@ -164,6 +164,7 @@ void BanChoiChanMoi::ChoXuongCuoc(const table::EventData& e) {
   const std::string ca = Doc<std::string>(p, K::DsCa, kTagCho).value_or("");
   const std::string u = Doc<std::string>(p, K::DoiU, kTagCho).value_or("");
   VaoXuongCuoc();
+  KetThucThongBao();  // the calling panel takes the place of any waiting notice
   activeBtnXemNoc(true);
   if (auto* sounds = Sounds_Manager::Instance()) Sounds_Manager::Play(sounds->URoi, 1, 1);
   if (!NguoiChoiDenLuot) {

@@ -367,8 +367,26 @@ std::vector<ChanCardItem*> NguoiChoiChanMoi::ListBaiChiu(std::string_view displa
   return out;
 }
 
+void NguoiChoiChanMoi::HaBangTienGheCanh() {
+  if (!hieuUngTraTien || !hieuUngTraTien->PanelValue) return;
+  // The side seats stand beyond this x; their amount ends at most at this height (the kitty's
+  // amount and the captions end 25 above it, the seat's name plate starts 60 below it).
+  constexpr float kGheCanhX = 300;
+  constexpr float kCaoNhat = 160;
+  const Vec3 at = object().local_position();
+  if (std::abs(at.x) < kGheCanhX) return;
+  const float scale = TyLeHieuUngTien();
+  platform::engine::Object& panel = *hieuUngTraTien->PanelValue;
+  Vec3 p = panel.local_position();
+  const float highest = (kCaoNhat - at.y - kTienBay * scale) / scale;
+  if (p.y <= highest) return;
+  p.y = highest;
+  panel.set_local_position(p);
+}
+
 void NguoiChoiChanMoi::HieuUngThangThua(int64_t amount, bool /*win*/) {
   if (!hieuUngTraTien) return;
+  HaBangTienGheCanh();
   hieuUngTraTien->object().SetActive(true);
   hieuUngTraTien->RunEffect(amount, {}, false);
 }

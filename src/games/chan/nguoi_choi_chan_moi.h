@@ -123,6 +123,9 @@ class NguoiChoiChanMoi : public table::NguoiChoi_Chinh {
   // The widgets of the hand cards with this display form, in hand order.
   std::vector<ChanCardItem*> ListBaiChiu(std::string_view display) const;
   void HieuUngThangThua(int64_t amount, bool win);
+  // The table shows its kitty plate above the left seat and its rule captions above the right
+  // one: a side seat's amount rises only as far as the space below them.
+  void HaBangTienGheCanh();
   // The hand from wire forms joined by ",", each card's Index its widget's place; the widgets get
   // a fresh look and are shown or hidden.
   void ThietLapBai(std::string_view cards, bool visible);

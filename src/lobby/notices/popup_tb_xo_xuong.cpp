@@ -36,8 +36,17 @@ void Popup_TBXoXuong::SetContentShow(const std::string& full_text) {
   active = true;
 }
 
+void Popup_TBXoXuong::AnNeuDangHien(const std::string& text) {
+  if (!active || !lblContent || lblContent->text() != core::BoundedText(text)) return;
+  Rise();
+}
+
 void Popup_TBXoXuong::Update() {
   if (!active || world().clock().time() - time <= notices::kBannerShowSeconds) return;
+  Rise();
+}
+
+void Popup_TBXoXuong::Rise() {
   active = false;
   if (!panelThongBao) return;
   StopMotion();

@@ -25,6 +25,9 @@ class Popup_TBXoXuong : public platform::engine::Component, public net::IPopup_T
   bool active = false;  // a text is down and waiting to rise
 
   void SetContentShow(const std::string& text) override;
+  // Raises the banner now when it still shows `text`, whose moment has passed before its 5 s; a
+  // newer text, or a banner already rising, is left as it is.
+  void AnNeuDangHien(const std::string& text);
 
  protected:
   void Update() override;
@@ -32,6 +35,7 @@ class Popup_TBXoXuong : public platform::engine::Component, public net::IPopup_T
  private:
   void ClearAnchor();
   void StopMotion();
+  void Rise();
   platform::tween::TweenId motion_;
 };
 

@@ -410,6 +410,10 @@ void Panel_Controller::HienThongBaoXoXuong(const std::string& text) {
   if (panelThongBaoTuTrenXuong_) panelThongBaoTuTrenXuong_->SetContentShow(text);
 }
 
+void Panel_Controller::AnThongBaoXoXuong(const std::string& text) {
+  if (panelThongBaoTuTrenXuong_) panelThongBaoTuTrenXuong_->AnNeuDangHien(text);
+}
+
 void Panel_Controller::MoPanelNemDaoCu(int32_t uid, platform::engine::Vec3 position) {
   activePanelNemDaoCu(true);
   if (auto* items = Find<table::IPanel_DCGL>(panelNemDaoCu)) items->SetContent(uid, position);

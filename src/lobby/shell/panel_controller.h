@@ -187,6 +187,7 @@ class Panel_Controller : public platform::engine::Component,
 
   // --- table::ISanh ---
   void HienThongBaoXoXuong(const std::string& text) override;
+  void AnThongBaoXoXuong(const std::string& text) override;
   void MoPanelNemDaoCu(int32_t uid, platform::engine::Vec3 position) override;
   void DongPanelNemDaoCu() override { activePanelNemDaoCu(false); }
   bool KiemTraDieuKienDoiThuong() override { return KiemTraDieuKien(); }

@@ -155,10 +155,11 @@ void FillSeatParts(Tables& t) {
   // Phom's played cards sit beside each seat, towards the middle of the table; the rows a hand
   // ends with keep clear of them. The top seat's melds (right-aligned, growing downward) and its
   // cards left stand in one row beside its avatar, above the discards; the right seat's melds go
-  // below it and its cards left above it; the left seat's cards left go above it and its melds
-  // between its avatar and the discards.
+  // below it, at the screen's right edge, right of a full hand's last card, and its cards left
+  // above it; the left seat's cards left go above it and its melds between its
+  // avatar and the discards.
   t.vi_tri_bai_danh[At(EnumGameId::GPhom)] = {{190, 165}, {-450, 110}, {-310, -135}, {320, -135}};
-  t.list_card_positions3[At(EnumGameId::GPhom)] = {{325, 120}, {28, -240}, {300, 28}, {108, 24}};
+  t.list_card_positions3[At(EnumGameId::GPhom)] = {{325, 120}, {91, -240}, {300, 28}, {108, 24}};
   t.vi_tri_remain_card[At(EnumGameId::GPhom)] = {{120, 0}, {-5, 165}, {-120, 24}, {0, 170}};
   // Chan's discard anchors, local to each seat: the user's row starts right of its avatar, the side
   // seats' rows towards the middle, the top seat's left of it.

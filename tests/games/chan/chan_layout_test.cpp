@@ -6,26 +6,33 @@
 #include "games/chan/panel_xuong_cuoc.h"
 #include "platform/ui/input.h"
 #include "platform/ui/sprite.h"
+#include "table/effects/hieu_ung_tra_tien.h"
 #include "table/layout_check.h"
 
 namespace games::chan::testing {
 namespace {
 
+using table::testing::DrawnBox;
 using table::testing::LayoutCheck;
 
 class ChanLayoutTest : public ChanTableTest {
  protected:
   // The user's fanned hand rings the user's seat by design: its cards on that seat are left out.
   // The seat's own avatar and balance frames are its parts.
+  // The notice banner is checked too: past the dealer draw it covers no seat's name or balance
+  // and no card of the user's hand.
   std::vector<std::string> Check() {
     LayoutCheck check(tw.world(), {Find("Scene_Main/Camera/Chan_Board"),
                                    Find("Scene_Main/Camera/BanChoi_TongQuan"),
-                                   Find("Scene_Main/Camera/Chan_Board/Panel_XuongCuoc")});
+                                   Find("Scene_Main/Camera/Chan_Board/Panel_XuongCuoc"),
+                                   Find("Scene_Main/Camera/PanelThongBao")});
     check.seat_parts.push_back("vienava");
     check.seat_parts.push_back("vientien");
     check.deck_counter.push_back("SoQuanNoc");
+    check.notice_bars.push_back("PanelThongBao/panelThongBao");
     std::vector<std::string> hand;
     for (const LaBaiChan& card : mine().ListLaBaiTay) {
+      check.user_hand.push_back("ListCardsArea/Card0_" + std::to_string(card.Index));
       hand.push_back("ListCardsArea/Card0_" + std::to_string(card.Index) + " covers ");
     }
     std::vector<std::string> out;
@@ -78,6 +85,44 @@ TEST_F(ChanLayoutTest, NothingCoversASeatOrTheStockAtTheDealAndTheResult) {
   tw.Step(8.5);
   auto at_result = Check();
   EXPECT_TRUE(at_result.empty()) << LayoutCheck::Report(at_result);
+}
+
+// The amounts of the side seats end below what the table shows above them: the kitty plate and
+// its amount at the left, the rule captions and the match id at the right.
+TEST_F(ChanLayoutTest, TheSideSeatsAmountsEndBelowTheKittyAndTheRuleCaptions) {
+  ChiaBaiDenLuotMinh();
+  chan().go_ga->SetActive(true);
+  chan().lbl_tienga->set_text("6200");
+  chan().lbl_luat41->set_text("Ù 4-11");
+  chan().lbl_luatcoBan->set_text("Luật nâng cao");
+  chan().lblIDVan->set_text("ID ván: #5022");
+  chan().BatDauKetThucVan(
+      chan().EndGameChan({24000, -8000, -8000, -8000}, {kUser, 200, 300, 400}, {}));
+  tw.Step(8.5);  // the losers' amounts have risen
+  LayoutCheck check(tw.world(), {});
+  std::vector<std::pair<std::string, DrawnBox>> above;
+  for (const platform::ui::Widget* w :
+       {static_cast<const platform::ui::Widget*>(chan().lbl_tienga.get()),
+        static_cast<const platform::ui::Widget*>(
+            chan().go_ga->GetComponentInChildren<platform::ui::Sprite>()),
+        static_cast<const platform::ui::Widget*>(chan().lbl_luat41.get()),
+        static_cast<const platform::ui::Widget*>(chan().lbl_luatcoBan.get()),
+        static_cast<const platform::ui::Widget*>(chan().lblIDVan.get())}) {
+    auto box = check.BoxOf(*w);
+    ASSERT_TRUE(box) << w->object().name();
+    above.emplace_back(w->object().name(), *box);
+  }
+  int amounts = 0;
+  for (NguoiChoiChanMoi* seat : chan().CacGhe()) {
+    if (!seat->hieuUngTraTien || !seat->hieuUngTraTien->lblValue) continue;
+    const auto box = check.BoxOf(*seat->hieuUngTraTien->lblValue);
+    if (!box) continue;
+    ++amounts;
+    for (const auto& [name, thing] : above) {
+      EXPECT_EQ(box->Overlap(thing), 0) << seat->TenHienThi << "'s amount covers " << name;
+    }
+  }
+  EXPECT_EQ(amounts, 3);
 }
 
 // The fan's end cards point below level; with 19 cards and with a dealer's 20 every card stays

@@ -7,6 +7,7 @@
 #include "games/chan/chan_table_fixture.h"
 #include "platform/ui/markup.h"
 #include "table/effects/hieu_ung_chia_bai.h"
+#include "table/layout_check.h"
 
 namespace games::chan::testing {
 namespace {
@@ -168,6 +169,51 @@ TEST_F(ChanTableTest, DealerDrawAnnouncesTheDrawerAndSendsOnePileOnce) {
   EXPECT_EQ(CountSent(Cmd(HanhDong::HoanThanhBocCai)), 2);
 }
 
+TEST_F(ChanTableTest, TheDrawNoticeLeavesAtTheDealAndWhenTheCallingPanelOpens) {
+  VaoBanBonNguoi();
+  platform::engine::Object* banner = Find("Scene_Main/Camera/PanelThongBao/panelThongBao");
+  ASSERT_TRUE(banner);
+  BatDau(kUser);
+  ChoCocBai();
+  ASSERT_EQ(Banner().text(), "Mời bạn bốc cái");
+  Event(HanhDong::BatDauChoiChan, Deal(Hand19(), kUser, "21"));
+  tw.Step(1.1);  // the rise; the banner's own 5 s are not over
+  EXPECT_FALSE(banner->active_self()) << "the draw notice stays over the user's first turn";
+
+  // Another player draws and the user has won at the deal: the calling panel opens at once.
+  BatDau(300);
+  ChoCocBai();
+  ASSERT_EQ(Banner().text(), "Chờ người chơi P bốc cái ...");
+  Event(HanhDong::ChoXuongCuoc, Keys({{35, kUser},
+                                      {62, std::string("142")},
+                                      {34, int32_t{30}},
+                                      {51, std::string("7-0,7-0")},
+                                      {52, std::string("1-1,1-1")},
+                                      {53, std::string("4-2,4-2")}}));
+  tw.Step(1.1);
+  EXPECT_FALSE(banner->active_self()) << "the draw notice lies over the calling panel";
+}
+
+TEST_F(ChanTableTest, TheRuleCaptionsStandClearOfTheNoticeBanner) {
+  VaoBanBonNguoi();
+  chan().lbl_luat41->set_text("Ù 4-11");
+  chan().lbl_luatcoBan->set_text("Luật nâng cao");
+  chan().lblIDVan->set_text("ID ván: #5021");
+  Event(HanhDong::HoaCaLang, Keys({}));
+  tw.Step(1.1);  // the banner is down with "Hòa cả làng"
+  ASSERT_EQ(Banner().text(), "Hòa cả làng");
+  table::testing::LayoutCheck check(tw.world(), {});
+  const auto band = check.BoxOf(
+      *Get<platform::ui::Sprite>("Scene_Main/Camera/PanelThongBao/panelThongBao/background"));
+  ASSERT_TRUE(band);
+  for (platform::ui::Label* caption :
+       {chan().lbl_luat41.get(), chan().lbl_luatcoBan.get(), chan().lblIDVan.get()}) {
+    const auto box = check.BoxOf(*caption);
+    ASSERT_TRUE(box) << caption->object().name();
+    EXPECT_EQ(box->Overlap(*band), 0) << caption->object().name() << " lies under the banner";
+  }
+}
+
 TEST_F(ChanTableTest, TheDrawersNameShowsAsWrittenInTheNotice) {
   EnterChan();
   std::vector<Player> players = BonNguoi();
@@ -180,8 +226,12 @@ TEST_F(ChanTableTest, TheDrawersNameShowsAsWrittenInTheNotice) {
 
 TEST_F(ChanTableTest, ANewHandClearsTheLastOne) {
   ChiaBaiDenLuotMinh("21,25");
-  Event(HanhDong::DanhBai, Keys({{35, int32_t{200}}, {46, kUser}, {47, std::string("2-2")},
-                                 {44, int32_t{0}}, {34, int32_t{20}}, {62, std::string("21")}}));
+  Event(HanhDong::DanhBai, Keys({{35, int32_t{200}},
+                                 {46, kUser},
+                                 {47, std::string("2-2")},
+                                 {44, int32_t{0}},
+                                 {34, int32_t{20}},
+                                 {62, std::string("21")}}));
   chan().panel_xuongCuoc->SetActive(true);
   chan().hieuUngHoaRoiCuaPhat->object().SetActive(true);
   chan().PanelXemNoc->object().SetActive(true);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/ui/main_appilication.h"
 #include "games/phom/phom_table_fixture.h"
 #include "table/layout_check.h"
 
@@ -97,6 +98,46 @@ TEST_F(PhomLayoutTest, NothingCoversASeatOrTheDeckAtTheDealAndTheResult) {
   EXPECT_TRUE(at_result.empty()) << LayoutCheck::Report(at_result);
   auto crowded = DiscardsTouchingRows();
   EXPECT_TRUE(crowded.empty()) << LayoutCheck::Report(crowded);
+}
+
+// The right seat's shown melds stand clear of the user's full hand: its last cards reach under
+// that seat.
+TEST_F(PhomLayoutTest, TheRightSeatsMeldsLeaveTheUsersLastCardsInSight) {
+  EnterPhom();
+  // A wide window spreads the hand at its widest step.
+  tw->CreateObject("App").AddComponent<core::Main_Appilication>();
+  Pump();
+  auto* app = core::Main_Appilication::getInst();
+  ASSERT_TRUE(app);
+  app->sizeCamera = 1280.0f / 720.0f;
+  Join(BonNguoi(TrangThaiNguoiChoi::NgoiCho));
+  Deal({kUser, 200, 300, 400}, {0, 4, 8, 13, 18, 23, 25, 34, 39, 45});
+  tw.Step(1);
+  ASSERT_EQ(ghe(1).Uid, 200);
+  ASSERT_GT(ghe(1).object().local_position().x, 0);  // the right seat
+  Show(200, "[[44,46,47],[36,37,38],[28,29,30]]");
+  tw.Step(1);
+  LayoutCheck check(tw.world(), {});
+  std::vector<table::testing::DrawnBox> hand;
+  for (const auto& card : mine().ListCards) {
+    Phom_CardItem* item = mine().ItemAt(card.Index);
+    if (!item || !item->Background) continue;
+    if (auto box = check.BoxOf(*item->Background)) hand.push_back(*box);
+  }
+  ASSERT_EQ(hand.size(), 10u);
+  int melds = 0;
+  for (const auto& row : ghe(1).DSPhomItems) {
+    for (const auto& item : row) {
+      if (!item || !item->Background) continue;
+      const auto box = check.BoxOf(*item->Background);
+      if (!box) continue;
+      ++melds;
+      for (const auto& h : hand) {
+        EXPECT_EQ(box->Overlap(h), 0) << box->path << " covers " << h.path;
+      }
+    }
+  }
+  EXPECT_EQ(melds, 9);
 }
 
 }  // namespace

@@ -177,6 +177,29 @@ TEST_F(NoticesTest, TheBannerRisesFiveSecondsAfterItsLatestText) {
   EXPECT_FALSE(down());
 }
 
+TEST_F(NoticesTest, ATextWhoseMomentEndedRisesAtOnceAndANewerTextStays) {
+  LoadScene("Scene_Main");
+  auto* banner = Get<Popup_TBXoXuong>("Scene_Main/Camera/PanelThongBao");
+  auto down = [&] { return banner->panelThongBao->active_in_hierarchy(); };
+  banner->SetContentShow("một");
+  tw.Step(1.1);
+  banner->AnNeuDangHien("hai");  // not the shown text: it stays
+  EXPECT_TRUE(banner->active);
+  banner->AnNeuDangHien("một");
+  EXPECT_FALSE(banner->active);
+  tw.Step(1.1);
+  EXPECT_FALSE(down());
+  banner->AnNeuDangHien("một");  // already up: nothing moves
+  EXPECT_FALSE(down());
+
+  banner->SetContentShow("ba");
+  banner->SetContentShow("bốn");
+  banner->AnNeuDangHien("ba");  // the older text's end leaves the newer one down
+  tw.Step(2);
+  EXPECT_TRUE(down());
+  EXPECT_TRUE(banner->active);
+}
+
 TEST_F(NoticesTest, ANewerInstantNoticeIsNotHiddenByTheEndOfTheOlder) {
   LoadScene("Scene_Main");
   auto* notice = Get<Popup_TBTucThoi>("Scene_Main/Camera/Popup_TBTucThoi");
