@@ -23,7 +23,7 @@ struct SkeletonLook {
   float fade_out_seconds;
 };
 
-constexpr std::array<SkeletonLook, 11> kLooks = {{
+constexpr std::array<SkeletonLook, 12> kLooks = {{
     // The result banners of a seat and of the table.
     {"HieuUngThang", FaceLook::kGoodRibbon, 170, 46, -26, true, 0.5f, 0.25f, 0},
     {"HieuUngThua", FaceLook::kBadRibbon, 170, 46, -26, true, 0.5f, 0.25f, 0},
@@ -39,6 +39,8 @@ constexpr std::array<SkeletonLook, 11> kLooks = {{
     {"RuongThuong", FaceLook::kNone, 0, 0, 0, false, 1, 0, 0},
     {"NhanThuong", FaceLook::kNone, 0, 0, 0, false, 1, 0, 0},
     {"NhanTien", FaceLook::kNone, 0, 0, 0, false, 1, 0, 0},
+    // The lucky wheel's prize coins: their sprite is the flight.
+    {"TienBay", FaceLook::kNone, 0, 0, 0, false, 1, 0, 0},
 }};
 
 // What each clip says. Rows with an empty skeleton serve every skeleton that names the clip;

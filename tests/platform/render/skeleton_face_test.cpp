@@ -120,6 +120,7 @@ TEST_F(SkeletonFaceTest, AnUnknownClipDrawsItsNameAndIsLoggedOnce) {
 TEST_F(SkeletonFaceTest, LobbyRigsAndStoppedOnesDrawNothingOfTheirOwn) {
   AddRig("GameTiles", "TLMN", 2);
   AddRig("RuongThuong", "Ruong mo", 0.8f);
+  AddRig("TienBay", "animation", 1);
   ui::SkeletalAnimation& idle = AddRig("HieuUngThang", "Nhat", 2);
   idle.ClearState();
   services::Picture p = Frame();
