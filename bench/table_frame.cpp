@@ -48,10 +48,9 @@
 #include <vector>
 
 #include "core/app_context.h"
-#include "core/lop_luu_tru_chung.h"
-#include "core/user_infor.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "games/bacay/ban_choi_ba_cay_bai_cao.h"
-#include "games/xidach/ban_choi_ken_xi_dach.h"
 #include "games/bettables/baccarat_board.h"
 #include "games/bettables/bau_cua_board.h"
 #include "games/bettables/game_xoc_dia.h"
@@ -66,6 +65,7 @@
 #include "games/poker/poker_templates.h"
 #include "games/tienlen/ban_choi_sam.h"
 #include "games/tienlen/ban_choi_tlmn.h"
+#include "games/xidach/ban_choi_ken_xi_dach.h"
 #include "lobby/shell/lobby_setup.h"
 #include "lobby/taixiu/panel_game_tai_xiu.h"
 #include "net/command_codes.h"
@@ -74,11 +74,11 @@
 #include "platform/engine/log.h"
 #include "platform/engine/test_world.h"
 #include "platform/engine/world.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/input.h"
-#include "platform/ui/slider.h"
-#include "table/effects/hieu_ung_tra_tien.h"
 #include "table/card/item_la_bai_layout.h"
 #include "table/chips/chip_prefabs_layout.h"
+#include "table/effects/hieu_ung_tra_tien.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/app_context.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "core/ui_hooks.h"
-#include "net/dispatch_recorders.h"
 #include "net/dispatch/parser_data_receive_master.h"
 #include "net/dispatch/parser_data_recive.h"
+#include "net/dispatch_recorders.h"
 #include "platform/engine/log.h"
 #include "random_tables.h"
 

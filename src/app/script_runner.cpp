@@ -9,12 +9,12 @@
 #include "platform/engine/log.h"
 #include "platform/render/window.h"
 #include "platform/services/text.h"
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/input_field.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/input.h"
-#include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
 #include "platform/ui/markup.h"
-#include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
 
 namespace app {

@@ -4,9 +4,9 @@
 #include "core/config/client_settings.h"
 #include "core/result_records.h"
 #include "platform/engine/log.h"
+#include "platform/localization/localization.h"
 #include "platform/messaging/certificate.h"
 #include "platform/services/json_record.h"
-#include "platform/ui/localization.h"
 
 namespace core {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/enums.h"
-#include "platform/services/android_bridge.h"
+#include "platform/services/sdk/android_bridge.h"
 
 namespace core {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "core/avatar.h"
 #include "core/enums.h"
+#include "core/session/avatar.h"
 
 namespace core {
 

@@ -4,14 +4,14 @@
 
 #include "core/app_services.h"
 #include "core/config/client_settings.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "core/ui_hooks.h"
 #include "platform/engine/log.h"
 #include "platform/engine/object.h"
 #include "platform/engine/world.h"
-#include "platform/services/app_sdk.h"
 #include "platform/services/crypto.h"
-#include "platform/services/social_network.h"
+#include "platform/services/sdk/app_sdk.h"
+#include "platform/services/sdk/social_network.h"
 #include "platform/services/text.h"
 
 namespace core {

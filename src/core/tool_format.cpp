@@ -8,9 +8,9 @@
 
 #include "core/tool.h"
 #include "platform/engine/log.h"
+#include "platform/localization/localization.h"
 #include "platform/services/regex.h"
 #include "platform/services/text.h"
-#include "platform/ui/localization.h"
 
 namespace core {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/avatar.h"
-#include "platform/services/web_asset_loader.h"
+#include "core/session/avatar.h"
+#include "platform/services/web/web_asset_loader.h"
 
 namespace core {
 

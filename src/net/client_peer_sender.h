@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/loading_waits.h"
+#include "core/session/loading_waits.h"
 #include "net/operation_sender.h"
 #include "platform/messaging/client_peer_interface.h"
 

@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "core/app_context.h"
-#include "core/loading_waits.h"
+#include "core/session/loading_waits.h"
 #include "net/peer.h"
 #include "platform/engine/log.h"
 #include "platform/messaging/value.h"

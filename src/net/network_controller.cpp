@@ -1,11 +1,11 @@
 #include "net/network_controller.h"
 
 #include "core/app_context.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "net/server_settings.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
 
 namespace net {
 namespace {

@@ -5,7 +5,7 @@
 #include "net/server_settings.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
 
 namespace net {
 namespace {

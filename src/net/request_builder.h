@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "net/command_codes.h"
 #include "net/network_controller.h"
 #include "net/network_controller_master.h"
 #include "net/request_hooks.h"
+#include "platform/localization/localization.h"
 #include "platform/messaging/value.h"
-#include "platform/ui/localization.h"
 
 namespace net::request {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/user_infor.h"
+#include "core/session/user_infor.h"
 #include "net/request_builder.h"
 #include "net/send_data.h"
 #include "net/tham_so.h"

@@ -6,7 +6,7 @@
 #include "core/call_hook.h"
 #include "core/config/client_config.h"
 #include "core/config/client_settings.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "core/session_hooks.h"
 #include "core/ui_hooks.h"
 #include "net/client_peer_sender.h"
@@ -15,10 +15,10 @@
 #include "net/server_settings.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "platform/localization/localization.h"
 #include "platform/messaging/client_peer.h"
-#include "platform/services/device.h"
-#include "platform/services/preferences.h"
-#include "platform/ui/localization.h"
+#include "platform/services/sdk/device.h"
+#include "platform/services/storage/preferences.h"
 
 namespace net {
 namespace {

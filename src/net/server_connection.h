@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/loading_waits.h"
+#include "core/session/loading_waits.h"
 #include "net/connection_hooks.h"
 #include "net/peer.h"
 #include "net/stopwatch.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/reply_keys.h"
+#include "core/session/reply_keys.h"
 
 namespace net {
 

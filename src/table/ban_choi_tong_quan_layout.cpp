@@ -5,10 +5,10 @@
 // settings. Centre: the watching label, the new-game notice, the start and ready buttons with
 // the pointing hand. Bottom-left: the chat buttons; the chat panel opens above them.
 #include "core/ui/layout_kit.h"
-#include "platform/ui/animation.h"
-#include "platform/ui/input_field.h"
+#include "platform/ui/anim/animation.h"
+#include "platform/ui/controls/input_field.h"
+#include "platform/ui/controls/text_list.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/text_list.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/social/chat_ban.h"
 

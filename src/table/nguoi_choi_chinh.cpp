@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/tool_format.h"
-#include "core/user_infor.h"
 #include "net/send_data.h"
 #include "platform/engine/world.h"
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
 #include "platform/ui/label.h"
 #include "platform/ui/markup.h"
 #include "platform/ui/sprite.h"

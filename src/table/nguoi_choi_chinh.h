@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/avatar.h"
 #include "core/enums.h"
+#include "core/session/avatar.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/resources.h"

@@ -4,11 +4,11 @@
 // result banner and the money change; the two chat bubbles (0 to the right, 1 to the left) and
 // the emoticon; and the anchors where the game seats put their cards and the cards-left count.
 #include "core/ui/layout_kit.h"
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
 #include "platform/ui/collider.h"
 #include "table/effects/effects_layout.h"
-#include "table/nguoi_choi_chinh.h"
 #include "table/effects/timers_layout.h"
+#include "table/nguoi_choi_chinh.h"
 
 namespace table {
 

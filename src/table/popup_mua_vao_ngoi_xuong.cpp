@@ -6,8 +6,8 @@
 #include "core/tool_format.h"
 #include "net/send_data.h"
 #include "platform/engine/world.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/label.h"
-#include "platform/ui/slider.h"
 
 namespace table {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/ui/tool_effect.h"
 #include "net/send_data.h"
 #include "platform/tween/tweens.h"
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/sprite.h"
 
 namespace table {

@@ -4,18 +4,18 @@
 // column at the right edge with its two toggles, the card-count sample, the lock picture and the
 // confirm button, and the mask it shows while open.
 #include "core/ui/layout_kit.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/collider.h"
-#include "platform/ui/localization.h"
-#include "platform/ui/slider.h"
+#include "platform/ui/controls/slider.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/card/class_thiet_lap_game.h"
 #include "table/chips/chip_prefabs_layout.h"
 #include "table/popup_depth.h"
+#include "table/popup_mua_vao_ngoi_xuong.h"
+#include "table/popup_thiet_lap_ban_choi.h"
 #include "table/social/chat_ban.h"
 #include "table/social/dao_cu_giao_luu.h"
-#include "table/popup_mua_vao_ngoi_xuong.h"
 #include "table/social/popup_players_in_board.h"
-#include "table/popup_thiet_lap_ban_choi.h"
 
 namespace table {
 

@@ -16,7 +16,7 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/object.h"
 #include "platform/render/window.h"
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/markup.h"
 #include "platform/ui/sprite.h"

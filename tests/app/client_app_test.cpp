@@ -12,11 +12,11 @@
 #include "../net/recording_peer.h"
 #include "core/app_context.h"
 #include "core/app_services.h"
-#include "core/lop_luu_tru_chung.h"
-#include "core/ui/main_appilication.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/trace.h"
+#include "core/ui/main_appilication.h"
 #include "core/ui_hooks.h"
-#include "core/user_infor.h"
 #include "lobby/shell/panel_controller.h"
 #include "lobby/shell/panel_global_controller.h"
 #include "lobby/signin/popup_login.h"
@@ -24,8 +24,8 @@
 #include "net/request_hooks.h"
 #include "net/send_data.h"
 #include "platform/engine/clock.h"
-#include "platform/services/app_sdk.h"
-#include "platform/services/preferences.h"
+#include "platform/services/sdk/app_sdk.h"
+#include "platform/services/storage/preferences.h"
 
 namespace app {
 namespace {

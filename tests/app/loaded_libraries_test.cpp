@@ -20,7 +20,7 @@
 #include "platform/render/window_libraries.h"
 #include "platform/services/main_thread_queue.h"
 #include "platform/services/test_http_server.h"
-#include "platform/services/web_asset_loader.h"
+#include "platform/services/web/web_asset_loader.h"
 
 namespace app {
 namespace {

@@ -11,14 +11,14 @@
 #include <iterator>
 
 #include "platform/engine/test_world.h"
-#include "platform/services/picture.h"
-#include "platform/ui/button.h"
+#include "platform/services/web/picture.h"
 #include "platform/ui/collider.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/input_field.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/drag_drop.h"
 #include "platform/ui/input.h"
-#include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
-#include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
 
 namespace app {

@@ -6,13 +6,13 @@
 
 #include "core/app_services.h"
 #include "core/config/client_settings.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "core/session_fixture.h"
 #include "core/tool.h"
 #include "platform/engine/log.h"
-#include "platform/services/app_sdk.h"
-#include "platform/services/social_network.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
+#include "platform/services/sdk/app_sdk.h"
+#include "platform/services/sdk/social_network.h"
 
 namespace core {
 namespace {

@@ -10,9 +10,9 @@
 #include "core/ui/moving_object.h"
 #include "core/ui/small_widgets.h"
 #include "platform/engine/test_world.h"
+#include "platform/ui/anim/tweener.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
-#include "platform/ui/tweener.h"
 
 namespace core {
 namespace {

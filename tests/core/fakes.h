@@ -30,7 +30,7 @@ class RecordingMessageBox : public IMessageBox {
 
 #include <optional>
 
-#include "core/avatar.h"
+#include "core/session/avatar.h"
 
 namespace core::testing {
 

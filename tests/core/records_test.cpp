@@ -2,7 +2,7 @@
 
 #include "core/config/client_config.h"
 #include "core/result_records.h"
-#include "core/user_infor.h"
+#include "core/session/user_infor.h"
 
 namespace core {
 namespace {

@@ -14,8 +14,8 @@
 #include "core/session_hooks.h"
 #include "core/ui_hooks.h"
 #include "platform/engine/test_world.h"
-#include "platform/services/device.h"
-#include "platform/services/preferences.h"
+#include "platform/services/sdk/device.h"
+#include "platform/services/storage/preferences.h"
 
 namespace core::testing {
 

@@ -6,7 +6,7 @@
 
 #include "core/app_context.h"
 #include "core/fakes.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
 
 namespace core {
 namespace {

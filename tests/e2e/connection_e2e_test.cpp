@@ -18,8 +18,8 @@
 
 #include "core/app_context.h"
 #include "core/config/client_settings.h"
-#include "core/lop_luu_tru_chung.h"
-#include "core/user_infor.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "e2e/testserver_process.h"
 #include "net/command_codes.h"
 #include "net/dispatch/dispatch_targets.h"

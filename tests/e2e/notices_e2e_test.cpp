@@ -15,7 +15,7 @@
 #include "e2e/e2e_fixture.h"
 #include "e2e/popup_shots.h"
 #include "platform/render/private_display.h"
-#include "platform/services/picture.h"
+#include "platform/services/web/picture.h"
 
 namespace e2e {
 namespace {

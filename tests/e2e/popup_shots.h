@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/picture.h"
+#include "platform/services/web/picture.h"
 
 namespace e2e {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "e2e/e2e_fixture.h"
-#include "platform/services/picture.h"
+#include "platform/services/web/picture.h"
 
 namespace e2e {
 namespace {

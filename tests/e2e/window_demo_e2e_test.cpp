@@ -20,7 +20,7 @@
 
 #include "e2e/testserver_process.h"  // IWYU pragma: keep
 #include "platform/render/private_display.h"
-#include "platform/services/picture.h"
+#include "platform/services/web/picture.h"
 #include "source_root.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/app_services.h"
-#include "core/loading_waits.h"
+#include "core/session/loading_waits.h"
+#include "lobby/lists/panel_ds_chon_ban_choi.h"
 #include "lobby/lobby_fixture.h"
 #include "lobby/shell/lobby_util.h"
 #include "lobby/shell/panel_controller.h"
-#include "lobby/lists/panel_ds_chon_ban_choi.h"
 #include "lobby/shell/panel_menu.h"
 #include "lobby/shell/panel_thanh_menu_duoi.h"
 #include "lobby/signin/popup_login.h"
@@ -16,10 +16,10 @@
 #include "net/dispatch/dispatch_targets.h"
 #include "net/network_controller_master.h"
 #include "net/send_data.h"
+#include "platform/localization/localization.h"
 #include "platform/services/main_thread_queue.h"
-#include "platform/services/social_network.h"
-#include "platform/ui/button.h"
-#include "platform/ui/localization.h"
+#include "platform/services/sdk/social_network.h"
+#include "platform/ui/controls/button.h"
 
 namespace lobby::testing {
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/pending_purchases.h"
+#include "core/session/pending_purchases.h"
 #include "core/tool_format.h"
 #include "net/command_codes.h"
-#include "net/dispatch_fakes.h"
 #include "net/dispatch/parser_data_recive.h"
-#include "platform/ui/localization.h"
+#include "net/dispatch_fakes.h"
+#include "platform/localization/localization.h"
 
 namespace net {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "core/app_context.h"
 #include "core/app_services.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "core/session_hooks.h"
 #include "core/ui_hooks.h"
 #include "net/connection_hooks.h"
@@ -23,8 +23,8 @@
 #include "net/network_controller.h"
 #include "net/network_controller_master.h"
 #include "platform/engine/test_world.h"
-#include "platform/services/device.h"
-#include "platform/services/preferences.h"
+#include "platform/services/sdk/device.h"
+#include "platform/services/storage/preferences.h"
 
 namespace net::testing {
 

@@ -11,17 +11,17 @@
 
 #include "core/app_context.h"
 #include "core/app_services.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/session_hooks.h"
 #include "core/ui_hooks.h"
-#include "core/user_infor.h"
 #include "net/dispatch_recorders.h"
 #include "net/recording_peer.h"
 #include "net/request_hooks.h"
-#include "platform/services/app_sdk.h"
-#include "platform/services/credential_store.h"
-#include "platform/services/preferences.h"
-#include "platform/services/social_network.h"
+#include "platform/services/sdk/app_sdk.h"
+#include "platform/services/sdk/social_network.h"
+#include "platform/services/storage/credential_store.h"
+#include "platform/services/storage/preferences.h"
 
 namespace net::testing {
 

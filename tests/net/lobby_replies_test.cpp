@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "net/command_codes.h"
-#include "net/dispatch_fakes.h"
 #include "net/dispatch/parser_data_recive.h"
-#include "platform/ui/localization.h"
+#include "net/dispatch_fakes.h"
+#include "platform/localization/localization.h"
 
 namespace net {
 namespace {

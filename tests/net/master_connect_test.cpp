@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "net/command_codes.h"
 #include "net/connection_fixture.h"
 #include "net/dispatch/dispatch_targets.h"

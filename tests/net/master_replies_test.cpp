@@ -7,9 +7,9 @@
 
 #include "core/config/config_cache.h"
 #include "net/command_codes.h"
-#include "net/dispatch_fakes.h"
 #include "net/dispatch/parser_data_receive_master.h"
-#include "platform/ui/localization.h"
+#include "net/dispatch_fakes.h"
+#include "platform/localization/localization.h"
 
 namespace net {
 namespace {

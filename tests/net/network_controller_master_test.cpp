@@ -8,7 +8,7 @@
 #include "net/command_codes.h"
 #include "net/connection_fixture.h"
 #include "net/server_settings.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
 
 namespace net::testing {
 namespace {

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/pending_purchases.h"
-#include "core/user_infor.h"
+#include "core/session/pending_purchases.h"
+#include "core/session/user_infor.h"
 #include "net/command_codes.h"
 #include "net/connection_fixture.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
 
 namespace net::testing {
 namespace {

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "core/app_context.h"
-#include "core/lop_luu_tru_chung.h"
-#include "core/user_infor.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "net/recording_peer.h"
 #include "net/request_hooks.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
 #include "source_root.h"
 
 namespace net {

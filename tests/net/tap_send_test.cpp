@@ -12,8 +12,8 @@
 #include "platform/messaging/certificate.h"
 #include "platform/messaging/client_peer.h"
 #include "platform/messaging/host.h"
-#include "platform/ui/button.h"
 #include "platform/ui/collider.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/input.h"
 
 namespace net::testing {

@@ -3,13 +3,13 @@
 // and the settings panel's moves and confirm).
 #include <gtest/gtest.h>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "lobby/shell/panel_global_controller.h"
 #include "platform/audio/audio.h"
 #include "platform/tween/tweens.h"
-#include "platform/ui/animation.h"
-#include "platform/ui/button.h"
-#include "platform/ui/slider.h"
+#include "platform/ui/anim/animation.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/slider.h"
 #include "table/card/class_thiet_lap_game.h"
 #include "table/popup_mua_vao_ngoi_xuong.h"
 #include "table/popup_thiet_lap_ban_choi.h"

@@ -31,12 +31,12 @@
 #include "platform/engine/world.h"
 #include "platform/render/skeleton_faces.h"
 #include "platform/tween/tweens.h"
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
+#include "platform/ui/anim/tweener.h"
 #include "platform/ui/input.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
-#include "platform/ui/tweener.h"
 #include "platform/ui/widget.h"
 
 namespace table::testing {

@@ -2,7 +2,7 @@
 // numbering of a touched empty seat, chat bubbles and emoticons, and the turn timers.
 #include <gtest/gtest.h>
 
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
 #include "table/effects/fill_timer.h"
 #include "table/effects/hieu_ung_tra_tien.h"
 #include "table/effects/quan_ly_hieu_ung.h"

@@ -374,6 +374,74 @@ TEST_F(StoryServerTest, RepeatsAndDisconnects) {
   EXPECT_EQ(record.back()["sent"], "disconnect");
 }
 
+// Counters kept for each peer: a spot's total and the balance follow the stakes sent and the
+// others' bets in the timeline, the result pays the stakes at a rate inside arrays, a counters
+// entry starts the next round afresh, a chosen hand comes back with the hand it beats, and a
+// second peer starts from the section's starting values.
+TEST_F(StoryServerTest, CountersAddUpForEachPeer) {
+  Start({R"({"game": {"counters": {"gold": 1000}, "rules": [
+           {"match": {"command": 59}, "response": {"params": {
+             "38": {"counter": "spot", "add": {"from_request": 2}},
+             "40": {"counter": "gold", "add": {"from_request": 2, "scale": -1}},
+             "41": {"counter": "mine", "add": {"from_request": 2}, "as": "i32"}}}},
+           {"match": {"command": 60}, "timeline": [
+             {"event": true, "params": {"0": {"i32": 61}, "38": {"counter": "spot", "add": 500}}},
+             {"delay_ms": 20, "event": true, "params": {"0": {"i32": 62},
+               "11": {"i64[]": [250000, {"counter": "gold", "add": {"counter": "mine", "scale": 1.95}}]},
+               "45": {"i64[]": [-500, {"counter": "net", "set": {"counter": "mine", "scale": 0.95}}]}}},
+             {"delay_ms": 40, "counters": {"spot": 0, "mine": [{"counter": "mine"}, -5000]}},
+             {"delay_ms": 40, "event": true, "params": {"0": {"i32": 63},
+               "38": {"counter": "spot"}, "41": {"counter": "mine"}}}]},
+           {"match": {"command": 166}, "response": {"params": {
+             "2": {"counter": "hand", "set": {"from_request": 1}, "as": "u8"},
+             "3": {"u8[]": [{"counter": "hand"}, {"counter": "hand", "map": {"1": 3, "2": 1, "3": 2}}]}}}}
+         ]}})"});
+  auto first = Connect();
+  const auto& got = ListenerOf(0);
+  auto stake = [&](msg::Value amount) {
+    msg::ParameterTable p;
+    p.Set(2, std::move(amount));
+    first->Send(59, p);
+  };
+  stake(msg::Value(int64_t{200}));
+  stake(msg::Value(int32_t{300}));  // any integer type counts
+  ASSERT_TRUE(first->Pump([&] { return got.responses.size() >= 2; }));
+  EXPECT_EQ(got.responses[0].parameters.Get<int64_t>(38), 200);
+  EXPECT_EQ(got.responses[0].parameters.Get<int64_t>(40), 800);
+  EXPECT_EQ(got.responses[1].parameters.Get<int64_t>(38), 500);
+  EXPECT_EQ(got.responses[1].parameters.Get<int64_t>(40), 500);
+  const msg::Value* mine = got.responses[1].parameters.Find(41);
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(*mine, msg::Value(int32_t{500}));
+
+  first->Send(60);
+  ASSERT_TRUE(first->Pump([&] { return got.events.size() >= 3; }));
+  EXPECT_EQ(got.events[0].parameters.Get<int64_t>(38), 1000);  // the others' bet on the stakes
+  EXPECT_EQ(got.events[1].parameters.GetArray<int64_t>(11),
+            (std::vector<int64_t>{250000, 500 + 975}));
+  EXPECT_EQ(got.events[1].parameters.GetArray<int64_t>(45), (std::vector<int64_t>{-500, 475}));
+  EXPECT_EQ(got.events[2].parameters.Get<int64_t>(38), 0);
+  EXPECT_EQ(got.events[2].parameters.Get<int64_t>(41), 500 - 5000);
+
+  msg::ParameterTable hand;
+  hand.Set(1, uint8_t{2});
+  first->Send(166, hand);
+  ASSERT_TRUE(first->Pump([&] { return got.responses.size() >= 3; }));
+  const msg::Value* chosen = got.responses[2].parameters.Find(2);
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(*chosen, msg::Value(uint8_t{2}));
+  EXPECT_EQ(got.responses[2].parameters.GetArray<uint8_t>(3), (std::vector<uint8_t>{2, 1}));
+
+  auto second = Connect();
+  msg::ParameterTable p;
+  p.Set(2, int64_t{100});
+  second->Send(59, p);
+  const auto& other = ListenerOf(1);
+  ASSERT_TRUE(second->Pump([&] { return !other.responses.empty(); }));
+  EXPECT_EQ(other.responses[0].parameters.Get<int64_t>(38), 100);
+  EXPECT_EQ(other.responses[0].parameters.Get<int64_t>(40), 900);
+}
+
 TEST(TestServerProcessTest, BadScenarioExitsWithAnError) {
   ServerProcess server;
   ASSERT_TRUE(server.Start({"--scenario", "no/such/file.json"}));

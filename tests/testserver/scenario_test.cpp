@@ -139,6 +139,15 @@ TEST(TestServerScenarioTest, BadRuleFormsAreErrorsThatSayWhere) {
            Case{R"([{"repeat": 0}])", "repeat takes"},
            Case{R"([{"repeat": "forever", "timeline": [{"event": true}]}])", "repeat_every_ms"},
            Case{R"([{"repeat_every_ms": 5}])", "without repeat"},
+           Case{R"([{"response": {"params": {"1": {"counter": "a", "set": 1, "add": 2}}}}])",
+                "not both"},
+           Case{R"([{"response": {"params": {"1": {"counter": "a", "as": "s"}}}}])", "\"as\""},
+           Case{R"([{"response": {"params": {"1": {"counter": "a", "add": {"counter": "b",
+                "from_request": 2}}}}}])",
+                "one of"},
+           Case{R"([{"response": {"params": {"1": {"i32[]": [1, {"i32": 2}]}}}}])",
+                "counter value"},
+           Case{R"([{"timeline": [{"counters": {"a": "x"}}]}])", "counter a"},
        }) {
     std::string error;
     EXPECT_FALSE(ParseScenario(std::string(R"({"game": {"rules": )") + c.rules + "}}", error))

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <tuple>
+
+#include "platform/engine/log.h"
 
 namespace testserver {
 namespace {
@@ -269,7 +272,148 @@ bool OnlyKeys(const json& j, std::initializer_list<std::string_view> known, std:
   return true;
 }
 
-// The parameters of an answer: typed values, or {"from_request": K} for the request's key K.
+// TERMS: a number, {"from_request": K} or {"counter": NAME}, each with an optional "scale", or an
+// array of these.
+bool ParseCounterTerms(const json& j, std::vector<CounterTerm>& terms, std::string& error) {
+  if (j.is_array()) {
+    for (const auto& e : j) {
+      if (e.is_array()) {
+        error = "counter terms do not nest";
+        return false;
+      }
+      if (!ParseCounterTerms(e, terms, error)) return false;
+    }
+    return true;
+  }
+  CounterTerm term;
+  if (j.is_number()) {
+    auto n = IntFrom<int64_t>(j, error);
+    if (!n) return false;
+    term.number = *n;
+  } else if (j.is_object()) {
+    if (!OnlyKeys(j, {"from_request", "counter", "scale"}, "counter term", error)) return false;
+    if (j.contains("from_request") == j.contains("counter")) {
+      error = "a counter term has one of \"from_request\" or \"counter\"";
+      return false;
+    }
+    if (j.contains("from_request")) {
+      auto key = IntFrom<uint8_t>(j["from_request"], error);
+      if (!key) return false;
+      term.request_key = *key;
+    } else {
+      auto name = StringFrom(j["counter"], error);
+      if (!name) return false;
+      term.counter = *name;
+    }
+    if (j.contains("scale")) {
+      auto scale = FloatFrom<double>(j["scale"], error);
+      if (!scale) return false;
+      term.scale = *scale;
+    }
+  } else {
+    error =
+        "a counter term is a number, {\"from_request\": K} or {\"counter\": NAME}; got " + j.dump();
+    return false;
+  }
+  terms.push_back(std::move(term));
+  return true;
+}
+
+// {"counter": NAME, "set" | "add": TERMS, "map": {"from": to, ...}}; `as` is read by the caller.
+bool ParseCounterValue(const json& j, CounterValue& value, std::string& error) {
+  if (!OnlyKeys(j, {"counter", "set", "add", "map", "as"}, "counter value", error)) return false;
+  auto name = StringFrom(j["counter"], error);
+  if (!name) return false;
+  if (name->empty()) {
+    error = "a counter's name must not be empty";
+    return false;
+  }
+  value.name = *name;
+  if (j.contains("set") && j.contains("add")) {
+    error = "a counter value has \"set\" or \"add\", not both";
+    return false;
+  }
+  for (const char* change : {"set", "add"}) {
+    if (!j.contains(change)) continue;
+    value.change =
+        std::string_view(change) == "set" ? CounterValue::Change::kSet : CounterValue::Change::kAdd;
+    if (!ParseCounterTerms(j[change], value.terms, error)) return false;
+  }
+  if (j.contains("map")) {
+    if (!j["map"].is_object()) {
+      error = "a counter's map is an object of \"number\": number";
+      return false;
+    }
+    for (const auto& [from, to] : j["map"].items()) {
+      auto f = IntFrom<int64_t>(json(from), error);
+      auto t = f ? IntFrom<int64_t>(to, error) : std::nullopt;
+      if (!t) return false;
+      value.map[*f] = *t;
+    }
+  }
+  return true;
+}
+
+bool IsIntegerType(std::string_view type) {
+  return type == "u8" || type == "i16" || type == "i32" || type == "i64";
+}
+
+// {"counter": ...} typed by its "as" (default i64), or an integer array with counter values among
+// its elements: a key worked out when the answer is sent. nullopt: `v` is neither (no error).
+std::optional<ComputedValue> ParseComputed(const json& v, std::string& error, bool& failed) {
+  failed = false;
+  ComputedValue out;
+  if (v.is_object() && v.contains("counter")) {
+    if (v.contains("as")) {
+      auto type = StringFrom(v["as"], error);
+      if (!type || !IsIntegerType(*type)) {
+        if (type) error = "a counter is \"as\" u8, i16, i32 or i64";
+        failed = true;
+        return std::nullopt;
+      }
+      out.type = *type;
+    }
+    CounterValue value;
+    if (!ParseCounterValue(v, value, error)) {
+      failed = true;
+      return std::nullopt;
+    }
+    out.elements.emplace_back(std::move(value));
+    return out;
+  }
+  if (!v.is_object() || v.size() != 1) return std::nullopt;
+  const std::string& type = v.begin().key();
+  const json& a = v.begin().value();
+  if (type.size() < 3 || type.substr(type.size() - 2) != "[]" ||
+      !IsIntegerType(type.substr(0, type.size() - 2)) || !a.is_array() ||
+      std::none_of(a.begin(), a.end(), [](const json& e) { return e.is_object(); })) {
+    return std::nullopt;
+  }
+  out.type = type.substr(0, type.size() - 2);
+  out.array = true;
+  for (const auto& e : a) {
+    if (e.is_object()) {
+      CounterValue value;
+      if (!e.contains("counter") || !ParseCounterValue(e, value, error)) {
+        if (!e.contains("counter")) error = "an array element object is a counter value";
+        failed = true;
+        return std::nullopt;
+      }
+      out.elements.emplace_back(std::move(value));
+    } else {
+      auto n = IntFrom<int64_t>(e, error);
+      if (!n) {
+        failed = true;
+        return std::nullopt;
+      }
+      out.elements.emplace_back(*n);
+    }
+  }
+  return out;
+}
+
+// The parameters of an answer: typed values, {"from_request": K} for the request's key K, or
+// values worked out from counters.
 bool ParseAnswerParams(const json& j, TimelineEntry& entry, std::string& error) {
   if (!j.is_object()) {
     error = "params must be an object";
@@ -286,6 +430,13 @@ bool ParseAnswerParams(const json& j, TimelineEntry& entry, std::string& error) 
         return false;
       }
       entry.copies[*to] = *from;
+    } else if (bool failed = false; auto computed = ParseComputed(v, error, failed)) {
+      auto to = KeyFrom(key, error);
+      if (!to) return false;
+      entry.computed[*to] = std::move(*computed);
+    } else if (failed) {
+      error = "key " + key + ": " + error;
+      return false;
     } else {
       typed[key] = v;
     }
@@ -338,18 +489,32 @@ bool ParseTimelineEntry(const json& j, TimelineEntry& entry, std::string& error)
     return false;
   }
   const int kinds = (j.contains("response") ? 1 : 0) + (j.contains("event") ? 1 : 0) +
-                    (j.contains("disconnect") ? 1 : 0);
+                    (j.contains("disconnect") ? 1 : 0) + (j.contains("counters") ? 1 : 0);
   if (kinds != 1) {
-    error = "a timeline entry has one of \"response\", \"event\" or \"disconnect\"";
+    error = "a timeline entry has one of \"response\", \"event\", \"disconnect\" or \"counters\"";
     return false;
   }
   if (!OnlyKeys(j,
-                {"response", "event", "disconnect", "delay_ms", "return_code", "debug", "params",
-                 "comment"},
+                {"response", "event", "disconnect", "counters", "delay_ms", "return_code", "debug",
+                 "params", "comment"},
                 "timeline entry", error)) {
     return false;
   }
-  if (j.contains("response")) {
+  if (j.contains("counters")) {
+    entry.kind = TimelineEntry::Kind::kCounters;
+    if (!j["counters"].is_object()) {
+      error = "counters is an object of \"NAME\": TERMS";
+      return false;
+    }
+    for (const auto& [name, terms] : j["counters"].items()) {
+      std::vector<CounterTerm> parsed;
+      if (!ParseCounterTerms(terms, parsed, error)) {
+        error = "counter " + name + ": " + error;
+        return false;
+      }
+      entry.counter_sets.emplace_back(name, std::move(parsed));
+    }
+  } else if (j.contains("response")) {
     entry.kind = TimelineEntry::Kind::kResponse;
     if (!ParseCode(j["response"], entry.operation, error)) return false;
   } else if (j.contains("event")) {
@@ -525,6 +690,20 @@ bool ParseApplication(const json& j, Application& app, std::string& error) {
     app.name = *name;
     app.named = true;
   }
+  if (j.contains("counters")) {
+    if (!j["counters"].is_object()) {
+      error = "counters is an object of \"NAME\": number";
+      return false;
+    }
+    for (const auto& [name, value] : j["counters"].items()) {
+      auto n = IntFrom<int64_t>(value, error);
+      if (!n) {
+        error = "counter " + name + ": " + error;
+        return false;
+      }
+      app.counters[name] = *n;
+    }
+  }
   return !j.contains("rules") ||
          ParseList<Rule>(j["rules"], "rules", "rule", ParseRule, app.rules, error);
 }
@@ -553,7 +732,72 @@ bool ParamMatches(const json& expected, const Value& actual) {
   return expected.is_null() && actual.IsNull();
 }
 
+int64_t SumOfTerms(const std::vector<CounterTerm>& terms, const OperationRequest& request,
+                   const Counters& counters) {
+  int64_t sum = 0;
+  for (const CounterTerm& term : terms) {
+    int64_t base = term.number;
+    if (term.request_key) {
+      auto n = request.parameters.Get<int64_t>(*term.request_key);
+      if (!n) {
+        platform::LogInfo("TestServer", "the request has no integer key " +
+                                            std::to_string(*term.request_key) + ": counted as 0");
+      }
+      base = n.value_or(0);
+    } else if (!term.counter.empty()) {
+      auto it = counters.find(term.counter);
+      base = it == counters.end() ? 0 : it->second;
+    }
+    sum += term.scale == 1 ? base : std::llround(static_cast<double>(base) * term.scale);
+  }
+  return sum;
+}
+
+int64_t Evaluate(const CounterValue& value, const OperationRequest& request, Counters& counters) {
+  if (value.change != CounterValue::Change::kNone) {
+    const int64_t sum = SumOfTerms(value.terms, request, counters);
+    int64_t& counter = counters[value.name];
+    counter = value.change == CounterValue::Change::kSet ? sum : counter + sum;
+  }
+  auto it = counters.find(value.name);
+  const int64_t now = it == counters.end() ? 0 : it->second;
+  auto mapped = value.map.find(now);
+  return mapped == value.map.end() ? now : mapped->second;
+}
+
+template <class T>
+Value Typed(const std::vector<int64_t>& numbers, bool array) {
+  if (!array) return Value(static_cast<T>(numbers.at(0)));
+  std::vector<T> out;
+  for (int64_t n : numbers) out.push_back(static_cast<T>(n));
+  return Value(std::move(out));
+}
+
 }  // namespace
+
+void ApplyCounters(const TimelineEntry& entry, const OperationRequest& request, Counters& counters,
+                   ParameterTable& params) {
+  for (const auto& [name, terms] : entry.counter_sets) {
+    counters[name] = SumOfTerms(terms, request, counters);
+  }
+  for (const auto& [key, computed] : entry.computed) {
+    std::vector<int64_t> numbers;
+    for (const auto& element : computed.elements) {
+      numbers.push_back(std::holds_alternative<int64_t>(element)
+                            ? std::get<int64_t>(element)
+                            : Evaluate(std::get<CounterValue>(element), request, counters));
+    }
+    if (computed.type == "u8") {
+      params.Set(key, Typed<uint8_t>(numbers, computed.array));
+    } else if (computed.type == "i16") {
+      params.Set(key, Typed<int16_t>(numbers, computed.array));
+    } else if (computed.type == "i32") {
+      params.Set(key, Typed<int32_t>(numbers, computed.array));
+    } else {
+      params.Set(key, Typed<int64_t>(numbers, computed.array));
+    }
+  }
+}
 
 std::optional<Scenario> ParseScenarioFile(const std::string& text, std::string& error) {
   json j = json::parse(text, nullptr, false);
@@ -621,6 +865,8 @@ bool AppendScenario(Scenario& into, Scenario more, std::string& error) {
       to->named = true;
     }
     for (auto& rule : from->rules) to->rules.push_back(std::move(rule));
+    // A counter's starting value is the first file's that gives one.
+    to->counters.insert(from->counters.begin(), from->counters.end());
   }
   return true;
 }

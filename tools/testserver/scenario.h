@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/messaging/messages.h"
@@ -34,10 +35,42 @@ struct Match {
   std::map<uint8_t, nlohmann::json> params;
 };
 
+// Whole numbers the server keeps for each peer by name, from the section's starting values, while
+// the peer stays connected: stakes on a spot, a player's balance, a hand the player chose.
+using Counters = std::map<std::string, int64_t>;
+
+// One term of a counter's change: a number, the request's integer key `request_key`, or the
+// counter `counter`, times `scale` (the product rounded to the nearest whole number).
+struct CounterTerm {
+  int64_t number = 0;
+  std::optional<uint8_t> request_key;
+  std::string counter;  // empty: not a counter
+  double scale = 1;
+};
+
+// {"counter": NAME, "set" | "add": TERMS, "map": {...}}: the counter after the change (or as it
+// is), given through `map` when the map has that number.
+struct CounterValue {
+  std::string name;
+  enum class Change { kNone, kSet, kAdd };
+  Change change = Change::kNone;
+  std::vector<CounterTerm> terms;
+  std::map<int64_t, int64_t> map;
+};
+
+// A key of an answer worked out when it is sent: a counter value typed "u8", "i16", "i32" or
+// "i64", or an array of such integers whose elements are numbers or counter values.
+struct ComputedValue {
+  std::string type = "i64";
+  bool array = false;
+  std::vector<std::variant<int64_t, CounterValue>> elements;  // one when not an array
+};
+
 // One send of a rule's timeline, `delay_ms` after the request (or after the start of its round):
-// a response, an event, or the closing of the peer's connection.
+// a response, an event, the closing of the peer's connection, or changes of counters (nothing
+// sent).
 struct TimelineEntry {
-  enum class Kind { kResponse, kEvent, kDisconnect };
+  enum class Kind { kResponse, kEvent, kDisconnect, kCounters };
   Kind kind = Kind::kEvent;
   int delay_ms = 0;
   std::optional<uint8_t> operation;  // a response's operation code; absent: the request's
@@ -47,6 +80,10 @@ struct TimelineEntry {
   ParameterTable params;
   // Keys of the answer taken from the request, typed as they came: answer key -> request key.
   std::map<uint8_t, uint8_t> copies;
+  // Keys worked out from the peer's counters when the answer is sent.
+  std::map<uint8_t, ComputedValue> computed;
+  // A counters entry: each counter set to its terms' sum, in order.
+  std::vector<std::pair<std::string, std::vector<CounterTerm>>> counter_sets;
 };
 
 struct Rule {
@@ -67,11 +104,12 @@ struct Application {
   std::string name;
   bool named = false;  // the file said which application this is
   std::vector<Rule> rules;
+  Counters counters;  // each peer's starting values
 };
 
 struct Scenario {
-  Application master{"MASTER", false, {}};
-  Application game{"QUIB", false, {}};
+  Application master{"MASTER", false, {}, {}};
+  Application game{"QUIB", false, {}, {}};
 };
 
 // Replaces each "${name}" of `vars` in `text`.
@@ -87,6 +125,11 @@ bool AppendScenario(Scenario& into, Scenario more, std::string& error);
 bool ResolveScenario(Scenario& scenario, std::string& error);
 // Parses, appends and resolves the texts in order.
 std::optional<Scenario> ParseScenarios(const std::vector<std::string>& texts, std::string& error);
+
+// The answer's computed keys, set into `params` from the peer's `counters` (changing them as the
+// values say), and a counters entry's changes.
+void ApplyCounters(const TimelineEntry& entry, const OperationRequest& request, Counters& counters,
+                   ParameterTable& params);
 
 bool Matches(const Match& match, const OperationRequest& request);
 // The first rule that matches, has uses left and whose `after` rule has answered, counted as

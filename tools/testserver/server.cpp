@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "platform/engine/log.h"
@@ -40,9 +41,17 @@ class TestServer::Side : public msg::HostListener {
     server_.OnPeerLeft(*this, peer);
   }
 
+  // The peer's counters, from the scenario's starting values at its first use.
+  Counters& CountersOf(msg::PeerId peer) {
+    auto it = counters.find(peer);
+    if (it == counters.end()) it = counters.emplace(peer, app.counters).first;
+    return it->second;
+  }
+
   TestServer& server_;
   std::string name_;
   Application app;
+  std::map<msg::PeerId, Counters> counters;
   std::unique_ptr<msg::Host> host;
 };
 
@@ -253,12 +262,15 @@ void TestServer::StartRound(Side& side, msg::PeerId peer, int rule,
 void TestServer::OnPeerLeft(Side& side, msg::PeerId peer) {
   // Nothing more goes to a peer that left; its repeating timelines end here.
   std::erase_if(scheduled_, [&](const Scheduled& s) { return s.side == &side && s.peer == peer; });
+  side.counters.erase(peer);
 }
 
 namespace {
 // The answer's parameters: the entry's, the keys copied from the request (typed as they came),
 // and the request's key 0 when the answer has none.
-msg::ParameterTable AnswerParams(const TimelineEntry& entry, const msg::OperationRequest& request) {
+// The computed keys come last, from the peer's counters as they stand when the answer goes.
+msg::ParameterTable AnswerParams(const TimelineEntry& entry, const msg::OperationRequest& request,
+                                 Counters& counters) {
   msg::ParameterTable params = entry.params;
   for (const auto& [to, from] : entry.copies) {
     if (const msg::Value* v = request.parameters.Find(from)) {
@@ -271,6 +283,7 @@ msg::ParameterTable AnswerParams(const TimelineEntry& entry, const msg::Operatio
   if (!params.Has(0)) {
     if (const msg::Value* command = request.parameters.Find(0)) params.Set(0, *command);
   }
+  ApplyCounters(entry, request, counters, params);
   return params;
 }
 }  // namespace
@@ -278,10 +291,11 @@ msg::ParameterTable AnswerParams(const TimelineEntry& entry, const msg::Operatio
 void TestServer::Send(const Scheduled& s) {
   const TimelineEntry& e = *s.entry;
   msg::Host& host = *s.side->host;
+  Counters& counters = s.side->CountersOf(s.peer);
   switch (e.kind) {
     case TimelineEntry::Kind::kResponse: {
       msg::OperationResponse r{e.operation.value_or(s.request->operation_code), e.return_code,
-                               e.debug, AnswerParams(e, *s.request)};
+                               e.debug, AnswerParams(e, *s.request, counters)};
       RecordSent(*s.side, s.peer, "response",
                  {{"operation", r.operation_code},
                   {"return_code", r.return_code},
@@ -291,7 +305,7 @@ void TestServer::Send(const Scheduled& s) {
       break;
     }
     case TimelineEntry::Kind::kEvent: {
-      msg::EventData ev{e.code, AnswerParams(e, *s.request)};
+      msg::EventData ev{e.code, AnswerParams(e, *s.request, counters)};
       RecordSent(*s.side, s.peer, "event", {{"code", ev.code}}, &ev.parameters, s.rule);
       host.SendEvent(s.peer, std::move(ev));
       break;
@@ -300,6 +314,11 @@ void TestServer::Send(const Scheduled& s) {
       RecordSent(*s.side, s.peer, "disconnect", nlohmann::json::object(), nullptr, s.rule);
       host.DisconnectPeer(s.peer, "the scenario closes the connection");
       break;
+    case TimelineEntry::Kind::kCounters: {
+      msg::ParameterTable unused;
+      ApplyCounters(e, *s.request, counters, unused);
+      break;
+    }
   }
 }
 

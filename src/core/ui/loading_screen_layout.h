@@ -7,8 +7,8 @@
 
 #include "platform/engine/object.h"
 #include "platform/engine/resources.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/label.h"
-#include "platform/ui/slider.h"
 
 namespace core {
 

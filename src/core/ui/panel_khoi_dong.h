@@ -6,8 +6,8 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/routine.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/label.h"
-#include "platform/ui/slider.h"
 
 namespace core {
 

@@ -7,9 +7,9 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "platform/ui/anim/tweener.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
-#include "platform/ui/tweener.h"
 
 namespace core {
 

@@ -5,7 +5,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/world.h"
 #include "platform/tween/tweens.h"
-#include "platform/ui/tweener.h"
+#include "platform/ui/anim/tweener.h"
 
 namespace core {
 namespace {

@@ -2,19 +2,19 @@
 // stake request 48 with its reply and event, and every seat's chip stack.
 #include <algorithm>
 
+#include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
-#include "core/user_infor.h"
 #include "games/bacay/ba_cay_enums.h"
 #include "games/bacay/ban_choi_ba_cay_bai_cao.h"
 #include "net/dispatch/reply_util.h"
 #include "net/network_controller.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/label.h"
-#include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
 #include "table/ban_choi_tong_quan.h"
 

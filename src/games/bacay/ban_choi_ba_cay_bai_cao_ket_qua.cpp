@@ -2,19 +2,19 @@
 // user's result summary.
 #include <algorithm>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
-#include "core/user_infor.h"
 #include "games/bacay/ba_cay_enums.h"
 #include "games/bacay/ban_choi_ba_cay_bai_cao.h"
 #include "games/bacay/script_nan_bai.h"
 #include "net/dispatch/reply_util.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "table/ban_choi_tong_quan.h"

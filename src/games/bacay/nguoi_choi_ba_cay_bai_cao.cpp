@@ -1,8 +1,8 @@
 #include "games/bacay/nguoi_choi_ba_cay_bai_cao.h"
 
-#include "core/user_infor.h"
-#include "table/ban_choi_chung.h"
+#include "core/session/user_infor.h"
 #include "platform/ui/sprite.h"
+#include "table/ban_choi_chung.h"
 #include "table/chips/bang_tien_cuoc.h"
 
 namespace bacay {

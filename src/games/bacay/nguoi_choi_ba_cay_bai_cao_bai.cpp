@@ -2,15 +2,15 @@
 // floating money change.
 #include <array>
 
+#include "core/session/user_infor.h"
 #include "core/tool_format.h"
 #include "core/ui/tool_effect.h"
-#include "core/user_infor.h"
 #include "games/bacay/nguoi_choi_ba_cay_bai_cao.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "table/card/class_la_bai.h"
 #include "table/card/item_la_bai.h"

@@ -2,11 +2,11 @@
 // event, the chip pools, and the reset and double with their events and reply.
 #include <algorithm>
 
+#include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
-#include "core/user_infor.h"
 #include "games/bettables/baccarat_board.h"
 #include "games/bettables/bau_cua_rules.h"
 #include "games/bettables/xoc_dia_doc.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/result_records.h"
+#include "core/session/user_infor.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
-#include "core/user_infor.h"
 #include "games/bettables/baccarat_board.h"
 #include "games/bettables/tra_chip.h"
 #include "games/bettables/xoc_dia_doc.h"

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "core/ui/layout_kit.h"
-#include "games/bettables/chip_buttons_layout.h"
 #include "games/bettables/baccarat_board.h"
+#include "games/bettables/chip_buttons_layout.h"
 #include "games/bettables/game_xoc_dia.h"
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/panel.h"

@@ -5,7 +5,7 @@
 #include "core/tool.h"
 #include "games/bettables/baccarat_board.h"
 #include "platform/engine/world.h"
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/sprite.h"

@@ -3,9 +3,9 @@
 // the cleared board; the face counters and the history list.
 #include <algorithm>
 
+#include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/ui/sounds_manager.h"
-#include "core/user_infor.h"
 #include "games/bettables/bau_cua_board.h"
 #include "games/bettables/lich_su.h"
 #include "games/bettables/tra_chip.h"
@@ -13,12 +13,12 @@
 #include "net/send_data.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
+#include "platform/localization/localization.h"
 #include "platform/services/json_record.h"
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
+#include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/panel.h"
-#include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
 
 namespace games::bettables {

@@ -10,15 +10,15 @@
 #include <string>
 
 #include "core/ui/layout_kit.h"
-#include "games/bettables/chip_buttons_layout.h"
 #include "games/bettables/bau_cua_board.h"
+#include "games/bettables/chip_buttons_layout.h"
 #include "games/bettables/game_xoc_dia.h"
 #include "games/bettables/lich_su.h"
-#include "platform/ui/animation.h"
-#include "platform/ui/button.h"
+#include "platform/ui/anim/animation.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
-#include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
 #include "table/effects/timers_layout.h"
 

@@ -1,7 +1,7 @@
 #include "games/bettables/chip_buttons_layout.h"
 
 #include "core/ui/layout_kit.h"
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/sprite.h"
 
 namespace games::bettables {

@@ -4,18 +4,18 @@
 
 #include <algorithm>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
-#include "core/user_infor.h"
 #include "games/bettables/xoc_dia_doc.h"
 #include "net/send_data.h"
 #include "platform/engine/world.h"
-#include "platform/ui/animation.h"
-#include "platform/ui/button.h"
+#include "platform/localization/localization.h"
+#include "platform/ui/anim/animation.h"
 #include "platform/ui/collider.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
 #include "table/ban_choi_tong_quan.h"

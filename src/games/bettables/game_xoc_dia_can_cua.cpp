@@ -3,15 +3,15 @@
 // house-banker kind covers a side bettor by bettor.
 #include <algorithm>
 
+#include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
 #include "core/ui/tool_effect.h"
-#include "core/user_infor.h"
 #include "games/bettables/game_xoc_dia.h"
 #include "games/bettables/xoc_dia_doc.h"
 #include "net/send_data.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/markup.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"

@@ -3,14 +3,14 @@
 // balances, the history) and the cleared board.
 #include <algorithm>
 
+#include "core/session/user_infor.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
-#include "core/user_infor.h"
 #include "games/bettables/game_xoc_dia.h"
 #include "games/bettables/tra_chip.h"
 #include "games/bettables/xoc_dia_doc.h"
 #include "platform/services/json_record.h"
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
 #include "platform/ui/sprite.h"
 #include "table/effects/hieu_ung_tra_tien.h"
 

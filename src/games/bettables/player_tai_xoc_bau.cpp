@@ -1,8 +1,8 @@
 #include "games/bettables/player_tai_xoc_bau.h"
 
 #include "core/enums.h"
-#include "core/lop_luu_tru_chung.h"
-#include "core/user_infor.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "games/bettables/xoc_dia_doc.h"
 #include "platform/ui/sprite.h"  // IWYU pragma: keep (the avatar)
 #include "table/effects/hieu_ung_tra_tien.h"

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "core/ui/layout_kit.h"
-#include "games/bettables/chip_buttons_layout.h"
 #include "core/ui/tool_effect.h"
+#include "games/bettables/chip_buttons_layout.h"
 #include "games/bettables/game_xoc_dia.h"
 #include "games/bettables/player_tai_xoc_bau.h"
-#include "platform/ui/animation.h"
-#include "platform/ui/button.h"
+#include "platform/ui/anim/animation.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/panel.h"

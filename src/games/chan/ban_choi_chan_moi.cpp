@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/ui/sounds_manager.h"
-#include "core/user_infor.h"
 #include "games/chan/chan_doc.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
 #include "platform/ui/label.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/card/class_thiet_lap_game.h"

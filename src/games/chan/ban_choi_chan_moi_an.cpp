@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/session/user_infor.h"
 #include "core/ui/sounds_manager.h"
-#include "core/user_infor.h"
 #include "games/chan/ban_choi_chan_moi.h"
 #include "games/chan/chan_doc.h"
 #include "games/chan/rules/danh_sach_bai.h"

@@ -2,14 +2,14 @@
 // flights, the special-cuoc animation and the chain of voice clips.
 #include <algorithm>
 
+#include "core/session/user_infor.h"
 #include "core/ui/sounds_manager.h"
-#include "core/user_infor.h"
 #include "games/chan/ban_choi_chan_moi.h"
 #include "games/chan/chan_doc.h"
 #include "games/chan/ke_hoach_tra_tien.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
 #include "platform/ui/label.h"
 #include "table/effects/hieu_ung.h"
 #include "table/effects/hieu_ung_tra_tien.h"

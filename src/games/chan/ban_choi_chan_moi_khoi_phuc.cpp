@@ -3,15 +3,15 @@
 // table, the running clock and the user's buttons, or the calling, dealer-draw and end phases.
 #include <algorithm>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/tool_format.h"
-#include "core/user_infor.h"
 #include "games/chan/ban_choi_chan_moi.h"
-#include "platform/ui/markup.h"
 #include "games/chan/chan_doc.h"
 #include "games/chan/panel_xuong_cuoc.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "platform/ui/markup.h"
 #include "table/effects/hieu_ung_chia_bai.h"
 
 namespace games::chan {

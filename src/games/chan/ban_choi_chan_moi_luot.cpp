@@ -4,16 +4,16 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/ui/sounds_manager.h"
-#include "core/user_infor.h"
 #include "games/chan/ban_choi_chan_moi.h"
-#include "platform/ui/markup.h"
 #include "games/chan/chan_doc.h"
 #include "games/chan/rules/danh_sach_bai.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/ui/collider.h"
+#include "platform/ui/markup.h"
 #include "table/effects/hieu_ung_chia_bai.h"
 
 namespace games::chan {

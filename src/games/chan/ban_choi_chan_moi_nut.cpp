@@ -5,12 +5,12 @@
 #include <charconv>
 #include <string>
 
-#include "core/user_infor.h"
+#include "core/session/user_infor.h"
 #include "games/chan/ban_choi_chan_moi.h"
 #include "games/chan/panel_xuong_cuoc.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
 #include "table/ban_choi_tong_quan.h"
 
 namespace games::chan {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/session/user_infor.h"
 #include "core/tool_format.h"
 #include "core/ui/sounds_manager.h"
-#include "core/user_infor.h"
 #include "games/chan/ban_choi_chan_moi.h"
 #include "games/chan/chan_doc.h"
 #include "games/chan/panel_xuong_cuoc.h"

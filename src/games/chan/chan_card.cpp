@@ -2,10 +2,10 @@
 
 #include <any>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
-#include "platform/ui/tweener.h"
+#include "platform/ui/anim/tweener.h"
 
 namespace games::chan {
 namespace {

@@ -19,9 +19,9 @@
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/resources.h"
+#include "platform/ui/anim/tweener.h"
 #include "platform/ui/collider.h"
 #include "platform/ui/sprite.h"
-#include "platform/ui/tweener.h"
 
 namespace games::chan {
 

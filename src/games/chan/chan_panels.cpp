@@ -4,8 +4,8 @@
 
 #include <charconv>
 
-#include "core/lop_luu_tru_chung.h"
-#include "core/user_infor.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "games/chan/ban_choi_chan_moi.h"
 #include "games/chan/chan_doc.h"
 #include "net/send_data.h"

@@ -14,11 +14,11 @@
 #include "net/dispatch/table_handler.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
-#include "platform/ui/button.h"
+#include "platform/ui/anim/tweener.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/sprite.h"
-#include "platform/ui/tweener.h"
 
 namespace games::chan {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/session/user_infor.h"
 #include "core/ui/main_appilication.h"
 #include "core/ui/sounds_manager.h"
-#include "core/user_infor.h"
 #include "games/chan/rules/danh_sach_bai.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"

@@ -6,9 +6,9 @@
 #include "games/chan/rules/quan_bai.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
 
 namespace games::chan {

@@ -5,19 +5,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/lop_luu_tru_chung.h"
-#include "core/user_infor.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "net/send_data.h"
 #include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "table/ban_choi_tong_quan.h"
+#include "table/card/item_la_bai.h"
 #include "table/effects/dong_ho_dem_nguoc.h"
 #include "table/effects/hieu_ung_tra_tien.h"
-#include "table/card/item_la_bai.h"
 #include "table/effects/quan_ly_hieu_ung_ban.h"
 
 namespace games::maubinh {

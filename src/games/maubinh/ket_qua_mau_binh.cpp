@@ -10,17 +10,17 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/ui/sounds_manager.h"
+#include "core/session/user_infor.h"
 #include "core/tool_format.h"
-#include "core/user_infor.h"
+#include "core/ui/sounds_manager.h"
 #include "games/maubinh/ban_choi_mau_binh.h"
 #include "net/tham_so.h"
 #include "platform/engine/world.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
+#include "table/card/item_la_bai.h"
 #include "table/effects/dong_ho_dem_nguoc.h"
 #include "table/effects/hieu_ung_tra_tien.h"
-#include "table/card/item_la_bai.h"
 #include "table/effects/quan_ly_hieu_ung.h"
 #include "table/effects/quan_ly_hieu_ung_ban.h"
 

@@ -13,13 +13,13 @@
 #include "games/maubinh/ban_choi_mau_binh.h"
 #include "games/maubinh/nguoi_choi_mau_binh.h"
 #include "games/maubinh/panel_xep_bai_mau_binh.h"
-#include "platform/ui/button.h"
+#include "platform/localization/localization.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
+#include "table/card/item_la_bai_layout.h"
 #include "table/effects/dong_ho_dem_nguoc.h"
 #include "table/effects/effects_layout.h"
-#include "table/card/item_la_bai_layout.h"
 #include "table/effects/timers_layout.h"
 
 namespace games::maubinh {

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "core/user_infor.h"
+#include "core/session/user_infor.h"
 #include "games/maubinh/mau_binh_enums.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
-#include "table/effects/hieu_ung_tra_tien.h"
 #include "table/card/item_la_bai.h"
+#include "table/effects/hieu_ung_tra_tien.h"
 #include "table/effects/quan_ly_hieu_ung.h"
 
 namespace games::maubinh {

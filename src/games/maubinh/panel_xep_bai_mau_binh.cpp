@@ -2,15 +2,15 @@
 
 #include <utility>
 
+#include "core/session/user_infor.h"
 #include "core/ui_hooks.h"
-#include "core/user_infor.h"
 #include "games/maubinh/ban_choi_mau_binh.h"
 #include "net/send_data.h"
 #include "platform/engine/object.h"
-#include "platform/ui/button.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/collider.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "table/card/item_la_bai.h"
 

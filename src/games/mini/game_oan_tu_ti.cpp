@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
-#include "core/lop_luu_tru_chung.h"
-#include "core/user_infor.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "net/dispatch/reply_util.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/label.h"
-#include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/chips/bang_tien_cuoc.h"

@@ -3,10 +3,10 @@
 // the coefficient table.
 #include <algorithm>
 
+#include "core/session/user_infor.h"
+#include "core/tool_format.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
-#include "core/tool_format.h"
-#include "core/user_infor.h"
 #include "games/mini/game_oan_tu_ti.h"
 #include "platform/engine/world.h"
 #include "platform/ui/label.h"

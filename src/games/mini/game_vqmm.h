@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/avatar.h"
+#include "core/session/avatar.h"
 #include "net/dispatch/lobby_handler.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"

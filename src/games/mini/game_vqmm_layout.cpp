@@ -11,12 +11,12 @@
 #include "games/mini/hieu_ung_vong_quay.h"
 #include "games/mini/thanh_keo_vqmm.h"
 #include "platform/engine/resources.h"
-#include "platform/ui/animation.h"
-#include "platform/ui/button.h"
+#include "platform/localization/localization.h"
+#include "platform/ui/anim/animation.h"
 #include "platform/ui/collider.h"
-#include "platform/ui/input_field.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/input_field.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 
 namespace games::mini {

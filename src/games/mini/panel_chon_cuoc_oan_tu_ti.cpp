@@ -3,14 +3,14 @@
 #include <string>
 
 #include "core/config/client_settings.h"
-#include "core/loading_waits.h"
+#include "core/session/loading_waits.h"
 #include "core/tool.h"
 #include "net/send_data.h"
-#include "platform/ui/animation.h"
-#include "platform/ui/button.h"
+#include "platform/localization/localization.h"
 #include "platform/services/text.h"
+#include "platform/ui/anim/animation.h"
 #include "platform/ui/collider.h"
-#include "platform/ui/localization.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/sprite.h"
 
 namespace games::mini {

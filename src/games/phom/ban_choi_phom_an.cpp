@@ -1,8 +1,8 @@
 // The Phom table's eating: the pre-selection, the eat button and its refusal, and the eat event
 // with its card flight, discard move, first-to-show marker and payment.
+#include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/ui/tool_effect.h"
-#include "core/user_infor.h"
 #include "games/phom/ban_choi_phom.h"
 #include "games/phom/ban_choi_phom_doc.h"
 #include "net/network_controller.h"

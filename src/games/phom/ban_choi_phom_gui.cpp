@@ -3,8 +3,8 @@
 // lay-off and the lay-off event that moves each card onto its meld.
 #include <algorithm>
 
+#include "core/session/user_infor.h"
 #include "core/tool.h"
-#include "core/user_infor.h"
 #include "games/phom/ban_choi_phom.h"
 #include "games/phom/ban_choi_phom_doc.h"
 #include "net/network_controller.h"

@@ -4,9 +4,9 @@
 // left out skips that step for that player, and the routine still reaches the next hand.
 #include <algorithm>
 
-#include "core/ui/sounds_manager.h"
+#include "core/session/user_infor.h"
 #include "core/tool.h"
-#include "core/user_infor.h"
+#include "core/ui/sounds_manager.h"
 #include "games/phom/ban_choi_phom.h"
 #include "games/phom/ban_choi_phom_doc.h"
 #include "net/dispatch/reply_util.h"

@@ -1,8 +1,8 @@
 // The Phom table's turn cycle: turns and their buttons, discards, draws, taps, sorting and U.
 #include <algorithm>
 
+#include "core/session/user_infor.h"
 #include "core/tool.h"
-#include "core/user_infor.h"
 #include "games/phom/ban_choi_phom.h"
 #include "games/phom/ban_choi_phom_doc.h"
 #include "net/network_controller.h"
@@ -11,8 +11,8 @@
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/tween/tweens.h"
+#include "platform/ui/anim/tweener.h"
 #include "platform/ui/sprite.h"
-#include "platform/ui/tweener.h"
 
 namespace games::phom {
 

@@ -1,6 +1,6 @@
 // The Phom table's meld layout: a seat's shown melds in rows at its meld area, for the join
 // restore and (live) for shown melds and the instant win.
-#include "core/user_infor.h"
+#include "core/session/user_infor.h"
 #include "games/phom/ban_choi_phom.h"
 #include "games/phom/ban_choi_phom_doc.h"
 #include "platform/ui/sprite.h"

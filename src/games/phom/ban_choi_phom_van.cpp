@@ -1,7 +1,7 @@
 // The Phom table: game start, the deal and the new-game reset.
 #include <algorithm>
 
-#include "core/user_infor.h"
+#include "core/session/user_infor.h"
 #include "games/phom/ban_choi_phom.h"
 #include "games/phom/ban_choi_phom_doc.h"
 #include "net/tham_so.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "core/session/user_infor.h"
+#include "core/tool.h"
 #include "core/ui/main_appilication.h"
 #include "core/ui/sounds_manager.h"
-#include "core/tool.h"
-#include "core/user_infor.h"
 #include "games/phom/ban_choi_phom.h"
 #include "games/phom/rules/luat_choi_phom.h"
 #include "net/command_codes.h"

@@ -8,11 +8,11 @@
 #include "games/phom/ban_choi_phom.h"
 #include "games/phom/nguoi_choi_phom.h"
 #include "games/phom/phom_card_item.h"
-#include "platform/ui/button.h"
+#include "platform/ui/anim/tweener.h"
 #include "platform/ui/collider.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
-#include "platform/ui/tweener.h"
 #include "table/effects/effects_layout.h"
 #include "table/nguoi_choi_chinh.h"
 

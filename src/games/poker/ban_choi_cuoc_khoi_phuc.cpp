@@ -6,9 +6,9 @@
 // is cut at five and a card list that does not decode is skipped, each with a log line.
 #include <algorithm>
 
+#include "core/session/user_infor.h"
 #include "core/tool_format.h"
 #include "core/ui/sounds_manager.h"
-#include "core/user_infor.h"
 #include "games/poker/ban_choi_lieng.h"
 #include "games/poker/ban_choi_poker.h"
 #include "games/poker/ban_choi_xi_to.h"
@@ -17,7 +17,7 @@
 #include "net/command_codes.h"
 #include "net/dispatch/reply_util.h"
 #include "net/tham_so.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
 #include "table/card/item_la_bai.h"
 
 namespace games::poker {

@@ -4,19 +4,19 @@
 #include <algorithm>
 
 #include "core/app_services.h"
+#include "core/session/user_infor.h"
 #include "core/tool_format.h"
 #include "core/ui/sounds_manager.h"
-#include "core/user_infor.h"
 #include "games/poker/ban_choi_cuoc.h"
 #include "games/poker/ban_choi_lieng.h"
 #include "games/poker/tham_so_cuoc.h"
 #include "games/poker/thanh_truot_cuoc.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
-#include "platform/services/device.h"
-#include "platform/ui/button.h"
+#include "platform/services/sdk/device.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/label.h"
-#include "platform/ui/slider.h"
 #include "table/popup_mua_vao_ngoi_xuong.h"
 
 namespace games::poker {

@@ -3,11 +3,11 @@
 // Poker winner may then show the cards to the table.
 #include <algorithm>
 
+#include "core/session/user_infor.h"
 #include "core/ui/sounds_manager.h"
-#include "core/user_infor.h"
-#include "games/poker/cuoc_util.h"
 #include "games/poker/ban_choi_lieng.h"
 #include "games/poker/ban_choi_poker.h"
+#include "games/poker/cuoc_util.h"
 #include "games/poker/tham_so_cuoc.h"
 #include "net/command_codes.h"
 #include "net/dispatch/reply_util.h"

@@ -3,18 +3,18 @@
 // table shows it. Missing keys skip their step with a log line; a uid without a seat is skipped.
 #include <algorithm>
 
+#include "core/session/user_infor.h"
 #include "core/tool.h"
-#include "core/ui/tool_effect.h"
 #include "core/tool_format.h"
 #include "core/ui/sounds_manager.h"
-#include "core/user_infor.h"
-#include "games/poker/cuoc_util.h"
+#include "core/ui/tool_effect.h"
 #include "games/poker/ban_choi_cuoc.h"
+#include "games/poker/cuoc_util.h"
 #include "games/poker/tham_so_cuoc.h"
 #include "net/command_codes.h"
 #include "net/dispatch/reply_util.h"
 #include "platform/engine/log.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/card/item_la_bai.h"
 

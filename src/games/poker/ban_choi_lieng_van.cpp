@@ -1,15 +1,15 @@
 // The Lieng hand: the three-card deal with the user's hand type and the new betting round.
 #include <algorithm>
 
+#include "core/session/user_infor.h"
 #include "core/tool_format.h"
 #include "core/ui/sounds_manager.h"
-#include "core/user_infor.h"
-#include "games/poker/cuoc_util.h"
 #include "games/poker/ban_choi_lieng.h"
+#include "games/poker/cuoc_util.h"
 #include "games/poker/tham_so_cuoc.h"
 #include "net/command_codes.h"
 #include "net/dispatch/reply_util.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
 
 namespace games::poker {
 

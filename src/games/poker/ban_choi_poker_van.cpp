@@ -2,16 +2,16 @@
 // cards and the turn that follows them.
 #include <algorithm>
 
+#include "core/session/user_infor.h"
 #include "core/tool_format.h"
 #include "core/ui/sounds_manager.h"
-#include "core/user_infor.h"
-#include "games/poker/cuoc_util.h"
 #include "games/poker/ban_choi_poker.h"
+#include "games/poker/cuoc_util.h"
 #include "games/poker/tham_so_cuoc.h"
 #include "net/command_codes.h"
 #include "net/dispatch/reply_util.h"
 #include "platform/engine/log.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/card/item_la_bai.h"
 

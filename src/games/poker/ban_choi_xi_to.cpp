@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/result_records.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
-#include "core/user_infor.h"
 #include "games/poker/cuoc_util.h"
 #include "games/poker/tham_so_cuoc.h"
 #include "net/command_codes.h"
@@ -15,7 +16,6 @@
 #include "net/send_data.h"
 #include "net/tham_so.h"
 #include "platform/engine/log.h"
-#include "core/result_records.h"
 #include "platform/services/json_record.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"

@@ -2,8 +2,8 @@
 
 #include "core/tool_format.h"
 #include "core/ui/layout_kit.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/markup.h"
 #include "platform/ui/sprite.h"
 #include "table/card/class_la_bai.h"

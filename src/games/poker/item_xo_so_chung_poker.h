@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/avatar.h"
+#include "core/session/avatar.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/lop_luu_tru_chung.h"
-#include "core/user_infor.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/tween/tweens.h"

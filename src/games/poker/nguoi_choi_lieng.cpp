@@ -1,8 +1,8 @@
 #include "games/poker/nguoi_choi_lieng.h"
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "table/card/item_la_bai.h"
 #include "table/chips/bang_tien_cuoc.h"

@@ -1,6 +1,6 @@
 #include "games/poker/nguoi_choi_poker.h"
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "table/card/item_la_bai.h"

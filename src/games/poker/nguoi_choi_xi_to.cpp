@@ -1,9 +1,9 @@
 #include "games/poker/nguoi_choi_xi_to.h"
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "platform/engine/log.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "table/card/class_la_bai.h"
 #include "table/card/item_la_bai.h"

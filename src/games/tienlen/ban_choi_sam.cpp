@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui_hooks.h"
-#include "core/user_infor.h"
 #include "games/tienlen/rules/luat_choi_sam.h"
 #include "games/tienlen/tien_len_helpers.h"
-#include "net/network_controller.h"
 #include "net/dispatch/reply_util.h"
+#include "net/network_controller.h"
 #include "net/send_data.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/card/class_thiet_lap_game.h"

@@ -2,9 +2,9 @@
 
 #include "games/tienlen/rules/luat_choi_sam.h"
 #include "games/tienlen/tien_len_helpers.h"
+#include "platform/localization/localization.h"
+#include "platform/ui/anim/tweener.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
-#include "platform/ui/tweener.h"
 #include "table/card/class_thiet_lap_game.h"
 
 namespace games::tienlen {

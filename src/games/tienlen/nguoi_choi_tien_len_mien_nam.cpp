@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/session/user_infor.h"
 #include "core/ui/main_appilication.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
-#include "core/user_infor.h"
 #include "games/tienlen/ban_choi_tlmn.h"
 #include "games/tienlen/rules/luat_choi_tien_len_mien_nam.h"
 #include "games/tienlen/tien_len_helpers.h"
 #include "platform/engine/log.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "table/card/class_thiet_lap_game.h"
 #include "table/card/item_la_bai.h"

@@ -6,7 +6,7 @@
 #include "games/tienlen/ban_choi_sam.h"
 #include "games/tienlen/tien_len_layout.h"
 #include "platform/engine/world.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/sprite.h"
 #include "table/effects/timers_layout.h"
 

@@ -11,9 +11,9 @@
 #include "core/ui/layout_kit.h"
 #include "games/tienlen/ban_choi_tlmn.h"
 #include "platform/engine/world.h"
+#include "platform/localization/localization.h"
+#include "platform/ui/anim/tweener.h"
 #include "platform/ui/collider.h"
-#include "platform/ui/localization.h"
-#include "platform/ui/tweener.h"
 #include "table/effects/effects_layout.h"
 #include "table/layout_path.h"
 

@@ -3,19 +3,19 @@
 // banker's checks with their sequence, and the result with its pay-out sequence.
 #include <algorithm>
 
+#include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/ui/sounds_manager.h"
 #include "core/ui/tool_effect.h"
 #include "core/ui_hooks.h"
-#include "core/user_infor.h"
 #include "games/bacay/ba_cay_enums.h"
 #include "games/xidach/ban_choi_ken_xi_dach.h"
 #include "net/dispatch/reply_util.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "table/card/class_la_bai.h"
 #include "table/card/item_la_bai.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/session/user_infor.h"
 #include "core/tool_format.h"
 #include "core/ui/tool_effect.h"
-#include "core/user_infor.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"

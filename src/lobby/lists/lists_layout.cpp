@@ -12,16 +12,16 @@
 // row of seat toggles, and the confirm and close buttons.
 #include <string>
 
-#include "lobby/shell/layout_kit.h"
 #include "lobby/lists/panel_ds_chon_ban_choi.h"
 #include "lobby/lists/panel_tao_ban.h"
-#include "platform/ui/button.h"
+#include "lobby/shell/layout_kit.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/collider.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/scroll_view.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/panel.h"
-#include "platform/ui/scroll_view.h"
-#include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
 
 namespace lobby {

@@ -6,20 +6,20 @@
 #include <optional>
 #include <string>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
-#include "core/user_infor.h"
 #include "lobby/lists/list_navigation.h"
-#include "lobby/shell/lobby_util.h"
 #include "lobby/lists/panel_tao_ban.h"
+#include "lobby/shell/lobby_util.h"
 #include "lobby/shell/ref_util.h"
 #include "net/dispatch/lobby_replies.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/panel.h"
 
 namespace lobby {

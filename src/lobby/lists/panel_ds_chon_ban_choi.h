@@ -16,9 +16,9 @@
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/resources.h"
+#include "platform/ui/controls/scroll_view.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/label.h"
-#include "platform/ui/scroll_view.h"
-#include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
 
 namespace lobby {

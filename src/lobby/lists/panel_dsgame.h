@@ -12,12 +12,12 @@
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/resources.h"
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
+#include "platform/ui/anim/tweener.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
-#include "platform/ui/tweener.h"
 
 namespace lobby {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
 #include "lobby/lists/list_navigation.h"

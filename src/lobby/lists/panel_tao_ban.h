@@ -13,10 +13,10 @@
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/resources.h"
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/scroll_view.h"
 
 namespace lobby {
 

@@ -4,18 +4,18 @@
 // under it answers while it is up.
 #include <string>
 
-#include "lobby/shell/layout_kit.h"
 #include "lobby/notices/nut_tai_xiu.h"
-#include "lobby/shell/popup_layout.h"
 #include "lobby/notices/popup_luat_choi_game.h"
 #include "lobby/notices/popup_sd_gift_code.h"
 #include "lobby/notices/popup_sk_game.h"
 #include "lobby/notices/popup_tb_tuc_thoi.h"
+#include "lobby/shell/layout_kit.h"
+#include "lobby/shell/popup_layout.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/collider.h"
+#include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/panel.h"
-#include "platform/ui/scroll_view.h"
 
 namespace lobby {
 

@@ -5,9 +5,9 @@
 #include "lobby/shell/panel_menu.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
+#include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/panel.h"
-#include "platform/ui/scroll_view.h"
 #include "table/card/class_thiet_lap_game.h"
 
 namespace lobby {

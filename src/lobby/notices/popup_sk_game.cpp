@@ -1,7 +1,7 @@
 #include "lobby/notices/popup_sk_game.h"
 
 #include "core/app_services.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "core/tool.h"
 #include "core/ui_hooks.h"
 #include "lobby/shell/lobby_util.h"
@@ -10,9 +10,9 @@
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "platform/localization/localization.h"
 #include "platform/services/text.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/markup.h"
 
 namespace lobby {

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
+#include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
-#include "core/user_infor.h"
+#include "lobby/profile/profile_util.h"
 #include "lobby/shell/lobby_util.h"
 #include "lobby/shell/panel_global_controller.h"
-#include "lobby/profile/profile_util.h"
 #include "lobby/shell/ref_util.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/markup.h"
 
 namespace lobby {

@@ -13,7 +13,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 

@@ -1,10 +1,10 @@
 #include "lobby/profile/popup_thong_tin_ca_nhan.h"
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/tool_format.h"
-#include "core/user_infor.h"
-#include "lobby/shell/lobby_util.h"
 #include "lobby/profile/profile_util.h"
+#include "lobby/shell/lobby_util.h"
 #include "lobby/shell/ref_util.h"
 #include "lobby/social/social_util.h"
 #include "net/send_data.h"

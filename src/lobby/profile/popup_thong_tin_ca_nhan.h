@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/avatar.h"
+#include "core/session/avatar.h"
 #include "net/dispatch/lobby_handler.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"

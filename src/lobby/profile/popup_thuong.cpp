@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
-#include "core/user_infor.h"
+#include "lobby/profile/profile_util.h"
+#include "lobby/profile/reward_fx.h"
 #include "lobby/shell/lobby_util.h"
 #include "lobby/shell/panel_controller.h"
 #include "lobby/shell/panel_menu.h"
-#include "lobby/profile/profile_util.h"
 #include "lobby/shell/ref_util.h"
-#include "lobby/profile/reward_fx.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"

@@ -3,20 +3,20 @@
 #include <charconv>
 
 #include "core/app_services.h"
-#include "core/lop_luu_tru_chung.h"
-#include "core/ui/main_appilication.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/tool_format.h"
-#include "core/user_infor.h"
+#include "core/ui/main_appilication.h"
+#include "lobby/profile/profile_util.h"
 #include "lobby/shell/lobby_util.h"
 #include "lobby/shell/panel_controller.h"
-#include "lobby/profile/profile_util.h"
 #include "lobby/shell/ref_util.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
-#include "platform/services/device.h"
-#include "platform/services/social_network.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
+#include "platform/services/sdk/device.h"
+#include "platform/services/sdk/social_network.h"
 #include "platform/ui/markup.h"
 
 namespace lobby {

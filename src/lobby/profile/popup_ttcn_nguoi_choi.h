@@ -12,16 +12,16 @@
 #include <string_view>
 #include <vector>
 
-#include "core/avatar.h"
+#include "core/session/avatar.h"
 #include "net/dispatch/lobby_handler.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
-#include "platform/services/picture.h"
-#include "platform/ui/button.h"
-#include "platform/ui/input_field.h"
+#include "platform/services/web/picture.h"
+#include "platform/ui/anim/tweener.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/input_field.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
-#include "platform/ui/tweener.h"
 
 namespace lobby {
 

@@ -7,17 +7,17 @@
 #include <string>
 #include <tuple>
 
-#include "lobby/shell/layout_kit.h"
 #include "lobby/lists/panel_dsgame.h"
 #include "lobby/profile/panel_ttvip.h"
-#include "lobby/shell/popup_layout.h"
 #include "lobby/profile/popup_mo_thuong_ngay.h"
 #include "lobby/profile/popup_thong_tin_ca_nhan.h"
 #include "lobby/profile/popup_thuong.h"
 #include "lobby/profile/popup_ttcn_nguoi_choi.h"
-#include "platform/ui/animation.h"
+#include "lobby/shell/layout_kit.h"
+#include "lobby/shell/popup_layout.h"
+#include "platform/ui/anim/animation.h"
+#include "platform/ui/anim/tweener.h"
 #include "platform/ui/collider.h"
-#include "platform/ui/tweener.h"
 
 namespace lobby {
 namespace {

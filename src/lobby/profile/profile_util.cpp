@@ -2,8 +2,8 @@
 
 
 #include "core/config/client_settings.h"
+#include "core/session/user_infor.h"
 #include "core/tool_format.h"
-#include "core/user_infor.h"
 #include "platform/engine/log.h"
 
 namespace lobby::profile {

@@ -11,10 +11,10 @@
 #include "platform/engine/log.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/world.h"
-#include "platform/services/credential_store.h"
-#include "platform/services/preferences.h"
+#include "platform/localization/localization.h"
+#include "platform/services/storage/credential_store.h"
+#include "platform/services/storage/preferences.h"
 #include "platform/services/text.h"
-#include "platform/ui/localization.h"
 
 namespace lobby::detail {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/loading_waits.h"
+#include "core/session/loading_waits.h"
 #include "core/ui_hooks.h"
 #include "net/command_codes.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/tool_format.h"
-#include "core/user_infor.h"
 #include "lobby/shell/layout_kit.h"
 #include "lobby/shell/lobby_util.h"
 #include "lobby/shell/panel_controller.h"

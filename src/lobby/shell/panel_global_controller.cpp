@@ -5,20 +5,20 @@
 
 #include "core/app_context.h"
 #include "core/app_services.h"
-#include "core/loading_waits.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/loading_waits.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
+#include "core/session_hooks.h"
+#include "core/tool_format.h"
 #include "core/ui/main_appilication.h"
 #include "core/ui/panel_khoi_dong.h"
-#include "core/session_hooks.h"
 #include "core/ui/sounds_manager.h"
-#include "core/tool_format.h"
 #include "core/ui_hooks.h"
-#include "core/user_infor.h"
 #include "net/connection_hooks.h"
 #include "net/dispatch/dispatch_targets.h"
 #include "platform/engine/log.h"
-#include "platform/services/preferences.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
+#include "platform/services/storage/preferences.h"
 
 namespace lobby {
 namespace {

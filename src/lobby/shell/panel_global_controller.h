@@ -15,9 +15,9 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/world.h"
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/label.h"
-#include "platform/ui/slider.h"
 #include "table/social/panel_info.h"
 
 namespace lobby {

@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "core/avatar.h"
+#include "core/session/avatar.h"
 #include "net/dispatch/lobby_handler.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
-#include "platform/ui/input_field.h"
+#include "platform/ui/controls/input_field.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/tool_format.h"
-#include "core/user_infor.h"
 #include "lobby/shell/lobby_util.h"
 #include "lobby/shell/panel_controller.h"
-#include "lobby/social/panel_ds_xep_hang.h"
 #include "lobby/shell/panel_menu.h"
 #include "lobby/shell/ref_util.h"
+#include "lobby/social/panel_ds_xep_hang.h"
 #include "net/send_data.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/markup.h"
 
 namespace lobby {

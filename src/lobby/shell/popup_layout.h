@@ -6,8 +6,8 @@
 #include <string>
 
 #include "lobby/shell/layout_kit.h"
+#include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/label.h"
-#include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
 
 namespace lobby::popup_layout {

@@ -1,8 +1,8 @@
 #include "lobby/shop/exchange_rules.h"
 
 #include "core/tool_format.h"
+#include "platform/localization/localization.h"
 #include "platform/services/text.h"
-#include "platform/ui/localization.h"
 
 namespace lobby::exchange {
 

@@ -1,10 +1,10 @@
 #include "lobby/shop/panel_mo_nap.h"
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "lobby/shell/panel_controller.h"
 #include "net/send_data.h"
 #include "platform/engine/world.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
 
 namespace lobby {
 

@@ -15,9 +15,9 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/routine.h"
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/label.h"
-#include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
 
 namespace lobby {

@@ -3,23 +3,23 @@
 #include <memory>
 
 #include "core/app_services.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
-#include "core/user_infor.h"
 #include "lobby/shell/lobby_util.h"
-#include "lobby/shop/panel_buy_coin_card.h"
 #include "lobby/shell/panel_controller.h"
-#include "lobby/shop/quan_ly_thanh_toan_iap.h"
 #include "lobby/shell/ref_util.h"
+#include "lobby/shop/panel_buy_coin_card.h"
+#include "lobby/shop/quan_ly_thanh_toan_iap.h"
 #include "lobby/shop/top_up_rules.h"
 #include "net/connection_hooks.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
-#include "platform/services/social_network.h"
+#include "platform/localization/localization.h"
+#include "platform/services/sdk/social_network.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/localization.h"
 
 namespace lobby {
 namespace {

@@ -8,15 +8,15 @@
 #include <cstdint>
 #include <string>
 
-#include "core/avatar.h"
 #include "core/enums.h"
+#include "core/session/avatar.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
-#include "platform/ui/button.h"
-#include "platform/ui/input_field.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/input_field.h"
+#include "platform/ui/controls/popup_list.h"
 #include "platform/ui/label.h"
-#include "platform/ui/popup_list.h"
 #include "platform/ui/sprite.h"
 
 namespace lobby {

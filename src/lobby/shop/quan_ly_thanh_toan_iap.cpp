@@ -5,18 +5,18 @@
 
 #include "core/app_services.h"
 #include "core/config/client_config.h"
-#include "core/lop_luu_tru_chung.h"
-#include "core/pending_purchases.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/pending_purchases.h"
+#include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
-#include "core/user_infor.h"
 #include "lobby/shell/ref_util.h"
 #include "lobby/shop/top_up_rules.h"
 #include "net/dispatch/pending_receipts.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
-#include "platform/services/social_network.h"
+#include "platform/services/sdk/social_network.h"
 #include "platform/ui/layout.h"
 
 namespace lobby {

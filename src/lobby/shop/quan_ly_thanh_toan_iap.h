@@ -11,7 +11,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
-#include "platform/services/store_purchases.h"
+#include "platform/services/store/store_purchases.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 

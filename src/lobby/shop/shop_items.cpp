@@ -1,16 +1,16 @@
 #include "lobby/shop/shop_items.h"
 
 #include "core/app_services.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "core/tool_format.h"
-#include "lobby/shop/exchange_rules.h"
 #include "lobby/shell/lobby_util.h"
-#include "lobby/shop/panel_shop.h"
 #include "lobby/shell/ref_util.h"
+#include "lobby/shop/exchange_rules.h"
+#include "lobby/shop/panel_shop.h"
 #include "net/send_data.h"
 #include "platform/engine/object.h"
-#include "platform/services/social_network.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
+#include "platform/services/sdk/social_network.h"
 #include "platform/ui/markup.h"
 
 namespace lobby {

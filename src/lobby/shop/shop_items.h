@@ -9,8 +9,8 @@
 #include "net/dispatch/lobby_handler.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/label.h"
-#include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
 
 namespace lobby {

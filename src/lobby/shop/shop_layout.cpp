@@ -4,13 +4,13 @@
 // history's paging, the confirmation popup and the history detail; and the three row templates.
 #include <string>
 
-#include "lobby/shop/exchange_rules.h"
 #include "lobby/shell/layout_kit.h"
+#include "lobby/shop/exchange_rules.h"
 #include "lobby/shop/panel_shop.h"
 #include "lobby/shop/shop_items.h"
 #include "platform/ui/collider.h"
+#include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/scroll_view.h"
 
 namespace lobby {
 namespace {

@@ -8,9 +8,9 @@
 #include "lobby/shop/panel_mo_nap.h"
 #include "lobby/shop/popup_nap_tien.h"
 #include "lobby/shop/quan_ly_thanh_toan_iap.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/collider.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/localization.h"
 
 namespace lobby {
 namespace {

@@ -3,14 +3,14 @@
 #include <limits>
 
 #include "core/app_services.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
 #include "lobby/shell/lobby_util.h"
 #include "lobby/shell/panel_controller.h"
 #include "platform/engine/log.h"
+#include "platform/localization/localization.h"
 #include "platform/services/text.h"
-#include "platform/ui/localization.h"
 #include "table/social/panel_info.h"
 
 namespace lobby::topup {

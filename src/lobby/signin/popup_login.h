@@ -16,8 +16,8 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/routine.h"
-#include "platform/ui/button.h"
-#include "platform/ui/input_field.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/input_field.h"
 #include "platform/ui/label.h"
 
 namespace lobby {

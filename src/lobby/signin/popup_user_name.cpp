@@ -1,15 +1,15 @@
 #include "lobby/signin/popup_user_name.h"
 
-#include "core/loading_waits.h"
+#include "core/session/loading_waits.h"
 #include "lobby/shell/layout_kit.h"
 #include "lobby/shell/lobby_util.h"
 #include "lobby/signin/popup_login.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "platform/localization/localization.h"
 #include "platform/services/regex.h"
 #include "platform/services/text.h"
-#include "platform/ui/localization.h"
 
 namespace lobby {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/routine.h"
-#include "platform/ui/input_field.h"
+#include "platform/ui/controls/input_field.h"
 
 namespace lobby {
 

@@ -10,8 +10,8 @@
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/localization.h"
 
 namespace lobby {
 namespace {

@@ -1,6 +1,6 @@
 #include "lobby/social/panel_ds_xep_hang.h"
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
 #include "lobby/shell/lobby_util.h"
@@ -10,8 +10,8 @@
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/localization.h"
 
 namespace lobby {
 namespace {

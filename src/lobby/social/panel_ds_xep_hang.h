@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/avatar.h"
+#include "core/session/avatar.h"
 #include "lobby/social/social_util.h"
 #include "net/dispatch/lobby_handler.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/label.h"
-#include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
 
 namespace lobby {

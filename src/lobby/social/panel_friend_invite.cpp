@@ -5,7 +5,7 @@
 #include "net/dispatch/lobby_replies.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/markup.h"
 
 namespace lobby {

@@ -11,7 +11,7 @@
 #include "net/dispatch/lobby_handler.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
 
 namespace lobby {

@@ -5,14 +5,14 @@
 #include "lobby/social/social_layout.h"
 
 #include "lobby/shell/layout_kit.h"
+#include "lobby/shell/popup_layout.h"
 #include "lobby/social/panel_ds_moi_choi.h"
 #include "lobby/social/panel_ds_xep_hang.h"
 #include "lobby/social/panel_friendlist.h"
-#include "lobby/shell/popup_layout.h"
 #include "lobby/social/popup_thu_gui_nhan.h"
 #include "platform/ui/collider.h"
+#include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/scroll_view.h"
 
 namespace lobby {
 namespace {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/avatar.h"
+#include "core/session/avatar.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/sprite.h"
 

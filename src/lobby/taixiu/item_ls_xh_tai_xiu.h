@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/avatar.h"
 #include "core/enums.h"
+#include "core/session/avatar.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 

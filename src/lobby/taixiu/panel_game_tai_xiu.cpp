@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "core/loading_waits.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/loading_waits.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
 #include "core/ui/sounds_manager.h"
@@ -14,10 +14,10 @@
 #include "lobby/taixiu/tai_xiu_doc.h"
 #include "net/send_data.h"
 #include "platform/engine/world.h"
-#include "platform/ui/animation.h"
+#include "platform/localization/localization.h"
+#include "platform/ui/anim/animation.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "table/chips/lich_su_prefab_layout.h"
 

@@ -12,11 +12,11 @@
 #include "lobby/taixiu/item_ls_xh_tai_xiu.h"
 #include "lobby/taixiu/panel_game_tai_xiu.h"
 #include "platform/engine/resources.h"
-#include "platform/ui/animation.h"
+#include "platform/localization/localization.h"
+#include "platform/ui/anim/animation.h"
 #include "platform/ui/collider.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "table/chips/lich_su_prefab_layout.h"
 

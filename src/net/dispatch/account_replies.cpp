@@ -3,17 +3,17 @@
 #include <string>
 
 #include "core/app_services.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/tool_format.h"
-#include "core/user_infor.h"
 #include "net/command_codes.h"
-#include "net/network_controller.h"
 #include "net/dispatch/pending_receipts.h"
 #include "net/dispatch/reply_util.h"
+#include "net/network_controller.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
-#include "platform/services/preferences.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
+#include "platform/services/storage/preferences.h"
 
 namespace net::account_replies {
 namespace {

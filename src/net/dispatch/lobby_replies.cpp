@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "core/loading_waits.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/loading_waits.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "net/command_codes.h"
 #include "net/dispatch/reply_util.h"
 #include "net/send_data.h"
 #include "net/tham_so.h"
 #include "platform/engine/log.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
 
 namespace net::lobby_replies {
 namespace {

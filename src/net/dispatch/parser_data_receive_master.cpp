@@ -3,18 +3,18 @@
 #include <string>
 
 #include "core/app_services.h"
-#include "core/loading_waits.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/loading_waits.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/tool.h"
-#include "core/user_infor.h"
 #include "net/command_codes.h"
-#include "net/network_controller.h"
 #include "net/dispatch/reply_util.h"
+#include "net/network_controller.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
-#include "platform/services/credential_store.h"
-#include "platform/services/preferences.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
+#include "platform/services/storage/credential_store.h"
+#include "platform/services/storage/preferences.h"
 
 namespace net {
 namespace {

@@ -3,14 +3,14 @@
 #include <array>
 #include <string>
 
-#include "core/lop_luu_tru_chung.h"
-#include "core/user_infor.h"
-#include "net/dispatch/account_replies.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "net/command_codes.h"
+#include "net/dispatch/account_replies.h"
 #include "net/dispatch/lobby_replies.h"
 #include "net/dispatch/reply_util.h"
 #include "platform/engine/log.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
 
 namespace net {
 namespace {

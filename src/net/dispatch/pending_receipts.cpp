@@ -1,8 +1,8 @@
 #include "net/dispatch/pending_receipts.h"
 
-#include "core/lop_luu_tru_chung.h"
-#include "core/pending_purchases.h"
-#include "core/user_infor.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/pending_purchases.h"
+#include "core/session/user_infor.h"
 #include "net/send_data.h"
 #include "platform/engine/log.h"
 

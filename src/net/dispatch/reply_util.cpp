@@ -6,12 +6,12 @@
 
 #include "core/app_services.h"
 #include "core/call_hook.h"
-#include "core/loading_waits.h"
+#include "core/session/loading_waits.h"
 #include "core/session_hooks.h"
 #include "core/tool.h"
 #include "platform/engine/log.h"
-#include "platform/services/social_network.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
+#include "platform/services/sdk/social_network.h"
 
 namespace net::detail {
 

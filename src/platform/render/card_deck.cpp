@@ -13,7 +13,7 @@
 #include "platform/engine/log.h"
 #include "platform/render/raster.h"
 #include "platform/services/file_util.h"
-#include "platform/services/picture.h"
+#include "platform/services/web/picture.h"
 
 #if CASINO_HAVE_RSVG
 #include <cairo.h>

@@ -20,7 +20,7 @@
 #include "platform/render/fonts.h"
 #include "platform/render/raster.h"
 #include "platform/render/sprite_painter.h"
-#include "platform/services/picture.h"
+#include "platform/services/web/picture.h"
 #include "platform/ui/geometry.h"
 
 namespace platform::ui {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/engine/world.h"
-#include "platform/services/picture.h"
+#include "platform/services/web/picture.h"
 #include "platform/ui/geometry.h"
 
 namespace platform::render {

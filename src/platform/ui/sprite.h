@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/engine/resources.h"
-#include "platform/services/picture.h"
+#include "platform/services/web/picture.h"
 #include "platform/ui/widget.h"
 
 namespace platform::ui {

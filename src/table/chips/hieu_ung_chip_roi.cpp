@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/ui/moving_object.h"
 #include "core/ui/sounds_manager.h"
-#include "core/user_infor.h"
 #include "net/dispatch/dispatch_targets.h"
 #include "net/dispatch/lobby_handler.h"
 #include "platform/engine/log.h"

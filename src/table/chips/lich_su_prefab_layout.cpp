@@ -1,7 +1,7 @@
 #include "table/chips/lich_su_prefab_layout.h"
 
 #include "core/ui/layout_kit.h"
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
 
 namespace table {
 

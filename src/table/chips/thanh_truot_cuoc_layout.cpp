@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/ui/layout_kit.h"
-#include "platform/ui/button.h"
 #include "platform/ui/collider.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 

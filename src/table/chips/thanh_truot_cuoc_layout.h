@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "platform/engine/object.h"
-#include "platform/ui/slider.h"
+#include "platform/ui/controls/slider.h"
 
 namespace table {
 

@@ -5,7 +5,7 @@
 #include "platform/audio/audio.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
 #include "platform/ui/label.h"
 
 namespace table {

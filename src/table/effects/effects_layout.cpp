@@ -8,11 +8,11 @@
 
 #include <string_view>
 
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
+#include "platform/ui/anim/tweener.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
-#include "platform/ui/tweener.h"
 #include "table/layout_path.h"
 
 namespace table {

@@ -6,7 +6,7 @@
 
 #include "core/tool_format.h"
 #include "platform/engine/ref.h"
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
 
 namespace table {
 

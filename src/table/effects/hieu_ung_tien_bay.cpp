@@ -1,11 +1,11 @@
 #include "table/effects/hieu_ung_tien_bay.h"
 
 #include "core/app_context.h"
-#include "core/lop_luu_tru_chung.h"
-#include "core/user_infor.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
-#include "platform/ui/tweener.h"
+#include "platform/ui/anim/tweener.h"
 
 namespace table {
 

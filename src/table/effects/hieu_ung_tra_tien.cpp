@@ -4,8 +4,8 @@
 
 #include "platform/engine/world.h"
 #include "platform/tween/tweens.h"
+#include "platform/ui/anim/tweener.h"
 #include "platform/ui/sprite.h"
-#include "platform/ui/tweener.h"
 #include "table/effects/hieu_ung.h"
 
 namespace table {

@@ -7,7 +7,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
-#include "platform/ui/tweener.h"
+#include "platform/ui/anim/tweener.h"
 
 namespace table {
 

@@ -5,7 +5,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
 #include "table/effects/hieu_ung.h"
 
 namespace table {

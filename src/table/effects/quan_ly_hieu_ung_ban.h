@@ -4,7 +4,7 @@
 
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
 #include "platform/ui/label.h"
 #include "table/effects/hieu_ung.h"
 #include "table/effects/payout_effect.h"

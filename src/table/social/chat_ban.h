@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/avatar.h"
+#include "core/session/avatar.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/resources.h"

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ui/layout_kit.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "core/tool.h"
+#include "core/ui/layout_kit.h"
 #include "core/ui/tool_effect.h"
 #include "net/command_codes.h"
 #include "net/dispatch/reply_util.h"
 #include "net/send_data.h"
 #include "platform/engine/world.h"
+#include "platform/localization/localization.h"
 #include "platform/tween/tweens.h"
-#include "platform/ui/animation.h"
-#include "platform/ui/localization.h"
+#include "platform/ui/anim/animation.h"
 #include "platform/ui/sprite.h"
 #include "table/ban_choi_chung.h"
 #include "table/ban_choi_tong_quan.h"

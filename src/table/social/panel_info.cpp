@@ -5,7 +5,7 @@
 #include "core/app_context.h"
 #include "core/app_services.h"
 #include "core/config/client_config.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "core/session_hooks.h"
 #include "core/trace.h"
 #include "platform/engine/log.h"

@@ -2,8 +2,8 @@
 // title at the top and the close cross at its top-right corner, the message in the middle and
 // the buttons in a row at the bottom (OK on the right, Cancel or the messenger button on the
 // left).
-#include "platform/ui/button.h"
 #include "platform/ui/collider.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
 #include "table/social/panel_info.h"

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "core/ui/layout_kit.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
+#include "core/ui/layout_kit.h"
 #include "net/command_codes.h"
 #include "net/dispatch/reply_util.h"
 #include "platform/engine/log.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/markup.h"
 #include "platform/ui/sprite.h"
 #include "table/popup_depth.h"

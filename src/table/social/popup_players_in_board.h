@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/avatar.h"
+#include "core/session/avatar.h"
 #include "net/dispatch/lobby_handler.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"

@@ -9,10 +9,10 @@
 
 #include "games/bacay/ban_choi_ba_cay_bai_cao.h"
 #include "net/dispatch/parser_data_recive.h"
-#include "table/card/item_la_bai_layout.h"
-#include "platform/services/device.h"
+#include "platform/services/sdk/device.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/label.h"
-#include "platform/ui/slider.h"
+#include "table/card/item_la_bai_layout.h"
 #include "table/chips/bang_tien_cuoc.h"
 #include "table/table_fixture.h"
 

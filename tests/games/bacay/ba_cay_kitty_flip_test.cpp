@@ -7,12 +7,12 @@
 #include <functional>
 #include <vector>
 
-#include "core/user_infor.h"
+#include "core/session/user_infor.h"
 #include "games/bacay/ba_cay_fixture.h"
 #include "games/bacay/script_nan_bai.h"
-#include "platform/ui/animation.h"
-#include "platform/ui/button.h"
+#include "platform/ui/anim/animation.h"
 #include "platform/ui/collider.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/input.h"
 #include "platform/ui/sprite.h"
 #include "table/card/class_la_bai.h"

@@ -2,9 +2,9 @@
 // labels, the two pay-out sequences, the summary, and the result phase restored on a join.
 #include <gtest/gtest.h>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/tool_format.h"
-#include "core/user_infor.h"
 #include "games/bacay/ba_cay_fixture.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/card/item_la_bai.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/session/user_infor.h"
 #include "core/tool_format.h"
 #include "core/ui/sounds_manager.h"
-#include "core/user_infor.h"
 #include "games/bettables/baccarat_board.h"
 #include "games/bettables/xoc_dia_doc.h"
 #include "lobby/notices/popup_tb_xo_xuong.h"
@@ -19,9 +19,9 @@
 #include "platform/audio/audio.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/collider.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "table/effects/dong_ho_dem_nguoc.h"
 #include "table/effects/hieu_ung_tra_tien.h"

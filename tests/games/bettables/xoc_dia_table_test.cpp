@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/session/user_infor.h"
 #include "core/tool_format.h"
-#include "core/user_infor.h"
 #include "games/bettables/game_xoc_dia.h"
 #include "lobby/notices/popup_tb_xo_xuong.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "table/effects/dong_ho_dem_nguoc.h"
 #include "table/layout_check.h"

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "games/chan/chan_card.h"
 #include "games/chan/chan_seat_fixture.h"
-#include "platform/ui/tweener.h"
+#include "platform/ui/anim/tweener.h"
 
 namespace games::chan::testing {
 namespace {

@@ -1,11 +1,11 @@
 // Players leaving and standing up at the Chan table, the owner changing, and the kitty messages.
 #include <gtest/gtest.h>
 
-#include "games/chan/chan_table_fixture.h"
 #include "core/app_services.h"
-#include "core/user_infor.h"
-#include "platform/services/device.h"
-#include "platform/ui/localization.h"
+#include "core/session/user_infor.h"
+#include "games/chan/chan_table_fixture.h"
+#include "platform/localization/localization.h"
+#include "platform/services/sdk/device.h"
 #include "table/bo_cuc_ghe.h"
 
 namespace games::chan::testing {

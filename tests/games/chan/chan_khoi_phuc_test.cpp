@@ -1,7 +1,7 @@
 // Joining a Chan hand in progress: the restore by the table's state and by the last action.
 #include <gtest/gtest.h>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "games/chan/chan_table_fixture.h"
 #include "games/chan/panel_xuong_cuoc.h"
 

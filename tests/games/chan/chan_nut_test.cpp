@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "chan_table_fixture.h"
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
 
 namespace games::chan::testing {
 namespace {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/app_context.h"
+#include "core/session/user_infor.h"
 #include "core/ui/sounds_manager.h"
-#include "core/user_infor.h"
 #include "games/chan/chan_card_item.h"
 #include "games/chan/chan_cards.h"
 #include "games/chan/nguoi_choi_chan_moi.h"

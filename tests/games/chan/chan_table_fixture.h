@@ -10,7 +10,7 @@
 #include "core/ui/sounds_manager.h"
 #include "games/chan/ban_choi_chan_moi.h"
 #include "platform/audio/audio.h"
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
 #include "platform/ui/label.h"
 #include "table/effects/fill_timer.h"
 #include "table/table_fixture.h"

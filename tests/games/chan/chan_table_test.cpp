@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "games/chan/chan_table_fixture.h"
 #include "platform/ui/markup.h"
 #include "table/effects/hieu_ung_chia_bai.h"

@@ -5,7 +5,7 @@
 
 #include "games/chan/chan_table_fixture.h"
 #include "games/chan/panel_xuong_cuoc.h"
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/markup.h"
 
 namespace games::chan::testing {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "core/user_infor.h"
+#include "core/session/user_infor.h"
 #include "games/maubinh/maubinh_table_fixture.h"
+#include "platform/localization/localization.h"
+#include "platform/render/window.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "table/effects/dong_ho_dem_nguoc.h"
 #include "table/effects/hieu_ung_tra_tien.h"
 #include "table/effects/quan_ly_hieu_ung_ban.h"
 #include "table/layout_check.h"
-#include "platform/render/window.h"
 
 namespace games::maubinh::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "games/maubinh/maubinh_table_fixture.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"

@@ -9,9 +9,9 @@
 
 #include "games/mini/game_oan_tu_ti.h"
 #include "net/dispatch/parser_data_recive.h"
-#include "platform/services/device.h"
+#include "platform/services/sdk/device.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/label.h"
-#include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
 #include "table/chips/bang_tien_cuoc.h"
 #include "table/effects/quan_ly_hieu_ung.h"

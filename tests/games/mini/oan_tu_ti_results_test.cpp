@@ -3,10 +3,10 @@
 // stopping a reveal, two reveals side by side, and results the server sent short.
 #include <gtest/gtest.h>
 
+#include "core/session/user_infor.h"
 #include "core/ui/sounds_manager.h"
-#include "core/user_infor.h"
-#include "platform/audio/audio.h"
 #include "games/mini/oan_tu_ti_fixture.h"
+#include "platform/audio/audio.h"
 #include "table/effects/quan_ly_hieu_ung_ban.h"
 #include "table/layout_check.h"
 

@@ -3,10 +3,10 @@
 // slider, the stake reply and event, the hand messages and the choice panel, standing up.
 #include <gtest/gtest.h>
 
-#include "core/loading_waits.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/loading_waits.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "games/mini/oan_tu_ti_fixture.h"
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
 #include "table/card/class_thiet_lap_game.h"
 
 namespace games::mini::testing {

@@ -7,23 +7,23 @@
 #include <cmath>
 #include <string>
 
-#include "core/loading_waits.h"
-#include "core/ui/sounds_manager.h"
+#include "core/session/loading_waits.h"
 #include "core/tool_format.h"
+#include "core/ui/sounds_manager.h"
 #include "games/mini/game_vqmm.h"
 #include "games/mini/hieu_ung_vong_quay.h"
 #include "games/mini/thanh_keo_vqmm.h"
 #include "lobby/lobby_fixture.h"
+#include "lobby/notices/popup_tb_xo_xuong.h"
 #include "lobby/shell/panel_controller.h"
 #include "lobby/shell/panel_global_controller.h"
-#include "lobby/notices/popup_tb_xo_xuong.h"
 #include "net/command_codes.h"
-#include "platform/ui/animation.h"
-#include "platform/ui/button.h"
+#include "platform/localization/localization.h"
+#include "platform/ui/anim/animation.h"
 #include "platform/ui/collider.h"
-#include "platform/ui/input_field.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/input_field.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 
 namespace games::mini {

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "core/app_services.h"
+#include "core/session/user_infor.h"
 #include "core/ui/sounds_manager.h"
-#include "core/user_infor.h"
 #include "games/phom/phom_table_fixture.h"
 #include "platform/audio/audio.h"
-#include "platform/services/app_sdk.h"
+#include "platform/services/sdk/app_sdk.h"
 #include "platform/ui/label.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/effects/hieu_ung_tra_tien.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "games/phom/phom_table_fixture.h"
 #include "platform/ui/label.h"
 

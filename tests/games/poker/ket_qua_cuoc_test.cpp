@@ -1,9 +1,9 @@
 // The end of a betting hand: the showdown, the hand names, each winner's result and its pots.
 #include <gtest/gtest.h>
 
-#include "core/user_infor.h"
+#include "core/session/user_infor.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "poker_table_fixture.h"
 #include "table/layout_check.h"
 

@@ -2,8 +2,8 @@
 // read as far as bad input allows, and play going on with the next bet response.
 #include <gtest/gtest.h>
 
-#include "core/lop_luu_tru_chung.h"
-#include "core/user_infor.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "platform/ui/label.h"
 #include "poker_table_fixture.h"
 #include "table/card/item_la_bai.h"

@@ -3,8 +3,8 @@
 
 #include "core/tool_format.h"
 #include "games/poker/item_xo_so_chung_poker.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "poker_table_fixture.h"
 

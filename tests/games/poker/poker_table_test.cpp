@@ -1,10 +1,10 @@
 // The betting tables' layout, view reset, joining, seat events, countdown and hand start.
 #include <gtest/gtest.h>
 
-#include "core/user_infor.h"
-#include "platform/ui/button.h"
+#include "core/session/user_infor.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/label.h"
-#include "platform/ui/slider.h"
 #include "poker_table_fixture.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/chips/bang_tien_cuoc.h"

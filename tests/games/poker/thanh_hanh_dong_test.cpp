@@ -2,11 +2,11 @@
 // Lieng quick bets, each press read back as the bet request it sends.
 #include <gtest/gtest.h>
 
+#include "core/session/user_infor.h"
 #include "core/tool_format.h"
-#include "core/user_infor.h"
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/label.h"
-#include "platform/ui/slider.h"
 #include "poker_table_fixture.h"
 
 namespace games::poker::testing {

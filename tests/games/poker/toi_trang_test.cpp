@@ -2,8 +2,8 @@
 // request and event.
 #include <gtest/gtest.h>
 
-#include "core/user_infor.h"
-#include "platform/ui/button.h"
+#include "core/session/user_infor.h"
+#include "platform/ui/controls/button.h"
 #include "poker_table_fixture.h"
 #include "table/card/item_la_bai.h"
 

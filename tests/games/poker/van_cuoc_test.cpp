@@ -2,7 +2,7 @@
 // clock.
 #include <gtest/gtest.h>
 
-#include "core/user_infor.h"
+#include "core/session/user_infor.h"
 #include "platform/ui/label.h"
 #include "poker_table_fixture.h"
 #include "table/card/item_la_bai.h"

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "core/user_infor.h"
-#include "platform/ui/button.h"
+#include "core/session/user_infor.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "poker_table_fixture.h"

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "games/tienlen/sam_table_fixture.h"
+#include "platform/localization/localization.h"
+#include "platform/ui/anim/tweener.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
-#include "platform/ui/tweener.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/card/class_thiet_lap_game.h"
 #include "table/effects/dong_ho_dem_nguoc.h"

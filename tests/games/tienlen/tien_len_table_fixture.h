@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "games/tienlen/ban_choi_tlmn.h"
-#include "platform/services/device.h"
+#include "platform/services/sdk/device.h"
 #include "table/card/item_la_bai.h"
 #include "table/card/item_la_bai_layout.h"
 #include "table/table_fixture.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "games/tienlen/tien_len_table_fixture.h"
-#include "platform/ui/button.h"
+#include "platform/localization/localization.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "platform/ui/sprite.h"
 #include "table/effects/fill_timer.h"
 

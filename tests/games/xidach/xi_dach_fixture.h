@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "core/tool_format.h"
 #include "games/xidach/ban_choi_ken_xi_dach.h"
 #include "net/dispatch/parser_data_recive.h"
-#include "platform/services/device.h"
+#include "platform/services/sdk/device.h"
+#include "platform/ui/anim/animation.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/input.h"
 #include "platform/ui/label.h"
-#include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
 #include "table/card/item_la_bai.h"
 #include "table/card/item_la_bai_layout.h"
 #include "table/chips/bang_tien_cuoc.h"
 #include "table/effects/quan_ly_hieu_ung.h"
-#include "platform/ui/animation.h"
-#include "core/tool_format.h"
 #include "table/layout_check.h"
 #include "table/table_fixture.h"
 

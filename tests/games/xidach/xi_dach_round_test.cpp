@@ -2,9 +2,9 @@
 // stand's confirmation, the banker's checks and their timing, and the result with its pay-out.
 #include <gtest/gtest.h>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/tool_format.h"
-#include "core/user_infor.h"
 #include "games/xidach/xi_dach_fixture.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/effects/fill_timer.h"

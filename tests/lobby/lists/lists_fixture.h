@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "core/app_context.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/session_hooks.h"
 #include "core/ui_hooks.h"
-#include "core/user_infor.h"
 #include "lobby/lists/list_navigation.h"
 #include "lobby/lists/panel_ds_chon_ban_choi.h"
 #include "lobby/lists/panel_tao_ban.h"

@@ -12,7 +12,7 @@
 #include "lists_fixture.h"
 #include "net/command_codes.h"
 #include "net/dispatch/lobby_replies.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/panel.h"
 
 namespace lobby {

@@ -13,7 +13,7 @@
 #include "lobby/shell/panel_controller.h"
 #include "net/command_codes.h"
 #include "platform/services/text.h"
-#include "platform/ui/tweener.h"
+#include "platform/ui/anim/tweener.h"
 
 namespace lobby::testing {
 namespace {

@@ -11,8 +11,8 @@
 #include "lists_fixture.h"
 #include "lobby/lists/list_rules.h"
 #include "net/command_codes.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/input.h"
-#include "platform/ui/localization.h"
 
 namespace lobby {
 namespace {

@@ -6,20 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "lobby/lists/panel_dsgame.h"
 #include "lobby/lobby_fixture.h"
 #include "lobby/notices/nut_tai_xiu.h"
-#include "lobby/shell/panel_controller.h"
-#include "lobby/lists/panel_dsgame.h"
-#include "lobby/shell/panel_menu.h"
 #include "lobby/notices/popup_luat_choi_game.h"
 #include "lobby/notices/popup_sd_gift_code.h"
 #include "lobby/notices/popup_sk_game.h"
 #include "lobby/notices/popup_tb_tuc_thoi.h"
 #include "lobby/notices/popup_tb_xo_xuong.h"
+#include "lobby/shell/panel_controller.h"
+#include "lobby/shell/panel_menu.h"
 #include "net/command_codes.h"
-#include "platform/ui/button.h"
+#include "platform/localization/localization.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 #include "table/ban_choi_chung.h"
 
 namespace lobby::testing {

@@ -4,17 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "core/tool_format.h"
-#include "lobby/shop/exchange_rules.h"
 #include "lobby/lobby_fixture.h"
 #include "lobby/shell/panel_controller.h"
 #include "lobby/shell/panel_menu.h"
+#include "lobby/shop/exchange_rules.h"
 #include "lobby/shop/panel_shop.h"
 #include "lobby/shop/shop_items.h"
 #include "net/command_codes.h"
-#include "net/fake_client_peer.h"
 #include "net/dispatch/parser_data_recive.h"
+#include "net/fake_client_peer.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 
 namespace lobby::testing {
 namespace {

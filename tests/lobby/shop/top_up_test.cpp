@@ -6,20 +6,20 @@
 
 #include <limits>
 
-#include "core/pending_purchases.h"
+#include "core/session/pending_purchases.h"
 #include "core/tool_format.h"
 #include "lobby/lobby_fixture.h"
-#include "lobby/shop/panel_buy_coin_card.h"
 #include "lobby/shell/panel_controller.h"
 #include "lobby/shell/panel_menu.h"
+#include "lobby/shop/panel_buy_coin_card.h"
 #include "lobby/shop/panel_mo_nap.h"
 #include "lobby/shop/popup_nap_tien.h"
 #include "lobby/shop/quan_ly_thanh_toan_iap.h"
 #include "lobby/shop/top_up_rules.h"
 #include "net/command_codes.h"
-#include "platform/services/social_network.h"
-#include "platform/services/store_purchases.h"
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
+#include "platform/services/sdk/social_network.h"
+#include "platform/services/store/store_purchases.h"
 
 namespace lobby::testing {
 namespace {

@@ -8,10 +8,10 @@
 #include "lobby/signin/popup_user_name.h"
 #include "net/command_codes.h"
 #include "net/network_controller_master.h"
-#include "platform/ui/button.h"
-#include "platform/ui/input_field.h"
+#include "platform/localization/localization.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/input_field.h"
 #include "platform/ui/label.h"
-#include "platform/ui/localization.h"
 
 namespace lobby::testing {
 namespace {

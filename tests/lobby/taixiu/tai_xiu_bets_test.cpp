@@ -3,12 +3,12 @@
 #include <random>
 
 #include "core/app_services.h"
-#include "core/avatar.h"
 #include "core/fakes.h"
+#include "core/session/avatar.h"
 #include "core/tool_format.h"
 #include "lobby/taixiu/item_ls_xh_tai_xiu.h"
 #include "lobby/taixiu/tai_xiu_fixture.h"
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
 #include "platform/ui/sprite.h"
 
 namespace lobby::testing {

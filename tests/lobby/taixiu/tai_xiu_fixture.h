@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/lop_luu_tru_chung.h"
-#include "core/user_infor.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "lobby/lobby_fixture.h"
 #include "lobby/shell/panel_controller.h"
 #include "lobby/taixiu/panel_game_tai_xiu.h"

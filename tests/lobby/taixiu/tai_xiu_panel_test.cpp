@@ -6,7 +6,7 @@
 
 #include "lobby/notices/nut_tai_xiu.h"
 #include "lobby/taixiu/tai_xiu_fixture.h"
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
 #include "platform/ui/sprite.h"
 
 namespace lobby::testing {

@@ -12,7 +12,7 @@
 #include "card_hand.h"
 #include "platform/render/raster.h"
 #include "platform/render/scene_renderer.h"
-#include "platform/services/picture.h"
+#include "platform/services/web/picture.h"
 #include "render_fixture.h"
 #include "table/card/class_la_bai.h"
 

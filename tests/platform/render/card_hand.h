@@ -14,7 +14,7 @@
 #include "platform/engine/object.h"
 #include "platform/render/card_deck.h"
 #include "platform/render/raster.h"
-#include "platform/services/picture.h"
+#include "platform/services/web/picture.h"
 #include "platform/ui/sprite.h"
 
 #if CASINO_HAVE_RSVG

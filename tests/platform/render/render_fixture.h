@@ -14,7 +14,7 @@
 #include "platform/render/raster.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/window.h"
-#include "platform/services/picture.h"
+#include "platform/services/web/picture.h"
 #include "platform/ui/input.h"
 #include "platform/ui/sprite.h"
 

@@ -12,7 +12,7 @@
 #include "platform/render/run_windowed.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/sprite_painter.h"
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "render_fixture.h"

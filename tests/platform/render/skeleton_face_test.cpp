@@ -9,7 +9,7 @@
 #include "platform/engine/log.h"
 #include "platform/render/skeleton_faces.h"
 #include "platform/render/sprite_painter.h"
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
 #include "render_fixture.h"
 
 namespace platform::render {

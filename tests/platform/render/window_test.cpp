@@ -12,7 +12,7 @@
 #include "platform/render/card_deck.h"
 #include "platform/render/private_display.h"
 #include "platform/render/scene_renderer.h"
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
 #include "render_fixture.h"
 

@@ -7,13 +7,13 @@
 #include <thread>
 
 #include "platform/engine/log.h"
-#include "platform/services/android_bridge.h"
-#include "platform/services/app_sdk.h"
-#include "platform/services/catalogue_store.h"
-#include "platform/services/device.h"
 #include "platform/services/file_util.h"
-#include "platform/services/social_network.h"
-#include "platform/services/store_purchases.h"
+#include "platform/services/sdk/android_bridge.h"
+#include "platform/services/sdk/app_sdk.h"
+#include "platform/services/sdk/device.h"
+#include "platform/services/sdk/social_network.h"
+#include "platform/services/store/catalogue_store.h"
+#include "platform/services/store/store_purchases.h"
 #include "platform/services/temp_folder.h"
 #include "platform/services/test_pictures.h"
 

@@ -8,7 +8,7 @@
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
 
-#include "platform/services/picture.h"
+#include "platform/services/web/picture.h"
 
 namespace platform::services::testing {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/sprite.h"
 #include "ui_fixture.h"

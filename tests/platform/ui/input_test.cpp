@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/button.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
 #include "ui_fixture.h"

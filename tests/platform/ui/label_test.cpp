@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/controls/text_list.h"
 #include "platform/ui/markup.h"
-#include "platform/ui/text_list.h"
 #include "ui_fixture.h"
 
 namespace platform::ui {

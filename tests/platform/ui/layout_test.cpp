@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/panel.h"
-#include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
 #include "ui_fixture.h"
 

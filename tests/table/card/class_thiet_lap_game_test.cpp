@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/ui/localization.h"
+#include "platform/localization/localization.h"
 
 namespace table {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/ui/moving_object.h"
-#include "core/user_infor.h"
 #include "platform/ui/sprite.h"
 #include "table/table_fixture.h"
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/app_context.h"
-#include "core/lop_luu_tru_chung.h"
-#include "core/ui/sounds_manager.h"
+#include "core/session/lop_luu_tru_chung.h"
+#include "core/session/user_infor.h"
 #include "core/tool_format.h"
-#include "core/user_infor.h"
+#include "core/ui/sounds_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/test_world.h"
 #include "platform/ui/sprite.h"

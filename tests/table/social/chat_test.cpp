@@ -3,12 +3,12 @@
 // buttons send; and the chat-line row.
 #include <gtest/gtest.h>
 
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
-#include "platform/ui/input_field.h"
+#include "platform/ui/controls/input_field.h"
+#include "platform/ui/controls/text_list.h"
 #include "platform/ui/markup.h"
-#include "platform/ui/text_list.h"
 #include "table/social/chat_ban.h"
 #include "table/table_fixture.h"
 

@@ -3,7 +3,7 @@
 // unseated throwers and targets and picture-less kinds show nothing; and the panel.
 #include <gtest/gtest.h>
 
-#include "platform/ui/animation.h"
+#include "platform/ui/anim/animation.h"
 #include "platform/ui/sprite.h"
 #include "table/social/dao_cu_giao_luu.h"
 #include "table/table_fixture.h"

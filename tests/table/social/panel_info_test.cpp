@@ -8,13 +8,13 @@
 
 #include "core/app_context.h"
 #include "core/app_services.h"
-#include "core/lop_luu_tru_chung.h"
+#include "core/session/lop_luu_tru_chung.h"
 #include "core/session_hooks.h"
 #include "core/trace.h"
 #include "core/ui_hooks.h"
 #include "platform/engine/test_world.h"
-#include "platform/services/device.h"
-#include "platform/ui/button.h"
+#include "platform/services/sdk/device.h"
+#include "platform/ui/controls/button.h"
 
 namespace table {
 namespace {
