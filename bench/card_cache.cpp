@@ -22,7 +22,7 @@
 #include "bench_ratio.h"
 #include "platform/render/card_deck.h"
 #include "platform/render/raster.h"
-#include "platform/services/picture.h"
+#include "platform/services/web/picture.h"
 
 namespace render = platform::render;
 namespace services = platform::services;
