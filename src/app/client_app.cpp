@@ -108,8 +108,9 @@ std::shared_ptr<platform::services::StorePurchases> MakeStore(
   if (file && !file->empty()) {
     std::string error;
     if (auto store = platform::services::CatalogueStorePurchases::FromFile(queue, *file, error)) {
-      platform::LogWarning(kTag, "the store is a stand-in over " + *file +
-                                     ": its purchases are not real and nothing is paid");
+      // Asked for by the store_catalogue setting, so expected: said at info.
+      platform::LogInfo(kTag, "the store is a stand-in over " + *file +
+                                  ": its purchases are not real and nothing is paid");
       return store;
     }
     platform::LogError(kTag, "the store catalogue does not read (" + error + "): no store");

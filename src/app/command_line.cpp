@@ -1,8 +1,10 @@
 #include "app/command_line.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -34,6 +36,30 @@ bool IsFlag(const std::string& arg, std::string_view flag) {
 
 bool IsHostChar(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_';
+}
+
+// "" when the --screenshot file can be written at the end of the run (or none is asked for).
+// The file is opened for writing now, without truncating it, so that a folder that is missing,
+// read-only or not a folder stops the start rather than the run's end; a file made by the check
+// is removed again.
+std::string CheckScreenshotFile(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  if (file.empty()) return {};
+  std::error_code ec;
+  const std::string name = file.string();
+  if (fs::is_directory(file, ec)) return "the screenshot " + name + " is a folder, not a file";
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (!fs::is_directory(folder, ec)) {
+    return "cannot write the screenshot " + name + ": there is no folder " + folder.string();
+  }
+  const bool existed = fs::exists(file, ec);
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    return "cannot write the screenshot " + name + ": " + std::generic_category().message(errno);
+  }
+  ::close(fd);
+  if (!existed) fs::remove(file, ec);
+  return {};
 }
 
 }  // namespace
@@ -110,8 +136,8 @@ std::string Usage() {
          "  --trace         print one line per scene, popup, toast, banner, message box,\n"
          "                  request and message\n"
          "  --screenshot F  write the last frame as a PNG file when the run ends\n"
-         "  --script FILE   play the steps of FILE (tap, tap-sprite, type, drag, slide, back,\n"
-         "                  wait, screenshot, expect-...) and exit\n"
+         "  --script FILE   play the steps of FILE (tap, tap-sprite, type, drag, slide,\n"
+         "                  reveal, back, wait, screenshot, expect-...) and exit\n"
          "  --open URL      deliver URL to the client as an opened link (a game's link signs\n"
          "                  in as a guest and opens that game)\n"
          "  --version       print the version and exit\n"
@@ -201,6 +227,9 @@ std::string CheckStartUp(const ClientOptions& options, std::string_view app_name
   }
   if (::access(data.c_str(), W_OK | X_OK) != 0) {
     return "cannot write in the data folder " + data.string();
+  }
+  if (std::string problem = CheckScreenshotFile(options.screenshot); !problem.empty()) {
+    return problem;
   }
   if (!options.script.empty()) {
     if (fs::is_directory(options.script, ec)) {

@@ -48,7 +48,8 @@ struct ParsedCommandLine {
 ParsedCommandLine ParseCommandLine(std::span<const std::string> args);
 
 // The checks that need the file system: the data folder can be made and written, the script is
-// a readable file. An empty result when all is well, else the message.
+// a readable file, the screenshot's file can be written. An empty result when all is well, else
+// the message.
 std::string CheckStartUp(const ClientOptions& options, std::string_view app_name);
 
 // "" when `master` is a usable "HOST[:PORT]" (port 1 to 65535), else why not.

@@ -13,6 +13,9 @@
 //   drag PATH DX DY             release there; or move by DX, DY screen pixels (x right, y down)
 //   slide PATH VALUE            drag the slider at PATH from its value to VALUE (0 to 1), then
 //                               check that it holds VALUE (snapped to its steps)
+//   reveal PATH SLIDER          move the slider at SLIDER of a list that scrolls under a clip from
+//                               its top in twentieths until a tap reaches PATH (waits until both
+//                               are shown); it sets the value, as a scroll does, without a drag
 //   back                        press the back key
 //   wait SECONDS                let the client run
 //   screenshot FILE             write the frame as a PNG file (drawn offscreen, also headless)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "net/peer.h"
 #include "platform/engine/log.h"
 
 namespace net {
@@ -18,8 +19,7 @@ void ClientPeerSender::SendOperation(uint8_t operation_code,
   const char* why = result == SendResult::kNotConnected             ? "not connected"
                     : result == SendResult::kEncryptionNotAvailable ? "encryption not ready"
                                                                     : "too large";
-  platform::LogWarning("net", "request " + (command ? std::to_string(*command) : std::string("?")) +
-                                  " dropped: " + why);
+  LogDroppedRequest(command.value_or(-1), why);
   if (command) core::LoadingWaits::Instance().EndReply(channel_, *command, "request not sent");
 }
 

@@ -53,7 +53,7 @@ class ConnectionSend {
   };
   static PeerSlot& Slot() { return core::AppContext::Current().Get<PeerSlot>(); }
   static void Dropped(int32_t code) {
-    platform::LogWarning("net", "request " + std::to_string(code) + " dropped: no peer");
+    LogDroppedRequest(code, "no peer");
     core::LoadingWaits::Instance().EndReply(Connection::kWaitChannel, code, "request not sent");
   }
 };

@@ -167,6 +167,7 @@ void NetworkController::OnApplicationPause(bool paused) {
 }
 
 void NetworkController::OnApplicationQuit() {
+  NoteConnectionsClosedOnQuit();
   force_disconnect_ = true;
   Disconnect();
   ClearWebCache();

@@ -49,6 +49,7 @@ void NetworkControllerMaster::OnDestroy() {
 }
 
 void NetworkControllerMaster::OnApplicationQuit() {
+  NoteConnectionsClosedOnQuit();
   Disconnect();
   ClearWebCache();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "net/operation_sender.h"
 #include "platform/messaging/value.h"
@@ -33,5 +34,12 @@ class Peer {
 
   std::unique_ptr<OperationSender> sender_;
 };
+
+// Once the client has closed its connections on quitting, a request still sent (a screen's exit
+// as the screens are torn down) has nowhere to go, as expected: LogDroppedRequest says so at info
+// from then on, and as a warning before. Kept per AppContext.
+void NoteConnectionsClosedOnQuit();
+// "request CODE dropped: WHY", at the level above.
+void LogDroppedRequest(int32_t code, std::string_view why);
 
 }  // namespace net

@@ -28,7 +28,9 @@ std::string WithDefaultPort(std::string_view host) {
 std::vector<std::string> ServerSettings::MasterServerList(const core::ClientSettings& settings) {
   std::string master(platform::services::TrimWhitespace(settings.Get(kMasterServer)));
   if (master.empty()) {
-    platform::LogOnce(platform::LogLevel::kWarning, kTag, "no-master",
+    // The shipped settings name no server: a run without a deployment's settings (or --master)
+    // talks to a server on this machine, which is what the bundled test server expects.
+    platform::LogOnce(platform::LogLevel::kInfo, kTag, "no-master",
                       "no master_server setting; using the loopback address");
     master = kLoopback;
   }

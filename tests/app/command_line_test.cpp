@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "source_root.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -64,6 +66,7 @@ TEST_F(ClientCommandLineTest, EachUnusableValueStopsTheStartWithItsMessage) {
   const fs::path empty_script = folder / "empty.steps";
   std::ofstream(empty_script) << "# nothing but a comment\n";
   const fs::path data = (folder / "data").string();
+  const fs::path shot = folder / "shot.png";
   struct Case {
     std::vector<std::string> args;
     std::string message;
@@ -81,6 +84,19 @@ TEST_F(ClientCommandLineTest, EachUnusableValueStopsTheStartWithItsMessage) {
       {{"--data-dir", data.string(), "--script", (folder / "missing").string()},
        "cannot read the script"},
       {{"--data-dir", data.string(), "--script", empty_script.string()}, "has no steps"},
+      {{"--data-dir", data.string(), "--screenshot", folder.string()},
+       "the screenshot " + folder.string() + " is a folder, not a file"},
+      {{"--data-dir", data.string(), "--screenshot", (folder / "missing" / "shot.png").string()},
+       "cannot write the screenshot " + (folder / "missing" / "shot.png").string() +
+           ": there is no folder"},
+      {{"--data-dir", data.string(), "--screenshot", (file / "shot.png").string()},
+       "there is no folder " + file.string()},
+      {{"--data-dir", data.string(), "--screenshot=/proc/casino-shot.png"},
+       "cannot write the screenshot /proc/casino-shot.png: "},
+      // A usable screenshot with another unusable value: the check leaves no file behind.
+      {{"--data-dir", data.string(), "--screenshot", shot.string(), "--script",
+        (folder / "missing").string()},
+       "cannot read the script"},
       {{"--seconds", "soon"}, "--seconds needs a number of seconds"},
       {{"--open"}, "--open needs a link"},
       {{"--window"}, "unknown argument \"--window\""},
@@ -92,12 +108,23 @@ TEST_F(ClientCommandLineTest, EachUnusableValueStopsTheStartWithItsMessage) {
     EXPECT_NE(outcome.err.find(c.message), std::string::npos) << c.args[0] << ": " << outcome.err;
   }
   EXPECT_FALSE(fs::exists(file / "below"));
+  EXPECT_FALSE(fs::exists(shot));
 }
 
 TEST_F(ClientCommandLineTest, VersionAndHelp) {
   const Outcome version = Run({"--version"});
   EXPECT_EQ(version.code, 0);
   EXPECT_EQ(version.out, "client " CASINO_VERSION "\n");
+  // The same version as the sign-in screen shows and the requests send: the localization's row.
+  std::istringstream localization(ReadFile(fs::path(CASINO_SOURCE_ROOT) / "assets/localization"));
+  std::string row_version;
+  for (std::string line; std::getline(localization, line);) {
+    if (line.rfind("Version\t", 0) == 0) {
+      row_version = line.substr(8, line.find('\t', 8) - 8);
+      break;
+    }
+  }
+  EXPECT_EQ(version.out, "client " + row_version + "\n");
   const Outcome help = Run({"--help"});
   EXPECT_EQ(help.code, 0);
   for (const char* part : {"usage: client", "--open URL", "exit codes:", "  2  the command line",

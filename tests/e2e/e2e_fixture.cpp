@@ -21,9 +21,10 @@ constexpr auto kClientBound = 90s;
 constexpr const char* kClientSeconds = "60";
 
 pid_t Spawn(const std::string& path, const std::vector<std::string>& args, int out_fd, int err_fd,
-            const std::string& display = {}) {
+            const std::filesystem::path& cwd, const std::string& display = {}) {
   const pid_t pid = fork();
   if (pid == 0) {
+    if (chdir(cwd.c_str()) != 0) _exit(126);
     // The client's clock zone is UTC+7, where the card top-up and the exchange group are offered.
     setenv("TZ", "ICT-7", 1);
     if (!display.empty()) {
@@ -66,6 +67,17 @@ std::string Slurp(const std::filesystem::path& file) {
   return text.str();
 }
 
+// The folder the clients of one test run in, under the build folder (beside bin/): the pictures
+// their steps take by a relative name land there, one folder per test, so tests running side by
+// side do not write over each other's and nothing is written into the source tree.
+std::filesystem::path RunFolder(const ::testing::TestInfo& test) {
+  std::string name = std::string(test.test_suite_name()) + "." + test.name();
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  return std::filesystem::path(CLIENT_PATH).parent_path().parent_path() / "e2e-runs" / name;
+}
+
 }  // namespace
 
 bool ClientRun::Traced(const std::string& line) const {
@@ -83,6 +95,9 @@ void EndToEndTest::SetUp() {
   std::filesystem::remove_all(dir_);
   std::filesystem::create_directories(dir_);
   data_ = dir_ / "data";
+  run_dir_ = RunFolder(*info);
+  std::filesystem::remove_all(run_dir_);
+  std::filesystem::create_directories(run_dir_);
 
   TestServerListeners listeners;
   std::vector<std::string> args = {"--master-port", "0",
@@ -101,6 +116,8 @@ void EndToEndTest::SetUp() {
 void EndToEndTest::TearDown() {
   server_.Stop(SIGTERM);
   if (!HasFailure()) std::filesystem::remove_all(dir_);
+  std::error_code ignored;
+  std::filesystem::remove(run_dir_, ignored);  // only when no picture was left in it
 }
 
 ClientProcess EndToEndTest::StartClient(const std::string& steps,
@@ -112,15 +129,18 @@ ClientProcess EndToEndTest::StartClient(const std::string& steps,
   client.err_file = dir_ / ("client" + tag + ".err");
   const int out = open(client.out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   const int err = open(client.err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  const std::string script = steps.find('/') != std::string::npos
-                                 ? steps
-                                 : (std::filesystem::path("tests/e2e/steps") / steps).string();
+  // Relative to the source root, where the tests run; the client runs in run_dir_.
+  const std::string script =
+      std::filesystem::absolute(steps.find('/') != std::string::npos
+                                    ? std::filesystem::path(steps)
+                                    : std::filesystem::path("tests/e2e/steps") / steps)
+          .string();
   std::vector<std::string> args = {"--trace",  "--seconds",  kClientSeconds,
                                    "--master", master_,      "--pin",
                                    pin_,       "--data-dir", (data.empty() ? data_ : data).string(),
                                    "--script", script};
   if (display_.empty()) args.insert(args.begin(), "--headless");
-  client.pid = Spawn(CLIENT_PATH, args, out, err, display_);
+  client.pid = Spawn(CLIENT_PATH, args, out, err, run_dir_, display_);
   close(out);
   close(err);
   return client;

@@ -73,6 +73,8 @@ class EndToEndTest : public ::testing::Test {
   std::string pin_;             // the certificate's SHA-256
   std::string display_;         // an X display: the client runs in a window there (else headless)
   TestServerProcess server_;
+  // Where the client runs (build/<preset>/e2e-runs/<test>): a step's "screenshot NAME" lands here.
+  std::filesystem::path run_dir_;
 };
 
 }  // namespace e2e

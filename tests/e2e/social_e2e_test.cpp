@@ -49,10 +49,10 @@ class SocialTest : public EndToEndTest {
     EXPECT_EQ(run.exit_code, 0) << run.err << run.out;
     return run;
   }
-  // A screenshot the steps took (in the working folder): written and not a blank frame; removed
+  // A screenshot the steps took (in the client's folder): written and not a blank frame; removed
   // after the check.
   void CheckShot(const std::string& name) {
-    const std::filesystem::path shot = std::filesystem::current_path() / name;
+    const std::filesystem::path shot = run_dir_ / name;
     ASSERT_TRUE(std::filesystem::exists(shot)) << shot;
     EXPECT_GT(std::filesystem::file_size(shot), 20000u) << shot << " looks blank";
     std::filesystem::remove(shot);

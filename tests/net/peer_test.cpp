@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app_context.h"
@@ -100,6 +101,28 @@ TEST(PeerTest, SendWithoutPeerIsDroppedWithALogLine) {
   NetworkControllerMaster::SendMsgEncry(1, ParameterTable{});
   EXPECT_TRUE(capture.Contains("net", "request 17 dropped"));
   EXPECT_TRUE(capture.Contains("net", "request 1 dropped"));
+}
+
+// A drop is a warning while the client runs; once it has closed its connections on quitting, the
+// exits that the screens send as they are torn down go nowhere, as expected: said at info.
+TEST(PeerTest, ADropAfterTheQuitClosedTheConnectionsIsSaidAtInfo) {
+  core::ScopedAppContext context;
+  platform::ScopedLogCapture capture;
+  NetworkController::SendMsg(157, ParameterTable{});
+  NoteConnectionsClosedOnQuit();
+  NetworkController::SendMsg(145, ParameterTable{});
+  Peer without_sender(nullptr);
+  without_sender.SendMsg(146, ParameterTable{});
+  std::vector<std::pair<platform::LogLevel, std::string>> drops;
+  for (const auto& line : capture.lines()) {
+    if (line.tag == "net") drops.emplace_back(line.level, line.text);
+  }
+  using L = platform::LogLevel;
+  const std::vector<std::pair<L, std::string>> expected = {
+      {L::kWarning, "request 157 dropped: no peer"},
+      {L::kInfo, "request 145 dropped: no peer"},
+      {L::kInfo, "request 146 dropped: peer has no sender"}};
+  EXPECT_EQ(drops, expected);
 }
 
 }  // namespace

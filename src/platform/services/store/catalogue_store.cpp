@@ -59,8 +59,8 @@ std::unique_ptr<CatalogueStorePurchases> CatalogueStorePurchases::FromText(MainT
 }
 
 void CatalogueStorePurchases::Initialise() {
-  LogWarning(kTag, "a stand-in store with " + std::to_string(products_.size()) +
-                       " product(s): purchases complete at once and nothing is paid");
+  LogInfo(kTag, "a stand-in store with " + std::to_string(products_.size()) +
+                    " product(s): purchases complete at once and nothing is paid");
   if (listener_.on_ready) queue_.Post(listener_.on_ready);
 }
 
