@@ -2,6 +2,7 @@
 // user's result summary.
 #include <algorithm>
 
+#include "core/checked_math.h"
 #include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
@@ -12,6 +13,7 @@
 #include "games/bacay/ban_choi_ba_cay_bai_cao.h"
 #include "games/bacay/script_nan_bai.h"
 #include "net/doc_khoa.h"
+#include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/ui/anim/animation.h"
 #include "platform/ui/label.h"
@@ -50,9 +52,8 @@ void BanChoi_BaCay_BaiCao::Response_ChiaBai(const table::OperationResponse& r) {
   Hien(btnGopGa, false);
   ResetDatCuoc();
 
-  const MangSongSong dealt =
-      DocMangSongSong(p, {Key(P::DSIDNguoiChoi), Key(P::DSSoGoldCuaNC), Key(P::DSSoGoldNCDatCuoc)},
-                      kDeal);
+  const MangSongSong dealt = DocMangSongSong(
+      p, {Key(P::DSIDNguoiChoi), Key(P::DSSoGoldCuaNC), Key(P::DSSoGoldNCDatCuoc)}, kDeal);
   std::vector<int32_t> ids = Uids(net::DocMang(p, Key(P::DSIDNguoiChoi), kDeal));
   if (!LaBaCay()) {
     // A player who did not stake plays the server's stake.
@@ -92,7 +93,7 @@ Routine BanChoi_BaCay_BaiCao::TienTrinhChiaBai(std::vector<int32_t> ids, int32_t
   for (int round = 0; round < 3; ++round) {
     for (const int32_t uid : ids) {
       Object* card = ListCardChia ? core::Tool::TaoDoiTuong(kMauBaiNho, ListCardChia.get(),
-                                                             {1, 1, 1}, {0, 200, 0})
+                                                            {1, 1, 1}, {0, 200, 0})
                                   : nullptr;
       NguoiChoi_BaCay_BaiCao* seat = Ghe(uid);
       if (seat) {
@@ -106,7 +107,8 @@ Routine BanChoi_BaCay_BaiCao::TienTrinhChiaBai(std::vector<int32_t> ids, int32_t
         co_await Wait(0.07);
         seat = Ghe(uid);  // it may have gone while the card flew
         if (seat && uid == me) {
-          if (static_cast<size_t>(round) < seat->ListCardItems.size() && seat->ListCardItems[round]) {
+          if (static_cast<size_t>(round) < seat->ListCardItems.size() &&
+              seat->ListCardItems[round]) {
             seat->ListCardItems[round]->object().SetActive(true);
           }
           if (round == 0) seat->ActiveBaiNho1(false);
@@ -190,15 +192,17 @@ void BanChoi_BaCay_BaiCao::Event_TinhKetQuaVanChoi(const table::EventData& e) {
   kq.dsidnc = Uids(net::DocMang(p, Key(P::DSIDNguoiChoi), kResult));
   kq.dsidthua = Uids(net::DocMang(p, Key(P::DSIDThua), kResult));
   kq.dsidhoa = Uids(net::DocMang(p, Key(P::DSIDHoa), kResult));
-  const MangSongSong winners =
-      DocMangSongSong(p, {Key(P::DSIDNguoiThang), Key(P::SoGoldThang), Key(P::DSGoldThang)}, kResult);
+  const MangSongSong winners = DocMangSongSong(
+      p, {Key(P::DSIDNguoiThang), Key(P::SoGoldThang), Key(P::DSGoldThang)}, kResult);
   for (size_t i = 0; i < winners.hang; ++i) {
     kq.idthang.push_back(winners.Uid(0, i));
     kq.sogoldthang.push_back(winners.cot[1][i]);
     kq.dsgoldcuancthang.push_back(winners.cot[2][i]);
   }
-  const MangSongSong draws = DocMangSongSong(p, {Key(P::DSIDHoa), Key(P::DSGoldTraNguoiHoa)}, kResult);
-  kq.tienhoa.assign(draws.cot[1].begin(), draws.cot[1].begin() + static_cast<ptrdiff_t>(draws.hang));
+  const MangSongSong draws =
+      DocMangSongSong(p, {Key(P::DSIDHoa), Key(P::DSGoldTraNguoiHoa)}, kResult);
+  kq.tienhoa.assign(draws.cot[1].begin(),
+                    draws.cot[1].begin() + static_cast<ptrdiff_t>(draws.hang));
   kq.dsidhoa.resize(draws.hang);
   kq.dssogold = net::DocMang(p, Key(P::DSSoGoldCuaNC), kResult);
   kq.datlai = net::DocMang(p, Key(P::DSSoGoldDatLai), kResult);
@@ -300,13 +304,15 @@ Routine BanChoi_BaCay_BaiCao::TraThuongCoGa(KetQua kq) {
           hud->DealerNgoiIm();
         }
         for (int i = 1; i <= 6 && ListChipCuoc; ++i) {
-          Object* chip = core::Tool::TaoDoiTuong(kMauChip, ListChipCuoc.get(), {1, 1, 1}, {0, 180, 0});
+          Object* chip =
+              core::Tool::TaoDoiTuong(kMauChip, ListChipCuoc.get(), {1, 1, 1}, {0, 180, 0});
           if (!chip) break;
           if (auto* sprite = chip->GetComponent<platform::ui::Sprite>()) {
             sprite->set_sprite_name(
                 "Chip" + std::to_string(core::Tool::TuyChon(1, banker::kSoHinhChip + 1)));
           }
-          core::Tool_Effect::MoveThenDelete(*chip, {at.x, at.y - 30, 0}, 0.15f * static_cast<float>(i),
+          core::Tool_Effect::MoveThenDelete(*chip, {at.x, at.y - 30, 0},
+                                            0.15f * static_cast<float>(i),
                                             0.05f * static_cast<float>(i));
         }
       }
@@ -318,7 +324,14 @@ Routine BanChoi_BaCay_BaiCao::TraThuongCoGa(KetQua kq) {
     NguoiChoi_BaCay_BaiCao* seat = Ghe(kq.dsidnc[i]);
     const int64_t d = kq.datlai[i];
     if (!seat || d >= 0) continue;
-    DatCuocGhe(*seat, seat->getBetRound() - d, std::nullopt);
+    const std::optional<int64_t> raised = core::CheckedSub(seat->getBetRound(), d);
+    if (!raised) {
+      platform::LogWarning("BanChoi_BaCay_BaiCao", "stake adjustment " + std::to_string(d) +
+                                                       " of " + std::to_string(kq.dsidnc[i]) +
+                                                       " does not fit; the stake stays");
+      continue;
+    }
+    DatCuocGhe(*seat, *raised, std::nullopt);
   }
   co_await Wait(2);
   // 3. The losers pay the banker.
@@ -417,10 +430,9 @@ void BanChoi_BaCay_BaiCao::KetThucVanDau(const table::OperationResponse& r) {
   };
   AnTongKet();
   StopRoutine(DangChayTongKet);
-  DangChayTongKet = StartRoutine(HienTongKet(v(KetThucVanDauBaCay::TienGa),
-                                             v(KetThucVanDauBaCay::TienCuoc),
-                                             v(KetThucVanDauBaCay::TienDe),
-                                             v(KetThucVanDauBaCay::Tong)));
+  DangChayTongKet =
+      StartRoutine(HienTongKet(v(KetThucVanDauBaCay::TienGa), v(KetThucVanDauBaCay::TienCuoc),
+                               v(KetThucVanDauBaCay::TienDe), v(KetThucVanDauBaCay::Tong)));
 }
 
 Routine BanChoi_BaCay_BaiCao::HienTongKet(int64_t ga, int64_t cuoc, int64_t de, int64_t tong) {

@@ -13,6 +13,7 @@
 #include "games/banker/ban_cai_doc.h"
 #include "net/doc_khoa.h"
 #include "net/network_controller.h"
+#include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/services/sdk/device.h"
 #include "platform/ui/controls/slider.h"
@@ -117,6 +118,13 @@ void BanChoi_CoCai::ClickHuyCuoc() {
 }
 
 void BanChoi_CoCai::clickCuoc(int64_t /*unused*/) {
+  // A purse below the table's bet leaves the slider nothing to stake: no stake of 0 or less goes
+  // out; the user is told as the server tells a stake it does not take.
+  if (TienCuocChon <= 0) {
+    platform::LogInfo("BanChoi_CoCai", "stake " + std::to_string(TienCuocChon) + " not sent");
+    core::Tool::ShowToast("Số Xu cược không phù hợp", 1);
+    return;
+  }
   ParameterTable t;
   t.Set(static_cast<uint8_t>(ThamSoDatCuoc::HanhDong), static_cast<int32_t>(HanhDong::DatCuoc));
   t.Set(static_cast<uint8_t>(ThamSoDatCuoc::LoaiHanhDongCuoc),

@@ -63,7 +63,8 @@ void BanChoi_KenXiDach::OnEnable() {
 
 void BanChoi_KenXiDach::TaoViTriNguoiChoi(int32_t seat_count) {
   BanChoi_Chung::TaoViTriNguoiChoi(seat_count);
-  const size_t n = std::min<size_t>(listPlayer.size(), static_cast<size_t>(std::max(seat_count, 0)));
+  const size_t n =
+      std::min<size_t>(listPlayer.size(), static_cast<size_t>(std::max(seat_count, 0)));
   constexpr size_t kPer = NguoiChoi_XiDach::kSoLaToiDa;
   std::vector<table::ItemLaBai*> existing;
   if (DaTaoBaiGhe && ListCardsArea) {
@@ -123,6 +124,8 @@ void BanChoi_KenXiDach::ThietLapViTriBan() {
 // --- Between rounds ---
 
 void BanChoi_KenXiDach::ResetBanChoi() {
+  // A stand of an earlier round is answered for that round, never by a box in this one.
+  ChoTraLoiDang = false;
   for (auto* seat : CacGhe()) {
     if (seat->Uid == -1) continue;
     if (seat->ViTriClient == 0) {
@@ -152,11 +155,20 @@ void BanChoi_KenXiDach::HienNutTheoHanhDong(int32_t uid, const std::vector<int64
   if (uid != core::UserInfor::getInst().Uid) return;
   for (int64_t a : actions) {
     switch (a) {
-      case static_cast<int64_t>(HanhDongXiDach::RutBai): Hien(btnRutBai, true); break;
-      case static_cast<int64_t>(HanhDongXiDach::Dang): Hien(btnDang, true); break;
-      case static_cast<int64_t>(HanhDongXiDach::Xet): Hien(btnXet, true); break;
-      case static_cast<int64_t>(HanhDongXiDach::XetHet): Hien(btnXetHet, true); break;
-      default: break;
+      case static_cast<int64_t>(HanhDongXiDach::RutBai):
+        Hien(btnRutBai, true);
+        break;
+      case static_cast<int64_t>(HanhDongXiDach::Dang):
+        Hien(btnDang, true);
+        break;
+      case static_cast<int64_t>(HanhDongXiDach::Xet):
+        Hien(btnXet, true);
+        break;
+      case static_cast<int64_t>(HanhDongXiDach::XetHet):
+        Hien(btnXetHet, true);
+        break;
+      default:
+        break;
     }
   }
 }
@@ -205,7 +217,8 @@ void BanChoi_KenXiDach::KhoiPhucVan(const ParameterTable& p) {
   const int32_t left = net::Doc<int32_t>(p, Key(K::ThoiGianConLaiCuaLuot), kJoin).value_or(0);
   const int32_t full = net::Doc<int32_t>(p, Key(K::TurnTime), kJoin).value_or(0);
   const auto state = net::Doc<uint8_t>(p, Key(K::TrangThaiBanXizach), kJoin);
-  const std::vector<int64_t> actions = optional_ints(K::CacHanhDongCuaLuot).value_or(std::vector<int64_t>{});
+  const std::vector<int64_t> actions =
+      optional_ints(K::CacHanhDongCuaLuot).value_or(std::vector<int64_t>{});
   const auto totals = optional_ints(K::DSTongDiemBaiNC);
   const auto types = optional_ints(K::DSKieuBaiXiDach);
   const auto changes = optional_ints(K::DSSoGoldThangThua);

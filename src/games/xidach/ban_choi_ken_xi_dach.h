@@ -42,6 +42,9 @@ class BanChoi_KenXiDach : public banker::BanChoi_CoCai {
 
   // --- State ---
   bool DaTaoBaiGhe = false;
+  // The user's own stand was sent and its reply has not come: only then may a refusal ask him
+  // to confirm (a refusal nobody asked for must not open the box nor lead to a stand).
+  bool ChoTraLoiDang = false;
   static constexpr Vec3 BuocBaiLon = NguoiChoi_XiDach::BuocBaiLon;
   static constexpr Vec3 BuocBaiNho = NguoiChoi_XiDach::BuocBaiNho;
 

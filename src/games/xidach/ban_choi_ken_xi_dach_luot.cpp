@@ -61,6 +61,7 @@ void BanChoi_KenXiDach::ClickRutBai() {
 
 void BanChoi_KenXiDach::ClickDang() {
   AnTatCaNut();
+  ChoTraLoiDang = true;
   net::SendData::DangXiDach(false);
 }
 
@@ -84,7 +85,10 @@ void BanChoi_KenXiDach::ClickXetHet() {
   AnTatCaNut();
 }
 
-void BanChoi_KenXiDach::XacNhanDang() { net::SendData::DangXiDach(true); }
+void BanChoi_KenXiDach::XacNhanDang() {
+  ChoTraLoiDang = true;
+  net::SendData::DangXiDach(true);
+}
 
 void BanChoi_KenXiDach::HienNutRutDang() {
   if (!UserInfor::getInst().LaChuBan) Hien(btnDang, true);
@@ -119,9 +123,12 @@ void BanChoi_KenXiDach::RutThemBaiXiDach(const table::EventData& e) {
   w->object().SetActive(true);
   Ref<BanChoi_KenXiDach> self(this);
   const int32_t drawer = *uid;
-  w->DichuyenLaBai(NoiChia(), target, 0.2f, [self, drawer] {
-    if (self) self->XepLaiBaiNguoiRut(drawer);
-  }, true, 0);
+  w->DichuyenLaBai(
+      NoiChia(), target, 0.2f,
+      [self, drawer] {
+        if (self) self->XepLaiBaiNguoiRut(drawer);
+      },
+      true, 0);
   seat->CardUsedCount = n + 1;
 }
 
@@ -130,8 +137,8 @@ void BanChoi_KenXiDach::XepLaiBaiNguoiRut(int32_t uid) {
   if (!seat) return;
   Vec3 at = seat->CardsArea ? seat->CardsArea->position() : seat->object().position();
   const Vec3 step = seat->ViTriClient == 0 ? BuocBaiLon : BuocBaiNho;
-  const size_t n = std::min(static_cast<size_t>(std::max(seat->CardUsedCount, 0)),
-                            seat->ListCardItems.size());
+  const size_t n =
+      std::min(static_cast<size_t>(std::max(seat->CardUsedCount, 0)), seat->ListCardItems.size());
   for (size_t i = 0; i < n; ++i) {
     if (table::ItemLaBai* item = seat->ListCardItems[i].get()) item->object().set_position(at);
     at = at + step;
@@ -171,7 +178,8 @@ void BanChoi_KenXiDach::RutThemBaiXiDach(const table::OperationResponse& r) {
       w->MoBai(0.15f, 0.1f);
       // Absent: no total and no type shown.
       if (const auto total = p.Get<int32_t>(Key(R::TongDiem))) seat->ThietLapTongDiem(*total);
-      if (const auto type = p.Get<uint8_t>(Key(R::KieuBai))) seat->ThietLapKieuBai(KieuBaiTu(*type));
+      if (const auto type = p.Get<uint8_t>(Key(R::KieuBai)))
+        seat->ThietLapKieuBai(KieuBaiTu(*type));
     }
   }
   HienNutTheoHanhDong(*uid, MangTuyChon(p, Key(R::CacHanhDong), kDraw));
@@ -200,6 +208,8 @@ void BanChoi_KenXiDach::DangXiDach(const table::EventData& e) {
 void BanChoi_KenXiDach::DangXiDach(const table::OperationResponse& r) {
   constexpr HanhDong kStand = HanhDong::DangXiDach;
   using D = ThamSoDangXiDach;
+  const bool asked = ChoTraLoiDang;
+  ChoTraLoiDang = false;
   if (r.return_code == 1) {
     if (NguoiChoi_XiDach* mine = GheMinh()) {
       mine->KetThucLuot();
@@ -213,6 +223,12 @@ void BanChoi_KenXiDach::DangXiDach(const table::OperationResponse& r) {
     return;
   }
   // Any other code: the hand is not old enough; the user confirms or goes back to his buttons.
+  // A refusal of a stand the user did not send asks nothing: one box per stand he chose.
+  if (!asked) {
+    platform::LogInfo("BanChoi_KenXiDach", "stand reply " + std::to_string(r.return_code) +
+                                               " without a stand of the user's waiting; ignored");
+    return;
+  }
   Ref<BanChoi_KenXiDach> self(this);
   core::MessageBoxRequest box;
   box.text = "Bài của bạn Chưa đủ tuổi. Bạn có chắc muốn Dằng không?";
@@ -231,7 +247,9 @@ void BanChoi_KenXiDach::DangXiDach(const table::OperationResponse& r) {
 
 // --- Checks ---
 
-void BanChoi_KenXiDach::XetXiDach(const table::EventData& e) { XetBaiTuSuKien(e, HanhDong::XetXiDach); }
+void BanChoi_KenXiDach::XetXiDach(const table::EventData& e) {
+  XetBaiTuSuKien(e, HanhDong::XetXiDach);
+}
 
 void BanChoi_KenXiDach::XetHetXiDach(const table::EventData& e) {
   if (const auto banker =

@@ -2,6 +2,8 @@
 // labels, the two pay-out sequences, the summary, and the result phase restored on a join.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
 #include "core/tool_format.h"
@@ -39,7 +41,8 @@ class BaCayRoundTest : public BaCayTest {
   }
   size_t BacksShown(NguoiChoi_BaCay_BaiCao& s) {
     size_t n = 0;
-    for (auto* o : {s.Bainho1.get(), s.Bainho2.get(), s.Bainho3.get()}) n += o && o->active_in_hierarchy();
+    for (auto* o : {s.Bainho1.get(), s.Bainho2.get(), s.Bainho3.get()})
+      n += o && o->active_in_hierarchy();
     return n;
   }
   // A result: 200 loses, 300 wins 2,000 (balance 101,000), the banker pays 1,000 net.
@@ -76,11 +79,11 @@ TEST_F(BaCayRoundTest, TheDealFliesTwelveCardsThenStartsTheFlipCountdown) {
   EXPECT_TRUE(On(bc().btnLatBai));
   EXPECT_TRUE(On(bc().btnNanBai));
   // Every dealt card is gone; the user's three lie closed, the others show three backs.
-  EXPECT_EQ(bc().ListCardChia->children().size() -
-                std::count_if(bc().ListCardChia->children().begin(),
-                              bc().ListCardChia->children().end(),
-                              [](auto* c) { return c->destroyed(); }),
-            0u);
+  EXPECT_EQ(
+      bc().ListCardChia->children().size() - std::count_if(bc().ListCardChia->children().begin(),
+                                                           bc().ListCardChia->children().end(),
+                                                           [](auto* c) { return c->destroyed(); }),
+      0u);
   ASSERT_EQ(ghe(0).ListCardItems.size(), 3u);
   for (auto& item : ghe(0).ListCardItems) {
     EXPECT_TRUE(item->object().active_self());
@@ -157,6 +160,38 @@ TEST_F(BaCayRoundTest, BaCayPayOutInItsSteps) {
   EXPECT_FALSE(Shown(of(300)->sprDe));
 }
 
+TEST_F(BaCayRoundTest, AStakeAdjustmentRaisesTheStakeOnlyAsFarAsItFits) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  // The user's stake is 1,000; a negative entry raises it by its size.
+  const struct {
+    int64_t adjustment, stake;
+  } rows[] = {
+      {-1, 1001},
+      {-(int64_t{1} << 53), (int64_t{1} << 53) + 1000},
+      {-(int64_t{1} << 62), (int64_t{1} << 62) + 1000},
+      {-(kMax - 1000), kMax},
+      {-(kMax - 999), 1000},  // one past the range: the stake stays
+      {-kMax, 1000},
+      {kMin, 1000},
+  };
+  Play();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.adjustment);
+    Start({kUser, 200, 300, 400}, 400, 1000);
+    ASSERT_EQ(ghe(0).getBetRound(), 1000);
+    Respond(HanhDong::ChiaBai, Deal());
+    tw.Step(2);
+    ParameterTable r = Result();
+    r.Set(31, std::vector<int64_t>{row.adjustment, 0, 0, 0});
+    EventNow(HanhDong::TinhKetQua, r);
+    tw.StepFrames(1);
+    tw.Step(0.8);
+    EXPECT_EQ(ghe(0).getBetRound(), row.stake);
+    tw.Step(12);
+  }
+}
+
 TEST_F(BaCayRoundTest, BankerWhoDoesNotPayOnlyShowsHisGain) {
   Play();
   EventNow(HanhDong::TinhKetQua, Result(false));
@@ -201,8 +236,11 @@ TEST_F(BaCayRoundTest, ACardsRecordThatDoesNotParseRevealsNoHand) {
 
 TEST_F(BaCayRoundTest, SummaryFillsItsLinesInTime) {
   Play();
-  ReplyNow(HanhDong::KetThucVanDau,
-           Keys({{1, false}, {2, int64_t{0}}, {3, int64_t{-50000}}, {4, int64_t{0}}, {5, int64_t{-50000}}}));
+  ReplyNow(HanhDong::KetThucVanDau, Keys({{1, false},
+                                          {2, int64_t{0}},
+                                          {3, int64_t{-50000}},
+                                          {4, int64_t{0}},
+                                          {5, int64_t{-50000}}}));
   EXPECT_TRUE(On(bc().goTongKet));
   tw.Step(0.55);
   EXPECT_EQ(bc().lblTD[0]->text(), "Gà:");
@@ -240,7 +278,8 @@ TEST_F(BaCayRoundTest, JoinInTheResultPhaseRestoresHandsSummaryAndMoney) {
   EXPECT_EQ(bc().lblThongBao->text(), "Đếm ngược lật bài");
   EXPECT_TRUE(On(bc().goTongKet));
   EXPECT_EQ(bc().lblTD[1]->text(), "Lãi thường:");
-  EXPECT_EQ(bc().lbltienTK[3]->text(), " [FBD603FF]+" + core::Tool_Format::Format_TienChu(1000) + "[-]");
+  EXPECT_EQ(bc().lbltienTK[3]->text(),
+            " [FBD603FF]+" + core::Tool_Format::Format_TienChu(1000) + "[-]");
   EXPECT_TRUE(ghe(0).ListCardItems[0]->object().active_self());
   // The banker's 10 points under his badge.
   EXPECT_EQ(of(400)->lblDiem->text(), "Chương 10");
@@ -291,9 +330,9 @@ TEST_F(BaCayRoundTest, BaCayLabelsForEveryResult) {
     EXPECT_EQ(s.lblkieuKQ->text(), c.text);
     EXPECT_FALSE(s.lblDiem->object().active_self());
     EXPECT_TRUE(s.lbldiemde->object().active_self());
-    EXPECT_EQ(s.lblHesode->text(),
-              loss ? core::Tool_Format::ChuyenMauChu("-x3", core::MauChu::Den)
-                   : core::Tool_Format::ChuyenMauChu("x2", core::MauChu::Vang));
+    EXPECT_EQ(s.lblHesode->text(), loss
+                                       ? core::Tool_Format::ChuyenMauChu("-x3", core::MauChu::Den)
+                                       : core::Tool_Format::ChuyenMauChu("x2", core::MauChu::Vang));
   }
   // The banker's forms: 10 points on a plain loss, and the ace of diamonds without a factor.
   banker.SetKieuBaiBaCay(10, KQBaCay::ThuaThuong, 1);

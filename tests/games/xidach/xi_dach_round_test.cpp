@@ -83,15 +83,15 @@ TEST_F(XiDachRoundTest, DealSkipsASeatlessPlayerWithoutAPauseAndOffersTheUserHis
 }
 
 TEST_F(XiDachRoundTest, SpecialHandsTurnTogetherAndWinASecondLater) {
-  for (const std::vector<int32_t>& special : {std::vector<int32_t>{}, std::vector<int32_t>{300, 400}}) {
+  for (const std::vector<int32_t>& special :
+       {std::vector<int32_t>{}, std::vector<int32_t>{300, 400}}) {
     SCOPED_TRACE(special.size());
     Play();
     std::vector<std::vector<int32_t>> hands(special.size(), {0, 36});
-    ReplyNow(HanhDong::ChiaBai,
-             Deal({kUser, 200, 300, 400, kChuong}, {kUser},
-                  Keys({{5, special},
-                        {6, CardsRecord(hands)},
-                        {7, std::vector<uint8_t>(special.size(), 5)}})));
+    ReplyNow(HanhDong::ChiaBai, Deal({kUser, 200, 300, 400, kChuong}, {kUser},
+                                     Keys({{5, special},
+                                           {6, CardsRecord(hands)},
+                                           {7, std::vector<uint8_t>(special.size(), 5)}})));
     // Ten cards 0.05 s apart; then the special hands turn with their types, and 1 s later they
     // win and the turns start. Without any the turns start at once.
     tw.Step(0.55);
@@ -192,8 +192,8 @@ TEST_F(XiDachRoundTest, StandEventsPassTheTurn) {
   EXPECT_EQ(Buttons(), "RD");
   // The user next: vibration and the offered buttons.
   const int before = vibration->count;
-  Event(HanhDong::DangXiDach, Keys({{1, kUser}, {2, int32_t{15}}, {3, std::vector<int32_t>{0}},
-                                    {6, int32_t{200}}}));
+  Event(HanhDong::DangXiDach,
+        Keys({{1, kUser}, {2, int32_t{15}}, {3, std::vector<int32_t>{0}}, {6, int32_t{200}}}));
   EXPECT_EQ(vibration->count, before + 1);
   EXPECT_TRUE(On(ghe(0).FillTimer));
   EXPECT_EQ(Buttons(), "R");
@@ -231,6 +231,45 @@ TEST_F(XiDachRoundTest, ARefusedStandAsksAndTheAnswersSendOrBringTheButtonsBack)
   EXPECT_FALSE(On(ghe(0).FillTimer));
   EXPECT_EQ(ghe(0).lblTongDiem->text(), "19 Điểm");
   EXPECT_EQ(box->shown.size(), 1u);
+}
+
+TEST_F(XiDachRoundTest, ARefusalOfAStandTheUserDidNotSendAsksNothingAndSendsNothing) {
+  struct Row {
+    const char* name;
+    bool stand;      // the user taps his stand first
+    bool new_round;  // a new round is dealt between the tap and the replies
+    std::vector<int16_t> codes;
+    size_t boxes;
+  };
+  const Row rows[] = {
+      {"no stand, one refusal", false, false, {0}, 0},
+      {"no stand, refusals of several codes", false, false, {0, 2, -1, 0}, 0},
+      {"one stand: its refusal asks once, the refusals after it nothing",
+       true,
+       false,
+       {0, 0, 3},
+       1},
+      {"one stand answered, then a refusal", true, false, {1, 0}, 0},
+      {"a stand of the last round, refused in this one", true, true, {0}, 0},
+  };
+  Dealt();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Start({kUser, 200, 300, 400, kChuong});
+    Respond(HanhDong::ChiaBai, Deal({kUser, 200, 300, 400, kChuong}, {kUser}));
+    tw.Step(1);
+    if (row.stand) Tap("NutHanhDong/btnDang");
+    if (row.new_round) {
+      Start({kUser, 200, 300, 400, kChuong});
+      Respond(HanhDong::ChiaBai, Deal({kUser, 200, 300, 400, kChuong}, {kUser}));
+      tw.Step(1);
+    }
+    const size_t boxes = box->shown.size();
+    const int stands = CountSent(Cmd(HanhDong::DangXiDach));
+    for (int16_t code : row.codes) Respond(HanhDong::DangXiDach, {}, code);
+    EXPECT_EQ(box->shown.size() - boxes, row.boxes);
+    EXPECT_EQ(CountSent(Cmd(HanhDong::DangXiDach)), stands);
+  }
 }
 
 // --- Checks ---
@@ -360,8 +399,8 @@ TEST_F(XiDachRoundTest, ANewRoundCountdownDuringTheResultResetsTheSeatsAndTheRou
 TEST_F(XiDachRoundTest, ResultArraysOfUnequalLengthPayWholeEntriesOnly) {
   Dealt();
   ParameterTable p = Result(0);
-  p.Set(5, std::vector<int64_t>{1000});                // one amount for two winners
-  p.Set(10, std::vector<int64_t>{101000, 98000});      // two balances for five players
+  p.Set(5, std::vector<int64_t>{1000});            // one amount for two winners
+  p.Set(10, std::vector<int64_t>{101000, 98000});  // two balances for five players
   EventNow(HanhDong::TinhKetQua, std::move(p));
   tw.Step(2.1);
   EXPECT_TRUE(On(of(300)->hieuUngTraTien));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
@@ -56,7 +57,8 @@ TEST_F(XiDachTableTest, FreedSeatsOfferOneInviteToASeatedUserAndNoneToAWatcher) 
   Event(HanhDong::VaoBan, JoinEvent({300, 3, TrangThaiNguoiChoi::NgoiCho, "Minh"}));
   EXPECT_EQ(ghe(3).Uid, 300);
   size_t invites = 0;
-  for (size_t i = 0; i < 5; ++i) invites += ghe(i).trangThaiNguoiChoi == TrangThaiNguoiChoi::MoiChoi;
+  for (size_t i = 0; i < 5; ++i)
+    invites += ghe(i).trangThaiNguoiChoi == TrangThaiNguoiChoi::MoiChoi;
   EXPECT_EQ(invites, 1u);
   // The user stands up: every empty seat becomes a sit-down seat, the user watches.
   Event(HanhDong::DungLen, Keys({{1, kUser}}));
@@ -89,8 +91,8 @@ TEST_F(XiDachTableTest, CardRowFollowsItsAreaStepScaleAndDepthForOneToFiveCards)
   JoinXd(Players({kUser, 200, 300, 400, kChuong}));
   const auto places = table::Class_ThietLapGame::ListCardPositions(EnumGameId::GKenXiDach);
   ASSERT_EQ(places.size(), 5u);
-  for (const Hang h : {Hang{0, 1}, Hang{0, 2}, Hang{0, 5}, Hang{2, 1}, Hang{2, 3}, Hang{4, 5},
-                       Hang{1, 4}}) {
+  for (const Hang h :
+       {Hang{0, 1}, Hang{0, 2}, Hang{0, 5}, Hang{2, 1}, Hang{2, 3}, Hang{4, 5}, Hang{1, 4}}) {
     SCOPED_TRACE(::testing::Message() << "client " << h.client << ", " << h.cards << " cards");
     NguoiChoi_XiDach& s = ghe(h.client);
     std::vector<int32_t> cards;
@@ -178,8 +180,7 @@ TEST_F(XiDachTableTest, HandTypesAndResultsShowAsTheServerNamesThem) {
   EXPECT_FALSE(On(s.quanlyHieuUng));
   // A loss floats "-" and the amount in black, rising, gone after 4 s.
   s.HieuUngTien(-1500);
-  EXPECT_EQ(s.lblWinMoney->text(),
-            core::Tool_Format::ChuyenMauChu("-1,500", core::MauChu::Den));
+  EXPECT_EQ(s.lblWinMoney->text(), core::Tool_Format::ChuyenMauChu("-1,500", core::MauChu::Den));
   tw.Step(1.1);
   EXPECT_NEAR(s.lblWinMoney->object().local_position().y, 115, 0.5);
   tw.Step(3.1);
@@ -229,7 +230,42 @@ TEST_F(XiDachTableTest, SliderAtItsEndStakesTheCeilingAndTheEventStacksByDenomin
   Event(HanhDong::DatCuoc, Keys({{8, kUser}, {9, int64_t{50000}}, {10, int64_t{2500000000}}}));
   tw.StepFrames(1);
   EXPECT_EQ(xd().ChipCuocGhe.at(0).size(), 2u);
-  EXPECT_EQ(ChipsOnTable(), 2u + 3u);  // the other three players' 1,000 chips, nothing of the old stack
+  EXPECT_EQ(ChipsOnTable(),
+            2u + 3u);  // the other three players' 1,000 chips, nothing of the old stack
+}
+
+TEST_F(XiDachTableTest, APurseBelowTheBetSendsNoStakeOfZeroOrLessAndSaysSo) {
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  // The table's bet is 1,000; no round stake. `value` is where the slider stands.
+  const struct {
+    int64_t gold;
+    float value;
+    int64_t sent;  // 0: nothing sent
+  } rows[] = {
+      {500, 1, 500},  // the slider's end stakes the whole purse
+      {500, 0.5f, 0}, {0, 1, 0}, {-1, 1, 0}, {kMin, 1, 0},
+  };
+  Play();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.gold);
+    ghe(0).Gold = row.gold;
+    ghe(0).setBetRound(0);
+    xd().ClickCuocLai();
+    ASSERT_TRUE(On(xd().BetSlider));
+    xd().BetSlider->set_value(row.value);
+    tw.StepFrames(2);
+    const int before = CountSent(Cmd(HanhDong::DatCuoc));
+    const size_t toasts_before = toasts->shown.size();
+    xd().clickAcceptSlider();
+    if (row.sent > 0) {
+      ASSERT_EQ(CountSent(Cmd(HanhDong::DatCuoc)), before + 1);
+      EXPECT_EQ(LastSent(Cmd(HanhDong::DatCuoc))->parameters.Get<int64_t>(2), row.sent);
+    } else {
+      EXPECT_EQ(CountSent(Cmd(HanhDong::DatCuoc)), before);
+      ASSERT_EQ(toasts->shown.size(), toasts_before + 1);
+      EXPECT_EQ(toasts->shown.back(), "Số Xu cược không phù hợp");
+    }
+  }
 }
 
 TEST_F(XiDachTableTest, StakeRepliesToastAndTheRefusalReopensTheBetButton) {
@@ -306,8 +342,9 @@ ParameterTable Running(uint8_t state, ParameterTable extra) {
 TEST_F(XiDachTableTest, JoinWhilePlayingRestoresStakesCardsTurnsAndTheOffer) {
   EnterXiDach();
   auto players = Players({kUser, 200, 300, 400}, TrangThaiNguoiChoi::DangChoi);
-  JoinXd(players, 400,
-         Running(2, Keys({{24, std::vector<int32_t>{0, 1}}, {33, std::vector<int32_t>{kUser, 300}}})));
+  JoinXd(
+      players, 400,
+      Running(2, Keys({{24, std::vector<int32_t>{0, 1}}, {33, std::vector<int32_t>{kUser, 300}}})));
   EXPECT_FALSE(core::LopLuuTruChung::getInst().ChuaDuocVaoBan);
   // The user's own cards face up from key 20; another's backs where the record says -1.
   EXPECT_EQ(CardsShown(ghe(0)), 2u);
@@ -331,8 +368,7 @@ TEST_F(XiDachTableTest, JoinWhileBettingRestoresTheCountdownAndTheBetButton) {
     bool notice;
     std::string text, buttons;
   };
-  for (const Case& c : {Case{8, 400, true, "Bắt đầu đặt cược", "C"},
-                        Case{0, 400, false, "", "C"},
+  for (const Case& c : {Case{8, 400, true, "Bắt đầu đặt cược", "C"}, Case{0, 400, false, "", "C"},
                         Case{8, kUser, true, "Chờ người chơi đặt cược", ""}}) {
     SCOPED_TRACE(c.text + " " + std::to_string(c.left));
     EnterXiDach();
