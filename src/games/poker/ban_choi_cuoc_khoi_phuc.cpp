@@ -186,7 +186,7 @@ void BanChoi_Poker::KhoiPhucBaiNguoiChoi(const ParameterTable& p, uint8_t key,
   if (cards.empty() || std::find(cards.begin(), cards.end(), -1) != cards.end()) return;
   ParameterTable shown;
   shown.Set(KhoaSo(PhanHoiKetThucGame::BaiTatCaNguoiChoi), cards);
-  LatBaiNguoiChoi(shown, uids, {});
+  LatBaiNguoiChoi(shown, uids, {}, kTag9);
 }
 
 void BanChoi_Poker::KhoiPhucBaiCuaToi(NguoiChoi_Cuoc& base, const std::vector<int32_t>& cards,
@@ -230,11 +230,12 @@ void BanChoi_Poker::KhoiPhucGhe(NguoiChoi_Cuoc& base, int32_t action, int64_t be
 void BanChoi_Lieng::KhoiPhucBaiNguoiChoi(const ParameterTable& p, uint8_t key,
                                          const std::vector<int32_t>& uids) {
   using K = net::ThamSoBanChoiLieng;
+  // Without the card text (logged by the reader) there is nothing to show.
+  auto text = net::detail::Read<std::string>(p, key, kTag9);
+  if (!text) return;
   ParameterTable shown;
-  if (auto text = net::detail::Read<std::string>(p, key, kTag9)) {
-    shown.Set(KhoaSo(PhanHoiKetThucGame::BaiTatCaNguoiChoi), *text);
-  }
-  LatBaiNguoiChoi(shown, uids, SoNguyen(p, KhoaSo(K::KieuBaiLiengTatCaNguoiChoi), kTag9));
+  shown.Set(KhoaSo(PhanHoiKetThucGame::BaiTatCaNguoiChoi), *text);
+  LatBaiNguoiChoi(shown, uids, SoNguyen(p, KhoaSo(K::KieuBaiLiengTatCaNguoiChoi), kTag9), kTag9);
 }
 
 void BanChoi_Lieng::KhoiPhucBaiCuaToi(NguoiChoi_Cuoc& base, const std::vector<int32_t>& cards,
@@ -259,11 +260,11 @@ void BanChoi_Lieng::KhoiPhucGhe(NguoiChoi_Cuoc& base, int32_t action, int64_t be
 
 void BanChoi_XiTo::KhoiPhucBaiNguoiChoi(const ParameterTable& p, uint8_t key,
                                         const std::vector<int32_t>& uids) {
+  auto text = net::detail::Read<std::string>(p, key, kTag9);
+  if (!text) return;
   ParameterTable shown;
-  if (auto text = net::detail::Read<std::string>(p, key, kTag9)) {
-    shown.Set(KhoaSo(PhanHoiKetThucGame::BaiTatCaNguoiChoi), *text);
-  }
-  LatBaiNguoiChoi(shown, uids, {});
+  shown.Set(KhoaSo(PhanHoiKetThucGame::BaiTatCaNguoiChoi), *text);
+  LatBaiNguoiChoi(shown, uids, {}, kTag9);
 }
 
 void BanChoi_XiTo::KhoiPhucBaiCuaToi(NguoiChoi_Cuoc& base, const std::vector<int32_t>& cards,
