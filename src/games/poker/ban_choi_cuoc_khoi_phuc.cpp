@@ -6,6 +6,7 @@
 // is cut at five and a card list that does not decode is skipped, each with a log line.
 #include <algorithm>
 
+#include "core/checked_math.h"
 #include "core/tool_format.h"
 #include "core/ui/sounds_manager.h"
 #include "core/user_infor.h"
@@ -209,7 +210,8 @@ void BanChoi_Poker::KhoiPhucGhe(NguoiChoi_Cuoc& base, int32_t action, int64_t be
   // The blinds show as long as no board card is out.
   if (TruocBlind && (seat->Uid == IdBigBlind || seat->Uid == IdSmallBlind)) {
     const bool big = seat->Uid == IdBigBlind;
-    const int64_t amount = big ? 2 * TienSmallBlind : TienSmallBlind;
+    // The small blind is the server's: a big blind that does not fit in 64 bits shows as 0.
+    const int64_t amount = big ? core::CheckedMul(TienSmallBlind, 2).value_or(0) : TienSmallBlind;
     DatChipGhe(seat->ViTriClient, amount);
     seat->ThietLapTrangThai(big ? "Big Blind" : "Small Blind");
     seat->SetBetRound(amount);

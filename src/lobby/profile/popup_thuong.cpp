@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/checked_math.h"
 #include "core/lop_luu_tru_chung.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
@@ -65,7 +66,7 @@ void Popup_ThuongDangNhap::CongThuong() {
   credited_ = true;
   LopLuuTruChung& session = LopLuuTruChung::getInst();
   core::UserInfor& user = core::UserInfor::getInst();
-  user.ThietLapTien(user.SoTien + session.SotienthuongDangNhap);
+  user.ThietLapTien(core::SaturatingAdd(user.SoTien, session.SotienthuongDangNhap));
   session.SotienthuongDangNhap = 0;
   Panel_Controller* lobby = Panel_Controller::Instance();
   if (lobby && lobby->panelThanhMenu) lobby->panelThanhMenu->UpdateUserinfo();

@@ -1,6 +1,7 @@
 #include "lobby/profile/profile_util.h"
 
 
+#include "core/checked_math.h"
 #include "core/config/client_settings.h"
 #include "core/tool_format.h"
 #include "core/user_infor.h"
@@ -114,7 +115,7 @@ bool CongPhanThuong(int64_t kind, int64_t amount) {
   core::UserInfor& user = core::UserInfor::getInst();
   switch (kind) {
     case static_cast<int64_t>(PhanThuongHomQua::Xu):
-      user.SoTien += amount;
+      user.SoTien = core::SaturatingAdd(user.SoTien, amount);
       return true;
     case static_cast<int64_t>(PhanThuongHomQua::LuotQuayVQMM):
       user.SoLuotVQMM = AddCount(user.SoLuotVQMM, amount);
