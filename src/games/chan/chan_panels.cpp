@@ -311,8 +311,7 @@ void ThietLapBanChoiChan::ThayDoi(const net::OperationResponse& r) {
   DatBat(tog_luat41, number(G::Luat41, 0) != 0);
   SoTienToiThieu = banChoi ? banChoi->TienCuocCoSo : 0;
   // Ten bets of the server's table bet, or the end of the range when they do not fit.
-  SoTienToiDa =
-      core::CheckedMul(SoTienToiThieu, 10).value_or(std::numeric_limits<int64_t>::max());
+  SoTienToiDa = core::CheckedMul(SoTienToiThieu, 10).value_or(std::numeric_limits<int64_t>::max());
   object().SetActive(true);
 }
 

@@ -1,6 +1,5 @@
 #include "lobby/profile/profile_util.h"
 
-
 #include "core/checked_math.h"
 #include "core/config/client_settings.h"
 #include "core/tool_format.h"

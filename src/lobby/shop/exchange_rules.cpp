@@ -74,8 +74,8 @@ std::optional<std::string> ThongBaoDoiThe(uint8_t status, std::optional<int64_t>
     case 2:
       // The price and the shortfall are the server's: a total that does not fit in 64 bits
       // is not shown, and the shorter text says the gold is short.
-      if (const auto total = amount && *amount > 0 ? core::CheckedAdd(gia_doi, *amount)
-                                                   : std::nullopt) {
+      if (const auto total =
+              amount && *amount > 0 ? core::CheckedAdd(gia_doi, *amount) : std::nullopt) {
         return LocalizeFormat("doithekdutien2", {Tool_Format::Format_TienChu(*total), p,
                                                  Tool_Format::Format_TienChu(*amount)});
       }

@@ -89,7 +89,6 @@ TEST_F(VanCuocTest, APokerDealPostsTheBlindsAndTheTurnFollowsTheCards) {
   EXPECT_TRUE(overlaps.empty()) << table::testing::LayoutCheck::Report(overlaps);
 }
 
-
 // The blinds come from the table bet, the server's: a big blind past 64 bits is not posted, and a
 // balance that cannot lose its blind keeps its amount instead of wrapping.
 TEST_F(VanCuocTest, BlindsThatDoNotFitArePostedAsFarAsTheyFit) {
