@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,74 @@ class Bytes {
   size_t size_;
   size_t pos_ = 0;
 };
+
+// Amounts past which a table's arithmetic goes wrong: the ends of the range and the numbers
+// next to them, 2^53 (where a double stops counting units), 2^62 (whose double overflows), the
+// least bet level whose tenfold does not fit, and the ends of 32 bits.
+inline constexpr int64_t kExtremeAmounts[] = {0,
+                                              1,
+                                              -1,
+                                              int64_t{1} << 53,
+                                              int64_t{1} << 62,
+                                              std::numeric_limits<int64_t>::max(),
+                                              std::numeric_limits<int64_t>::min(),
+                                              std::numeric_limits<int64_t>::max() / 10 + 1,
+                                              std::numeric_limits<int32_t>::max(),
+                                              int64_t{1} << 32,
+                                              1'000'000'000'000};
+inline constexpr int32_t kExtremeCounts[] = {
+    0,       1,      -1, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(),
+    1 << 16, 1 << 24};
+
+// The amounts below (gold, balances, bet levels, stakes, pots) and counts (seats, small ints) come
+// as often small, as the tables compare and add them, as from the extreme rows (now and then one
+// either side of a row) and as from the whole range. Each reads the bytes that the small form
+// always read and decides by their top byte, so a seed written for the small form still reads
+// the same small value: a top byte of 0x00 or 0xFF (a small positive or negative number) keeps it.
+
+inline int64_t ExtremeAmount(uint8_t index, uint8_t near) {
+  const auto row = static_cast<uint64_t>(kExtremeAmounts[index % std::size(kExtremeAmounts)]);
+  // Wraps at the ends, as a server's own arithmetic would.
+  return static_cast<int64_t>(near % 8 == 0 ? row - 1 : near % 8 == 1 ? row + 1 : row);
+}
+
+// Eight bytes; the small form is the number modulo 100000.
+inline int64_t Amount(Bytes& in) {
+  const auto v = in.Int<int64_t>();
+  const auto top = static_cast<uint8_t>(static_cast<uint64_t>(v) >> 56);
+  switch (top % 3) {
+    case 0:
+      return v % 100000;
+    case 1:
+      return ExtremeAmount(static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8));
+    default:
+      return v;
+  }
+}
+
+// Four bytes; the small form is the 32-bit number itself, the whole range reads four more.
+inline int64_t Amount32(Bytes& in) {
+  const auto v = in.Int<int32_t>();
+  const auto top = static_cast<uint8_t>(static_cast<uint32_t>(v) >> 24);
+  switch (top % 3) {
+    case 0:
+      return v;
+    case 1:
+      return ExtremeAmount(static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8));
+    default:
+      return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(v)) << 32) |
+                                  in.Int<uint32_t>());
+  }
+}
+
+// One byte; below 0x80 the small form `lo + b % span`, then an extreme count, or (from 0xC0) a
+// 32-bit number from four more bytes.
+inline int32_t Count(Bytes& in, int32_t lo, int32_t span) {
+  const uint8_t b = in.Byte();
+  if (b < 0x80) return lo + static_cast<int32_t>(b % span);
+  if (b < 0xC0) return kExtremeCounts[b % std::size(kExtremeCounts)];
+  return in.Int<int32_t>();
+}
 
 inline Value RandomValue(Bytes& in, int depth) {
   switch (in.Byte() % 19) {

@@ -1,12 +1,15 @@
 // fuzz_table_dispatch: random parameter tables for every table tag through the game-server
 // dispatcher to a real board, in a headless world with the lobby scene (its controller and the
-// table HUD), with frames stepped between messages. Each input is a fresh session: its first byte
-// picks the board and the user's uid and seat. Keys are typed as the tables read them or random.
+// table HUD), with frames stepped between messages. Each input is a fresh session on the same
+// lobby (built once per process and put back as it was after every input, see Lobby): its first
+// byte picks the board and the user's uid and seat. Keys are any key of the tables' key lists,
+// typed as the tables read them or random; amounts, bet levels, balances and seat counts come as
+// often from the extreme rows and the whole range as small.
 // Some messages carry any tag instead, to the lobby's panels and mini-games in the same scene,
 // some the lucky wheel's (its entry opens it over the lobby, its spins and purchases, and the
 // overlay's calls after an advertisement reward), and now and then the player taps a button that
 // shows.
-// Checks that nothing crashes; that after every input a table that shows is the current game's
+// Checks that nothing crashes; that after every message a table that shows is the current game's
 // board (so that every later message, the leave's answer included, reaches it), also when no
 // board matches the current game; that after every accepted join response with a table showing
 // the seating gate is open and the loading indicator hidden; and that at the end the user's
@@ -16,11 +19,17 @@
 // end built to reach the result, settlement and instant-win routines; at the Chan board some are
 // Chan messages with the Chan keys, or joins into a running hand in any table state.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/app_context.h"
@@ -48,8 +57,10 @@
 #include "net/dispatch/parser_data_recive.h"
 #include "net/server_connection.h"
 #include "platform/engine/log.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/test_world.h"
 #include "platform/ui/controls/button.h"
+#include "platform/ui/label.h"
 #include "random_tables.h"
 #include "table/ban_choi_chung.h"
 #include "table/card/item_la_bai_layout.h"
@@ -59,7 +70,10 @@
 namespace {
 
 using core::EnumGameId;
+using fuzz::Amount;
+using fuzz::Amount32;
 using fuzz::Bytes;
+using fuzz::Count;
 using fuzz::RandomValue;
 using platform::messaging::EventData;
 using platform::messaging::OperationResponse;
@@ -232,7 +246,7 @@ Value TableValue(Bytes& in, int32_t user) {
     const uint8_t b = in.Byte();
     return b < 64 ? user : static_cast<int32_t>(b % 12) - 1;
   };
-  auto small = [&] { return static_cast<int32_t>(in.Byte() % 12) - 2; };
+  auto small = [&] { return Count(in, -2, 12); };
   switch (in.Byte() % 12) {
     case 0:
       return Value(uid());
@@ -241,7 +255,7 @@ Value TableValue(Bytes& in, int32_t user) {
     case 2:
       return Value(static_cast<uint8_t>(in.Byte() % 8));
     case 3:
-      return Value(in.Int<int64_t>() % 100000);
+      return Value(Amount(in));
     case 4:
       return Value((in.Byte() & 1) != 0);
     case 5:
@@ -269,17 +283,32 @@ Value TableValue(Bytes& in, int32_t user) {
     case 9:
       return Value(in.Array<uint8_t>([&] { return static_cast<uint8_t>(in.Byte() % 8); }));
     case 10:
-      return Value(in.Array<int64_t>([&] { return in.Int<int64_t>() % 100000; }));
+      return Value(in.Array<int64_t>([&] { return Amount(in); }));
     default:
       return RandomValue(in, 0);
   }
+}
+
+// Every key a table reads: the values of the tables' key lists (the ThamSo* and PhanHoi*
+// enumerations of net/tham_so.h and of the games' own enumeration headers), and 255, the last
+// action of a Chan join.
+constexpr uint8_t kTableKeys[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                  16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30,
+                                  31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45,
+                                  46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 62, 63, 69, 70,
+                                  72, 73, 75, 76, 77, 78, 80, 81, 82, 83, 84, 85, 255};
+
+// Half the keys are the low ones (1 to 28) that most messages carry, half any key of the lists.
+uint8_t TableKey(Bytes& in) {
+  const uint8_t b = in.Byte();
+  return b < 0x80 ? static_cast<uint8_t>(1 + b % 28) : kTableKeys[b % std::size(kTableKeys)];
 }
 
 ParameterTable TableMessage(Bytes& in, int32_t tag, int32_t user) {
   ParameterTable table;
   table.Set(0, tag);
   for (uint8_t n = in.Byte() % 16; n > 0 && !in.empty(); --n) {
-    table.Set(1 + in.Byte() % 28, TableValue(in, user));
+    table.Set(TableKey(in), TableValue(in, user));
   }
   return table;
 }
@@ -305,8 +334,8 @@ ParameterTable JoinReply(Bytes& in, int32_t user, EnumGameId own) {
       break;
   }
   p.Set(4, static_cast<uint8_t>(in.Byte() % 3));
-  p.Set(6, static_cast<int32_t>(in.Byte() % 12) - 1);
-  p.Set(7, in.Int<int64_t>() % 100000);
+  p.Set(6, Count(in, -1, 12));
+  p.Set(7, Amount(in));
   p.Set(15, static_cast<int32_t>(in.Byte() % 2 ? user : in.Byte() % 10));
   p.Set(22, static_cast<uint8_t>(in.Byte() % 6));
   p.Set(2, (in.Byte() & 1) != 0);
@@ -321,7 +350,7 @@ ParameterTable JoinReply(Bytes& in, int32_t user, EnumGameId own) {
     items.push_back(in.Byte() % 5);
     names.push_back(in.Text());
     avatars.push_back(in.Byte() % 3 ? std::to_string(in.Byte() % 9) : "http://a.test/x.png");
-    golds.push_back(in.Int<int32_t>());
+    golds.push_back(Amount32(in));
     states.push_back(in.Byte() % 7);
   }
   p.Set(8, uids);
@@ -356,7 +385,7 @@ ParameterTable MauBinhEnd(Bytes& in, int32_t tag, int32_t user) {
   };
   auto longs = [&] {
     std::vector<int64_t> v;
-    for (size_t i = count(); i > 0; --i) v.push_back(in.Int<int32_t>() % 100000);
+    for (size_t i = count(); i > 0; --i) v.push_back(Amount32(in));
     return v;
   };
   auto json_ints = [](const std::vector<int32_t>& v) {
@@ -528,7 +557,143 @@ bool TablesAgree(platform::engine::World& world, lobby::Panel_Controller& contro
   return true;
 }
 
+// What an input can leave behind in the world once the player is back in the lobby: every
+// object (by its name, place in the tree and activity), the routines still running and the
+// delayed calls still due.
+uint64_t WorldPrint(platform::engine::World& world) {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  auto visit = [&](auto& self, const platform::engine::Object& o, uint64_t depth) -> void {
+    mix(std::hash<std::string>{}(o.name()));
+    mix(depth * 2 + (o.active_self() ? 1 : 0));
+    o.ForEachChild([&](const platform::engine::Object& child) { self(self, child, depth + 1); });
+  };
+  for (platform::engine::Object* top : world.top_level()) visit(visit, *top, 0);
+  mix(world.running_routine_count());
+  mix(world.pending_invoke_count());
+  return h;
+}
+
+// The headless client in the lobby scene with every board's templates. Building it costs many
+// times what an input does, so it is built once and kept for the next input as long as an input
+// leaves it as it found it: the session's records are put back as they were after the build, and
+// an input that leaves anything else behind (a panel or popup, any other object, a routine or a
+// delayed call, a flag of the scene changed) has the lobby built again before the next one.
+// So every input starts from the same lobby, and a finding replays alone.
+class Lobby {
+ public:
+  Lobby() { Build(); }
+
+  platform::engine::TestWorld& world() { return *world_; }
+  lobby::Panel_Controller& controller() { return *controller_; }
+  bool loading = false;
+
+  // Before an input.
+  void Reset() {
+    if (world_) PutBack();
+    if (!world_ || WorldPrint(world_->world()) != clean_print_) Build();
+    core::UserInfor::getInst() = clean_user_;
+    core::LoadingWaits::Instance() = clean_waits_;
+    // The session store holds a loader that cannot be copied: every input gets a new one.
+    core::AppContext::Current().Reset<core::LopLuuTruChung>();
+    world_->world().random().Seed(1);
+    loading = false;
+  }
+
+ private:
+  // The lobby's screens as they were after the build: each object of the build back to its own
+  // activity, every object made since destroyed (with its routines and delayed calls), then a
+  // frame to free them.
+  void PutBack() {
+    platform::engine::World& world = world_->world();
+    std::vector<platform::engine::Object*> extra;
+    auto visit = [&](auto& self, platform::engine::Object& o) -> void {
+      if (!clean_set_.contains(&o)) {
+        extra.push_back(&o);
+        return;
+      }
+      for (platform::engine::Object* child : o.children()) self(self, *child);
+    };
+    for (platform::engine::Object* top : world.top_level()) visit(visit, *top);
+    for (platform::engine::Object* o : extra) world.Destroy(o);
+    for (const auto& [ref, active] : clean_objects_) {
+      if (ref && ref->active_self() != active) ref->SetActive(active);
+    }
+    for (const auto& [label, text] : clean_texts_) {
+      if (label && label->text() != text) label->set_text(text);
+    }
+    world_->StepFrames(1);
+  }
+
+  void Build() {
+    world_.reset();
+    context_.reset();
+    context_ = std::make_unique<core::ScopedAppContext>();
+    world_ = std::make_unique<platform::engine::TestWorld>();
+    core::SessionHooks::Instance().show_loading = [this](bool on) { loading = on; };
+    net::DispatchTargets::Current().loaded_scene = [] { return std::string(net::kSceneMain); };
+    auto& world = *world_;
+    auto& resources = world->resources();
+    lobby::RegisterLobbyTemplates(resources);
+    table::RegisterTimerTemplates(resources);
+    for (const Board& b : kBoards) b.add(resources);
+    games::mini::RegisterVQMMTemplates(resources);
+    lobby::RegisterTaiXiuTemplates(resources);  // the dice panel takes 143 to 161 in the lobby
+    world->set_scene_load_frames(1);
+    world->LoadSceneAsync(std::string(net::kSceneMain));
+    world.StepFrames(3);
+    controller_ = lobby::Panel_Controller::Instance();
+    if (!controller_) std::abort();
+    clean_user_ = core::UserInfor::getInst();
+    clean_waits_ = core::LoadingWaits::Instance();
+    clean_objects_.clear();
+    clean_texts_.clear();
+    clean_set_.clear();
+    auto keep = [&](auto& self, platform::engine::Object& o) -> void {
+      clean_objects_.push_back(
+          {platform::engine::Ref<platform::engine::Object>(o), o.active_self()});
+      if (auto* label = o.GetComponent<platform::ui::Label>())
+        clean_texts_.push_back({label, label->text()});
+      clean_set_.insert(&o);
+      for (platform::engine::Object* child : o.children()) self(self, *child);
+    };
+    for (platform::engine::Object* top : world->top_level()) keep(keep, *top);
+    clean_print_ = WorldPrint(world.world());
+  }
+
+  std::unique_ptr<core::ScopedAppContext> context_;
+  std::unique_ptr<platform::engine::TestWorld> world_;
+  lobby::Panel_Controller* controller_ = nullptr;
+  core::UserInfor clean_user_;
+  core::LoadingWaits clean_waits_;
+  std::vector<std::pair<platform::engine::Ref<platform::engine::Object>, bool>> clean_objects_;
+  std::unordered_set<const platform::engine::Object*> clean_set_;
+  std::vector<std::pair<platform::engine::Ref<platform::ui::Label>, std::string>> clean_texts_;
+  uint64_t clean_print_ = 0;
+};
+
 }  // namespace
+
+// The per-input leak check (libFuzzer reruns an input whose allocations outlive it under the
+// leak checker) would run on nearly every input, since the lobby kept between inputs holds what
+// inputs allocate; and the entropic schedule's bookkeeping, per feature of every run, costs more
+// than the run itself on a target whose every run covers tens of thousands of edges. Both are
+// off unless the command line names them. Leaks are still checked when the process ends.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static std::vector<char*> args(*argv, *argv + *argc);
+  auto named = [&](std::string_view flag) {
+    return std::any_of(args.begin(), args.end(),
+                       [&](const char* a) { return std::string_view(a).starts_with(flag); });
+  };
+  static char detect_leaks[] = "-detect_leaks=0";
+  static char entropic[] = "-entropic=0";
+  if (!named("-detect_leaks=")) args.push_back(detect_leaks);
+  if (!named("-entropic=")) args.push_back(entropic);
+  args.push_back(nullptr);
+  *argc = static_cast<int>(args.size()) - 1;
+  *argv = args.data();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool quiet = [] {
@@ -536,28 +701,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)quiet;
+  static Lobby* const lobby_ptr = new Lobby();
+  Lobby& lobby = *lobby_ptr;
+  lobby.Reset();
+  platform::engine::TestWorld& world = lobby.world();
+  lobby::Panel_Controller* controller = &lobby.controller();
+  bool& loading = lobby.loading;
 
   Bytes in(data, size);
-  core::ScopedAppContext context;
-  platform::engine::TestWorld world;
-  bool loading = false;
-  core::SessionHooks::Instance().show_loading = [&loading](bool on) { loading = on; };
-  net::DispatchTargets::Current().loaded_scene = [] { return std::string(net::kSceneMain); };
-
   const uint8_t setup = in.Byte();
   const Board& board = kBoards[setup % std::size(kBoards)];
-  auto& resources = world->resources();
-  lobby::RegisterLobbyTemplates(resources);
-  table::RegisterTimerTemplates(resources);
-  for (const Board& b : kBoards) b.add(resources);
-  games::mini::RegisterVQMMTemplates(resources);
-  lobby::RegisterTaiXiuTemplates(resources);  // the dice panel takes 143 to 161 in the lobby
-  world->set_scene_load_frames(1);
-  world->LoadSceneAsync(std::string(net::kSceneMain));
-  world.StepFrames(3);
-  lobby::Panel_Controller* controller = lobby::Panel_Controller::Instance();
-  if (!controller) std::abort();
-
   auto& user = core::UserInfor::getInst();
   user.Uid = 5;
   user.ViTriServer = static_cast<int32_t>((setup >> 2) % 6) - 1;
@@ -646,7 +799,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
       }
     }
-    if (!TablesAgree(world.world(), *controller)) std::abort();
+    // The next message comes after the frames: the table it reaches is the one showing then.
     world.StepFrames(1 + (kind >> 5));
     if (!TablesAgree(world.world(), *controller)) std::abort();
   }

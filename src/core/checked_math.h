@@ -31,6 +31,13 @@ constexpr std::optional<int64_t> CheckedMul(int64_t a, int64_t b) {
   return out;
 }
 
+// A credit to a balance (a reward, a grant): the exact sum, or the end of the range it passes, so
+// that a grant never wraps the balance round. The server's next balance replaces it.
+constexpr int64_t SaturatingAdd(int64_t balance, int64_t credit) {
+  if (const auto sum = CheckedAdd(balance, credit)) return *sum;
+  return credit > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
 // The sum of a list, exact whatever the order of its signs: nothing only when the total itself
 // does not fit (a partial sum may pass the range and come back).
 constexpr std::optional<int64_t> CheckedSum(std::span<const int64_t> values) {

@@ -1,5 +1,5 @@
 // Checked arithmetic on server amounts: every pair of the extreme rows against an exact 128-bit
-// oracle, and sums whose partial sums leave the range.
+// oracle (the saturating credit too), and sums whose partial sums leave the range.
 #include "core/checked_math.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +27,8 @@ TEST(CheckedMathTest, ExtremeRowsAgainstExactResults) {
       EXPECT_EQ(CheckedAdd(a, b), Fit(static_cast<__int128>(a) + b));
       EXPECT_EQ(CheckedSub(a, b), Fit(static_cast<__int128>(a) - b));
       EXPECT_EQ(CheckedMul(a, b), Fit(static_cast<__int128>(a) * b));
+      const __int128 sum = static_cast<__int128>(a) + b;
+      EXPECT_EQ(SaturatingAdd(a, b), sum > kMax ? kMax : sum < kMin ? kMin : a + b);
     }
   }
 }

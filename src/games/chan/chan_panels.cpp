@@ -3,7 +3,9 @@
 #include "games/chan/chan_panels.h"
 
 #include <charconv>
+#include <limits>
 
+#include "core/checked_math.h"
 #include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
 #include "core/ui/hien.h"
@@ -306,7 +308,8 @@ void ThietLapBanChoiChan::ThayDoi(const net::OperationResponse& r) {
   DatCap(tog_tamdo, tog_tamdoleo, number(G::TamDoHoacTamDoLeo, 0) == 0);
   DatBat(tog_luat41, number(G::Luat41, 0) != 0);
   SoTienToiThieu = banChoi ? banChoi->TienCuocCoSo : 0;
-  SoTienToiDa = SoTienToiThieu * 10;
+  // Ten bets of the server's table bet, or the end of the range when they do not fit.
+  SoTienToiDa = core::CheckedMul(SoTienToiThieu, 10).value_or(std::numeric_limits<int64_t>::max());
   object().SetActive(true);
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/app_services.h"
+#include "core/checked_math.h"
 #include "core/config/client_settings.h"
 #include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
@@ -231,13 +232,7 @@ void Panel_DoiMaGiftCode::ClickNhanThuong() {
   if (!laQuaGiftCode) {
     core::UserInfor& user = core::UserInfor::getInst();
     // Saturating: a grant never wraps the balance round.
-    if (soTienCong > 0 && user.SoTien > std::numeric_limits<int64_t>::max() - soTienCong) {
-      user.SoTien = std::numeric_limits<int64_t>::max();
-    } else if (soTienCong < 0 && user.SoTien < std::numeric_limits<int64_t>::min() - soTienCong) {
-      user.SoTien = std::numeric_limits<int64_t>::min();
-    } else {
-      user.SoTien += soTienCong;
-    }
+    user.SoTien = core::SaturatingAdd(user.SoTien, soTienCong);
     core::LopLuuTruChung::getInst().SoTienCongSV = 0;
     Panel_Controller* lobby = Panel_Controller::Instance();
     object().SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/checked_math.h"
 #include "core/session/user_infor.h"
 #include "core/tool.h"
 #include "core/tool_format.h"
@@ -160,7 +161,8 @@ void Panel_LevelUp::ClickNhanThuong() {
     overlay->SetNhanThuongVinhDanh(soXuThuong);
   } else {
     platform::LogWarning("Panel_LevelUp", "no overlay; the honour reward is added at once");
-    core::UserInfor::getInst().SoTien += soXuThuong;
+    core::UserInfor& user = core::UserInfor::getInst();
+    user.SoTien = core::SaturatingAdd(user.SoTien, soXuThuong);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/checked_math.h"
 #include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
 #include "core/tool.h"
@@ -66,7 +67,7 @@ void Popup_ThuongDangNhap::CongThuong() {
   credited_ = true;
   LopLuuTruChung& session = LopLuuTruChung::getInst();
   core::UserInfor& user = core::UserInfor::getInst();
-  user.ThietLapTien(user.SoTien + session.SotienthuongDangNhap);
+  user.ThietLapTien(core::SaturatingAdd(user.SoTien, session.SotienthuongDangNhap));
   session.SotienthuongDangNhap = 0;
   Panel_Controller* lobby = Panel_Controller::Instance();
   if (lobby && lobby->panelThanhMenu) lobby->panelThanhMenu->UpdateUserinfo();

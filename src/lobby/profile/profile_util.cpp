@@ -1,6 +1,6 @@
 #include "lobby/profile/profile_util.h"
 
-
+#include "core/checked_math.h"
 #include "core/config/client_settings.h"
 #include "core/session/user_infor.h"
 #include "core/tool_format.h"
@@ -114,7 +114,7 @@ bool CongPhanThuong(int64_t kind, int64_t amount) {
   core::UserInfor& user = core::UserInfor::getInst();
   switch (kind) {
     case static_cast<int64_t>(PhanThuongHomQua::Xu):
-      user.SoTien += amount;
+      user.SoTien = core::SaturatingAdd(user.SoTien, amount);
       return true;
     case static_cast<int64_t>(PhanThuongHomQua::LuotQuayVQMM):
       user.SoLuotVQMM = AddCount(user.SoLuotVQMM, amount);

@@ -5,6 +5,7 @@
 
 #include "core/app_context.h"
 #include "core/app_services.h"
+#include "core/checked_math.h"
 #include "core/session/loading_waits.h"
 #include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
@@ -195,7 +196,7 @@ platform::engine::Routine PanelGlobal_Controller::AnLoadingChuyenMan() {
 void PanelGlobal_Controller::SetNhanThuongVinhDanh(std::int64_t amount) {
   if (amount <= 0) return;
   // Added when the coins land, to the balance of that moment: gold that changed meanwhile stays.
-  thuongChoCong += amount;
+  thuongChoCong = core::SaturatingAdd(thuongChoCong, amount);
   ChayHieuUngNhanTien();
 }
 
@@ -216,7 +217,7 @@ platform::engine::Routine PanelGlobal_Controller::CongTienSauHieuUng() {
   if (AniNhanTien) AniNhanTien->object().SetActive(false);
   core::UserInfor& user = core::UserInfor::getInst();
   if (thuongChoCong != 0) {
-    user.ThietLapTien(user.SoTien + std::exchange(thuongChoCong, 0));
+    user.ThietLapTien(core::SaturatingAdd(user.SoTien, std::exchange(thuongChoCong, 0)));
   } else {
     user.ThietLapTien(giaTriChoCong);
   }

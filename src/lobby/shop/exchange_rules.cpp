@@ -1,5 +1,6 @@
 #include "lobby/shop/exchange_rules.h"
 
+#include "core/checked_math.h"
 #include "core/tool_format.h"
 #include "platform/localization/localization.h"
 #include "platform/services/text.h"
@@ -71,8 +72,11 @@ std::optional<std::string> ThongBaoDoiThe(uint8_t status, std::optional<int64_t>
     case 1:
       return LocalizeFormat("doithechoduyet", {n, v, p});
     case 2:
-      if (amount && *amount > 0) {
-        return LocalizeFormat("doithekdutien2", {Tool_Format::Format_TienChu(gia_doi + *amount), p,
+      // The price and the shortfall are the server's: a total that does not fit in 64 bits
+      // is not shown, and the shorter text says the gold is short.
+      if (const auto total =
+              amount && *amount > 0 ? core::CheckedAdd(gia_doi, *amount) : std::nullopt) {
+        return LocalizeFormat("doithekdutien2", {Tool_Format::Format_TienChu(*total), p,
                                                  Tool_Format::Format_TienChu(*amount)});
       }
       return LocalizeFormat("doithekdutien", {n, v, p});

@@ -1,7 +1,9 @@
 #include "table/chips/bang_tien_cuoc.h"
 
 #include <cstdlib>
+#include <optional>
 
+#include "core/checked_math.h"
 #include "core/tool_format.h"
 #include "platform/ui/label.h"
 
@@ -46,12 +48,15 @@ void BangTienCuocChu::HienAn(bool show) { object().SetActive(show); }
 
 void BangTienCuocChu::ThietLapTienCuoc(int64_t amount) {
   target = amount;
-  const int64_t d = target - shown;
-  if (d == 0) return;
+  // Both ends are the server's: a distance that does not fit in 64 bits is not counted over.
+  const std::optional<int64_t> distance = core::CheckedSub(target, shown);
+  if (distance == 0) return;
+  const int64_t d = distance.value_or(0);
   step = d / 10;
-  if (std::llabs(d) < 10) step = d > 0 ? 1 : -1;
-  counting_ = amount > 0;
-  // An amount of 0 or less does not count; the label shows it at once.
+  if (d > -10 && d < 10) step = d > 0 ? 1 : -1;
+  counting_ = amount > 0 && distance.has_value();
+  // An amount of 0 or less does not count (nor one too far to count to); the label shows it at
+  // once.
   if (!counting_) {
     shown = target;
     if (lblBet) lblBet->set_text(core::Tool_Format::Format_TienChu(target));

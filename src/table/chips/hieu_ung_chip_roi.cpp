@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/checked_math.h"
 #include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
 #include "core/ui/moving_object.h"
@@ -143,7 +144,7 @@ void ChipRoiXuong::Disable() {
   auto& session = core::LopLuuTruChung::getInst();
   if (session.SoTienCongSV > 0) {
     auto& user = core::UserInfor::getInst();
-    user.ThietLapTien(user.SoTien + session.SoTienCongSV);
+    user.ThietLapTien(core::SaturatingAdd(user.SoTien, session.SoTienCongSV));
     session.SoTienCongSV = 0;
     if (net::IPanel_Controller* lobby = net::DispatchTargets::Current().lobby) {
       lobby->HienCacThongBao();

@@ -1,6 +1,7 @@
 #include "table/effects/hieu_ung_tien_bay.h"
 
 #include "core/app_context.h"
+#include "core/checked_math.h"
 #include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
 #include "platform/engine/log.h"
@@ -77,7 +78,7 @@ void HieuUngTienBay::KetThucTraTien() {
   if (lobby && lobby->SoSuKien() > 0) lobby->HienAnBangSuKien(true);
   auto& user = core::UserInfor::getInst();
   auto& session = core::LopLuuTruChung::getInst();
-  user.ThietLapTien(user.SoTien + session.SotienthuongDangNhap);
+  user.ThietLapTien(core::SaturatingAdd(user.SoTien, session.SotienthuongDangNhap));
   if (lobby) lobby->UpdateUserinfo();
   session.SotienthuongDangNhap = 0;
 }

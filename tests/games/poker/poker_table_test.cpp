@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "core/session/user_infor.h"
+#include "core/tool_format.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/slider.h"
+#include <limits>
 #include "platform/ui/label.h"
 #include "poker_table_fixture.h"
 #include "table/ban_choi_tong_quan.h"
@@ -107,6 +109,37 @@ TEST_F(PokerTableTest, LiengAnteMovesTheBalanceIntoAStack) {
   EXPECT_NE(ghe(1).lblWinMoney->text(), "");
   EXPECT_EQ(ghe(0).lblWinMoney->text(), "");
   EXPECT_EQ(seat(0).trangThaiNguoiChoi, TrangThaiNguoiChoi::DangChoi);
+}
+
+// The rise is the start's balance less the join's, both the server's: one that does not fit in
+// 64 bits shows nothing, and a balance less the ante that does not fit keeps the balance.
+TEST_F(PokerTableTest, ARiseOrAnAnteThatDoesNotFitShowsNoWrappedAmount) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  struct Case {
+    EnumGameId game;
+    int64_t joined, balance;
+    std::optional<int64_t> ante;
+    int64_t rise;  // 0: none shown
+    int64_t gold;
+  };
+  for (const Case& c : {
+           Case{EnumGameId::GPoker, kMin + 1, 180000, std::nullopt, 0, 180000},
+           Case{EnumGameId::GLieng, kMin + 1, 180000, 100, 0, 179900},
+           Case{EnumGameId::GXiTo, -1, kMax, std::nullopt, 0, kMax},
+           Case{EnumGameId::GXiTo, kMin, kMin, 100, 0, kMin},
+           Case{EnumGameId::GPoker, 1000, 1500, std::nullopt, 500, 1500},
+       }) {
+    JoinTable(c.game, {{kUser, 0}, {200, 1, TrangThaiNguoiChoi::NgoiCho, "Lan", c.joined}}, 5);
+    Start({kUser, 200}, {1000, c.balance}, c.ante);
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.game) << " joined " << c.joined);
+    const std::string shown =
+        c.rise ? core::Tool_Format::ChuyenMauChu("+" + core::Tool_Format::Format_TienChu(c.rise),
+                                                 core::MauChu::Xanh)
+               : "";
+    EXPECT_EQ(ghe(1).lblWinMoney->text(), shown);
+    EXPECT_EQ(ghe(1).Gold, c.gold);
+  }
 }
 
 TEST_F(PokerTableTest, PokerStartsWithoutAnAnte) {

@@ -3,6 +3,8 @@
 // state, the code kept off the logs and the screen, and replies that do not read.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/tool_format.h"
 #include "lobby/lobby_fixture.h"
 #include "lobby/shell/panel_controller.h"
@@ -68,6 +70,8 @@ TEST(ExchangeRulesTest, ExchangeResultTexts) {
       {2, 50000,
        LocalizeFormat("doithekdutien2", {core::Tool_Format::Format_TienChu(250000), p,
                                          core::Tool_Format::Format_TienChu(50000)})},
+      // A shortfall whose total with the price does not fit: no wrapped total.
+      {2, std::numeric_limits<int64_t>::max(), LocalizeFormat("doithekdutien", {n, v, p})},
       {3, {}, LocalizeFormat("doithektontai", {n, v})},
       {4, {}, LocalizeFormat("VuotQuaSLDoithe", {n, v})},
       {7, {}, std::nullopt},

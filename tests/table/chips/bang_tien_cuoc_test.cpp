@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "core/tool_format.h"
@@ -71,6 +73,25 @@ TEST_F(BetLabelTest, ATargetOfZeroOrLessShowsAtOnce) {
   EXPECT_EQ(label.lblBet->text(), Tool_Format::Format_TienChu(0));
   label.ThietLapTienCuoc(-20);
   EXPECT_EQ(label.lblBet->text(), Tool_Format::Format_TienChu(-20));
+}
+
+// A count from one server amount to another that is further than 64 bits reach is no count:
+// the label shows the new amount at once (and the next count starts from it).
+TEST_F(BetLabelTest, ACountTooFarToFitShowsAtOnce) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  for (auto [from, to] : {std::pair<int64_t, int64_t>{-kMax, kMax}, {kMin, 1}, {kMin, kMax}}) {
+    auto& label = Make<BangTienCuocChu>();
+    label.shown = from;
+    label.ThietLapTienCuoc(to);
+    SCOPED_TRACE(::testing::Message() << from << " to " << to);
+    EXPECT_FALSE(label.counting());
+    EXPECT_EQ(label.shown, to);
+    EXPECT_EQ(label.lblBet->text(), Tool_Format::Format_TienChu(to));
+    label.ThietLapTienCuoc(to - 5);  // the next count is near: counted down
+    tw.StepFrames(10);
+    EXPECT_EQ(label.shown, to - 5);
+  }
 }
 
 TEST_F(BetLabelTest, TheBetPanelCountsOverASecond) {

@@ -63,8 +63,8 @@ class BanChoi_Lieng : public BanChoi_Cuoc {
   int32_t SoLuotChia() const override { return 3; }
   void HienBaiChia(NguoiChoi_Cuoc& seat, int32_t pass) override;
   void LatBaiNguoiChoi(const platform::messaging::ParameterTable& p,
-                       const std::vector<int32_t>& shown,
-                       const std::vector<int32_t>& hands) override;
+                       const std::vector<int32_t>& shown, const std::vector<int32_t>& hands,
+                       int32_t tag) override;
   void HienThangThua(int32_t winner, int32_t hand, const std::vector<int32_t>& five) override;
   void KhiTraThuongToiTrang(NguoiChoi_Cuoc& seat) override;
   void HienBaiNhoToiTrang(NguoiChoi_Cuoc& seat, const std::vector<int32_t>& cards) override;

@@ -101,8 +101,8 @@ class BanChoi_Poker : public BanChoi_Cuoc {
   Vec3 ViTriBaiChia() const override { return {0, 170, 0}; }
   float TyLeBaiChia() const override { return 0.8f; }
   void LatBaiNguoiChoi(const platform::messaging::ParameterTable& p,
-                       const std::vector<int32_t>& shown,
-                       const std::vector<int32_t>& hands) override;
+                       const std::vector<int32_t>& shown, const std::vector<int32_t>& hands,
+                       int32_t tag) override;
   void TruocDonBaiKetThuc(const platform::messaging::ParameterTable& p) override;
   void TruocKetQua() override;
   void TruocToiTrang() override;

@@ -2,6 +2,7 @@
 // cards and the turn that follows them.
 #include <algorithm>
 
+#include "core/checked_math.h"
 #include "core/session/user_infor.h"
 #include "core/tool_format.h"
 #include "core/ui/sounds_manager.h"
@@ -77,7 +78,13 @@ void BanChoi_Poker::PhatBai(const platform::messaging::ParameterTable& p) {
                                   std::tuple{IdBigBlind, "Big Blind", 2}}) {
     auto* seat = GhePoker(uid);
     if (!seat) continue;
-    const int64_t blind = Bet * times;
+    // The table bet is the server's: a big blind past 64 bits is shown as no blind at all.
+    const std::optional<int64_t> twice = core::CheckedMul(Bet, times);
+    if (!twice) {
+      net::detail::Skipped(kTag48, "a blind of the table bet that does not fit: not shown");
+      continue;
+    }
+    const int64_t blind = *twice;
     seat->ThietLapTrangThai(text);
     seat->SetBetRound(blind);
     seat->Active_PanelBet(true);

@@ -1,6 +1,9 @@
 #include "games/poker/poker/nguoi_choi_poker.h"
 
+#include "core/checked_math.h"
 #include "core/session/lop_luu_tru_chung.h"
+#include "platform/engine/log.h"
+#include <string>
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "table/card/item_la_bai.h"
@@ -63,7 +66,14 @@ void NguoiChoi_Poker::ThietLapMangBai(std::span<const int32_t> cards, bool) {
 }
 
 void NguoiChoi_Poker::setExceptDisplayBalance(int64_t amount) {
-  Gold -= amount;
+  // The balance and the blind are the server's: a balance that cannot lose it stays as it is.
+  if (const auto left = core::CheckedSub(Gold, amount)) {
+    Gold = *left;
+  } else {
+    platform::Log(platform::LogLevel::kWarning, "NguoiChoi_Poker",
+                  "a blind of " + std::to_string(amount) + " off a balance of " +
+                      std::to_string(Gold) + " does not fit: the balance is kept");
+  }
   ChayTienHienThi(Gold);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/app_services.h"
+#include "core/checked_math.h"
 #include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
 #include "core/ui/hien.h"
@@ -327,12 +328,23 @@ void BanChoi_Cuoc::Event_StartGame(const table::EventData& e) {
       if (!seat) continue;
       const int64_t balance = (*golds)[i];
       seat->ThietLapTrangThaiNC(TrangThaiNguoiChoi::DangChoi);
-      if (balance > seat->Gold) HienTienThang(*seat, balance - seat->Gold);
+      if (balance > seat->Gold) {
+        // Both are the server's: a difference that does not fit shows no amount at all.
+        if (const auto rise = core::CheckedSub(balance, seat->Gold)) {
+          HienTienThang(*seat, *rise);
+        } else {
+          BoQua(kStart, "a balance rise that does not fit in 64 bits: not shown");
+        }
+      }
       seat->ThietLapTien(balance);
       if (ante > 0) {
         DatAnte(*seat, ante);
         DatChipGhe(seat->ViTriClient, ante);
-        seat->ThietLapTien(balance - ante);
+        if (const auto left = core::CheckedSub(balance, ante)) {
+          seat->ThietLapTien(*left);
+        } else {
+          BoQua(kStart, "a balance less the ante that does not fit: the balance is shown");
+        }
       }
     }
   }

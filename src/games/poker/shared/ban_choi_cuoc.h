@@ -218,9 +218,11 @@ class BanChoi_Cuoc : public table::BanChoi_Chung {
   // --- The end of a hand ---
   void XuLyKetThucVan(const table::EventData& e);
   void XuLyKetQua(const table::EventData& e);
-  virtual void LatBaiNguoiChoi(const platform::messaging::ParameterTable&,
+  // The shown players' cards from `p`, read for message `tag` (the end of a hand, or the join
+  // that restores one), which names it in the log.
+  virtual void LatBaiNguoiChoi(const platform::messaging::ParameterTable& /*p*/,
                                const std::vector<int32_t>& /*shown*/,
-                               const std::vector<int32_t>& /*hands*/) {}
+                               const std::vector<int32_t>& /*hands*/, int32_t /*tag*/) {}
   virtual void TruocDonBaiKetThuc(const platform::messaging::ParameterTable&) {}
   virtual void TruocKetQua() {}
   virtual void HienThangThua(int32_t, int32_t, const std::vector<int32_t>&) {}

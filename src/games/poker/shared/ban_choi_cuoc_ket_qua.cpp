@@ -121,7 +121,7 @@ void BanChoi_Cuoc::XuLyKetThucVan(const table::EventData& e) {
   const std::vector<int32_t> hands =
       p.Has(KhoaSo(K46::HandResult)) ? SoNguyen(p, KhoaSo(K46::HandResult), kTag46)
                                      : std::vector<int32_t>{};
-  LatBaiNguoiChoi(p, shown, hands);
+  LatBaiNguoiChoi(p, shown, hands, kTag46);
   TruocDonBaiKetThuc(p);
 
   for (int32_t uid : shown) {
@@ -160,7 +160,11 @@ void BanChoi_Cuoc::XuLyKetQua(const table::EventData& e) {
     return;
   }
   const int32_t hand = net::detail::ReadNumberInt(p, KhoaSo(K29::HandResult), kTag29).value_or(-1);
-  HienThangThua(*winner, hand, SoNguyen(p, KhoaSo(K29::Mang5BaiWin), kTag29));
+  // The winning five cards come with Poker's results only; Lieng and Xi To send no such key.
+  const std::vector<int32_t> five = GameId == core::EnumGameId::GPoker
+                                        ? SoNguyen(p, KhoaSo(K29::Mang5BaiWin), kTag29)
+                                        : std::vector<int32_t>{};
+  HienThangThua(*winner, hand, five);
   NguoiChoi_Cuoc* seat = Ghe(*winner);
   if (seat) {
     if (auto gold = net::detail::ReadNumberLong(p, KhoaSo(K29::TongChipNC), kTag29)) {
@@ -191,15 +195,15 @@ void BanChoi_Cuoc::XuLyKetQua(const table::EventData& e) {
 
 void BanChoi_Poker::LatBaiNguoiChoi(const platform::messaging::ParameterTable& p,
                                     const std::vector<int32_t>& shown,
-                                    const std::vector<int32_t>& hands) {
-  const std::vector<int32_t> cards = SoNguyen(p, KhoaSo(K46::BaiTatCaNguoiChoi), kTag46);
+                                    const std::vector<int32_t>& hands, int32_t tag) {
+  const std::vector<int32_t> cards = SoNguyen(p, KhoaSo(K46::BaiTatCaNguoiChoi), tag);
   size_t at = 0;
   bool short_logged = false;
   for (size_t i = 0; i < shown.size(); ++i) {
     NguoiChoi_Poker* seat = GhePoker(shown[i]);
     if (!seat || seat->trangThaiNguoiChoi != TrangThaiNguoiChoi::DangChoi) continue;
     if (at + 2 > cards.size()) {
-      if (!short_logged) net::detail::Skipped(kTag46, "shown cards run out before the players");
+      if (!short_logged) net::detail::Skipped(tag, "shown cards run out before the players");
       short_logged = true;
       seat->HienAnBangTienCuoc(false);
       continue;
@@ -281,16 +285,16 @@ void BanChoi_Poker::HienThangThua(int32_t winner, int32_t hand, const std::vecto
 
 void BanChoi_Lieng::LatBaiNguoiChoi(const platform::messaging::ParameterTable& p,
                                     const std::vector<int32_t>& shown,
-                                    const std::vector<int32_t>& hands) {
-  const auto text = net::Doc<std::string>(p, K46::BaiTatCaNguoiChoi, net::HanhDong::KetThucVanDau);
+                                    const std::vector<int32_t>& hands, int32_t tag) {
+  const auto text = net::detail::Read<std::string>(p, KhoaSo(K46::BaiTatCaNguoiChoi), tag);
   if (!text) return;
   auto rows = platform::services::ReadJson<core::DsLaBaiNguoiChoi>(*text);
   if (!rows) {
-    net::detail::Skipped(kTag46, "card rows that do not decode: " + rows.error().ToString());
+    net::detail::Skipped(tag, "card rows that do not decode: " + rows.error().ToString());
     return;
   }
   const auto& cards = rows.value().LaBaiNguoiChoi;
-  if (cards.size() < shown.size()) net::detail::Skipped(kTag46, "fewer card rows than players");
+  if (cards.size() < shown.size()) net::detail::Skipped(tag, "fewer card rows than players");
   for (size_t i = 0; i < shown.size() && i < cards.size(); ++i) {
     NguoiChoi_Lieng* seat = GheLieng(shown[i]);
     if (!seat || seat->trangThaiNguoiChoi != TrangThaiNguoiChoi::DangChoi) continue;

@@ -6,6 +6,7 @@
 // is cut at five and a card list that does not decode is skipped, each with a log line.
 #include <algorithm>
 
+#include "core/checked_math.h"
 #include "core/session/user_infor.h"
 #include "core/tool_format.h"
 #include "core/ui/sounds_manager.h"
@@ -182,7 +183,7 @@ void BanChoi_Poker::KhoiPhucBaiNguoiChoi(const ParameterTable& p, uint8_t key,
   if (cards.empty() || std::find(cards.begin(), cards.end(), -1) != cards.end()) return;
   ParameterTable shown;
   shown.Set(KhoaSo(PhanHoiKetThucGame::BaiTatCaNguoiChoi), cards);
-  LatBaiNguoiChoi(shown, uids, {});
+  LatBaiNguoiChoi(shown, uids, {}, kTag9);
 }
 
 void BanChoi_Poker::KhoiPhucBaiCuaToi(NguoiChoi_Cuoc& base, const std::vector<int32_t>& cards,
@@ -205,7 +206,8 @@ void BanChoi_Poker::KhoiPhucGhe(NguoiChoi_Cuoc& base, int32_t action, int64_t be
   // The blinds show as long as no board card is out.
   if (TruocBlind && (seat->Uid == IdBigBlind || seat->Uid == IdSmallBlind)) {
     const bool big = seat->Uid == IdBigBlind;
-    const int64_t amount = big ? 2 * TienSmallBlind : TienSmallBlind;
+    // The small blind is the server's: a big blind that does not fit in 64 bits shows as 0.
+    const int64_t amount = big ? core::CheckedMul(TienSmallBlind, 2).value_or(0) : TienSmallBlind;
     DatChipGhe(seat->ViTriClient, amount);
     seat->ThietLapTrangThai(big ? "Big Blind" : "Small Blind");
     seat->SetBetRound(amount);
@@ -226,11 +228,12 @@ void BanChoi_Poker::KhoiPhucGhe(NguoiChoi_Cuoc& base, int32_t action, int64_t be
 void BanChoi_Lieng::KhoiPhucBaiNguoiChoi(const ParameterTable& p, uint8_t key,
                                          const std::vector<int32_t>& uids) {
   using K = net::ThamSoBanChoiLieng;
+  // Without the card text (logged by the reader) there is nothing to show.
+  auto text = net::detail::Read<std::string>(p, key, kTag9);
+  if (!text) return;
   ParameterTable shown;
-  if (auto text = net::Doc<std::string>(p, key, net::HanhDong::VaoBan)) {
-    shown.Set(KhoaSo(PhanHoiKetThucGame::BaiTatCaNguoiChoi), *text);
-  }
-  LatBaiNguoiChoi(shown, uids, SoNguyen(p, KhoaSo(K::KieuBaiLiengTatCaNguoiChoi), kTag9));
+  shown.Set(KhoaSo(PhanHoiKetThucGame::BaiTatCaNguoiChoi), *text);
+  LatBaiNguoiChoi(shown, uids, SoNguyen(p, KhoaSo(K::KieuBaiLiengTatCaNguoiChoi), kTag9), kTag9);
 }
 
 void BanChoi_Lieng::KhoiPhucBaiCuaToi(NguoiChoi_Cuoc& base, const std::vector<int32_t>& cards,
@@ -255,11 +258,11 @@ void BanChoi_Lieng::KhoiPhucGhe(NguoiChoi_Cuoc& base, int32_t action, int64_t be
 
 void BanChoi_XiTo::KhoiPhucBaiNguoiChoi(const ParameterTable& p, uint8_t key,
                                         const std::vector<int32_t>& uids) {
+  auto text = net::detail::Read<std::string>(p, key, kTag9);
+  if (!text) return;
   ParameterTable shown;
-  if (auto text = net::Doc<std::string>(p, key, net::HanhDong::VaoBan)) {
-    shown.Set(KhoaSo(PhanHoiKetThucGame::BaiTatCaNguoiChoi), *text);
-  }
-  LatBaiNguoiChoi(shown, uids, {});
+  shown.Set(KhoaSo(PhanHoiKetThucGame::BaiTatCaNguoiChoi), *text);
+  LatBaiNguoiChoi(shown, uids, {}, kTag9);
 }
 
 void BanChoi_XiTo::KhoiPhucBaiCuaToi(NguoiChoi_Cuoc& base, const std::vector<int32_t>& cards,

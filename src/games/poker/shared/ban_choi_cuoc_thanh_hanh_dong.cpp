@@ -2,8 +2,10 @@
 // toggles and the bet request. The client checks nothing: every press is one request, and the
 // server's answer moves the turn on.
 #include <algorithm>
+#include <string>
 
 #include "core/app_services.h"
+#include "core/checked_math.h"
 #include "core/session/user_infor.h"
 #include "core/tool_format.h"
 #include "core/ui/hien.h"
@@ -80,10 +82,16 @@ void BanChoi_Cuoc::clickAcceptSlider() {
 void BanChoi_Cuoc::clickCuoc(int64_t) {
   const NguoiChoi_Cuoc* me = Ghe(UserInfor::getInst().Uid);
   if (!me) return;
-  if (TienCuocSlider != me->Gold) {
+  if (TienCuocSlider == me->Gold) {
+    Gui(Ma::AllIn);
+  } else if (TienCuocSlider > 0 && TienCuocSlider < me->Gold) {
     Gui(Ma::Raise, TienCuocSlider);
   } else {
-    Gui(Ma::AllIn);
+    // Nothing computed yet, rounded to 0, or the stack fell under it since: no such raise goes
+    // out. The slider shows the amount again the next time it opens.
+    platform::Log(platform::LogLevel::kWarning, kTag,
+                  "raise of " + std::to_string(TienCuocSlider) + " with a stack of " +
+                      std::to_string(me->Gold) + ": not sent");
   }
 }
 
@@ -174,7 +182,8 @@ void BanChoi_Cuoc::CapNhatThanhTruot() {
   TienCuocSlider = r.TienCuocSlider;
   if (lblBetValue) lblBetValue->set_text(core::Tool_Format::Format_TienChu(TienCuocSlider));
   Hien(btnAllIn, r.all_in);
-  Hien(btnOkCuoc, true);
+  // An amount of 0 (below the first step, until the minimum lifts the value) is nothing to send.
+  Hien(btnOkCuoc, TienCuocSlider > 0);
   if (r.value_after != BetSlider->value()) BetSlider->set_value(r.value_after);
 }
 
@@ -182,8 +191,12 @@ void BanChoi_Lieng::CuocPhan5(int k) {
   const NguoiChoi_Cuoc* me = Ghe(UserInfor::getInst().Uid);
   if (!me) return;
   const int64_t gold = me->Gold;
-  int64_t amount = table::Popup_MuaVaoNgoiXuong::LamTronTien(gold * k / 5, 50);
-  amount = std::min(std::max(amount, tientheocuoc + Bet), gold);
+  // k fifths of the gold without forming gold * k, which a stack above 2^61 would overflow.
+  const int64_t share = gold / 5 * k + gold % 5 * k / 5;
+  int64_t amount = table::Popup_MuaVaoNgoiXuong::LamTronTien(share, 50);
+  // The call plus one bet; a sum past the range is past any stack, so the bet is the stack.
+  const int64_t lowest = core::CheckedAdd(tientheocuoc, Bet).value_or(gold);
+  amount = std::min(std::max(amount, lowest), gold);
   TienCuocSlider = amount;
   clickCuoc(amount);
 }

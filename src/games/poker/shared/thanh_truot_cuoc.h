@@ -12,9 +12,12 @@ namespace games::poker {
 struct ThanhTruotCuoc {
   // False when the gold or the bet is 0 or less: nothing is computed and OK stays hidden.
   bool hop_le = false;
+  // The widget's step count (gold / bet, held to what an int counts).
   int32_t steps = 0;
-  int32_t units = 0;
-  // The amount the label shows and a confirm sends (never above the gold).
+  // The slider's share of gold / bet, in 64 bits.
+  int64_t units = 0;
+  // The amount the label shows and a confirm sends: never above the gold. It is 0 below the
+  // first step (or when rounding to 50 takes it there), which nothing sends.
   int64_t TienCuocSlider = 0;
   // The amount is the whole gold: confirming sends all-in.
   bool all_in = false;

@@ -40,7 +40,6 @@ using platform::engine::Wait;
 namespace {
 
 constexpr int32_t kTag20 = static_cast<int32_t>(net::HanhDong::BDVongChoiMoi);
-constexpr int32_t kTag46 = static_cast<int32_t>(net::HanhDong::KetThucVanDau);
 constexpr int32_t kTag48 = static_cast<int32_t>(net::HanhDong::DatCuoc);
 constexpr int32_t kTag64 = static_cast<int32_t>(net::HanhDong::HandRankHienTai);
 constexpr int32_t kTag71 = static_cast<int32_t>(net::HanhDong::TayBaiXiTo);
@@ -362,16 +361,16 @@ void BanChoi_XiTo::KetThucVanDau(const table::EventData& e) {
 
 void BanChoi_XiTo::LatBaiNguoiChoi(const platform::messaging::ParameterTable& p,
                                    const std::vector<int32_t>& shown,
-                                   const std::vector<int32_t>& hands) {
-  const auto text = net::Doc<std::string>(p, 2, net::HanhDong::KetThucVanDau);
+                                   const std::vector<int32_t>& hands, int32_t tag) {
+  const auto text = net::detail::Read<std::string>(p, 2, tag);
   if (!text) return;
   auto rows = platform::services::ReadJson<core::DsLaBaiNguoiChoi>(*text);
   if (!rows) {
-    net::detail::Skipped(kTag46, "card rows that do not decode: " + rows.error().ToString());
+    net::detail::Skipped(tag, "card rows that do not decode: " + rows.error().ToString());
     return;
   }
   const auto& cards = rows.value().LaBaiNguoiChoi;
-  if (cards.size() < shown.size()) net::detail::Skipped(kTag46, "fewer card rows than players");
+  if (cards.size() < shown.size()) net::detail::Skipped(tag, "fewer card rows than players");
   const int32_t user = UserInfor::getInst().Uid;
   for (size_t i = 0; i < shown.size() && i < cards.size(); ++i) {
     NguoiChoi_XiTo* seat = GheXiTo(shown[i]);

@@ -81,8 +81,8 @@ class BanChoi_XiTo : public BanChoi_Cuoc {
   Vec3 DichBaiChia(NguoiChoi_Cuoc& seat, int32_t pass) const override;
   void XongChiaBai(const std::vector<int32_t>& actions, int32_t time) override;
   void LatBaiNguoiChoi(const platform::messaging::ParameterTable& p,
-                       const std::vector<int32_t>& shown,
-                       const std::vector<int32_t>& hands) override;
+                       const std::vector<int32_t>& shown, const std::vector<int32_t>& hands,
+                       int32_t tag) override;
   void TruocKetQua() override;
   void HienThangThua(int32_t winner, int32_t hand, const std::vector<int32_t>& five) override;
   void TruocToiTrang() override;

@@ -5,6 +5,7 @@
 #include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
 #include "games/poker/poker_table_fixture.h"
+#include "platform/engine/log.h"
 #include "platform/ui/label.h"
 #include "table/card/item_la_bai.h"
 #include "table/effects/fill_timer.h"
@@ -118,6 +119,23 @@ TEST_F(KhoiPhucTest, AXiToHandWhereTheUserFoldedGreysTheCardsAndHidesTheBar) {
   EXPECT_EQ(ghe(1).lblName->text(), "P");  // the player to act shows his name
   EXPECT_EQ(ghe(2).lblName->text(), "Theo tố");
   EXPECT_FALSE(Shown(dynamic_cast<BanChoi_XiTo&>(ban()).panelTayBai));
+}
+
+// The card rows of a restored hand come with the join (9): a text that does not decode is logged
+// under the join, and neither it nor a join without the rows logs the end of a hand (46).
+TEST_F(KhoiPhucTest, UnreadableCardRowsAreLoggedUnderTheJoin) {
+  for (EnumGameId game : {EnumGameId::GXiTo, EnumGameId::GLieng}) {
+    for (bool text : {true, false}) {
+      platform::ResetLogOnce();
+      platform::ScopedLogCapture log;
+      ParameterTable keys = Keys({{19, int32_t{200}}});
+      if (text) keys.Set(27, std::string("{oops"));
+      JoinRunning(game, std::move(keys));
+      SCOPED_TRACE(::testing::Message() << static_cast<int>(game) << (text ? " text" : " none"));
+      EXPECT_EQ(log.Contains("", "tag 9: card rows that do not decode"), text);
+      EXPECT_FALSE(log.Contains("", "tag 46"));
+    }
+  }
 }
 
 TEST_F(KhoiPhucTest, BadHandKeysAreReadAsFarAsTheyGoAndTheJoinEnds) {

@@ -95,6 +95,35 @@ TEST_F(ThanhHanhDongTest, TheSliderRaisesTheAmountItShows) {
   EXPECT_FALSE(Shown(ban().BetSlider));
 }
 
+// A stack of more than 2^31 bets: the label shows the raise that OK sends, a positive one within
+// the gold, at each of the three tables.
+TEST_F(ThanhHanhDongTest, ADeepStackShowsAndSendsTheSameRaise) {
+  struct Case {
+    EnumGameId game;
+    int64_t gold;
+    float value;
+    int64_t amount;
+  };
+  for (const Case& c :
+       {Case{EnumGameId::GPoker, 1'000'000'000'000, 0.5f, 500'000'000'000},
+        Case{EnumGameId::GLieng, 1'000'000'000'000, 0.5f, 500'000'000'000},
+        Case{EnumGameId::GXiTo, 1'000'000'000'000, 0.5f, 500'000'000'000},
+        Case{EnumGameId::GPoker, 1'000'000'000'000, 0.25f, 250'000'000'000},
+        Case{EnumGameId::GPoker, int64_t{1} << 62, 0.5f, 2'305'842'957'674'086'400}}) {
+    Hand(c.game, c.gold);
+    ban().BatDauLuotCuoc(kUser, {3});
+    Press(ban().btnRaise);
+    Pump();  // the slider takes the stack's step count before the value is set on it
+    Slide(c.value);
+    Pump();
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.game) << " at " << c.value);
+    EXPECT_EQ(ban().lblBetValue->text(), core::Tool_Format::Format_TienChu(c.amount));
+    Press(ban().btnOkCuoc);
+    EXPECT_EQ(Codes().back(), 3);
+    EXPECT_EQ(LastAmount(), c.amount);
+  }
+}
+
 TEST_F(ThanhHanhDongTest, TheTopOfTheSliderIsAllInAndShowsTheStack) {
   for (auto [gold, value] : {std::pair<int64_t, float>{1234, 0.98f}, {130, 0.97f}}) {
     Hand(EnumGameId::GPoker, gold);
@@ -112,16 +141,29 @@ TEST_F(ThanhHanhDongTest, TheTopOfTheSliderIsAllInAndShowsTheStack) {
   }
 }
 
+// Lieng sends the amount last computed, but never a raise of 0: before the first frame there is
+// none, and OK stays hidden while the amount is 0.
 TEST_F(ThanhHanhDongTest, ConfirmAtZeroSendsNothingInPokerButLiengSends) {
   for (EnumGameId game : {EnumGameId::GPoker, EnumGameId::GLieng}) {
-    Hand(game);
-    const int before = Bets();
-    ban().BatDauLuotCuoc(kUser, {3});
-    Press(ban().btnRaise);
-    ban().BetSlider->set_value(0);
-    Press(ban().btnOkCuoc);
-    EXPECT_EQ(Bets() - before, game == EnumGameId::GLieng ? 1 : 0);
-    EXPECT_FALSE(Shown(ban().BetSlider));
+    for (bool computed : {true, false}) {
+      Hand(game);
+      const int before = Bets();
+      ban().BatDauLuotCuoc(kUser, {3});
+      Press(ban().btnRaise);
+      if (computed) {
+        Pump();
+        Pump();
+      }
+      EXPECT_EQ(Shown(ban().btnOkCuoc), computed);
+      ban().BetSlider->set_value(0);
+      ban().clickAcceptSlider();
+      SCOPED_TRACE(::testing::Message() << static_cast<int>(game) << " computed " << computed);
+      EXPECT_EQ(Bets() - before, game == EnumGameId::GLieng && computed ? 1 : 0);
+      if (Bets() > before) {
+        EXPECT_GT(LastAmount(), 0);
+      }
+      EXPECT_FALSE(Shown(ban().BetSlider));
+    }
   }
 }
 

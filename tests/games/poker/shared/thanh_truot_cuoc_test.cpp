@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace games::poker {
 namespace {
+
+constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
 
 TEST(ThanhTruotCuocTest, WorkedCases) {
   struct Case {
@@ -35,6 +40,19 @@ TEST(ThanhTruotCuocTest, WorkedCases) {
            Case{1.0f, 1000, 100, 0, false, 1000, true, 1.0f},
            // Rounding to 50 would pass the stack: capped, so all-in.
            Case{0.97f, 130, 5, 0, false, 130, true, 0.97f},
+           // Stacks of more than 2^31 bets: the amount follows the slider over the whole stack.
+           Case{0.5f, 1'000'000'000'000, 100, 0, false, 500'000'000'000, false, 0.5f},
+           Case{0.25f, 1'000'000'000'000, 100, 0, true, 250'000'000'000, false, 0.25f},
+           Case{0.96f, 1'000'000'000'000, 100, 0, false, 960'000'000'000, false, 0.96f},
+           Case{0.5f, int64_t{1} << 53, 1, 0, false, 4'503'599'627'370'500, false, 0.5f},
+           Case{0.5f, int64_t{1} << 62, 100, 0, false, 2'305'842'957'674'086'400, false, 0.5f},
+           Case{0.5f, kMax, 1, 0, false, 4'611'686'018'427'387'900, false, 0.5f},
+           Case{1.0f, kMax, 1, 0, false, kMax, true, 1.0f},
+           // One bet is the whole stack: half a step is no step, three quarters one bet.
+           Case{0.5f, kMax, kMax, 0, false, 0, false, 1.0f},
+           Case{0.75f, kMax, kMax, 0, false, 9'223'372'036'854'775'800, false, 1.0f},
+           // A call past the range lifts the value past the top instead of wrapping.
+           Case{0.5f, 1'000'000'000'000, 100, kMax, false, 500'000'000'000, false, 9223372.0f},
        }) {
     const ThanhTruotCuoc r = TinhThanhTruotCuoc(c.value, c.gold, c.bet, c.to_call, c.lieng);
     SCOPED_TRACE(testing::Message() << c.value << " gold " << c.gold << " bet " << c.bet);
@@ -50,6 +68,30 @@ TEST(ThanhTruotCuocTest, NoGoldOrNoBetComputesNothing) {
     const ThanhTruotCuoc r = TinhThanhTruotCuoc(0.5f, gold, bet, 0, false);
     EXPECT_FALSE(r.hop_le);
     EXPECT_EQ(r.TienCuocSlider, 0);
+  }
+}
+
+// Golds, bets and calls from the extreme rows at every tenth of the slider: the amount is never
+// below 0 nor above the gold, all-in exactly at the gold, and the value is never lowered.
+TEST(ThanhTruotCuocTest, ExtremeRowsStayWithinTheGold) {
+  constexpr int64_t kRows[] = {0, 1, -1, int64_t{1} << 53, int64_t{1} << 62, kMax, kMin, 100};
+  for (int64_t gold : kRows) {
+    for (int64_t bet : kRows) {
+      for (int64_t to_call : kRows) {
+        for (int k = 0; k <= 10; ++k) {
+          const float value = static_cast<float>(k) / 10.0f;
+          const ThanhTruotCuoc r = TinhThanhTruotCuoc(value, gold, bet, to_call, k % 2 == 1);
+          SCOPED_TRACE(testing::Message() << "gold " << gold << " bet " << bet << " call "
+                                          << to_call << " value " << value);
+          EXPECT_EQ(r.hop_le, gold > 0 && bet > 0);
+          if (!r.hop_le) continue;
+          EXPECT_GE(r.TienCuocSlider, 0);
+          EXPECT_LE(r.TienCuocSlider, gold);
+          EXPECT_EQ(r.all_in, r.TienCuocSlider == gold);
+          EXPECT_GE(r.value_after, value);
+        }
+      }
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/session/user_infor.h"
 #include "games/poker/poker_table_fixture.h"
+#include <limits>
 #include "platform/ui/label.h"
 #include "table/card/item_la_bai.h"
 #include "table/effects/fill_timer.h"
@@ -87,6 +88,20 @@ TEST_F(VanCuocTest, APokerDealPostsTheBlindsAndTheTurnFollowsTheCards) {
   EXPECT_TRUE(overlaps.empty()) << table::testing::LayoutCheck::Report(overlaps);
 }
 
+// The blinds come from the table bet, the server's: a big blind past 64 bits is not posted, and a
+// balance that cannot lose its blind keeps its amount instead of wrapping.
+TEST_F(VanCuocTest, BlindsThatDoNotFitArePostedAsFarAsTheyFit) {
+  Hand(EnumGameId::GPoker);
+  ban().Bet = int64_t{1} << 62;
+  ghe(2).Gold = std::numeric_limits<int64_t>::min() + 5;
+  PokerDeal();
+  EXPECT_EQ(ghe(2).lblName->text(), "Small Blind");
+  EXPECT_EQ(ghe(2).betRound, int64_t{1} << 62);
+  EXPECT_EQ(ghe(2).Gold, std::numeric_limits<int64_t>::min() + 5);
+  EXPECT_NE(ghe(3).lblName->text(), "Big Blind");
+  EXPECT_EQ(ghe(3).betRound, 0);
+  EXPECT_EQ(ghe(3).Gold, 1000);
+}
 TEST_F(VanCuocTest, ALiengDealTakesThreePassesAndShowsTheHandType) {
   Hand(EnumGameId::GLieng);
   LiengDeal();

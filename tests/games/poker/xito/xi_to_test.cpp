@@ -6,6 +6,7 @@
 
 #include "core/session/user_infor.h"
 #include "games/poker/poker_table_fixture.h"
+#include "platform/engine/log.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
@@ -248,12 +249,16 @@ TEST_F(XiToTest, TheShowdownNamesTheHandsAndTheResultLightsTheWinner) {
   EXPECT_EQ(Cards(0), 5u);
   EXPECT_EQ(gx(1).lblKieuBai->text(), "Thùng phá sảnh lớn");
   EXPECT_EQ(xito().lblKQ->text(), "Thùng phá sảnh lớn");
+  platform::ResetLogOnce();
+  platform::ScopedLogCapture log;
   Event(HanhDong::TinhKetQua, Keys({{1, kUser},
                                     {2, int64_t{800}},
                                     {3, int64_t{1700}},
                                     {5, int32_t{3}},
                                     {6, I{0}},
                                     {7, I{1}}}));
+  // Without Poker's winning five (key 4), which Xi To never sends, nothing is logged.
+  EXPECT_FALSE(log.Contains("", "tag 29"));
   EXPECT_EQ(gx(0).lblKieuBai->text(), "Sám cô");
   EXPECT_EQ(gx(0).sprNenKieuBai->sprite_name(), "nendiemvangksao");
   EXPECT_EQ(gx(1).sprNenKieuBai->sprite_name(), "nendiemdenksao");
