@@ -1,8 +1,10 @@
 // Building and destroying n objects outside the frame loop, the way a long server list is built
 // and cleared: n rows under one list, each with a component that updates, destroyed in child
-// order, then one frame that frees them. The time should grow linearly with n.
+// order, then one frame that frees them; and the same rows each running a routine (a card's
+// move, a timer's count), stopped as their rows go. The time should grow linearly with n.
 #include <benchmark/benchmark.h>
 
+#include "platform/engine/routine.h"
 #include "platform/engine/test_world.h"
 #include "platform/engine/world.h"
 
@@ -18,6 +20,14 @@ class Row : public Component {
 
  public:
   int ticks = 0;
+};
+
+platform::engine::Routine Linger() { co_await platform::engine::Wait(3600); }
+
+// A row whose routine runs as long as it lives.
+class BusyRow : public Component {
+ protected:
+  void Start() override { StartRoutine(Linger()); }
 };
 
 // Other live components around the list, as in a lobby.
@@ -71,6 +81,28 @@ void BM_EngineDestroy(benchmark::State& state) {
   state.SetComplexityN(n);
 }
 BENCHMARK(BM_EngineDestroy)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void BM_EngineDestroyWithRoutines(benchmark::State& state) {
+  const int64_t n = state.range(0);
+  TestWorld tw;
+  AddScenery(tw);
+  Object& list = tw->CreateObject("list");
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int64_t i = 0; i < n; ++i) list.AddChild("row").AddComponent<BusyRow>();
+    tw.StepFrames(1);  // every row starts its routine
+    state.ResumeTiming();
+    DestroyRows(tw, list);
+    tw.StepFrames(1);
+  }
+  state.SetComplexityN(n);
+  state.counters["routines"] = static_cast<double>(n);
+}
+BENCHMARK(BM_EngineDestroyWithRoutines)
     ->RangeMultiplier(10)
     ->Range(1'000, 100'000)
     ->Unit(benchmark::kMillisecond)

@@ -34,15 +34,21 @@
 //   25 frames a new round throws its chips and plays up to that flight again (outside the timing).
 // - Bau Cua: a nine-seat table with 50 chips on each of its seven spots (350): BM_BauCuaPayOutFrame
 //   times frames of the opening's sequence as the winners take their chips (300 of them in flight,
-//   from 4.0 s on), BM_BauCuaResetFrame frames while a take-back flies all 350 back to a seat; each
-//   is set up again every 24 frames (outside the timing).
+//   from 4.0 s on), BM_BauCuaResetFrame frames while a take-back flies all 350 back to a seat,
+//   BM_BauCuaDoubleFrame frames after the user and the eight others double their stakes (the
+//   user's new chips flying from its seat, nine balances counting); each is set up again every 24
+//   frames (outside the timing).
 // - Baccarat: a six-seat table with 30 chips on each of its five spots and six cards dealt:
 //   BM_BaccaratResultFrame times frames of the result sequence from 4.0 s on, while Banker and
 //   BankerPair go to their winners with the chips the dealer paid from Player and PlayerPair and
 //   Tie goes back to its bettors (all five pools in flight, 150 chips); set up again every 24
 //   frames (outside the timing).
+// - Between hands: BM_<Table>IdleFrame times a frame of each table joined while no hand runs (the
+//   bet tables with their round settled), 3 s after the join.
+// Every table is joined by one JoinReply built up with its game's players and keys.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -76,6 +82,7 @@
 #include "platform/engine/world.h"
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/input.h"
+#include "platform/ui/controls/slider.h"
 #include "table/card/item_la_bai_layout.h"
 #include "table/chips/chip_prefabs_layout.h"
 #include "table/effects/hieu_ung_tra_tien.h"
@@ -89,44 +96,80 @@ using platform::messaging::ParameterTable;
 constexpr int32_t kUser = 1001;
 const std::vector<int32_t> kUids{kUser, 2001, 2002, 2003};
 
-// The join every table takes: four players at server seats 0..3, 2001 owning the table; a game
-// running when `running` (each game adds its own keys).
-ParameterTable Join(bool running) {
-  ParameterTable p;
-  p.Set(0, static_cast<int32_t>(net::HanhDong::VaoBan));
-  p.Set(1, int64_t{7});
-  p.Set(2, false);
-  p.Set(3, int32_t{101});
-  p.Set(4, static_cast<uint8_t>(running ? 0 : 1));
-  p.Set(6, int32_t{4});
-  p.Set(7, int64_t{1000});
-  p.Set(8, kUids);
-  p.Set(9, std::vector<std::string>{"A", "B", "C", "D"});
-  p.Set(10, std::vector<std::string>{"1", "2", "3", "4"});
-  p.Set(11, std::vector<int64_t>{1000, 1000, 1000, 1000});
-  const uint8_t state = running ? 2 : 1;
-  p.Set(12, std::vector<uint8_t>(4, state));
-  p.Set(13, std::vector<int32_t>{0, 1, 2, 3});
-  p.Set(14, std::vector<int32_t>{0, 0, 0, 0});
-  p.Set(15, int32_t{2001});
-  p.Set(16, int32_t{20});
-  p.Set(22, uint8_t{0});
-  return p;
+// The join reply every table takes, built up: four players A..D of 1000 gold at server seats
+// 0..3, the user first (at the bottom), 2001 owning the table, no game running unless asked;
+// Game() names the table's game (and makes it the session's current one when the table is
+// made), Players() seats others and Key() adds a game's own keys.
+class JoinReply {
+ public:
+  explicit JoinReply(bool running = false) {
+    p_.Set(0, static_cast<int32_t>(net::HanhDong::VaoBan));
+    p_.Set(1, int64_t{7});
+    p_.Set(2, false);
+    p_.Set(3, int32_t{101});
+    p_.Set(4, static_cast<uint8_t>(running ? 0 : 1));
+    p_.Set(6, int32_t{4});
+    p_.Set(7, int64_t{1000});
+    p_.Set(8, kUids);
+    p_.Set(9, std::vector<std::string>{"A", "B", "C", "D"});
+    p_.Set(10, std::vector<std::string>{"1", "2", "3", "4"});
+    p_.Set(11, std::vector<int64_t>{1000, 1000, 1000, 1000});
+    const uint8_t state = running ? 2 : 1;
+    p_.Set(12, std::vector<uint8_t>(4, state));
+    p_.Set(13, std::vector<int32_t>{0, 1, 2, 3});
+    p_.Set(14, std::vector<int32_t>{0, 0, 0, 0});
+    p_.Set(15, int32_t{2001});
+    p_.Set(16, int32_t{20});
+    p_.Set(22, uint8_t{0});
+  }
+  JoinReply& Game(core::EnumGameId game) {
+    game_ = game;
+    p_.Set(5, static_cast<uint8_t>(game));
+    return *this;
+  }
+  // `uids` in order at server seats 0.., each of 100000 gold, ready, at level `level`.
+  JoinReply& Players(const std::vector<int32_t>& uids, const std::string& level = "1") {
+    const size_t n = uids.size();
+    p_.Set(6, static_cast<int32_t>(n));
+    p_.Set(8, uids);
+    p_.Set(9, std::vector<std::string>(n, "P"));
+    p_.Set(10, std::vector<std::string>(n, level));
+    p_.Set(11, std::vector<int64_t>(n, 100000));
+    p_.Set(12, std::vector<uint8_t>(n, 1));
+    std::vector<int32_t> places(n);
+    for (size_t i = 0; i < n; ++i) places[i] = static_cast<int32_t>(i);
+    p_.Set(13, places);
+    p_.Set(14, std::vector<int32_t>(n, 0));
+    return *this;
+  }
+  JoinReply& Key(uint8_t key, platform::messaging::Value value) {
+    p_.Set(key, std::move(value));
+    return *this;
+  }
+  JoinReply& Without(uint8_t key) {
+    p_.Erase(key);
+    return *this;
+  }
+  const ParameterTable& table() const { return p_; }
+  std::optional<core::EnumGameId> game() const { return game_; }
+
+ private:
+  ParameterTable p_;
+  std::optional<core::EnumGameId> game_;
+};
+
+// The user and `others` more players, 2001 up.
+std::vector<int32_t> Uids(int32_t others) {
+  std::vector<int32_t> uids{kUser};
+  for (int32_t i = 1; i <= others; ++i) uids.push_back(2000 + i);
+  return uids;
 }
 
-// Seats `uids` in the join in order, each with 100000 gold and ready.
-void SeatPeople(ParameterTable& join, const std::vector<int32_t>& uids) {
-  const size_t n = uids.size();
-  join.Set(6, static_cast<int32_t>(n));
-  join.Set(8, uids);
-  join.Set(9, std::vector<std::string>(n, "P"));
-  join.Set(10, std::vector<std::string>(n, "1"));
-  join.Set(11, std::vector<int64_t>(n, 100000));
-  join.Set(12, std::vector<uint8_t>(n, 1));
-  std::vector<int32_t> places(n);
-  for (size_t i = 0; i < n; ++i) places[i] = static_cast<int32_t>(i);
-  join.Set(13, places);
-  join.Set(14, std::vector<int32_t>(n, 0));
+// A game's templates with the chip prefabs its table throws.
+template <void (*kRegister)(platform::engine::Resources&)>
+void WithChips(platform::engine::Resources& r) {
+  kRegister(r);
+  table::RegisterChipPrefabTemplates(r);
 }
 
 // A headless world with the table's templates, the board under a UI root, joined by `join`.
@@ -136,16 +179,17 @@ struct Table {
   platform::engine::TestWorld tw;
   Board* board = nullptr;
   template <class Register>
-  Table(Register register_templates, const ParameterTable& join) {
+  Table(Register register_templates, const JoinReply& join) {
     platform::SetLogSink([](const platform::LogLine&) {});
     core::UserInfor::getInst().Uid = kUser;
     core::UserInfor::getInst().ViTriServer = 0;
+    if (join.game()) core::LopLuuTruChung::getInst().GameIDCurrent = *join.game();
     register_templates(tw->resources());
     table::RegisterCardItemTemplate(tw->resources());
     auto& root = tw->CreateObject("Camera");
     root.AddComponent<platform::ui::UiRoot>();
     board = tw->Instantiate(std::string(Board::kTemplate), &root)->template GetComponent<Board>();
-    board->JoinBoardResponse(OperationResponse{200, 0, "", join});
+    board->JoinBoardResponse(OperationResponse{200, 0, "", join.table()});
     tw.Step(1);
   }
 };
@@ -153,14 +197,15 @@ struct Table {
 // --- Tien Len and Sam ---
 
 template <class Board>
-void SheddingFrame(benchmark::State& state, void (*register_templates)(platform::engine::Resources&),
+void SheddingFrame(benchmark::State& state,
+                   void (*register_templates)(platform::engine::Resources&),
                    const std::vector<int32_t>& hand) {
   Table<Board> t(
       [register_templates](platform::engine::Resources& r) {
         games::tienlen::RegisterTienLenTemplates(r);
         register_templates(r);
       },
-      Join(false));
+      JoinReply());
   Board* board = t.board;
   ParameterTable start;
   start.Set(1, kUids);
@@ -215,9 +260,8 @@ void SheddingFrame(benchmark::State& state, void (*register_templates)(platform:
 }
 
 void BM_TableFrame(benchmark::State& state) {
-  SheddingFrame<games::tienlen::BanChoi_TLMN>(
-      state, [](platform::engine::Resources&) {},
-      {0, 5, 10, 15, 16, 21, 26, 31, 32, 37, 42, 47, 48});
+  SheddingFrame<games::tienlen::BanChoi_TLMN>(state, [](platform::engine::Resources&) {},
+                                              {0, 5, 10, 15, 16, 21, 26, 31, 32, 37, 42, 47, 48});
 }
 BENCHMARK(BM_TableFrame)->Unit(benchmark::kMicrosecond);
 
@@ -229,21 +273,19 @@ BENCHMARK(BM_SamTableFrame)->Unit(benchmark::kMicrosecond);
 
 // --- Phom ---
 
-ParameterTable PhomJoin() {
-  ParameterTable p = Join(true);
-  p.Set(17, int32_t{20});
-  p.Set(18, int32_t{2003});
-  p.Set(19, int32_t{2001});
-  p.Set(20, std::vector<int32_t>{0, 4, 8, 13, 18, 23, 25, 34, 39});
-  p.Set(23, int32_t{14});
-  p.Set(24, std::string(R"({"LaBaiNguoiChoi":[[44,45],[48,3],[49,10],[50,7]]})"));
-  p.Set(25, std::string(R"({"LaBaiNguoiChoi":[[],[33],[],[]]})"));
-  p.Set(26, std::string(
-                R"([{"LaBaiNguoiChoi":[]},{"LaBaiNguoiChoi":[]},{"LaBaiNguoiChoi":[[20,21,22]]},)"
-                R"({"LaBaiNguoiChoi":[]}])"));
-  p.Set(28, int32_t{7});
-  p.Set(33, std::vector<uint8_t>{1});
-  return p;
+JoinReply PhomJoin() {
+  return JoinReply(true)
+      .Key(17, int32_t{20})
+      .Key(18, int32_t{2003})
+      .Key(19, int32_t{2001})
+      .Key(20, std::vector<int32_t>{0, 4, 8, 13, 18, 23, 25, 34, 39})
+      .Key(23, int32_t{14})
+      .Key(24, std::string(R"({"LaBaiNguoiChoi":[[44,45],[48,3],[49,10],[50,7]]})"))
+      .Key(25, std::string(R"({"LaBaiNguoiChoi":[[],[33],[],[]]})"))
+      .Key(26, std::string(R"([{"LaBaiNguoiChoi":[]},{"LaBaiNguoiChoi":[]},)"
+                           R"({"LaBaiNguoiChoi":[[20,21,22]]},{"LaBaiNguoiChoi":[]}])"))
+      .Key(28, int32_t{7})
+      .Key(33, std::vector<uint8_t>{1});
 }
 
 using PhomTable = Table<games::phom::BanChoi_Phom>;
@@ -270,7 +312,7 @@ void BM_PhomTurn(benchmark::State& state) {
     // The pool is 26 widgets: a new hand every few discards, as the game would.
     if (++card % 16 == 0) {
       state.PauseTiming();
-      t.board->JoinBoardResponse(OperationResponse{200, 0, "", PhomJoin()});
+      t.board->JoinBoardResponse(OperationResponse{200, 0, "", PhomJoin().table()});
       state.ResumeTiming();
     }
   }
@@ -287,14 +329,14 @@ ParameterTable ChanEvent(std::initializer_list<std::pair<uint8_t, platform::mess
 
 void BM_ChanTableFrame(benchmark::State& state) {
   using games::chan::BanChoiChanMoi;
-  Table<BanChoiChanMoi> t(games::chan::RegisterChanTemplates, Join(false));
+  Table<BanChoiChanMoi> t(games::chan::RegisterChanTemplates, JoinReply());
   BanChoiChanMoi* board = t.board;
   board->Event_StartGame(
       {200, ChanEvent({{1, kUids}, {3, kUser}, {4, int32_t{15}}, {5, std::string("2-1")}})});
   t.tw.Step(1.2);
   std::string hand;
-  for (int i = 0; i < 19; ++i) hand += (i ? "," : "") + std::to_string(i % 9) + "-" +
-                                       std::to_string(i % 3);
+  for (int i = 0; i < 19; ++i)
+    hand += (i ? "," : "") + std::to_string(i % 9) + "-" + std::to_string(i % 3);
   board->BatDauChoiChan({200, ChanEvent({{8, kUids},
                                          {34, int32_t{20}},
                                          {41, int32_t{2001}},
@@ -310,11 +352,19 @@ void BM_ChanTableFrame(benchmark::State& state) {
     if (auto* seat = board->Ghe(who); seat && seat->CardsUsedCount > 30) seat->BatDauVanMoi();
     const std::string card = std::to_string(step % 9) + "-" + std::to_string(step % 3);
     if (step % 2 == 0) {
-      board->MoNoc({200, ChanEvent({{35, who}, {45, card}, {43, int32_t{20}}, {44, int32_t{0}},
-                                    {34, int32_t{20}}, {62, std::string("")}})});
+      board->MoNoc({200, ChanEvent({{35, who},
+                                    {45, card},
+                                    {43, int32_t{20}},
+                                    {44, int32_t{0}},
+                                    {34, int32_t{20}},
+                                    {62, std::string("")}})});
     } else {
-      board->Event_DanhBai({200, ChanEvent({{35, who}, {46, next}, {47, card}, {44, int32_t{0}},
-                                            {34, int32_t{20}}, {62, std::string("")}})});
+      board->Event_DanhBai({200, ChanEvent({{35, who},
+                                            {46, next},
+                                            {47, card},
+                                            {44, int32_t{0}},
+                                            {34, int32_t{20}},
+                                            {62, std::string("")}})});
     }
     ++step;
   };
@@ -340,7 +390,7 @@ BENCHMARK(BM_ChanTableFrame)->Unit(benchmark::kMicrosecond);
 // stepped to its flights (outside the timing).
 void BM_ChanEndFrame(benchmark::State& state) {
   using games::chan::BanChoiChanMoi;
-  Table<BanChoiChanMoi> t(games::chan::RegisterChanTemplates, Join(false));
+  Table<BanChoiChanMoi> t(games::chan::RegisterChanTemplates, JoinReply());
   BanChoiChanMoi* board = t.board;
   auto end = [&] {
     board->BatDauKetThucVan(board->EndGameChan({-3000, 9000, -3000, -3000},
@@ -366,7 +416,7 @@ BENCHMARK(BM_ChanEndFrame)->Unit(benchmark::kMicrosecond);
 // phase and the verdict come again (outside the timing).
 void BM_ChanVerdictFrame(benchmark::State& state) {
   using games::chan::BanChoiChanMoi;
-  Table<BanChoiChanMoi> t(games::chan::RegisterChanTemplates, Join(false));
+  Table<BanChoiChanMoi> t(games::chan::RegisterChanTemplates, JoinReply());
   BanChoiChanMoi* board = t.board;
   auto verdict = [&] {
     board->ChoXuongCuoc({200, ChanEvent({{35, kUids[1]},
@@ -397,17 +447,16 @@ BENCHMARK(BM_ChanVerdictFrame)->Unit(benchmark::kMicrosecond);
 
 // --- Mau Binh ---
 
-ParameterTable MauBinhJoin() {
-  ParameterTable p = Join(true);
-  p.Erase(16);
-  p.Set(23, int32_t{1000000});
-  p.Set(24, std::vector<int32_t>{2, 20, 45});
-  p.Set(25, std::vector<int32_t>{26, 27, 49, 5, 10});
-  p.Set(26, std::vector<int32_t>{3, 15, 31, 39, 43});
-  p.Set(35, std::vector<uint8_t>{0, 0, 1, 0});
-  p.Set(36, true);
-  p.Set(37, uint8_t{1});
-  return p;
+JoinReply MauBinhJoin() {
+  return JoinReply(true)
+      .Without(16)
+      .Key(23, int32_t{1000000})
+      .Key(24, std::vector<int32_t>{2, 20, 45})
+      .Key(25, std::vector<int32_t>{26, 27, 49, 5, 10})
+      .Key(26, std::vector<int32_t>{3, 15, 31, 39, 43})
+      .Key(35, std::vector<uint8_t>{0, 0, 1, 0})
+      .Key(36, true)
+      .Key(37, uint8_t{1});
 }
 
 template <class Board>
@@ -423,8 +472,7 @@ BENCHMARK_TEMPLATE(BM_MauBinhFrame, games::maubinh::BanChoi_MauBinh_ChiAt)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_MauBinhSwap(benchmark::State& state) {
-  Table<games::maubinh::BanChoi_MauBinh> t(games::maubinh::RegisterMauBinhTemplates,
-                                           MauBinhJoin());
+  Table<games::maubinh::BanChoi_MauBinh> t(games::maubinh::RegisterMauBinhTemplates, MauBinhJoin());
   auto& panel = *t.board->_arrangeObj;
   for (auto _ : state) {
     auto* a = panel._cardGroupItems[1][0]->object().GetComponent<games::maubinh::LaBaiKeoTha>();
@@ -437,15 +485,18 @@ BENCHMARK(BM_MauBinhSwap)->Unit(benchmark::kMicrosecond);
 
 // --- Oan Tu Ti ---
 
+JoinReply OanTuTiJoin() {
+  return JoinReply()
+      .Game(core::EnumGameId::GOanTuTi)
+      .Players(Uids(4))
+      .Key(23, int32_t{10})
+      .Key(31, std::string(R"([{"SoNguoi":3,"SoLanAn":2},{"SoNguoi":5,"SoLanAn":4}])"))
+      .Key(33, false);
+}
+
 void BM_OanTuTiTableFrame(benchmark::State& state) {
-  const std::vector<int32_t> uids{kUser, 2001, 2002, 2003, 2004};
-  ParameterTable join = Join(false);
-  join.Set(5, uint8_t{29});
-  SeatPeople(join, uids);
-  join.Set(23, int32_t{10});
-  join.Set(31, std::string(R"([{"SoNguoi":3,"SoLanAn":2},{"SoNguoi":5,"SoLanAn":4}])"));
-  join.Set(33, false);
-  Table<games::mini::Game_OanTuTi> t(games::mini::RegisterOanTuTiTemplates, join);
+  const std::vector<int32_t> uids = Uids(4);
+  Table<games::mini::Game_OanTuTi> t(games::mini::RegisterOanTuTiTemplates, OanTuTiJoin());
   auto& board = *t.board;
   ParameterTable start;
   start.Set(1, uids);
@@ -465,8 +516,8 @@ void BM_OanTuTiTableFrame(benchmark::State& state) {
   board.Event_StartGame(EventData{200, start});
   reveal();
   t.tw.Step(1.5);  // into the second match-up
-  if (board.CacGhe().size() != 5 || !board.BetSlider->object().active_self() ||
-      !board.clicked || board.SoTienDatCuoc <= 0 || board.TraKetQuaDangChay.empty() ||
+  if (board.CacGhe().size() != 5 || !board.BetSlider->object().active_self() || !board.clicked ||
+      board.SoTienDatCuoc <= 0 || board.TraKetQuaDangChay.empty() ||
       !board.TraKetQuaDangChay.back().running()) {
     state.SkipWithError("the Oan Tu Ti table is not mid-reveal with its slider open");
     return;
@@ -486,15 +537,12 @@ BENCHMARK(BM_OanTuTiTableFrame)->Unit(benchmark::kMicrosecond);
 
 // --- Lieng ---
 
+// Four players at a table of nine.
+JoinReply LiengJoin() { return JoinReply().Key(6, int32_t{9}); }
+
 void BM_LiengTableFrame(benchmark::State& state) {
-  ParameterTable join = Join(false);
-  join.Set(6, int32_t{9});
-  Table<games::poker::BanChoi_Lieng> t(
-      [](platform::engine::Resources& r) {
-        games::poker::RegisterPokerTemplates(r);
-        table::RegisterChipPrefabTemplates(r);
-      },
-      join);
+  Table<games::poker::BanChoi_Lieng> t(WithChips<games::poker::RegisterPokerTemplates>,
+                                       LiengJoin());
   ParameterTable start;
   start.Set(1, kUids);
   start.Set(2, std::vector<int64_t>{100000, 100000, 100000, 100000});
@@ -515,19 +563,16 @@ BENCHMARK(BM_LiengTableFrame)->Unit(benchmark::kMicrosecond);
 
 // --- Poker ---
 
+void RegisterPoker(platform::engine::Resources& r) {
+  WithChips<games::poker::RegisterPokerTemplates>(r);
+  if (!r.HasTemplate("CardItem")) table::RegisterCardItemTemplate(r);
+}
+
 // A 9-seat Poker table with every seat taken, mid-hand: chip stacks before each seat, three pots,
 // the flop flipping in again every 90 frames, the user's turn timer running and the slider open.
 void BM_PokerHandFrame(benchmark::State& state) {
-  const std::vector<int32_t> uids{kUser, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008};
-  ParameterTable join = Join(false);
-  SeatPeople(join, uids);
-  Table<games::poker::BanChoi_Poker> t(
-      [](platform::engine::Resources& r) {
-        games::poker::RegisterPokerTemplates(r);
-        table::RegisterChipPrefabTemplates(r);
-        if (!r.HasTemplate("CardItem")) table::RegisterCardItemTemplate(r);
-      },
-      join);
+  const std::vector<int32_t> uids = Uids(8);
+  Table<games::poker::BanChoi_Poker> t(RegisterPoker, JoinReply().Players(uids));
   ParameterTable start;
   start.Set(1, uids);
   start.Set(2, std::vector<int64_t>(9, 100000));
@@ -584,15 +629,9 @@ BENCHMARK(BM_PokerHandFrame)->Unit(benchmark::kMicrosecond);
 // A Xi To table of five mid-hand: every seat holding four cards and its fifth in flight (the
 // extra-card round again every 60 frames), the table clock and the choice clock running.
 void BM_XiToHandFrame(benchmark::State& state) {
-  const std::vector<int32_t> uids{kUser, 2001, 2002, 2003, 2004};
-  ParameterTable join = Join(false);
-  SeatPeople(join, uids);
-  Table<games::poker::BanChoi_XiTo> t(
-      [](platform::engine::Resources& r) {
-        games::poker::RegisterPokerTemplates(r);
-        table::RegisterChipPrefabTemplates(r);
-      },
-      join);
+  const std::vector<int32_t> uids = Uids(4);
+  Table<games::poker::BanChoi_XiTo> t(WithChips<games::poker::RegisterPokerTemplates>,
+                                      JoinReply().Players(uids));
   ParameterTable start;
   start.Set(1, uids);
   start.Set(2, std::vector<int64_t>(5, 100000));
@@ -772,22 +811,14 @@ BENCHMARK(BM_TaiXiuLobbyFrame)->Unit(benchmark::kMicrosecond);
 // to the banker while the banker pays the winners, every seat's money change in flight. The
 // result is sent again every 90 frames (1.5 s), so the frames stay mid-pay-out. At Ba Cay two
 // kitty payments (the user's and another player's) fly their chips in as well.
+JoinReply BaCayJoin(core::EnumGameId game) {
+  return JoinReply().Game(game).Players(Uids(8)).Key(15, int32_t{2008}).Key(29, int32_t{10});
+}
+
 template <core::EnumGameId kGame>
 void BM_BaCayFrame(benchmark::State& state) {
-  std::vector<int32_t> uids{kUser};
-  for (int32_t i = 1; i < 9; ++i) uids.push_back(2000 + i);
-  ParameterTable join = Join(false);
-  join.Set(5, static_cast<uint8_t>(kGame));
-  SeatPeople(join, uids);
-  join.Set(15, int32_t{2008});
-  join.Set(29, int32_t{10});
-  core::LopLuuTruChung::getInst().GameIDCurrent = kGame;
-  Table<bacay::BanChoi_BaCay_BaiCao> t(
-      [](platform::engine::Resources& r) {
-        bacay::RegisterBaCayTemplates(r);
-        table::RegisterChipPrefabTemplates(r);
-      },
-      join);
+  const std::vector<int32_t> uids = Uids(8);
+  Table<bacay::BanChoi_BaCay_BaiCao> t(WithChips<bacay::RegisterBaCayTemplates>, BaCayJoin(kGame));
   ParameterTable start;
   start.Set(1, uids);
   start.Set(2, int32_t{2008});
@@ -800,7 +831,10 @@ void BM_BaCayFrame(benchmark::State& state) {
   result.Set(13, std::vector<int32_t>{kUser, 2005, 2006, 2007});
   result.Set(14, uids);
   result.Set(16, int32_t{-1});
-  result.Set(19, std::string(R"({"LaBaiNguoiChoi":[[0,1,2],[3,4,5],[6,7,8],[9,10,11],[12,13,14],[15,16,17],[18,19,20],[21,22,23],[24,25,26]]})"));
+  result.Set(
+      19,
+      std::string(
+          R"({"LaBaiNguoiChoi":[[0,1,2],[3,4,5],[6,7,8],[9,10,11],[12,13,14],[15,16,17],[18,19,20],[21,22,23],[24,25,26]]})"));
   result.Set(20, std::vector<int32_t>{9, 1, 2, 3, 4, 8, 7, 6, 5});
   result.Set(21, std::vector<int64_t>(9, 100000));
   result.Set(22, std::vector<int64_t>(4, 110000));
@@ -849,24 +883,14 @@ BENCHMARK_TEMPLATE(BM_BaCayFrame, core::EnumGameId::GBaiCao)
 
 // Nine players at a Xoc Dia table of either kind (the shared join with nine seats and the dice
 // tables' keys on top), the house banking while betting runs.
-ParameterTable XocDiaJoin(core::EnumGameId game) {
-  ParameterTable p = Join(false);
-  std::vector<int32_t> ids{kUser};
-  for (int32_t i = 1; i < 9; ++i) ids.push_back(2000 + i);
-  p.Set(4, uint8_t{2});
-  p.Set(5, static_cast<uint8_t>(game));
-  p.Set(6, int32_t{9});
-  p.Set(8, ids);
-  p.Set(9, std::vector<std::string>(9, "P"));
-  p.Set(10, std::vector<std::string>(9, "2"));
-  p.Set(11, std::vector<int64_t>(9, 100000));
-  p.Set(12, std::vector<uint8_t>(9, 1));
-  p.Set(13, std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8});
-  p.Set(14, std::vector<int32_t>(9, 0));
-  p.Set(23, int32_t{9});
-  p.Set(29, int32_t{1000000});
-  p.Set(30, int32_t{-1});
-  return p;
+JoinReply XocDiaJoin(core::EnumGameId game) {
+  return JoinReply()
+      .Game(game)
+      .Players(Uids(8), "2")
+      .Key(4, uint8_t{2})
+      .Key(23, int32_t{9})
+      .Key(29, int32_t{1000000})
+      .Key(30, int32_t{-1});
 }
 
 // A bet of `uid` on `spot`: a chip flying from the seat to the pile.
@@ -883,8 +907,7 @@ EventData XocDiaBet(int32_t uid, uint8_t spot) {
 // The opening: even and a side spot win; every seat is settled (money effects on all nine).
 EventData XocDiaOpening() {
   ParameterTable p;
-  std::vector<int32_t> ids{kUser};
-  for (int32_t i = 1; i < 9; ++i) ids.push_back(2000 + i);
+  const std::vector<int32_t> ids = Uids(8);
   p.Set(25, std::vector<int32_t>{1, 1, 0, 0});
   p.Set(44, std::vector<uint8_t>{4, 6});
   p.Set(30, int32_t{-1});
@@ -916,12 +939,7 @@ EventData XocDiaRefund() {
 // bettors, its chips and green amounts in flight (both outside the timing).
 template <class Board, core::EnumGameId kGame>
 void BM_XocDiaPayoutFrame(benchmark::State& state) {
-  Table<Board> t(
-      [](platform::engine::Resources& r) {
-        games::bettables::RegisterXocDiaTemplates(r);
-        table::RegisterChipPrefabTemplates(r);
-      },
-      XocDiaJoin(kGame));
+  Table<Board> t(WithChips<games::bettables::RegisterXocDiaTemplates>, XocDiaJoin(kGame));
   Board* board = t.board;
   auto fill = [&] {
     // 100 on each big spot and 25 on each side spot.
@@ -964,26 +982,24 @@ BENCHMARK_TEMPLATE(BM_XocDiaPayoutFrame, games::bettables::Game_XocDiaKen,
     ->Name("BM_XocDiaKenPayoutFrame")
     ->Unit(benchmark::kMicrosecond);
 
-
 // --- Bau Cua ---
 
-template <bool kReset>
+JoinReply BauCuaJoin() {
+  return JoinReply()
+      .Game(core::EnumGameId::GBauCua)
+      .Players(Uids(8))
+      .Key(23, int32_t{9})
+      .Key(30, int32_t{-1});
+}
+
+enum class BauCuaKind { kPayOut, kTakeBack, kDouble };
+
+template <BauCuaKind kKind>
 void BM_BauCuaFrame(benchmark::State& state) {
   using games::bettables::BauCuaBoardController;
-  std::vector<int32_t> uids{kUser};
-  for (int32_t i = 1; i < 9; ++i) uids.push_back(2000 + i);
-  ParameterTable join = Join(false);
-  join.Set(5, static_cast<uint8_t>(core::EnumGameId::GBauCua));
-  SeatPeople(join, uids);
-  join.Set(23, int32_t{9});
-  join.Set(30, int32_t{-1});
-  core::LopLuuTruChung::getInst().GameIDCurrent = core::EnumGameId::GBauCua;
-  Table<BauCuaBoardController> t(
-      [](platform::engine::Resources& r) {
-        games::bettables::RegisterBauCuaTemplates(r);
-        table::RegisterChipPrefabTemplates(r);
-      },
-      join);
+  const std::vector<int32_t> uids = Uids(8);
+  Table<BauCuaBoardController> t(WithChips<games::bettables::RegisterBauCuaTemplates>,
+                                 BauCuaJoin());
   BauCuaBoardController* board = t.board;
   auto bet = [&](int32_t who, uint8_t spot) {
     ParameterTable p;
@@ -1001,28 +1017,52 @@ void BM_BauCuaFrame(benchmark::State& state) {
   opening.Set(8, uids);
   opening.Set(11, std::vector<int64_t>(9, 100000));
   opening.Set(42, std::vector<int64_t>(9, 1000));
-  opening.Set(54, std::string(R"([{"CuaKq":14,"DsIdThangCua":[2001,2002,2003]},)"
-                              R"({"CuaKq":15,"DsIdThangCua":[2004,2005]},{"CuaKq":13,"DsIdThangCua":[1001,2006,2007,2008]}])"));
+  opening.Set(
+      54,
+      std::string(
+          R"([{"CuaKq":14,"DsIdThangCua":[2001,2002,2003]},)"
+          R"({"CuaKq":15,"DsIdThangCua":[2004,2005]},{"CuaKq":13,"DsIdThangCua":[1001,2006,2007,2008]}])"));
   opening.Set(50, std::vector<int32_t>{1, 2, 3, 4, 5, 6});
   opening.Set(51, std::vector<int32_t>{14, 15, 13});
+  const std::vector<uint8_t> spots{12, 13, 14, 15, 16, 17, 19};
   ParameterTable reset;
   reset.Set(31, int32_t{2004});
-  reset.Set(44, std::vector<uint8_t>{12, 13, 14, 15, 16, 17, 19});
+  reset.Set(44, spots);
   reset.Set(33, std::vector<int64_t>(7, 0));
   reset.Set(34, std::vector<int64_t>(7, 50000));
   reset.Set(37, int64_t{100000});
+  // The user's double: its stake on every spot doubled, chips flying from its seat to each.
+  ParameterTable doubled;
+  doubled.Set(33, std::vector<int64_t>(7, 100000));
+  doubled.Set(34, std::vector<int64_t>(7, 12000));
+  doubled.Set(44, spots);
+  doubled.Set(37, int64_t{50000});
+  auto doubled_by = [](int32_t who) {
+    ParameterTable p;
+    p.Set(31, who);
+    p.Set(37, int64_t{80000});
+    p.Set(33, std::vector<int64_t>(7, 100000));
+    return EventData{200, std::move(p)};
+  };
   auto setup = [&] {
     board->ResetBatDauCuoc();
     t.tw.StepFrames(2);
-    for (uint8_t spot : {12, 13, 14, 15, 16, 17, 19}) {
+    for (uint8_t spot : spots) {
       for (int i = 0; i < 50; ++i) bet(uids[static_cast<size_t>(i % 9)], spot);
     }
     t.tw.Step(0.5);  // every chip at rest on its spot
-    if (kReset) {
-      board->DatLaiCuoc(EventData{200, reset});
-    } else {
-      board->MoBat(EventData{200, opening});
-      t.tw.Step(4.0);  // the winners take their shares
+    switch (kKind) {
+      case BauCuaKind::kPayOut:
+        board->MoBat(EventData{200, opening});
+        t.tw.Step(4.0);  // the winners take their shares
+        break;
+      case BauCuaKind::kTakeBack:
+        board->DatLaiCuoc(EventData{200, reset});
+        break;
+      case BauCuaKind::kDouble:
+        board->GapDoiDatCuoc(OperationResponse{200, 0, "", doubled});
+        for (size_t i = 1; i < uids.size(); ++i) board->GapDoiDatCuoc(doubled_by(uids[i]));
+        break;
     }
   };
   auto shown = [&] {
@@ -1043,27 +1083,31 @@ void BM_BauCuaFrame(benchmark::State& state) {
   }
   state.counters["chips"] = static_cast<double>(board->ListChipCuoc->children().size());
 }
-BENCHMARK_TEMPLATE(BM_BauCuaFrame, false)->Name("BM_BauCuaPayOutFrame")->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(BM_BauCuaFrame, true)->Name("BM_BauCuaResetFrame")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_BauCuaFrame, BauCuaKind::kPayOut)
+    ->Name("BM_BauCuaPayOutFrame")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_BauCuaFrame, BauCuaKind::kTakeBack)
+    ->Name("BM_BauCuaResetFrame")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_BauCuaFrame, BauCuaKind::kDouble)
+    ->Name("BM_BauCuaDoubleFrame")
+    ->Unit(benchmark::kMicrosecond);
 
 // --- Baccarat ---
 
+JoinReply BaccaratJoin(bool running) {
+  return JoinReply(running)
+      .Game(core::EnumGameId::GBaccarat)
+      .Players(Uids(5))
+      .Key(23, std::vector<uint8_t>(48, 0))
+      .Key(33, uint8_t{1});
+}
+
 void BM_BaccaratResultFrame(benchmark::State& state) {
   using games::bettables::Game_Baccarat;
-  std::vector<int32_t> uids{kUser};
-  for (int32_t i = 1; i < 6; ++i) uids.push_back(2000 + i);
-  ParameterTable join = Join(true);
-  join.Set(5, static_cast<uint8_t>(core::EnumGameId::GBaccarat));
-  SeatPeople(join, uids);
-  join.Set(23, std::vector<uint8_t>(48, 0));
-  join.Set(33, uint8_t{1});
-  core::LopLuuTruChung::getInst().GameIDCurrent = core::EnumGameId::GBaccarat;
-  Table<Game_Baccarat> t(
-      [](platform::engine::Resources& r) {
-        games::bettables::RegisterBaccaratTemplates(r);
-        table::RegisterChipPrefabTemplates(r);
-      },
-      join);
+  const std::vector<int32_t> uids = Uids(5);
+  Table<Game_Baccarat> t(WithChips<games::bettables::RegisterBaccaratTemplates>,
+                         BaccaratJoin(true));
   Game_Baccarat* board = t.board;
   auto bet = [&](int32_t who, uint8_t spot) {
     ParameterTable p;
@@ -1130,20 +1174,17 @@ BENCHMARK(BM_BaccaratResultFrame)->Unit(benchmark::kMicrosecond);
 // A five-seat table of five players, 2004 banks; the round's stakes stand in chips and the banker
 // checks the other four, every hand of five cards (25 card widgets) turning, every seat's money
 // change floating. The check is sent again every 120 frames (2 s), so the frames stay mid-check.
+JoinReply XiDachJoin() {
+  return JoinReply()
+      .Game(core::EnumGameId::GKenXiDach)
+      .Players(Uids(4))
+      .Key(15, int32_t{2004})
+      .Key(28, int32_t{10});
+}
+
 void BM_XiDachFrame(benchmark::State& state) {
-  const std::vector<int32_t> uids{kUser, 2001, 2002, 2003, 2004};
-  ParameterTable join = Join(false);
-  join.Set(5, static_cast<uint8_t>(core::EnumGameId::GKenXiDach));
-  SeatPeople(join, uids);
-  join.Set(15, int32_t{2004});
-  join.Set(28, int32_t{10});
-  core::LopLuuTruChung::getInst().GameIDCurrent = core::EnumGameId::GKenXiDach;
-  Table<xidach::BanChoi_KenXiDach> t(
-      [](platform::engine::Resources& r) {
-        xidach::RegisterXiDachTemplates(r);
-        table::RegisterChipPrefabTemplates(r);
-      },
-      join);
+  const std::vector<int32_t> uids = Uids(4);
+  Table<xidach::BanChoi_KenXiDach> t(WithChips<xidach::RegisterXiDachTemplates>, XiDachJoin());
   ParameterTable start;
   start.Set(1, uids);
   start.Set(2, std::vector<int64_t>{1234565, 2345675, 3456785, 4567895, 0});
@@ -1157,7 +1198,9 @@ void BM_XiDachFrame(benchmark::State& state) {
   deal.Set(15, uids);
   ParameterTable check;
   check.Set(1, std::vector<int32_t>{kUser, 2001, 2002, 2003});
-  check.Set(2, std::string(R"({"LaBaiNguoiChoi":[[0,4,8,12,16],[1,5,9,13,17],[2,6,10,14,18],[3,7,11,15,19]]})"));
+  check.Set(
+      2, std::string(
+             R"({"LaBaiNguoiChoi":[[0,4,8,12,16],[1,5,9,13,17],[2,6,10,14,18],[3,7,11,15,19]]})"));
   check.Set(3, std::vector<uint8_t>{3, 4, 2, 3});
   check.Set(4, std::vector<int32_t>{19, 21, 23, 17});
   check.Set(8, std::vector<int32_t>{0, 0, 1, 2});
@@ -1193,5 +1236,74 @@ void BM_XiDachFrame(benchmark::State& state) {
   state.counters["cards"] = static_cast<double>(t.board->ListCardsArea->children().size());
 }
 BENCHMARK(BM_XiDachFrame)->Name("BM_XiDachTableFrame")->Unit(benchmark::kMicrosecond);
+
+// --- Between hands ---
+
+// One frame of a table between hands: joined while no hand runs (the bet tables with their last
+// round settled), its entrance played out; nothing moves but what the table runs on its own.
+template <class Board>
+void BM_IdleFrame(benchmark::State& state, void (*register_templates)(platform::engine::Resources&),
+                  const JoinReply& join) {
+  Table<Board> t(register_templates, join);
+  t.tw.Step(3);
+  for (auto _ : state) t.tw.StepFrames(1);
+}
+
+void RegisterSam(platform::engine::Resources& r) {
+  games::tienlen::RegisterTienLenTemplates(r);
+  games::tienlen::RegisterSamTemplates(r);
+}
+
+// A bet table's join once its round is settled: the result state, no clock.
+JoinReply Settled(JoinReply join) { return join.Key(4, uint8_t{5}).Without(29); }
+
+template <class Board>
+void AddIdleFrame(const char* name, void (*register_templates)(platform::engine::Resources&),
+                  JoinReply join) {
+  benchmark::RegisterBenchmark(name, [register_templates, join](benchmark::State& state) {
+    BM_IdleFrame<Board>(state, register_templates, join);
+  })->Unit(benchmark::kMicrosecond);
+}
+
+const bool kIdleFrames = [] {
+  using core::EnumGameId;
+  namespace bt = games::bettables;
+  AddIdleFrame<games::tienlen::BanChoi_TLMN>("BM_TienLenIdleFrame",
+                                             games::tienlen::RegisterTienLenTemplates, JoinReply());
+  AddIdleFrame<games::tienlen::BanChoi_Sam>("BM_SamIdleFrame", RegisterSam, JoinReply());
+  AddIdleFrame<games::phom::BanChoi_Phom>("BM_PhomIdleFrame", games::phom::RegisterPhomTemplates,
+                                          JoinReply());
+  AddIdleFrame<games::chan::BanChoiChanMoi>("BM_ChanIdleFrame", games::chan::RegisterChanTemplates,
+                                            JoinReply());
+  AddIdleFrame<games::maubinh::BanChoi_MauBinh>(
+      "BM_MauBinhIdleFrame", games::maubinh::RegisterMauBinhTemplates, JoinReply());
+  AddIdleFrame<games::maubinh::BanChoi_MauBinh_ChiAt>(
+      "BM_MauBinhChiAtIdleFrame", games::maubinh::RegisterMauBinhTemplates, JoinReply());
+  AddIdleFrame<games::mini::Game_OanTuTi>("BM_OanTuTiIdleFrame",
+                                          games::mini::RegisterOanTuTiTemplates, OanTuTiJoin());
+  AddIdleFrame<games::poker::BanChoi_Lieng>(
+      "BM_LiengIdleFrame", WithChips<games::poker::RegisterPokerTemplates>, LiengJoin());
+  AddIdleFrame<games::poker::BanChoi_Poker>("BM_PokerIdleFrame", RegisterPoker,
+                                            JoinReply().Players(Uids(8)));
+  AddIdleFrame<games::poker::BanChoi_XiTo>("BM_XiToIdleFrame",
+                                           WithChips<games::poker::RegisterPokerTemplates>,
+                                           JoinReply().Players(Uids(4)));
+  AddIdleFrame<bacay::BanChoi_BaCay_BaiCao>(
+      "BM_BaCayIdleFrame", WithChips<bacay::RegisterBaCayTemplates>, BaCayJoin(EnumGameId::GBaCay));
+  AddIdleFrame<bacay::BanChoi_BaCay_BaiCao>("BM_BaiCaoIdleFrame",
+                                            WithChips<bacay::RegisterBaCayTemplates>,
+                                            BaCayJoin(EnumGameId::GBaiCao));
+  AddIdleFrame<xidach::BanChoi_KenXiDach>("BM_XiDachIdleFrame",
+                                          WithChips<xidach::RegisterXiDachTemplates>, XiDachJoin());
+  AddIdleFrame<bt::Game_XocDia>("BM_XocDiaIdleFrame", WithChips<bt::RegisterXocDiaTemplates>,
+                                Settled(XocDiaJoin(EnumGameId::GXocDia)));
+  AddIdleFrame<bt::Game_XocDiaKen>("BM_XocDiaKenIdleFrame", WithChips<bt::RegisterXocDiaTemplates>,
+                                   Settled(XocDiaJoin(EnumGameId::GKenXocDia)));
+  AddIdleFrame<bt::BauCuaBoardController>(
+      "BM_BauCuaIdleFrame", WithChips<bt::RegisterBauCuaTemplates>, Settled(BauCuaJoin()));
+  AddIdleFrame<bt::Game_Baccarat>("BM_BaccaratIdleFrame", WithChips<bt::RegisterBaccaratTemplates>,
+                                  Settled(BaccaratJoin(false)));
+  return true;
+}();
 
 }  // namespace

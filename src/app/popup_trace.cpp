@@ -25,8 +25,16 @@ bool PopupTrace::IsScreenName(std::string_view name) {
 void PopupTrace::AfterFrame(const platform::engine::World& world) {
   if (!core::Trace::enabled()) {
     shown_.clear();
+    world_ = nullptr;
     return;
   }
+  if (world_ == &world && structure_ == world.structure_version() &&
+      activity_ == world.activity_version()) {
+    return;  // the same tree shows the same screens
+  }
+  world_ = &world;
+  structure_ = world.structure_version();
+  activity_ = world.activity_version();
   now_.clear();  // kept between frames for its storage
   for (Object* top : world.top_level()) CollectShown(*top, now_);
   // The same objects as at the end of the last frame, each still the one it was (a Ref of an

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace app {
 // every layer (sign-in, lobby, tables, overlay) from this one place: the frame loop looks, after
 // each frame, for shown objects named as this client names its screens and popups ("Panel...",
 // "Popup...", "PopUp..."), and traces those that were not shown at the end of the last frame, in
-// tree order. Without a trace sink it costs nothing.
+// tree order. It looks again only after a frame that changed the tree (its structure, or what is
+// active in it). Without a trace sink it costs nothing.
 class PopupTrace {
  public:
   static bool IsScreenName(std::string_view name);
@@ -21,6 +23,10 @@ class PopupTrace {
  private:
   std::vector<platform::engine::Ref<platform::engine::Object>> shown_;
   std::vector<platform::engine::Object*> now_;
+  // The tree as it was when last looked at.
+  const platform::engine::World* world_ = nullptr;
+  uint64_t structure_ = 0;
+  uint64_t activity_ = 0;
 };
 
 }  // namespace app

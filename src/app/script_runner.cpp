@@ -129,20 +129,40 @@ std::optional<std::vector<PathPart>> SplitPath(std::string_view path) {
   return parts;
 }
 
-// Every match of parts[i..] below the objects in `level`, in tree order (depth first).
-void Matches(const std::vector<Object*>& level, const std::vector<PathPart>& parts, size_t i,
+// Every match of parts[i..] at `object` and below it, in tree order (depth first).
+void Matches(Object& object, const std::vector<PathPart>& parts, size_t i,
              std::vector<Object*>& out) {
   const PathPart& part = parts[i];
-  for (Object* object : level) {
-    if (object->name() == part.name) {
-      if (i + 1 == parts.size()) {
-        out.push_back(object);
-      } else {
-        Matches(object->children(), parts, i + 1, out);
-      }
+  if (object.name() == part.name) {
+    if (i + 1 == parts.size()) {
+      out.push_back(&object);
+    } else {
+      object.ForEachChild([&](Object& child) { Matches(child, parts, i + 1, out); });
     }
-    if (part.any_depth) Matches(object->children(), parts, i, out);
   }
+  if (part.any_depth) object.ForEachChild([&](Object& child) { Matches(child, parts, i, out); });
+}
+
+// What a path with a '/' names, whether shown or not, in tree order: what it names depends on
+// the tree's structure only. (A bare name is the first shown object of that name.)
+std::vector<Object*> PathMatches(const platform::engine::World& world, std::string_view path) {
+  std::vector<Object*> found;
+  if (path.find("//") == std::string_view::npos) {
+    if (Object* object = world.Find(path)) found.push_back(object);
+    return found;
+  }
+  const auto parts = SplitPath(path);
+  if (!parts) return found;
+  for (Object* top : world.top_level()) Matches(*top, *parts, 0, found);
+  return found;
+}
+
+// Of the matches, the first shown one, else the first one.
+Object* FirstShown(const std::vector<Object*>& matches) {
+  for (Object* object : matches) {
+    if (Shown(object)) return object;
+  }
+  return matches.empty() ? nullptr : matches.front();
 }
 
 // The first shown descendant of `root` (or `root`) drawn with the sprite `name`.
@@ -391,15 +411,24 @@ bool ScriptRunner::Screenshot(const ScriptStep& step) {
 
 platform::engine::Object* FindScriptPath(const platform::engine::World& world,
                                          std::string_view path) {
-  if (path.find("//") == std::string_view::npos) return world.Find(path);
-  const auto parts = SplitPath(path);
-  if (!parts) return nullptr;
-  std::vector<Object*> found;
-  Matches(world.top_level(), *parts, 0, found);
-  for (Object* object : found) {
-    if (Shown(object)) return object;
+  if (path.find('/') == std::string_view::npos) return world.Find(path);
+  return FirstShown(PathMatches(world, path));
+}
+
+platform::engine::Object* ScriptRunner::Find(std::string_view path) {
+  if (path.find('/') == std::string_view::npos) return world_->Find(path);
+  const uint64_t structure = world_->structure_version();
+  auto it = std::find_if(found_.begin(), found_.end(),
+                         [&](const Found& found) { return found.path == path; });
+  if (it == found_.end()) {
+    if (found_.size() >= 8) found_.clear();  // a script names a few paths at a time
+    found_.push_back({std::string(path), structure, PathMatches(*world_, path)});
+    it = std::prev(found_.end());
+  } else if (it->structure != structure) {
+    it->structure = structure;
+    it->matches = PathMatches(*world_, path);
   }
-  return found.empty() ? nullptr : found.front();
+  return FirstShown(it->matches);
 }
 
 bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
@@ -413,7 +442,7 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
     if (!AdvanceGesture()) return false;
     if (step.verb != "slide") return true;
     // The slide released: the slider holds the value, snapped to its steps.
-    Object* bar_object = FindScriptPath(world, path);
+    Object* bar_object = Find(path);
     auto* bar = bar_object ? bar_object->GetComponent<platform::ui::Slider>() : nullptr;
     const float wanted = bar ? bar->Snap(static_cast<float>(*Number(step.words[1]))) : 0;
     if (bar && std::abs(bar->value() - wanted) <= 0.005f) return true;
@@ -421,8 +450,9 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
                    " after the slide, not " + std::to_string(wanted));
     return false;
   }
-  auto wait_or_fail = [&](const std::string& why) {
-    if (timed_out) Fail(step, why);
+  // The reason is put into words only when the step has waited its time out.
+  auto wait_or_fail = [&](auto&& why) {
+    if (timed_out) Fail(step, why());
     return false;
   };
   // The steps whose first word is no path look nothing up (a wait asks every frame it lasts).
@@ -433,24 +463,26 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
   }
   if (step.verb == "expect-scene") {
     if (world.active_scene() == step.words[0]) return true;
-    return wait_or_fail("the scene is " + world.active_scene() + ", not " + step.words[0]);
+    return wait_or_fail(
+        [&] { return "the scene is " + world.active_scene() + ", not " + step.words[0]; });
   }
-  Object* object = path.empty() ? nullptr : FindScriptPath(world, path);
+  Object* object = path.empty() ? nullptr : Find(path);
   if (step.verb == "expect-hidden") {
     if (!Shown(object)) return true;
-    return wait_or_fail(path + " is still shown");
+    return wait_or_fail([&] { return path + " is still shown"; });
   }
-  if (!object) return wait_or_fail("no object " + path);
+  if (!object) return wait_or_fail([&] { return "no object " + path; });
   if (step.verb == "expect-shown") {
     if (Shown(object)) return true;
-    return wait_or_fail(path + " is not shown");
+    return wait_or_fail([&] { return path + " is not shown"; });
   }
   if (step.verb == "tap") {
-    if (!Shown(object)) return wait_or_fail(path + " is not shown");
+    if (!Shown(object)) return wait_or_fail([&] { return path + " is not shown"; });
     const platform::ui::Vec2 point = input.ScreenPointOf(*object);
     Object* hit = input.Raycast(point);
     if (!hit || (hit != object && !hit->IsChildOf(*object))) {
-      return wait_or_fail("a tap on " + path + " reaches " + (hit ? hit->path() : "nothing"));
+      return wait_or_fail(
+          [&] { return "a tap on " + path + " reaches " + (hit ? hit->path() : "nothing"); });
     }
     input.Tap(point);
     return true;
@@ -458,41 +490,44 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
   if (step.verb == "reveal") {
     // A list that scrolls under a clip (the lobby's mini-game strip) holds more buttons than it
     // shows: move its slider from the top, as a person scrolls, until a tap reaches the button.
-    if (!Shown(object)) return wait_or_fail(path + " is not shown");
-    Object* bar_object = FindScriptPath(world, step.words[1]);
+    if (!Shown(object)) return wait_or_fail([&] { return path + " is not shown"; });
+    Object* bar_object = Find(step.words[1]);
     auto* bar = Shown(bar_object) ? bar_object->GetComponent<platform::ui::Slider>() : nullptr;
-    if (!bar) return wait_or_fail(step.words[1] + " is no shown slider");
+    if (!bar) return wait_or_fail([&] { return step.words[1] + " is no shown slider"; });
     for (int i = 0; i <= 20; ++i) {
       bar->set_value(static_cast<float>(i) / 20);
       const platform::ui::Vec2 point = input.ScreenPointOf(*object);
       Object* hit = input.Raycast(point);
       if (hit && (hit == object || hit->IsChildOf(*object))) return true;
     }
-    return wait_or_fail("no place of " + step.words[1] + " lets a tap reach " + path);
+    return wait_or_fail(
+        [&] { return "no place of " + step.words[1] + " lets a tap reach " + path; });
   }
   if (step.verb == "expect-sprite" && Shown(object) && ShownPicture(*object, step.words[1])) {
     return true;
   }
   if (step.verb == "tap-sprite" || step.verb == "expect-sprite") {
     auto* sprite = Shown(object) ? ShownSprite(*object, step.words[1]) : nullptr;
-    if (!sprite) return wait_or_fail("no shown " + step.words[1] + " in " + path);
+    if (!sprite) return wait_or_fail([&] { return "no shown " + step.words[1] + " in " + path; });
     if (step.verb == "expect-sprite") return true;
     const auto point = ReachablePoint(input, *sprite, *object);
     if (!point) {
       Object* hit = input.Raycast(input.ScreenPointOf(sprite->object()));
-      return wait_or_fail("a tap on " + sprite->object().path() + " reaches " +
-                          (hit ? hit->path() : "nothing"));
+      return wait_or_fail([&] {
+        return "a tap on " + sprite->object().path() + " reaches " +
+               (hit ? hit->path() : "nothing");
+      });
     }
     input.Tap(*point);
     return true;
   }
   if (step.verb == "drag" || step.verb == "slide") {
-    if (!Shown(object)) return wait_or_fail(path + " is not shown");
+    if (!Shown(object)) return wait_or_fail([&] { return path + " is not shown"; });
     platform::ui::Vec2 from = input.ScreenPointOf(*object);
     platform::ui::Vec2 to;
     if (step.verb == "slide") {
       auto* bar = object->GetComponent<platform::ui::Slider>();
-      if (!bar) return wait_or_fail(path + " has no slider");
+      if (!bar) return wait_or_fail([&] { return path + " has no slider"; });
       from = input.WorldToScreen(bar->WorldPointAt(bar->value()));
       to = input.WorldToScreen(bar->WorldPointAt(static_cast<float>(*Number(step.words[1]))));
       // Too short a move is no drag: a press where the value lies sets it, as on a real bar.
@@ -501,30 +536,32 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
       to = from + platform::ui::Vec2{static_cast<float>(*Number(step.words[1])),
                                      static_cast<float>(*Number(step.words[2]))};
     } else {
-      Object* target = FindScriptPath(world, step.words[1]);
-      if (!Shown(target)) return wait_or_fail(step.words[1] + " is not shown");
+      Object* target = Find(step.words[1]);
+      if (!Shown(target)) return wait_or_fail([&] { return step.words[1] + " is not shown"; });
       to = input.ScreenPointOf(*target);
     }
     Object* hit = input.Raycast(from);
     if (!hit || (hit != object && !hit->IsChildOf(*object))) {
-      return wait_or_fail("a press on " + path + " reaches " + (hit ? hit->path() : "nothing"));
+      return wait_or_fail(
+          [&] { return "a press on " + path + " reaches " + (hit ? hit->path() : "nothing"); });
     }
     BeginGesture(from, to);
     return false;
   }
   if (step.verb == "expect-text") {
     auto* label = object->GetComponent<platform::ui::Label>();
-    if (!label) return wait_or_fail(path + " has no label");
+    if (!label) return wait_or_fail([&] { return path + " has no label"; });
     if (label->text() == step.rest || platform::ui::StripMarkup(label->text()) == step.rest) {
       return true;
     }
-    return wait_or_fail(path + " shows \"" + label->text() + "\", not \"" + step.rest + "\"");
+    return wait_or_fail(
+        [&] { return path + " shows \"" + label->text() + "\", not \"" + step.rest + "\""; });
   }
   if (step.verb == "expect-line") {
     // One line of what the label shows (markup applied, escapes resolved) is the text: a log
     // holds many lines, and text from players must show literally, not as markup.
     auto* label = object->GetComponent<platform::ui::Label>();
-    if (!label) return wait_or_fail(path + " has no label");
+    if (!label) return wait_or_fail([&] { return path + " has no label"; });
     const std::string shown = platform::ui::StripMarkup(label->text());
     size_t start = 0;
     while (start <= shown.size()) {
@@ -532,29 +569,33 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
       if (std::string_view(shown).substr(start, end - start) == step.rest) return true;
       start = end + 1;
     }
-    return wait_or_fail(path + " shows no line \"" + step.rest + "\" in \"" + shown + "\"");
+    return wait_or_fail(
+        [&] { return path + " shows no line \"" + step.rest + "\" in \"" + shown + "\""; });
   }
   if (step.verb == "expect-toggle") {
     auto* toggle = object->GetComponent<platform::ui::Toggle>();
-    if (!toggle) return wait_or_fail(path + " has no toggle");
+    if (!toggle) return wait_or_fail([&] { return path + " has no toggle"; });
     if (toggle->value() == (step.words[1] == "on")) return true;
-    return wait_or_fail(path + " is " + (toggle->value() ? "on" : "off"));
+    return wait_or_fail([&] { return path + " is " + (toggle->value() ? "on" : "off"); });
   }
   auto* field = object->GetComponent<platform::ui::InputField>();
-  if (!field) return wait_or_fail(path + " has no input");
+  if (!field) return wait_or_fail([&] { return path + " has no input"; });
   if (step.verb == "expect-value") {
     if (field->value() == step.rest) return true;
-    return wait_or_fail(path + " holds \"" + field->value() + "\", not \"" + step.rest + "\"");
+    return wait_or_fail(
+        [&] { return path + " holds \"" + field->value() + "\", not \"" + step.rest + "\""; });
   }
-  if (!Shown(object)) return wait_or_fail(path + " is not shown");
+  if (!Shown(object)) return wait_or_fail([&] { return path + " is not shown"; });
   std::string text = step.rest;
   if (step.verb == "type-sum") {
-    Object* label_object = FindScriptPath(world, step.words[1]);
+    Object* label_object = Find(step.words[1]);
     auto* label = label_object ? label_object->GetComponent<platform::ui::Label>() : nullptr;
     const auto sum = label ? SumOf(label->text()) : std::nullopt;
     if (!sum) {
-      return wait_or_fail("no sum to answer at " + step.words[1] +
-                          (label ? " (\"" + label->text() + "\")" : ""));
+      return wait_or_fail([&] {
+        return "no sum to answer at " + step.words[1] +
+               (label ? " (\"" + label->text() + "\")" : "");
+      });
     }
     text = std::to_string(*sum);
   }

@@ -104,6 +104,9 @@ class ScriptRunner {
   // The offscreen drawing of the world, opened at its first use (nullptr: failed, said).
   platform::render::Window* Offscreen(const ScriptStep& step);
   bool ExpectDrawn(const ScriptStep& step, bool timed_out);
+  // FindScriptPath, with what each path matched kept while the tree's structure stands: a step
+  // that waits looks its path up every frame.
+  platform::engine::Object* Find(std::string_view path);
   void Fail(const ScriptStep& step, const std::string& message);
   double Now() const;
 
@@ -115,6 +118,12 @@ class ScriptRunner {
   bool done_ = false;
   std::string failure_;
   GestureState gesture_;
+  struct Found {
+    std::string path;
+    uint64_t structure = 0;  // World::structure_version when matched
+    std::vector<platform::engine::Object*> matches;
+  };
+  std::vector<Found> found_;
 };
 
 }  // namespace app

@@ -163,13 +163,19 @@ void NguoiChoi_Chinh::SetGold(int64_t gold) {
 
 void NguoiChoi_Chinh::ChayTienHienThi(int64_t target) {
   platform::engine::Ref<NguoiChoi_Chinh> self(this);
-  // A tween still running goes on; the later one ends on its own target.
-  platform::tween::Tweens::Of(object()).Value(object(), TienHienThi, target, 1.0,
-                                              [self](int64_t value) {
-                                                if (!self) return;
-                                                self->TienHienThi = value;
-                                                self->CapNhatNhanTien();
-                                              });
+  // A count still running goes on until the new one moves: every count lasts 1 s, so the newest
+  // writes the balance last in each frame and ends last, and from its first step the older ones
+  // are never seen. The slot ends them there (a pay-out lands hundreds of chips a second).
+  platform::tween::TweenOptions options;
+  options.slot = &TienHienThi;
+  platform::tween::Tweens::Of(object()).Value(
+      object(), TienHienThi, target, 1.0,
+      [self](int64_t value) {
+        if (!self) return;
+        self->TienHienThi = value;
+        self->CapNhatNhanTien();
+      },
+      std::move(options));
 }
 
 void NguoiChoi_Chinh::CapNhatNhanTien() {

@@ -1,7 +1,13 @@
 // The base seat at a table in the lobby scene: names, avatars, the money offset, touches, the
-// numbering of a touched empty seat, chat bubbles and emoticons, and the turn timers.
+// numbering of a touched empty seat, chat bubbles and emoticons, the turn timers, and the balance
+// count.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
+#include "core/tool_format.h"
+#include "platform/tween/tweens.h"
 #include "platform/ui/anim/animation.h"
 #include "table/effects/fill_timer.h"
 #include "table/effects/hieu_ung_tra_tien.h"
@@ -204,6 +210,53 @@ TEST_F(NguoiChoiChinhTest, ChatShowsABubbleForSixSecondsAndAnEmoticonForThree) {
   EXPECT_FALSE(Shown(s.chatdong));
   EXPECT_EQ(NguoiChoi_Chinh::MapToVipEmo(":VIP24:"), "cuoihipmat");
   EXPECT_EQ(NguoiChoi_Chinh::MapToVipEmo(":vip10:"), "");
+}
+
+// Runs a call in the frame's update (a handler that changes a balance mid-frame).
+class InFrame : public platform::engine::Component {
+ public:
+  std::function<void()> call;
+
+ protected:
+  void Update() override {
+    if (call) std::exchange(call, nullptr)();
+  }
+};
+
+TEST_F(NguoiChoiChinhTest, OverlappingBalanceCountsShowEveryFrameAsBeforeWithOneCountRunning) {
+  NguoiChoi_Chinh& s = seat(1);
+  auto& tweens = platform::tween::Tweens::Of(s.object());
+  // The counts as they ran when each went on to its end: the same 1 s counts, on their own.
+  auto& before = tw->CreateObject("before");
+  int64_t shown = s.TienHienThi;
+  std::string text = s.lblBalance->text();
+  auto land = [&](int64_t gold) {
+    s.SetGold(gold);
+    tweens.Value(before, shown, gold, 1.0, [&](int64_t v) {
+      shown = v;
+      text = core::Tool_Format::Format_TienChu(v);
+    });
+  };
+  auto& handler = tw->CreateObject("handler").AddComponent<InFrame>();
+  // Chips landing between frames and one inside a frame, the counts overlapping.
+  const std::vector<std::pair<int, int64_t>> landings = {
+      {0, 2'500}, {12, 90'000}, {13, 40}, {30, 1'000'000}, {100, 7}};
+  for (int frame = 0; frame < 200; ++frame) {
+    for (const auto& [at, gold] : landings) {
+      if (at == frame && gold == 1'000'000) {
+        handler.call = [&land, gold] { land(gold); };
+      } else if (at == frame) {
+        land(gold);
+      }
+    }
+    tw.StepFrames(1);
+    ASSERT_EQ(s.lblBalance->text(), text) << "frame " << frame;
+    if (tweens.CountOn(before) > 0 && frame != 30) {
+      EXPECT_EQ(tweens.CountOn(s.object()), 1) << "frame " << frame;
+    }
+  }
+  EXPECT_EQ(s.TienHienThi, 7);
+  EXPECT_EQ(s.lblBalance->text(), "7");
 }
 
 TEST_F(NguoiChoiChinhTest, ATurnChangeStopsEverySeatsTimer) {

@@ -35,6 +35,11 @@ Object::~Object() {
   components_.clear();
 }
 
+void Object::set_name(std::string name) {
+  name_ = std::move(name);
+  ++world_->structure_version_;
+}
+
 void Object::SetLayerRecursively(int layer) {
   layer_ = layer;
   for (auto& child : children_) child->SetLayerRecursively(layer);
@@ -55,6 +60,7 @@ void Object::RefreshActive() {
   bool now = active_self_ && ParentActive();
   if (now == active_in_hierarchy_) return;
   active_in_hierarchy_ = now;
+  ++world_->activity_version_;
   // Handlers may add, remove or destroy components and children while this runs: walk copies and
   // skip what has left; each Refresh re-reads the current state, so a nested SetActive wins.
   // Short lists are copied on the stack, so a subtree costs no allocation per object.
@@ -114,6 +120,7 @@ std::unique_ptr<Object> Object::Detach() {
   std::unique_ptr<Object> owned = list->Take(*this);
   parent_ = nullptr;
   top_level_ = false;
+  ++world_->structure_version_;
   return owned;
 }
 
@@ -142,6 +149,7 @@ void Object::SetParent(Object* parent, bool keep_world_transform) {
     world_scale = lossy_scale();
   }
   std::unique_ptr<Object> owned = Detach();
+  ++world_->structure_version_;
   if (parent) {
     parent_ = parent;
     parent->children_.push_back(std::move(owned));
@@ -185,6 +193,7 @@ void Object::SetSiblingIndex(int index) {
   int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
   if (from == to) return;
   list.Move(static_cast<size_t>(from), static_cast<size_t>(to));
+  ++world_->structure_version_;
 }
 
 void Object::SetAsLastSibling() {
@@ -199,6 +208,7 @@ Object& Object::AddChild(std::string name) {
   child.parent_ = this;
   child.layer_ = layer_;
   children_.push_back(std::move(owned));
+  ++world_->structure_version_;
   if (destroyed()) child.MarkDestroyed();
   child.RefreshActive();
   return child;

@@ -37,7 +37,7 @@ class Object : public detail::Tracked {
 
   World& world() const { return *world_; }
   const std::string& name() const { return name_; }
-  void set_name(std::string name) { name_ = std::move(name); }
+  void set_name(std::string name);
   int layer() const { return layer_; }
   void set_layer(int layer) { layer_ = layer; }
   // Sets the layer of this object and of every descendant.

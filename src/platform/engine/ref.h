@@ -10,10 +10,12 @@ namespace platform::engine {
 
 namespace detail {
 
+struct RoutineState;
+
 // Shared by an object (or component) and every Ref to it; cleared when the target is destroyed.
 // Made on first use, so what nobody refers to costs nothing extra; freed when the
 // target and the last Ref are gone. A component also keeps its rarely used state here (its
-// place in the late-update list, its routine and delayed-call counts), so that the component
+// place in the late-update list, its routines and its delayed-call count), so that the component
 // itself, read by every frame, stays small.
 struct Anchor {
   std::atomic<uint32_t> refs{1};  // the target's own, and one per Ref
@@ -21,6 +23,9 @@ struct Anchor {
   int late_update_index = -1;
   int routine_count = 0;
   int invoke_count = 0;
+  // The component's running routines, oldest first (see RoutineState).
+  RoutineState* first_routine = nullptr;
+  RoutineState* last_routine = nullptr;
 
   void Retain() { refs.fetch_add(1, std::memory_order_relaxed); }
   static void Release(Anchor* anchor) {

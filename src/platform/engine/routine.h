@@ -28,6 +28,10 @@ struct RoutineState {
   bool running = false;  // a step is on the stack
   bool stopped = false;  // asked to stop; no further step runs
   bool done = false;     // finished or stopped, frame freed
+  // The host's routines in start order, linked through its anchor, so that stopping a host's
+  // routines visits only its own (a scene's teardown stops every host's).
+  RoutineState* host_prev = nullptr;
+  RoutineState* host_next = nullptr;
 };
 
 }  // namespace detail

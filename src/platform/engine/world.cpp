@@ -60,6 +60,7 @@ Object& World::CreateObject(std::string name, Object* parent) {
   Object& object = *owned;
   object.top_level_ = true;
   top_level_.push_back(std::move(owned));
+  ++structure_version_;
   object.RefreshActive();
   return object;
 }
@@ -229,6 +230,7 @@ Object* World::Instantiate(std::string_view template_name, Object* parent, Vec3 
   if (!(scale == Vec3::One())) root.set_local_scale(Scale(root.local_scale(), scale));
   if (!(local_position == Vec3::Zero())) root.set_local_position(local_position);
   // Attaching makes the tree active: Awake and OnEnable run now, after the wiring.
+  ++structure_version_;
   if (parent && !parent->destroyed()) {
     root.parent_ = parent;
     root.layer_ = parent->layer_;
@@ -484,7 +486,15 @@ RoutineHandle World::StartRoutine(Component& host, Routine routine) {
   state->root = h;
   state->current = h;
   h.promise().state = state.get();
-  ++host.anchor().routine_count;
+  detail::Anchor& anchor = host.anchor();
+  ++anchor.routine_count;
+  state->host_prev = anchor.last_routine;
+  if (anchor.last_routine) {
+    anchor.last_routine->host_next = state.get();
+  } else {
+    anchor.first_routine = state.get();
+  }
+  anchor.last_routine = state.get();
   routines_.push_back(state);
   ResumeRoutine(state);
   return RoutineHandle(state);
@@ -513,7 +523,13 @@ void World::FreeRoutine(detail::RoutineState& state) {
   state.done = true;
   state.stopped = true;
   state.predicate = nullptr;
-  if (state.host) --state.host->anchor().routine_count;
+  if (state.host) {
+    detail::Anchor& anchor = state.host->anchor();
+    --anchor.routine_count;
+    (state.host_prev ? state.host_prev->host_next : anchor.first_routine) = state.host_next;
+    (state.host_next ? state.host_next->host_prev : anchor.last_routine) = state.host_prev;
+    state.host_prev = state.host_next = nullptr;
+  }
   // Destroying the outer frame destroys the sub-routines it is awaiting.
   std::coroutine_handle<> root = state.root;
   state.root = {};
@@ -522,10 +538,19 @@ void World::FreeRoutine(detail::RoutineState& state) {
 }
 
 void World::StopRoutinesOf(Component& host) {
-  if (!host.cold() || host.cold()->routine_count == 0) return;
-  for (size_t i = 0; i < routines_.size(); ++i) {
-    auto state = routines_[i];
-    if (state->host == &host && !state->done) StopRoutine(*state);
+  detail::Anchor* anchor = host.cold();
+  if (!anchor || anchor->routine_count == 0) return;
+  // A stop frees the routine (unless a step of it is on the stack), which takes it off the list,
+  // and freeing its frames may stop or start others of this host: look again from the front
+  // after each, past those already asked to stop. A routine started meanwhile is stopped too.
+  detail::RoutineState* state = anchor->first_routine;
+  while (state) {
+    if (state->stopped) {
+      state = state->host_next;
+      continue;
+    }
+    StopRoutine(*state);
+    state = anchor->first_routine;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/tween/tweens.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -31,16 +32,53 @@ float ShortDelta(float from, float to) {
   return d;
 }
 
-int64_t LerpInt64(int64_t from, int64_t to, float k) {
-  if (k == 1.0f) return to;
-  if (k == 0.0f) return from;
-  // The difference may not fit in 64 bits; long double holds it exactly.
+// Any two 64-bit ends and any progress: the span may not fit in 64 bits, and long double holds it
+// (and its product with the progress, rounded to 64 bits) exactly enough.
+int64_t LerpInt64Wide(int64_t from, int64_t to, float k) {
   __int128 span = static_cast<__int128>(to) - from;
   long double step = std::roundl(static_cast<long double>(span) * static_cast<long double>(k));
   __int128 v = static_cast<__int128>(from) + static_cast<__int128>(step);
   v = std::clamp<__int128>(v, std::numeric_limits<int64_t>::min(),
                            std::numeric_limits<int64_t>::max());
   return static_cast<int64_t>(v);
+}
+
+int64_t LerpInt64(int64_t from, int64_t to, float k) {
+  if (k == 1.0f) return to;
+  if (k == 0.0f) return from;
+  // Counts of money have spans far below 2^39. There the span times the progress's 24-bit
+  // mantissa fits 63 bits, so the product is exact in a 64-bit integer, as it is in the wide
+  // form's long double, and rounding it half away from zero gives the wide form's value without
+  // its soft long-double conversions.
+  constexpr uint64_t kNarrowSpan = uint64_t{1} << 39;
+  const auto bits = std::bit_cast<uint32_t>(k);
+  const uint32_t exponent = (bits >> 23) & 0xffu;
+  int64_t span = 0;
+  // An exponent from 150 up is a progress of 2^23 or more, or not a number: the wide form.
+  if (exponent >= 150 || __builtin_sub_overflow(to, from, &span)) {
+    return LerpInt64Wide(from, to, k);
+  }
+  const uint64_t magnitude =
+      span < 0 ? 0 - static_cast<uint64_t>(span) : static_cast<uint64_t>(span);
+  if (magnitude >= kNarrowSpan) return LerpInt64Wide(from, to, k);
+  // |k| = mantissa * 2^-shift, shift from 1 up.
+  uint64_t mantissa = bits & 0x7fffffu;
+  int shift = 149;  // subnormal
+  if (exponent != 0) {
+    mantissa |= 0x800000u;
+    shift = 150 - static_cast<int>(exponent);
+  }
+  const uint64_t product = magnitude * mantissa;  // below 2^63
+  // From a shift of 64 on the product is under half of one.
+  const uint64_t step = shift >= 64 ? 0 : (product + (uint64_t{1} << (shift - 1))) >> shift;
+  const auto signed_step = static_cast<int64_t>(step);
+  int64_t v = 0;
+  if ((span < 0) != ((bits >> 31) != 0)) {
+    if (__builtin_sub_overflow(from, signed_step, &v)) return std::numeric_limits<int64_t>::min();
+  } else if (__builtin_add_overflow(from, signed_step, &v)) {
+    return std::numeric_limits<int64_t>::max();
+  }
+  return v;
 }
 
 }  // namespace
@@ -52,6 +90,7 @@ struct Tweens::Tween {
   bool has_from = false;
   bool begun = false;
   bool dead = false;
+  bool slotted = false;  // has moved, in a slot
   Vec3 from, to;
   Color colour_from, colour_to;
   int64_t int_from = 0, int_to = 0;
@@ -216,6 +255,7 @@ void Tweens::Apply(Tween& t, float k) {
 void Tweens::Finish(Tween& t, bool run_callback) {
   if (t.dead) return;
   t.dead = true;
+  LeaveSlot(t);
   auto callback = std::move(t.options.on_complete);
   t.options.on_complete = nullptr;
   t.on_int = nullptr;
@@ -239,11 +279,13 @@ void Tweens::Step() {
     if (t.dead || t.created_frame >= frame) continue;
     if (!t.target) {
       t.dead = true;  // the target was destroyed: dropped without calling back
+      LeaveSlot(t);
       continue;
     }
     t.elapsed += t.options.ignore_time_scale ? clock.unscaled_delta_time() : clock.delta_time();
     if (t.elapsed < t.options.delay - kTimeEpsilon) continue;
     Begin(t);
+    if (t.options.slot && !t.slotted) TakeSlot(t);
     double local = std::max(0.0, t.elapsed - t.options.delay);
     double d = t.duration;
     bool done = false;
@@ -277,6 +319,31 @@ void Tweens::Step() {
   }
   --iterating_;
   if (iterating_ == 0) std::erase_if(tweens_, [](auto& t) { return t->dead; });
+}
+
+void Tweens::TakeSlot(Tween& t) {
+  t.slotted = true;
+  Tween*& newest = slots_[t.options.slot];
+  Tween* before = newest;
+  // A newer tween that moved first (this one waited out a delay) writes after this one: it stays
+  // the slot's newest and both run.
+  if (before && before->id > t.id) return;
+  newest = &t;
+  if (!before || before->dead || !before->target) return;
+  auto left = [](const Tween& x) { return x.options.delay + x.duration - x.elapsed; };
+  // Both have taken this frame's step, so their times left compare at the same moment; with the
+  // same clock from here on, the one with less left ends in an earlier frame or the same one.
+  const bool hidden = !before->options.on_complete && before->options.loop == Loop::kOnce &&
+                      t.options.loop == Loop::kOnce &&
+                      before->options.ignore_time_scale == t.options.ignore_time_scale &&
+                      left(*before) <= left(t);
+  if (hidden) Finish(*before, false);
+}
+
+void Tweens::LeaveSlot(Tween& t) {
+  if (!t.slotted) return;
+  auto it = slots_.find(t.options.slot);
+  if (it != slots_.end() && it->second == &t) slots_.erase(it);
 }
 
 Tweens::Tween* Tweens::FindLive(TweenId id) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/math.h"
@@ -60,6 +61,13 @@ struct TweenOptions {
   // Runs once when the tween ends by itself or is completed; never when it is killed or its
   // target is destroyed.
   std::function<void()> on_complete;
+  // Tweens that write the same thing and nothing else (a count of the amount a label shows, and
+  // the label) share a slot, any address that stands for it. When a tween of a slot first moves,
+  // the slot's tween before it ends there without its completion if it would have ended no later:
+  // it moves earlier in every frame left to it and the newer one writes over all it writes, so
+  // none of it is ever seen. One that has a completion, loops or follows the other clock is left
+  // running.
+  const void* slot = nullptr;
 };
 
 // A tween's identity; stays valid (and reads as not running) after the tween has ended.
@@ -138,11 +146,16 @@ class Tweens {
   void Finish(Tween& t, bool run_callback);
   void Land(Tween& t);
   Tween* FindLive(TweenId id) const;
+  // The tween first moves: it becomes its slot's newest and ends the one it supersedes.
+  void TakeSlot(Tween& t);
+  void LeaveSlot(Tween& t);
 
   engine::World& world_;
   int hook_ = 0;
   uint64_t next_id_ = 1;
   std::vector<std::unique_ptr<Tween>> tweens_;
+  // The newest moving tween of each slot.
+  std::unordered_map<const void*, Tween*> slots_;
   int iterating_ = 0;
 };
 

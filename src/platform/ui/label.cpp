@@ -4,13 +4,18 @@
 
 namespace platform::ui {
 
+// The setters lay the text out again only when they change something the layout reads: a money
+// count sets the same text many frames running.
 void Label::set_text(std::string text) {
+  if (text == text_) return;
   text_ = std::move(text);
   ProcessText();
 }
 
 void Label::set_font_size(int size) {
-  font_size_ = std::max(size, 1);
+  size = std::max(size, 1);
+  if (size == font_size_) return;
+  font_size_ = size;
   ProcessText();
 }
 
@@ -21,22 +26,27 @@ Alignment Label::effective_alignment() const {
 }
 
 void Label::set_overflow(Overflow overflow) {
+  if (overflow == overflow_) return;
   overflow_ = overflow;
   ProcessText();
 }
 
 void Label::set_max_line_count(int count) {
-  max_line_count_ = std::max(count, 0);
+  count = std::max(count, 0);
+  if (count == max_line_count_) return;
+  max_line_count_ = count;
   ProcessText();
 }
 
 void Label::set_spacing(int x, int y) {
+  if (x == spacing_x_ && y == spacing_y_) return;
   spacing_x_ = x;
   spacing_y_ = y;
   ProcessText();
 }
 
 void Label::set_support_encoding(bool on) {
+  if (on == support_encoding_) return;
   support_encoding_ = on;
   ProcessText();
 }

@@ -24,15 +24,19 @@ void Panel_TienCuoc::SetBet(int64_t amount) {
 void Panel_TienCuoc::Active(bool show) { object().SetActive(show); }
 
 void Panel_TienCuoc::ChayTienHienThi(int64_t value) {
-  auto& tweens = platform::tween::Tweens::Of(object());
-  // A newer bet replaces the count in progress, so two counts never fight over the label.
-  if (tween_) tweens.Kill(*tween_);
+  // Each bet starts a count; the one before runs until the new one moves, then its slot ends it
+  // (as the seat's balance count does), so one count a label runs and the newer bet's ends last.
   platform::engine::Ref<Panel_TienCuoc> self(this);
-  tween_ = tweens.Value(object(), TienCuocHienThi, value, 1.0, [self](int64_t shown) {
-    if (!self) return;
-    self->TienCuocHienThi = shown;
-    self->CapNhatNhanTien();
-  });
+  platform::tween::TweenOptions options;
+  options.slot = &TienCuocHienThi;
+  platform::tween::Tweens::Of(object()).Value(
+      object(), TienCuocHienThi, value, 1.0,
+      [self](int64_t shown) {
+        if (!self) return;
+        self->TienCuocHienThi = shown;
+        self->CapNhatNhanTien();
+      },
+      std::move(options));
 }
 
 void Panel_TienCuoc::CapNhatNhanTien() {

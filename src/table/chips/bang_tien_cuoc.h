@@ -4,7 +4,6 @@
 // BangTienCuocChu counts toward it by a tenth of the change a frame.
 
 #include <cstdint>
-#include <optional>
 
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -31,9 +30,6 @@ class Panel_TienCuoc : public platform::engine::Component {
   void Reset() { bet = 0; }
   void ChayTienHienThi(int64_t value);
   void CapNhatNhanTien();
-
- private:
-  std::optional<platform::tween::TweenId> tween_;
 };
 
 class BangTienCuocChu : public platform::engine::Component {

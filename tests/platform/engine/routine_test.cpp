@@ -51,6 +51,16 @@ class Host : public Component {
     Note("starter.b");
     co_return;
   }
+  // Waits until stopped; `on_end` runs as its frame goes.
+  Routine Guarded(std::function<void()> on_end) {
+    struct AtEnd {
+      std::function<void()> fn;
+      ~AtEnd() {
+        if (fn) fn();
+      }
+    } end{std::move(on_end)};
+    co_await Wait(100);
+  }
   Routine DeactivatesHost() {
     co_await NextFrame();
     object().SetActive(false);
@@ -184,6 +194,31 @@ TEST_F(RoutineTest, HostDeactivationOrDestructionEndsItsRoutines) {
     world().Destroy(&parent);
     StepFrames(1);
   }
+  EXPECT_EQ(world().running_routine_count(), 0u);
+}
+
+TEST_F(RoutineTest, StoppingAHostsRoutinesReachesItsOwnAndWhatTheirEndsStart) {
+  Host& host = MakeHost();
+  Host& other = MakeHost("other");
+  RoutineHandle late;
+  RoutineHandle third;
+  // The first routine's end stops the third and starts another: all of them end.
+  host.StartRoutine(host.Guarded([&] {
+    third.Stop();
+    late = host.StartRoutine(host.Steps("late", 1, 3));
+  }));
+  RoutineHandle second = host.StartRoutine(host.Steps("second", 1, 3));
+  third = host.StartRoutine(host.Steps("third", 1, 3));
+  RoutineHandle kept = other.StartRoutine(other.Steps("other", 1, 3));
+  host.StopAllRoutines();
+  EXPECT_FALSE(second.running());
+  EXPECT_FALSE(third.running());
+  EXPECT_FALSE(late.running());
+  EXPECT_TRUE(kept.running());
+  Step(4);
+  EXPECT_THAT(journal,
+              ElementsAre("second.step0@0", "third.step0@0", "other.step0@0", "late.step0@0",
+                          "other.step1@60", "other.step2@120", "other.end@180"));
   EXPECT_EQ(world().running_routine_count(), 0u);
 }
 

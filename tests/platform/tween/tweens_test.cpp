@@ -308,6 +308,108 @@ TEST_F(TweenTest, ValueCountersStepWith64BitValuesExactAtTheEnds) {
   EXPECT_NEAR(last, 0.5f, 1e-4);
 }
 
+TEST_F(TweenTest, CountsOfExtremeAmountsLandWhereTheyAlwaysDid) {
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kNarrow = int64_t{1} << 39;  // spans from here on take the wide path
+  struct Row {
+    int64_t from, to;
+    float progress;
+    int64_t value;
+  };
+  const Row rows[] = {
+      {0, 9'000'000'000'000'000'000, 0.5f, 4'500'000'000'000'000'000},
+      {kMin, kMax, 0.5f, 0},
+      {kMin, kMax, 0.3f, -3'689'348'594'839'584'768},
+      {kMax, kMin, 0.7f, -3'689'348'594'839'584'768},
+      {0, kNarrow - 1, 0.1f, 54'975'582'208},
+      {0, kNarrow, 0.1f, 54'975'582'208},
+      {0, -(kNarrow - 1), 0.123f, -67'619'966'976},
+      {0, kNarrow - 1, 0.99999994f, 549'755'781'119},
+      {1'000, 1'500, 0.5f, 1'250},
+      {0, 3, 0.5f, 2},  // halves away from zero
+      {0, -3, 0.5f, -2},
+      {5, 2, 0.5f, 3},
+      {0, 1, 0.49999997f, 0},
+      {250'000'000, 101'000, 0.75f, 62'575'750},
+      {0, 1'000, 1.1f, 1'100},        // an overshooting curve
+      {100, 200, -0.5f, 50},          // and one below the start
+      {kMax - 10, kMax, 2.0f, kMax},  // past the ends: held at the limits
+      {kMin + 10, kMin, 2.0f, kMin},
+      {0, kNarrow / 2, 1e-30f, 0},
+      {-7, 7, 1e-45f, -7},  // the least float above zero
+  };
+  for (const Row& row : rows) {
+    Object& o = Make();
+    std::vector<int64_t> values;
+    TweenOptions at;
+    at.curve = [&row](float) { return row.progress; };
+    tweens().Value(
+        o, row.from, row.to, 1, [&](int64_t v) { values.push_back(v); }, at);
+    tw.StepFrames(1);
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[1], row.value) << row.from << " to " << row.to << " at " << row.progress;
+    tw->Destroy(&o);
+  }
+}
+
+TEST_F(TweenTest, ASlotsNewerCountEndsTheOlderOnesItHidesAndEveryFrameShowsTheSame) {
+  struct Count {
+    int frame;
+    int64_t to;
+    double duration = 1;
+    double delay = 0;
+    bool completion = false;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Count> counts;
+    int look_at;  // the frame after which the slot's running counts are counted
+    int running;
+  };
+  const Case cases[] = {
+      {"three overlapping, the same length", {{0, 5'000}, {10, 90'000}, {11, 40}}, 12, 1},
+      {"an older one with a completion runs on", {{0, 5'000, 1, 0, true}, {20, 700}}, 21, 2},
+      {"a shorter newer one leaves the older", {{0, 5'000, 2}, {10, 700, 0.5}}, 11, 2},
+      {"an older one that waited moves after a newer", {{0, 5'000, 1, 0.5}, {5, 700}}, 31, 2},
+      {"a newer one that waited ends the older when it moves",
+       {{0, 5'000}, {10, 700, 1, 0.5}},
+       41,
+       1},
+  };
+  // What a label counted by `c` shows after each frame, and the completions at the end.
+  auto play = [&](const Case& c, bool slotted, int* running) {
+    Object& o = Make();
+    int64_t shown = 0;
+    int completions = 0;
+    std::vector<int64_t> frames;
+    for (int frame = 0; frame < 200; ++frame) {
+      for (const Count& count : c.counts) {
+        if (count.frame != frame) continue;
+        TweenOptions options = Linear();
+        options.delay = count.delay;
+        if (slotted) options.slot = &shown;
+        if (count.completion) options.on_complete = [&completions] { ++completions; };
+        tweens().Value(
+            o, shown, count.to, count.duration, [&shown](int64_t v) { shown = v; }, options);
+      }
+      tw.StepFrames(1);
+      frames.push_back(shown);
+      if (frame == c.look_at) *running = tweens().CountOn(o);
+    }
+    frames.push_back(completions);
+    tw->Destroy(&o);
+    tw.StepFrames(1);
+    return frames;
+  };
+  for (const Case& c : cases) {
+    int running = 0;
+    int running_before = 0;
+    EXPECT_EQ(play(c, true, &running), play(c, false, &running_before)) << c.name;
+    EXPECT_EQ(running, c.running) << c.name;
+  }
+}
+
 TEST_F(TweenTest, CurvesShapeTheProgress) {
   struct Case {
     Ease ease;
