@@ -158,7 +158,7 @@ void BanChoi_DatCua::BatCua(bool on) {
 }
 
 void BanChoi_DatCua::HienNutCuoc(bool on) {
-  for (auto& chip : btnCuocx) Hien(chip, on);
+  for (size_t i = 0; i < btnCuocx.size(); ++i) Hien(btnCuocx[i], on && tiencuoc[i] > 0);
   Hien(btnDatLai, on);
   Hien(btnGapDoi, on);
   BatCua(on);
@@ -167,6 +167,11 @@ void BanChoi_DatCua::HienNutCuoc(bool on) {
 void BanChoi_DatCua::DatTienCuoc(int64_t bet) {
   tiencuoc = TienCuocTheoBet(bet);
   for (size_t i = 0; i < tiencuoc.size(); ++i) {
+    if (tiencuoc[i] <= 0) {
+      BoQua(HanhDong::VaoBan, "a chip whose value does not fit the bet level: not offered");
+      Hien(btnCuocx[i], false);
+      continue;
+    }
     if (lblTiencuoc[i]) lblTiencuoc[i]->set_text(core::Tool_Format::Format_TienChu(tiencuoc[i]));
   }
 }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/checked_math.h"
+
 namespace games::bettables {
 
 std::optional<size_t> ViTriCuaXocDia(int64_t spot) {
@@ -13,13 +15,23 @@ std::optional<size_t> ViTriCuaXocDia(int64_t spot) {
   return std::nullopt;
 }
 
-std::array<int64_t, 4> TienCuocTheoBet(int64_t bet) { return {bet, bet * 2, bet * 5, bet * 10}; }
+std::array<int64_t, 4> TienCuocTheoBet(int64_t bet) {
+  constexpr std::array<int64_t, 4> kBoi{1, 2, 5, 10};
+  std::array<int64_t, 4> values{};
+  for (size_t i = 0; i < kBoi.size(); ++i) {
+    // The bet level comes from the server: a multiple that does not fit, or a value of zero or
+    // less, is no chip.
+    const auto value = core::CheckedMul(bet, kBoi[i]);
+    values[i] = value && *value > 0 ? *value : 0;
+  }
+  return values;
+}
 
 std::string_view TenChipTheoTien(const std::array<int64_t, 4>& values, int64_t amount) {
-  if (amount == values[0]) return "Chip6";
-  if (amount == values[1]) return "Chip5";
-  if (amount == values[2]) return "Chip3";
-  if (amount == values[3]) return "Chip9";
+  constexpr std::array<std::string_view, 4> kFaces{"Chip6", "Chip5", "Chip3", "Chip9"};
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (values[i] > 0 && amount == values[i]) return kFaces[i];
+  }
   return "Chip6";
 }
 

@@ -83,7 +83,8 @@ std::optional<size_t> ViTriCuaXocDia(int64_t spot);
 // A big spot (Chan or Le).
 inline bool LaCuaTo(Cua spot) { return spot == Cua::Chan || spot == Cua::Le; }
 
-// The four chip values of a table bet: ×1, ×2, ×5 and ×10.
+// The four chip values of a table bet: ×1, ×2, ×5 and ×10; 0 for a value that does not fit in
+// 64 bits or is not above zero (that chip is not offered).
 std::array<int64_t, 4> TienCuocTheoBet(int64_t bet);
 // The chip face of an amount against the four chip values: "Chip6", "Chip5", "Chip3", "Chip9" for
 // the first to the fourth value, "Chip6" for any other amount.

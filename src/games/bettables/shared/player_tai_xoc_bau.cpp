@@ -64,6 +64,10 @@ std::optional<TienDatCua> TienDatCuaChon(const Player_TaiXocBau* mine, int32_t c
     return std::nullopt;
   }
   const int64_t amount = tiencuoc[static_cast<size_t>(chip - 1)];
+  if (amount <= 0) {
+    BoQua(net::HanhDong::DatCuaXocDia, "a spot tap with a chip of no value: not sent");
+    return std::nullopt;
+  }
   return TienDatCua{amount, mine->Gold < amount};
 }
 

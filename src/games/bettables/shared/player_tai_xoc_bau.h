@@ -32,7 +32,8 @@ class Player_TaiXocBau : public table::NguoiChoi_Chinh {
 };
 
 // What a spot tap stakes with chip `chip` (1 to 4 of `tiencuoc`) from the user's seat `mine`:
-// nothing with no chip chosen, or without the seat (logged: there is no balance to test); `thieu`
+// nothing with no chip chosen, without the seat (logged: there is no balance to test) or for a chip
+// of no value (logged: its bet level did not fit); `thieu`
 // when the seat's balance is short of it (the table shows its toast and sends nothing).
 struct TienDatCua {
   int64_t amount = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <array>
 #include <random>
 #include <string>
@@ -13,6 +14,7 @@
 #include "core/tool_format.h"
 #include "core/ui/sounds_manager.h"
 #include "games/bettables/baccarat/baccarat_board.h"
+#include "games/bettables/shared/bet_level_rows.h"
 #include "games/bettables/shared/dat_cua_util.h"
 #include "lobby/notices/popup_tb_xo_xuong.h"
 #include "net/dispatch/parser_data_recive.h"
@@ -974,6 +976,36 @@ TEST_F(BaccaratRoundTest, NothingCoversASeatAtTheDealOrAtTheResult) {
   tw.Step(4.2);
   auto result = check();
   EXPECT_TRUE(result.empty()) << table::testing::LayoutCheck::Report(result);
+}
+
+TEST_F(BaccaratTest,
+       ABetLevelWhoseChipsDoNotFitOffersOnlyTheChipsThatDoAndSendsNoStakeOfZeroOrLess) {
+  for (const int64_t bet : bet_rows::kBetLevelRows) {
+    SCOPED_TRACE(bet);
+    JoinBc(3, Keys({{7, bet}}));
+    OpenBetting();
+    auto& t = bc();
+    t.Ghe(kUser)->SetGold(std::numeric_limits<int64_t>::max());
+    const int before = CountSent(Cmd(HanhDong::DatCuaXocDia));
+    int fit = 0;
+    for (int32_t chip = 1; chip <= 4; ++chip) {
+      const auto value = bet_rows::ChipValue(bet, static_cast<size_t>(chip - 1));
+      const bool fits = value.has_value();
+      EXPECT_EQ(Shown(t.BtnCuocx[static_cast<size_t>(chip - 1)]), fits) << chip;
+      fit += fits ? 1 : 0;
+      t.ClickCuoc(chip);
+      const int sent_before = CountSent(Cmd(HanhDong::DatCuaXocDia));
+      t.ClickCuaTie();
+      if (!fits) continue;
+      ASSERT_EQ(CountSent(Cmd(HanhDong::DatCuaXocDia)), sent_before + 1) << chip;
+      EXPECT_EQ(LastSent(Cmd(HanhDong::DatCuaXocDia))->parameters.Get<int64_t>(2), *value);
+    }
+    EXPECT_EQ(CountSent(Cmd(HanhDong::DatCuaXocDia)) - before, fit);
+    for (const auto& sent : Sent()) {
+      if (sent.command() != Cmd(HanhDong::DatCuaXocDia)) continue;
+      EXPECT_GT(sent.parameters.Get<int64_t>(2).value_or(0), 0);
+    }
+  }
 }
 
 }  // namespace

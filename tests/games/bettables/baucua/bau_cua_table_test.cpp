@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <random>
 #include <set>
@@ -14,6 +15,7 @@
 #include "core/session/user_infor.h"
 #include "core/tool_format.h"
 #include "games/bettables/baucua/bau_cua_board.h"
+#include "games/bettables/shared/bet_level_rows.h"
 #include "games/bettables/shared/lich_su.h"
 #include "lobby/notices/popup_tb_xo_xuong.h"
 #include "platform/engine/random.h"
@@ -681,6 +683,35 @@ TEST_F(BauCuaTest, NothingCoversASeatWhileBettingOrAtTheResult) {
     auto result = check();
     EXPECT_TRUE(result.empty()) << (i + 1) * 0.5
                                 << " s:" << table::testing::LayoutCheck::Report(result);
+  }
+}
+
+TEST_F(BauCuaTest, ABetLevelWhoseChipsDoNotFitOffersOnlyTheChipsThatDoAndSendsNoStakeOfZeroOrLess) {
+  for (const int64_t bet : bet_rows::kBetLevelRows) {
+    SCOPED_TRACE(bet);
+    JoinBc(3, Keys({{7, bet}}));
+    OpenBetting();
+    auto& t = bc();
+    t.Ghe(kUser)->SetGold(std::numeric_limits<int64_t>::max());
+    const int before = CountSent(Cmd(HanhDong::DatCuaXocDia));
+    int fit = 0;
+    for (int32_t chip = 1; chip <= 4; ++chip) {
+      const auto value = bet_rows::ChipValue(bet, static_cast<size_t>(chip - 1));
+      const bool fits = value.has_value();
+      EXPECT_EQ(Shown(t.btnCuocx[static_cast<size_t>(chip - 1)]), fits) << chip;
+      fit += fits ? 1 : 0;
+      t.ClickCuoc(chip);
+      const int sent_before = CountSent(Cmd(HanhDong::DatCuaXocDia));
+      t.ClickCuaTom();
+      if (!fits) continue;
+      ASSERT_EQ(CountSent(Cmd(HanhDong::DatCuaXocDia)), sent_before + 1) << chip;
+      EXPECT_EQ(LastSent(Cmd(HanhDong::DatCuaXocDia))->parameters.Get<int64_t>(32), *value);
+    }
+    EXPECT_EQ(CountSent(Cmd(HanhDong::DatCuaXocDia)) - before, fit);
+    for (const auto& sent : Sent()) {
+      if (sent.command() != Cmd(HanhDong::DatCuaXocDia)) continue;
+      EXPECT_GT(sent.parameters.Get<int64_t>(32).value_or(0), 0);
+    }
   }
 }
 
