@@ -686,33 +686,27 @@ TEST_F(BauCuaTest, NothingCoversASeatWhileBettingOrAtTheResult) {
   }
 }
 
-TEST_F(BauCuaTest, ABetLevelWhoseChipsDoNotFitOffersOnlyTheChipsThatDoAndSendsNoStakeOfZeroOrLess) {
-  for (const int64_t bet : bet_rows::kBetLevelRows) {
-    SCOPED_TRACE(bet);
-    JoinBc(3, Keys({{7, bet}}));
-    OpenBetting();
-    auto& t = bc();
-    t.Ghe(kUser)->SetGold(std::numeric_limits<int64_t>::max());
-    const int before = CountSent(Cmd(HanhDong::DatCuaXocDia));
-    int fit = 0;
-    for (int32_t chip = 1; chip <= 4; ++chip) {
-      const auto value = bet_rows::ChipValue(bet, static_cast<size_t>(chip - 1));
-      const bool fits = value.has_value();
-      EXPECT_EQ(Shown(t.btnCuocx[static_cast<size_t>(chip - 1)]), fits) << chip;
-      fit += fits ? 1 : 0;
-      t.ClickCuoc(chip);
-      const int sent_before = CountSent(Cmd(HanhDong::DatCuaXocDia));
-      t.ClickCuaTom();
-      if (!fits) continue;
-      ASSERT_EQ(CountSent(Cmd(HanhDong::DatCuaXocDia)), sent_before + 1) << chip;
-      EXPECT_EQ(LastSent(Cmd(HanhDong::DatCuaXocDia))->parameters.Get<int64_t>(32), *value);
-    }
-    EXPECT_EQ(CountSent(Cmd(HanhDong::DatCuaXocDia)) - before, fit);
-    for (const auto& sent : Sent()) {
-      if (sent.command() != Cmd(HanhDong::DatCuaXocDia)) continue;
-      EXPECT_GT(sent.parameters.Get<int64_t>(32).value_or(0), 0);
-    }
-  }
+TEST_F(BauCuaTest,
+       ABetLevelWhoseChipsDoNotFitOffersOnlyTheChipsThatDoAndSendsNoStakeOfZeroOrLess) {
+  bet_rows::ExpectOnlyFittingChipsStake(
+      [&](int64_t bet) {
+        JoinBc(3, Keys({{7, bet}}));
+        OpenBetting();
+        bc().Ghe(kUser)->SetGold(std::numeric_limits<int64_t>::max());
+      },
+      [&](int32_t chip) { return Shown(bc().btnCuocx[static_cast<size_t>(chip - 1)]); },
+      [&](int32_t chip) {
+        bc().ClickCuoc(chip);
+        bc().ClickCuaTom();
+      },
+      [&] {
+        std::vector<int64_t> stakes;
+        for (const auto& sent : Sent()) {
+          if (sent.command() == Cmd(HanhDong::DatCuaXocDia))
+            stakes.push_back(sent.parameters.Get<int64_t>(32).value_or(0));
+        }
+        return stakes;
+      });
 }
 
 }  // namespace
