@@ -105,6 +105,9 @@ TEST_F(DeviceAudioTest, AClipIsHeardAtOnceAtTheListenerVolumeAndNotWhilePaused) 
 
   const std::uint64_t full = Now();
   one_shot.PlayOneShot(clip);
+  // The mixer runs on its own thread: what it mixed while this thread was between the two reads
+  // (a busy machine can hold it off for many buffers) is not the play's delay.
+  const std::uint64_t asked = Now();
   RunUntil(full + Seconds(0.3));
   audio().set_listener_volume(0.5f);
   const std::uint64_t half = Now();
@@ -137,7 +140,7 @@ TEST_F(DeviceAudioTest, AClipIsHeardAtOnceAtTheListenerVolumeAndNotWhilePaused) 
   const auto first = std::find_if(out.begin(), out.end(), [](float s) { return s != 0; });
   const auto start = static_cast<std::uint64_t>(first - out.begin());
   EXPECT_GE(start, full);
-  EXPECT_LT(start, full + Frames(2));
+  EXPECT_LT(start, asked + Frames(2));
   const float peak = Peak(out, full, full + Seconds(0.3));
   EXPECT_GT(peak, 0.1f);
   EXPECT_NEAR(Peak(out, half, half + Seconds(0.3)), peak / 2, peak * 0.05f);
