@@ -48,8 +48,7 @@ void BuildBets(TemplateBuilder& b, Object& root, BanChoi_BaCay_BaiCao& board) {
          &board.btnLatBai);
   button("btnNanBai", {340, -300, 0}, "Nặn bài", &BanChoi_BaCay_BaiCao::ClickNanBai,
          &board.btnNanBai);
-  button("btnGopGa", {-400, -300, 0}, "Góp gà", &BanChoi_BaCay_BaiCao::ClickGopGa,
-         &board.btnGopGa);
+  button("btnGopGa", {-400, -300, 0}, "Góp gà", &BanChoi_BaCay_BaiCao::ClickGopGa, &board.btnGopGa);
 
   Object& panel = Node(root, "goDatCuoc", {440, -200, 0});
   AddPanel(panel, 31);
@@ -130,15 +129,17 @@ void BuildMiddle(TemplateBuilder& b, Object& root, BanChoi_BaCay_BaiCao& board) 
   squeeze.SetActive(false);
   b.Wire(&board.goLatBai, "goLatBai");
 
-  // The summary lies under the kitty's amount, over the middle of the table.
-  Object& summary = Node(root, "goTongKet", {0, 5, 0});
+  // The summary: a strip of two rows of two lines each in the band under the table's bottom left,
+  // between the chat button and the user's seat, where no seat, hand or button stands (the middle
+  // of the table holds the banker's hand at the result).
+  Object& summary = Node(root, "goTongKet", {-350, -312, 0});
   AddPanel(summary, 45);
-  AddSprite(Node(summary, "Background"), "nen-tong-ket", 340, 170, 0)
-      .set_color({0, 0, 0, 0.92f});
+  AddSprite(Node(summary, "Background"), "nen-tong-ket", 360, 84, 0).set_color({0, 0, 0, 0.92f});
   for (int i = 0; i < 4; ++i) {
-    const float y = 54.f - 36.f * static_cast<float>(i);
-    AddLabel(summary, "lblTD" + std::to_string(i), {-70, y, 0}, "", 22, 2);
-    AddLabel(summary, "lbltienTK" + std::to_string(i), {90, y, 0}, "", 22, 2);
+    const float x = i % 2 == 0 ? -130.f : 50.f;
+    const float y = i < 2 ? 18.f : -18.f;
+    AddLabel(summary, "lblTD" + std::to_string(i), {x, y, 0}, "", 18, 2);
+    AddLabel(summary, "lbltienTK" + std::to_string(i), {x + 90, y, 0}, "", 18, 2);
     b.Wire(&board.lblTD[i], "goTongKet/lblTD" + std::to_string(i));
     b.Wire(&board.lbltienTK[i], "goTongKet/lbltienTK" + std::to_string(i));
   }

@@ -234,6 +234,42 @@ TEST_F(BaCayRoundTest, ACardsRecordThatDoesNotParseRevealsNoHand) {
   EXPECT_TRUE(bc().ChoLamMoiBan);  // the pay-out ran regardless
 }
 
+// The story's layout at the deal, mid-play (every hand shown) and the result with the user's
+// summary: nothing covers a seat, and the summary box covers no hand or its points (the banker's
+// hand lies in the middle of the table at the result).
+TEST_F(BaCayRoundTest, TheSummaryBoxCoversNoHandFromTheDealToTheResult) {
+  Play();
+  Respond(HanhDong::ChiaBai, Deal());
+  tw.Step(3);
+  auto check = [&] {
+    table::testing::LayoutCheck layout(tw.world(), {&bc().object(), &hud().object()});
+    layout.summary_boxes = {"goTongKet"};
+    for (int i = 0; i < 9; ++i) {
+      const std::string seat = "BaCay_BaiCao_Player" + std::to_string(i);
+      for (const char* part : {"/CardsArea", "/labai", "/lblDiem", "/goDe"}) {
+        layout.cards.push_back(seat + part);
+      }
+    }
+    return layout.Overlaps();
+  };
+  auto dealt = check();
+  EXPECT_TRUE(dealt.empty()) << table::testing::LayoutCheck::Report(dealt);
+  EventNow(HanhDong::TinhKetQua, Result());
+  tw.Step(1);
+  auto shown = check();
+  EXPECT_TRUE(shown.empty()) << table::testing::LayoutCheck::Report(shown);
+  tw.Step(5);
+  ReplyNow(
+      HanhDong::KetThucVanDau,
+      Keys({{1, false}, {2, int64_t{0}}, {3, int64_t{2000}}, {4, int64_t{0}}, {5, int64_t{2000}}}));
+  for (int i = 0; i < 4; ++i) {
+    tw.Step(1);
+    auto at_result = check();
+    EXPECT_TRUE(at_result.empty())
+        << i + 1 << " s:" << table::testing::LayoutCheck::Report(at_result);
+  }
+}
+
 TEST_F(BaCayRoundTest, SummaryFillsItsLinesInTime) {
   Play();
   ReplyNow(HanhDong::KetThucVanDau, Keys({{1, false},

@@ -2,10 +2,10 @@
 // two hands' card slots in the upper middle (Player at the left, Banker at the right, each third
 // card outside its pair) with the points beside them and the clock above; the five spots below
 // them (Player and Banker large at the sides, Tie between them, the two pairs under it), each
-// with its name, its pot, the user's stake, its ratio, a highlight and a win mark over its
-// landing area; the chip container above them; the history road and its counters under the
-// spots; the four chips, reset and double at the bottom right; sit, invite and the player list
-// at the bottom left.
+// with a highlight and a win mark over its landing area and, in a strip above that area, its
+// name, its ratio, its pot and the user's stake; the chip container above them; the history road
+// and its counters under the spots; the four chips, reset and double at the bottom right; sit,
+// invite and the player list at the bottom left.
 #include <string>
 
 #include "core/ui/layout_kit.h"
@@ -38,20 +38,20 @@ struct CuaLayout {
 };
 
 // Indexed by spot value: Banker, Player, Tie, BankerPair, PlayerPair. Each rectangle covers its
-// chips' landing area.
+// chips' landing area (and a chip's half around it) and, above it, a strip of two rows: the name
+// and the ratio, then the pot and the user's stake, so that no chip lands on them.
 const std::array<CuaLayout, 5> kCua{{
-    {"Banker", "BANKER", {300, -50, 0}, 170, 130, {0.55f, 0.1f, 0.1f, 0.7f}},
-    {"Player", "PLAYER", {-300, -50, 0}, 170, 130, {0.1f, 0.2f, 0.55f, 0.7f}},
-    {"Tie", "TIE", {0, 12, 0}, 150, 80, {0.1f, 0.45f, 0.2f, 0.7f}},
-    {"BankerPair", "BANKER PAIR", {95, -105, 0}, 130, 56, {0.45f, 0.15f, 0.15f, 0.7f}},
-    {"PlayerPair", "PLAYER PAIR", {-95, -105, 0}, 130, 56, {0.15f, 0.2f, 0.45f, 0.7f}},
+    {"Banker", "BANKER", {300, -28, 0}, 172, 180, {0.55f, 0.1f, 0.1f, 0.7f}},
+    {"Player", "PLAYER", {-300, -28, 0}, 172, 180, {0.1f, 0.2f, 0.55f, 0.7f}},
+    {"Tie", "TIE", {0, 35, 0}, 154, 125, {0.1f, 0.45f, 0.2f, 0.7f}},
+    {"BankerPair", "BANKER PAIR", {95, -84, 0}, 146, 108, {0.45f, 0.15f, 0.15f, 0.7f}},
+    {"PlayerPair", "PLAYER PAIR", {-95, -84, 0}, 146, 108, {0.15f, 0.2f, 0.45f, 0.7f}},
 }};
 
 void BuildSpots(TemplateBuilder& b, Object& root, Board& board) {
   Object& spots = Node(root, "Cua");
   AddPanel(spots, 15);
-  // The amounts are drawn above the chips (whose container sits between), so that a pile on a
-  // spot never hides its pot or the user's stake.
+  // The amounts are drawn above the chips (whose container sits between).
   Object& amounts = Node(spots, "TienCua");
   AddPanel(amounts, 19);
   for (size_t i = 0; i < kCua.size(); ++i) {
@@ -62,24 +62,22 @@ void BuildSpots(TemplateBuilder& b, Object& root, Board& board) {
     AddNutCua(
         b, spots, base, "Btn" + t, c.at, c.w, c.h, c.color,
         [&board, spot] { board.ClickCua(spot); }, &board.Cuas[i].Btn);
-    const bool small = c.h < 70;
+    const bool small = c.h < 120;
     const float top = c.at.y + c.h / 2.f;
-    const float bottom = c.at.y - c.h / 2.f;
-    AddLabel(spots, "LblTen" + t, {c.at.x, small ? c.at.y : c.at.y + 8, 0}, c.caption,
-             small ? 14 : 22, 3)
-        .set_color({1, 1, 1, 0.55f});
-    // On the small spots the pot sits left of the ratio, both along the top edge.
-    AddLabel(amounts, "LblSoGold" + t, {small ? c.at.x - 22 : c.at.x, top - 11, 0}, "0", 16, 4);
-    b.Wire(&board.Cuas[i].LblSoGold, base + "TienCua/LblSoGold" + t);
-    auto& own = AddLabel(amounts, "LblTienDat" + t, {c.at.x, bottom + 11, 0}, "0", 16, 4);
-    own.set_color({1, 0.9f, 0.3f, 1});
-    b.Wire(&board.Cuas[i].LblTienDat, base + "TienCua/LblTienDat" + t);
-    // The ratio sits under the name on the large spots and at the right edge of the small ones.
-    const Vec3 ratio_at =
-        small ? Vec3{c.at.x + c.w / 2.f - 22, top - 10, 0} : Vec3{c.at.x, c.at.y - 16, 0};
-    AddLabel(spots, "LblTiLe" + t, ratio_at, "", small ? 11 : 15, 4)
+    const float w = static_cast<float>(c.w);
+    // The strip's rows: the name left of the ratio, the pot left of the user's stake.
+    const float row1 = top - (small ? 11 : 12);
+    const float row2 = top - (small ? 31 : 33);
+    AddLabel(spots, "LblTen" + t, {c.at.x - w * 0.18f, row1, 0}, c.caption, small ? 12 : 18, 3)
+        .set_color({1, 1, 1, 0.75f});
+    AddLabel(spots, "LblTiLe" + t, {c.at.x + w * 0.28f, row1, 0}, "", small ? 11 : 14, 4)
         .set_color({0.9f, 0.9f, 0.9f, 1});
     b.Wire(&board.Cuas[i].LblTiLe, base + "LblTiLe" + t);
+    AddLabel(amounts, "LblSoGold" + t, {c.at.x - w * 0.25f, row2, 0}, "0", 16, 4);
+    b.Wire(&board.Cuas[i].LblSoGold, base + "TienCua/LblSoGold" + t);
+    auto& own = AddLabel(amounts, "LblTienDat" + t, {c.at.x + w * 0.25f, row2, 0}, "0", 16, 4);
+    own.set_color({1, 0.9f, 0.3f, 1});
+    b.Wire(&board.Cuas[i].LblTienDat, base + "TienCua/LblTienDat" + t);
     AddDauCua(b, spots, base, "Hl" + t, c.at, c.w + 10, c.h + 10, 2, kMauSangCua,
               &board.Cuas[i].Hl);
     AddDauCua(b, spots, base, "Win" + t, c.at, c.w + 8, c.h, 5, kMauThangCua, &board.Cuas[i].Win);

@@ -3,6 +3,8 @@
 // three dice and its cover in the middle, under the dealer; the six faces in two columns (Cua, Ca
 // and Ga at the left, Bau, Tom and Huou at the right, top to bottom) and the triple at the bottom
 // middle, each with its pot, the user's stake, a highlight and a win mark over its landing area;
+// a spot's face (the triple's caption), pot and own stake stand in a strip beside its landing
+// area, so that no chip lands on them;
 // the chip container above them; the four chip choices, reset and double at the bottom; register,
 // sit, invite and the player list at the bottom left, clear of the table bar's chat button; the
 // clock and the history strip (last faces, face counters, the list button) under the triple; the
@@ -35,18 +37,22 @@ struct CuaLayout {
   const char* mat;  // the face picture's name after "bg_"
   Vec3 at;
   int w, h;
+  float strip_x;  // the x of the strip with the face, the pot and the own stake
   void (Board::*click)();
 };
 
-// In kCuaBauCua order: Bau, Cua, Tom, Ca, Huou, Ga, XapBa.
+// In kCuaBauCua order: Bau, Cua, Tom, Ca, Huou, Ga, XapBa. Each spot covers its chips' landing
+// area (x 250 to 350 at the right, -250 to -151 at the left, -10 to 99 for the triple, and a
+// chip's half around it) and the strip: inside the right column (the seats at the right come
+// close to it), outside the left one (the bowl comes close inside) and left of the triple.
 const std::array<CuaLayout, 7> kCua{{
-    {"Bau", "Bau", {300, 152, 0}, 170, 100, &Board::ClickCuaBau},
-    {"Cua", "Cua", {-200, 152, 0}, 170, 100, &Board::ClickCuaCua},
-    {"Tom", "Tom", {300, 37, 0}, 170, 100, &Board::ClickCuaTom},
-    {"Ca", "Ca", {-200, 37, 0}, 170, 100, &Board::ClickCuaCa},
-    {"Huou", "Huou", {300, -80, 0}, 170, 100, &Board::ClickCuaHuou},
-    {"Ga", "Ga", {-200, -80, 0}, 170, 100, &Board::ClickCuaGa},
-    {"3Con", "", {45, -80, 0}, 150, 90, &Board::ClickCuaXapBa},
+    {"Bau", "Bau", {265, 152, 0}, 210, 100, 195, &Board::ClickCuaBau},
+    {"Cua", "Cua", {-238, 152, 0}, 216, 100, -305, &Board::ClickCuaCua},
+    {"Tom", "Tom", {265, 37, 0}, 210, 100, 195, &Board::ClickCuaTom},
+    {"Ca", "Ca", {-238, 37, 0}, 216, 100, -305, &Board::ClickCuaCa},
+    {"Huou", "Huou", {265, -80, 0}, 210, 100, 195, &Board::ClickCuaHuou},
+    {"Ga", "Ga", {-238, -80, 0}, 216, 100, -305, &Board::ClickCuaGa},
+    {"3Con", "", {-1, -80, 0}, 242, 90, -76, &Board::ClickCuaXapBa},
 }};
 
 void BuildSpots(TemplateBuilder& b, Object& root, Board& board) {
@@ -59,15 +65,16 @@ void BuildSpots(TemplateBuilder& b, Object& root, Board& board) {
     auto click = c.click;
     auto& button = AddNutCua(b, spots, base, "btn" + t, c.at, c.w, c.h, kMauNutCua,
                              Call(board, click), &board.Cuas[i].btn);
+    const Vec3 strip{c.strip_x - c.at.x, 0, 0};  // in the button's space
     if (*c.mat) {
-      AddSprite(Node(button.object(), "Mat"), std::string("bg_") + c.mat, 64, 64, 3);
+      AddSprite(Node(button.object(), "Mat", strip), std::string("bg_") + c.mat, 48, 48, 3);
     } else {
-      AddLabel(button.object(), "lblTen", {0, 0, 0}, "XẬP BA", 20, 3);
+      AddLabel(button.object(), "lblTen", strip, "XẬP BA", 18, 3);
     }
-    AddLabel(spots, "lblSoGoldPot" + t, {c.at.x, c.at.y + c.h / 2.f - 12, 0}, "0", 18, 4);
+    AddLabel(spots, "lblSoGoldPot" + t, {c.strip_x, c.at.y + c.h / 2.f - 12, 0}, "0", 18, 4);
     b.Wire(&board.Cuas[i].lblSoGoldPot, base + "lblSoGoldPot" + t);
     auto& own =
-        AddLabel(spots, "lblSoGoldCuoc" + t, {c.at.x, c.at.y - c.h / 2.f + 12, 0}, "0", 18, 4);
+        AddLabel(spots, "lblSoGoldCuoc" + t, {c.strip_x, c.at.y - c.h / 2.f + 12, 0}, "0", 18, 4);
     own.set_color({1, 0.9f, 0.3f, 1});
     b.Wire(&board.Cuas[i].lblSoGoldCuoc, base + "lblSoGoldCuoc" + t);
     AddDauCua(b, spots, base, "Hl" + t, c.at, c.w + 10, c.h + 10, 3, kMauSangCua,

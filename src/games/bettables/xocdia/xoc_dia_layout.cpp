@@ -43,18 +43,18 @@ const std::array<CuaLayout, 6> kCua{{
     {"Le", "LẺ", {245, 102, 0}, 270, 130, [](Game_XocDia& g) { g.ClickCua(Cua::Le); }},
     {"4Trang",
      "4 TRẮNG",
-     {-305, -52, 0},
+     {-305, -46, 0},
      150,
-     112,
+     124,
      [](Game_XocDia& g) { g.ClickCua(Cua::BonTrang); }},
-    {"4Tham", "4 ĐỎ", {-105, -52, 0}, 150, 112, [](Game_XocDia& g) { g.ClickCua(Cua::BonTham); }},
+    {"4Tham", "4 ĐỎ", {-105, -46, 0}, 150, 124, [](Game_XocDia& g) { g.ClickCua(Cua::BonTham); }},
     {"3Trang",
      "3 TRẮNG",
-     {105, -52, 0},
+     {105, -46, 0},
      150,
-     112,
+     124,
      [](Game_XocDia& g) { g.ClickCua(Cua::BaTrang); }},
-    {"3Tham", "3 ĐỎ", {305, -52, 0}, 150, 112, [](Game_XocDia& g) { g.ClickCua(Cua::BaTham); }},
+    {"3Tham", "3 ĐỎ", {305, -46, 0}, 150, 124, [](Game_XocDia& g) { g.ClickCua(Cua::BaTham); }},
 }};
 
 // The characters of a UTF-8 text (its code points).
@@ -136,7 +136,7 @@ void BuildBoard(TemplateBuilder& b, Game_XocDia& board, bool ken) {
   clips.AddClip("TatBatXocDia", 1.0f, false, {{0, "MoNap"}});
   Object* lid = &cover;
   clips.SetEventHandler("MoNap", [lid] {
-    core::Tool_Effect::Move_Ob(*lid, {0, 0, 0}, {130, 0, 0}, 0.6f, nullptr);
+    core::Tool_Effect::Move_Ob(*lid, {0, 0, 0}, {130, 35, 0}, 0.6f, nullptr);
   });
   clips.SetEventHandler("DongNap", [lid] { lid->set_local_position({0, 0, 0}); });
   b.Wire(&board.XocBat, "XocBat");

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <limits>
 #include <array>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -652,20 +652,20 @@ class BaccaratRoundTest : public BaccaratTest {
   void Deal(std::vector<int32_t> banker, std::vector<int32_t> player, int32_t banker_points,
             int32_t player_points) {
     EventNow(HanhDong::ChiaBai, Keys({{1, std::move(banker)},
-                                   {2, std::move(player)},
-                                   {5, banker_points},
-                                   {6, player_points}}));
+                                      {2, std::move(player)},
+                                      {5, banker_points},
+                                      {6, player_points}}));
   }
   void End(std::vector<uint8_t> won, std::vector<uint8_t> lost, std::string winners,
            std::string refunds, std::vector<int32_t> ids, std::vector<int64_t> wins,
            std::vector<int64_t> balances) {
     EventNow(HanhDong::KetThucVanDau, Keys({{Key(KQ::KetQua), std::move(won)},
-                                         {Key(KQ::CuaThua), std::move(lost)},
-                                         {Key(KQ::DSKetQuaThang), std::move(winners)},
-                                         {Key(KQ::DSTraCua), std::move(refunds)},
-                                         {Key(KQ::DSIDNguoiChoi), std::move(ids)},
-                                         {Key(KQ::TienThang), std::move(wins)},
-                                         {Key(KQ::TaiKhoanNC), std::move(balances)}}));
+                                            {Key(KQ::CuaThua), std::move(lost)},
+                                            {Key(KQ::DSKetQuaThang), std::move(winners)},
+                                            {Key(KQ::DSTraCua), std::move(refunds)},
+                                            {Key(KQ::DSIDNguoiChoi), std::move(ids)},
+                                            {Key(KQ::TienThang), std::move(wins)},
+                                            {Key(KQ::TaiKhoanNC), std::move(balances)}}));
   }
   table::ItemLaBai& Card(bool player, size_t i) {
     return *(player ? bc().ListLaBaiPlayers : bc().ListLaBaiBankers)[i];
@@ -805,7 +805,7 @@ TEST_F(BaccaratRoundTest, TheResultCollectsPaysSharesSettlesAndClearsOnItsClock)
               faces[i % 3 == 2 ? 2 : 0]);
   }
   EXPECT_EQ(t.Ghe(201)->Gold, 5000);  // not yet: the bet event's balance
-  tw.Step(2.0);  // 4.05 s: balances, the road, the shares in flight
+  tw.Step(2.0);                       // 4.05 s: balances, the road, the shares in flight
   EXPECT_EQ(t.Ghe(201)->Gold, 120000);
   EXPECT_EQ(t.Ghe(203)->Gold, 7);
   EXPECT_EQ(core::UserInfor::getInst().SoTien, 90000);
@@ -814,7 +814,7 @@ TEST_F(BaccaratRoundTest, TheResultCollectsPaysSharesSettlesAndClearsOnItsClock)
   EXPECT_TRUE(Shown(t.Ghe(203)->hieuUngTraTien));  // a loss shows its amount
   EXPECT_FALSE(Shown(t.Ghe(201)->winLight));       // no win lights at this table
   tw.Step(0.6);
-  const Vec3 to[7] = {SeatAt(201), SeatAt(201), SeatAt(201), SeatAt(202),
+  const Vec3 to[7] = {SeatAt(201), SeatAt(201), SeatAt(201),       SeatAt(202),
                       SeatAt(202), SeatAt(202), Vec3{592, -150, 0}};
   for (size_t i = 0; i < 7; ++i) {
     SCOPED_TRACE(i);
@@ -947,8 +947,9 @@ TEST_F(BaccaratRoundTest, TheNewRoundCountdownStopsARunningResult) {
   EXPECT_NE(bc().Ghe(201)->Gold, 5555);  // the settling step never ran
 }
 
-// Nothing of the table covers a seat's avatar, name or balance at the deal and at the result.
-TEST_F(BaccaratRoundTest, NothingCoversASeatAtTheDealOrAtTheResult) {
+// Nothing of the table covers a seat's avatar, name or balance, and no chip covers a spot's
+// name, ratio, pot or the user's own stake: while everybody bets, at the deal and at the result.
+TEST_F(BaccaratRoundTest, NothingCoversASeatOrASpotsCaptionsFromTheBetsToTheResult) {
   JoinBc(6, Keys({{4, uint8_t{0}},
                   {Key(K::VongChoi), uint8_t{1}},
                   {Key(K::LichSuBanChoi), std::vector<uint8_t>(48, 0)},
@@ -957,13 +958,25 @@ TEST_F(BaccaratRoundTest, NothingCoversASeatAtTheDealOrAtTheResult) {
   for (int i = 0; i < 60; ++i) {
     BetEvent(201 + i % 5, static_cast<B>(i % 5), 1000, 1000 * (i + 1));
   }
+  OwnBetReply(B::Banker, 2000, 70000, 98000);
+  OwnBetReply(B::Tie, 1000, 70000, 97000);
+  OwnBetReply(B::PlayerPair, 1000, 70000, 96000);
   tw.Step(0.5);
   auto check = [&] {
     table::testing::LayoutCheck layout(tw.world(), {Find("Scene_Main/Camera/Game_Baccarat"),
                                                     Find("Scene_Main/Camera/BanChoi_TongQuan")});
     layout.seat_parts.push_back("winLight");
+    layout.chips = {"Game_Baccarat/ListChipCuoc"};
+    for (const char* spot : {"Banker", "Player", "Tie", "BankerPair", "PlayerPair"}) {
+      layout.spot_captions.push_back(std::string("Cua/LblTen") + spot);
+      layout.spot_captions.push_back(std::string("Cua/LblTiLe") + spot);
+      layout.spot_captions.push_back(std::string("Cua/TienCua/LblSoGold") + spot);
+      layout.stake_labels.push_back(std::string("Cua/TienCua/LblTienDat") + spot);
+    }
     return layout.Overlaps();
   };
+  auto betting = check();
+  EXPECT_TRUE(betting.empty()) << table::testing::LayoutCheck::Report(betting);
   Deal({38, 51}, {0, 21}, 1, 9);
   tw.Step(1.5);
   Deal({7}, {17}, 2, 6);

@@ -656,18 +656,39 @@ TEST_F(BauCuaTest, TheHistoryListShowsEachReplysRowsOnly) {
   EXPECT_FALSE(Shown(t.DanhSachLichSu));
 }
 
-// Nothing of the table covers a seat's avatar, name or balance, mid-round and at the result.
-TEST_F(BauCuaTest, NothingCoversASeatWhileBettingOrAtTheResult) {
+// Nothing of the table covers a seat's avatar, name or balance, and no chip covers a spot's face,
+// caption, pot or the user's own stake: at the deal (betting just open), mid-play (everybody's
+// chips, the user's stakes doubled) and at the result.
+TEST_F(BauCuaTest, NothingCoversASeatOrASpotsFaceAndAmountsFromTheDealToTheResult) {
   JoinBc(9);
   OpenBetting();
-  for (int i = 0; i < 40; ++i) BetEvent(201 + i % 8, kCuaBauCua[i % 7], 1000, 1000);
   tw.Step(0.5);
   auto check = [&] {
     table::testing::LayoutCheck layout(tw.world(), {Find("Scene_Main/Camera/PanelBauCuaBoard"),
                                                     Find("Scene_Main/Camera/BanChoi_TongQuan")});
     layout.seat_parts.push_back("winLight");
+    layout.chips = {"PanelBauCuaBoard/ListChipCuoc"};
+    for (const char* spot : {"Bau", "Cua", "Tom", "Ca", "Huou", "Ga"}) {
+      layout.spot_captions.push_back(std::string("Cua/btn") + spot + "/Mat");
+    }
+    layout.spot_captions.push_back("Cua/btn3Con/lblTen");
+    for (const char* spot : {"Bau", "Cua", "Tom", "Ca", "Huou", "Ga", "3Con"}) {
+      layout.spot_captions.push_back(std::string("Cua/lblSoGoldPot") + spot);
+      layout.stake_labels.push_back(std::string("Cua/lblSoGoldCuoc") + spot);
+    }
     return layout.Overlaps();
   };
+  auto dealt = check();
+  EXPECT_TRUE(dealt.empty()) << table::testing::LayoutCheck::Report(dealt);
+  for (int i = 0; i < 40; ++i) BetEvent(201 + i % 8, kCuaBauCua[i % 7], 1000, 1000);
+  OwnBetReply(Cua::Tom, 2000, 9000, 96000);
+  OwnBetReply(Cua::Ga, 2000, 9000, 94000);
+  Respond(HanhDong::GapDoiDatCuoc,
+          Keys({{Key(K::DSCuaNguoiChoiDatCuoc), std::vector<uint8_t>{14, 16}},
+                {Key(K::MangGoldDatCua), std::vector<int64_t>{11000, 11000}},
+                {Key(K::MangGoldNCDatCua), std::vector<int64_t>{4000, 4000}},
+                {Key(K::TaiKhoanNC), int64_t{90000}}}));
+  tw.Step(0.5);
   auto betting = check();
   EXPECT_TRUE(betting.empty()) << table::testing::LayoutCheck::Report(betting);
   Event(HanhDong::MoBat,
@@ -677,7 +698,7 @@ TEST_F(BauCuaTest, NothingCoversASeatWhileBettingOrAtTheResult) {
               {Key(K::DSMangTienGold), std::vector<int64_t>{9000, 9000, 9000}},
               {Key(K::MangTienGoldThang), std::vector<int64_t>{1000, 1000, 1000}}}));
   // Every half second of the result, the winners' amounts (the two top seats' among them) while
-  // they rise and while they stand.
+  // they rise and while they stand, and the chips paid onto the winning spots.
   for (int i = 0; i < 12; ++i) {
     tw.Step(0.5);
     auto result = check();
@@ -686,8 +707,7 @@ TEST_F(BauCuaTest, NothingCoversASeatWhileBettingOrAtTheResult) {
   }
 }
 
-TEST_F(BauCuaTest,
-       ABetLevelWhoseChipsDoNotFitOffersOnlyTheChipsThatDoAndSendsNoStakeOfZeroOrLess) {
+TEST_F(BauCuaTest, ABetLevelWhoseChipsDoNotFitOffersOnlyTheChipsThatDoAndSendsNoStakeOfZeroOrLess) {
   bet_rows::ExpectOnlyFittingChipsStake(
       [&](int64_t bet) {
         JoinBc(3, Keys({{7, bet}}));

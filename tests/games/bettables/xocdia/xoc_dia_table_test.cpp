@@ -120,8 +120,8 @@ TEST_F(XocDiaTest, PlayerCountsDriveTheLabelAndTheButtons) {
     std::string label;
     bool invite;
   };
-  for (const Case& c : {Case{9, "0", true}, Case{10, "1", true}, Case{29, "20", true},
-                        Case{30, "0", false}}) {
+  for (const Case& c :
+       {Case{9, "0", true}, Case{10, "1", true}, Case{29, "20", true}, Case{30, "0", false}}) {
     SCOPED_TRACE(c.n);
     JoinXd(2);
     Event(HanhDong::ThoatBanChoi, Keys({{1, int32_t{999}}, {2, c.n}}));
@@ -165,9 +165,10 @@ TEST_F(XocDiaTest, BetsLandChipsFromTheirSeatsAndRefusalsShowTheirNotice) {
     uint8_t code;
     const char* key;
   };
-  for (const Refusal& r : {Refusal{1, "tiendatkhongdu"}, Refusal{2, "kphaithoigiandatcuoc"},
-                           Refusal{3, "hetthoigiandattien"}, Refusal{4, "lamcaikdcdatcua"},
-                           Refusal{5, "kphaithoigiandatcuoc"}, Refusal{9, "kphaithoigiandatcuoc"}}) {
+  for (const Refusal& r :
+       {Refusal{1, "tiendatkhongdu"}, Refusal{2, "kphaithoigiandatcuoc"},
+        Refusal{3, "hetthoigiandattien"}, Refusal{4, "lamcaikdcdatcua"},
+        Refusal{5, "kphaithoigiandatcuoc"}, Refusal{9, "kphaithoigiandatcuoc"}}) {
     OwnBetReply(Cua::Le, 1000, 1000, 1, r.code);
     EXPECT_EQ(Banner(), platform::ui::Localize(r.key)) << int(r.code);
   }
@@ -258,14 +259,13 @@ TEST_F(XocDiaTest, TheOpeningCollectsPaysSplitsAndClearsTheBoard) {
   for (int i = 0; i < 7; ++i) BetEvent(201 + i % 2, Cua::Chan, 1000, 1000);
   for (int i = 0; i < 3; ++i) BetEvent(201, Cua::BaTham, 1000, 1000);
   const char* records = R"([{"CuaKq":4,"IdNguoiTraCua":-1,"DsIdThangCua":[201,202,999]}])";
-  Event(HanhDong::MoBat,
-        Keys({{25, std::vector<int32_t>{1, 0, 1, 0, 1}},
-              {44, std::vector<uint8_t>{4, 10}},
-              {Key(K::IdNguoiLamCai), int32_t{-1}},
-              {8, std::vector<int32_t>{kUser, 201, 202}},
-              {11, std::vector<int64_t>{90000, 120000, 110000}},
-              {45, std::vector<int64_t>{0, 3000, 4000}},
-              {52, std::string(records)}}));
+  Event(HanhDong::MoBat, Keys({{25, std::vector<int32_t>{1, 0, 1, 0, 1}},
+                               {44, std::vector<uint8_t>{4, 10}},
+                               {Key(K::IdNguoiLamCai), int32_t{-1}},
+                               {8, std::vector<int32_t>{kUser, 201, 202}},
+                               {11, std::vector<int64_t>{90000, 120000, 110000}},
+                               {45, std::vector<int64_t>{0, 3000, 4000}},
+                               {52, std::string(records)}}));
   EXPECT_EQ(t.sprdongxu[0]->sprite_name(), "icon_xu1");
   EXPECT_EQ(t.sprdongxu[1]->sprite_name(), "icon_xu2");
   EXPECT_TRUE(Shown(t.Cuas[0].win));
@@ -312,18 +312,33 @@ TEST_F(XocDiaTest, TheHouseBankerKindDimsItsSidesAndNamesCodeFive) {
 namespace games::bettables {
 namespace {
 
-// Nothing of the table covers a seat's avatar, name or balance, mid-round and at the result.
-TEST_F(XocDiaTest, NothingCoversASeatWhileBettingOrAtTheResult) {
+// Nothing of the table covers a seat's avatar, name or balance, and no chip covers a spot's
+// caption, total or the user's stake: at the deal (betting just open), mid-round and at the
+// result; there the lifted cover lies clear of every spot's caption.
+TEST_F(XocDiaTest, NothingCoversASeatOrASpotsCaptionsFromTheDealToTheResult) {
   JoinXd(9);
   OpenBetting();
-  for (int i = 0; i < 20; ++i) BetEvent(201 + i % 8, kCuaXocDia[i % 6], 1000, 1000);
   tw.Step(0.5);
   auto check = [&] {
     table::testing::LayoutCheck layout(tw.world(), {Find("Scene_Main/Camera/XocDia_Board"),
                                                     Find("Scene_Main/Camera/BanChoi_TongQuan")});
     layout.seat_parts.push_back("winLight");  // the seat's own win highlight
+    layout.chips = {"XocDia_Board/ListChipCuoc"};
+    for (const char* spot : {"Chan", "Le", "4Trang", "4Tham", "3Trang", "3Tham"}) {
+      layout.spot_captions.push_back(std::string("lblTen") + spot);
+      layout.spot_captions.push_back(std::string("lblTiLe") + spot);
+      layout.spot_totals.push_back(std::string("lblSoGoldPot") + spot);
+      layout.spot_totals.push_back(std::string("lblSoGold") + spot);
+      layout.stake_labels.push_back(std::string("lblTienDat") + spot);
+    }
     return layout.Overlaps();
   };
+  auto dealt = check();
+  EXPECT_TRUE(dealt.empty()) << table::testing::LayoutCheck::Report(dealt);
+  for (int i = 0; i < 20; ++i) BetEvent(201 + i % 8, kCuaXocDia[i % 6], 1000, 1000);
+  OwnBetReply(Cua::Le, 2000, 9000, 98000);
+  OwnBetReply(Cua::BaTham, 1000, 9000, 97000);
+  tw.Step(0.5);
   auto betting = check();
   EXPECT_TRUE(betting.empty()) << table::testing::LayoutCheck::Report(betting);
   Event(HanhDong::MoBat, Keys({{25, std::vector<int32_t>{1, 1, 0, 0}},
@@ -335,6 +350,18 @@ TEST_F(XocDiaTest, NothingCoversASeatWhileBettingOrAtTheResult) {
   tw.Step(5);
   auto result = check();
   EXPECT_TRUE(result.empty()) << table::testing::LayoutCheck::Report(result);
+  table::testing::LayoutCheck boxes(tw.world(), {});
+  const auto* lid = Find("Scene_Main/Camera/XocDia_Board/XocBat/Nap");
+  ASSERT_TRUE(lid);
+  const auto lid_box = boxes.BoxOf(*lid->GetComponent<platform::ui::Sprite>());
+  ASSERT_TRUE(lid_box);
+  for (const char* caption : {"CuaTo/lblTenChan", "CuaTo/lblTenLe"}) {
+    const auto* o = Find(std::string("Scene_Main/Camera/XocDia_Board/") + caption);
+    ASSERT_TRUE(o);
+    const auto box = boxes.BoxOf(*o->GetComponent<platform::ui::Label>());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(lid_box->Overlap(*box), 0) << caption;
+  }
 }
 
 }  // namespace
@@ -353,9 +380,9 @@ TEST_F(XocDiaTest, TheCoveringTurnOffersTheBankerThreeChoicesAndOnlyCoverAllStop
     uint8_t side;
     bool clock_runs;
   };
-  for (const Case& c : {Case{&Game_XocDia::ClickBanChan, 4, true},
-                        Case{&Game_XocDia::ClickBanLe, 5, true},
-                        Case{&Game_XocDia::ClickCanTat, 11, false}}) {
+  for (const Case& c :
+       {Case{&Game_XocDia::ClickBanChan, 4, true}, Case{&Game_XocDia::ClickBanLe, 5, true},
+        Case{&Game_XocDia::ClickCanTat, 11, false}}) {
     SCOPED_TRACE(int(c.side));
     JoinXd(3);
     OpenBetting();
@@ -393,7 +420,8 @@ TEST_F(XocDiaTest, ASaleIsOfferedOnlyToThoseWhoMayBuyAndEveryPurchaseTakesTheOff
 
   // Somebody off screen buys it: no announcement, no mark, but the offer goes.
   const size_t toasts_before = toasts->shown.size();
-  Event(HanhDong::MuaCua, Keys({{Key(K::IDNguoiMuaCua), int32_t{777}}, {Key(K::CuaBanCanCua), uint8_t{4}}}));
+  Event(HanhDong::MuaCua,
+        Keys({{Key(K::IDNguoiMuaCua), int32_t{777}}, {Key(K::CuaBanCanCua), uint8_t{4}}}));
   EXPECT_FALSE(Shown(t.btnMuaCua));
   EXPECT_EQ(toasts->shown.size(), toasts_before);
 
@@ -403,7 +431,8 @@ TEST_F(XocDiaTest, ASaleIsOfferedOnlyToThoseWhoMayBuyAndEveryPurchaseTakesTheOff
   EXPECT_FALSE(Shown(t.btnMuaCua));
   EXPECT_EQ(CountSent(Cmd(HanhDong::MuaCua)), 1);
   t.Ghe(202)->TenHienThi = "[b]Mua";
-  Event(HanhDong::MuaCua, Keys({{Key(K::IDNguoiMuaCua), int32_t{202}}, {Key(K::CuaBanCanCua), uint8_t{5}}}));
+  Event(HanhDong::MuaCua,
+        Keys({{Key(K::IDNguoiMuaCua), int32_t{202}}, {Key(K::CuaBanCanCua), uint8_t{5}}}));
   EXPECT_EQ(toasts->shown.back(), platform::ui::LocalizeFormat("nguoichoimuacuale", {"[[]b]Mua"}));
   EXPECT_TRUE(Shown(t.Ghe(202)->iconOwner));
   // A sale of no side offers nothing.
@@ -488,12 +517,14 @@ TEST_F(XocDiaTest, TheHouseCoveringLeavesThePileTheNaiveCountGives) {
       }
     }
     count = std::max(count - m, 0);
-    Event(HanhDong::CanCuaXocDia,
-          Keys({{Key(K::IdNguoiLamCai), int32_t{-1}}, {Key(K::CuaBanCanCua), uint8_t{4}},
-                {kIds, ids}, {kFlags, flags},
-                {kRefund, std::vector<int64_t>(n, 100)}, {kGold, std::vector<int64_t>(n, 900)},
-                {Key(K::MangGoldNCDatCua), std::vector<int64_t>(n, 0)},
-                {Key(K::MangGoldDatCua), int64_t{1000}}}));
+    Event(HanhDong::CanCuaXocDia, Keys({{Key(K::IdNguoiLamCai), int32_t{-1}},
+                                        {Key(K::CuaBanCanCua), uint8_t{4}},
+                                        {kIds, ids},
+                                        {kFlags, flags},
+                                        {kRefund, std::vector<int64_t>(n, 100)},
+                                        {kGold, std::vector<int64_t>(n, 900)},
+                                        {Key(K::MangGoldNCDatCua), std::vector<int64_t>(n, 0)},
+                                        {Key(K::MangGoldDatCua), int64_t{1000}}}));
     ASSERT_EQ(std::min(chan.DemChip, 100), std::min(count, 100))
         << "trial " << trial << " from " << start;
   }
@@ -504,9 +535,12 @@ TEST_F(XocDiaTest, TheHouseCoveringSetsTheUsersStakeTheSideTotalAndTheDimming) {
   Game_XocDia& t = xd();
   auto cover = [&](int32_t banker, uint8_t side, platform::messaging::Value total) {
     Event(HanhDong::CanCuaXocDia,
-          Keys({{Key(K::IdNguoiLamCai), banker}, {Key(K::CuaBanCanCua), side},
-                {kIds, std::vector<int32_t>{kUser, 201}}, {kFlags, std::vector<bool>{false, true}},
-                {kRefund, std::vector<int64_t>{500, 0}}, {kGold, std::vector<int64_t>{99500, 7000}},
+          Keys({{Key(K::IdNguoiLamCai), banker},
+                {Key(K::CuaBanCanCua), side},
+                {kIds, std::vector<int32_t>{kUser, 201}},
+                {kFlags, std::vector<bool>{false, true}},
+                {kRefund, std::vector<int64_t>{500, 0}},
+                {kGold, std::vector<int64_t>{99500, 7000}},
                 {Key(K::MangGoldNCDatCua), std::vector<int64_t>{1500, 2000}},
                 {Key(K::MangGoldDatCua), std::move(total)}}));
   };
@@ -541,11 +575,12 @@ TEST_F(XocDiaTest, RefundsWithNobodyUnequalArraysOrPastThePileLetTheRoundGoOn) {
                                 {kRefund, std::vector<int64_t>{1000}},
                                 {kGold, std::vector<int64_t>{9000, 8000}}}));
   // Nobody's flag on an empty pile: nothing to take, the count stays at zero.
-  Event(HanhDong::CanCuaXocDia,
-        Keys({{Key(K::CuaBanCanCua), uint8_t{4}}, {kIds, std::vector<int32_t>{201, 202}},
-              {kFlags, std::vector<bool>{false, false, true}},
-              {kRefund, std::vector<int64_t>{1, 2}}, {kGold, std::vector<int64_t>{9000, 8000}},
-              {Key(K::MangGoldNCDatCua), std::vector<int64_t>{0}}}));
+  Event(HanhDong::CanCuaXocDia, Keys({{Key(K::CuaBanCanCua), uint8_t{4}},
+                                      {kIds, std::vector<int32_t>{201, 202}},
+                                      {kFlags, std::vector<bool>{false, false, true}},
+                                      {kRefund, std::vector<int64_t>{1, 2}},
+                                      {kGold, std::vector<int64_t>{9000, 8000}},
+                                      {Key(K::MangGoldNCDatCua), std::vector<int64_t>{0}}}));
   EXPECT_EQ(t.ChipCua[0].DemChip, 0);
   tw.Step(5);
   EXPECT_EQ(t.Ghe(201)->Gold, 9000);
@@ -554,8 +589,7 @@ TEST_F(XocDiaTest, RefundsWithNobodyUnequalArraysOrPastThePileLetTheRoundGoOn) {
   EXPECT_EQ(t.LichSu.model.SoVanChan, 1);
 }
 
-TEST_F(XocDiaTest,
-       ABetLevelWhoseChipsDoNotFitOffersOnlyTheChipsThatDoAndSendsNoStakeOfZeroOrLess) {
+TEST_F(XocDiaTest, ABetLevelWhoseChipsDoNotFitOffersOnlyTheChipsThatDoAndSendsNoStakeOfZeroOrLess) {
   bet_rows::ExpectOnlyFittingChipsStake(
       [&](int64_t bet) {
         JoinXd(3, Keys({{7, bet}}));
