@@ -3,8 +3,12 @@
 // row moved onto a seat.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "games/tienlen/sam_table_fixture.h"
 #include "games/tienlen/tien_len_table_fixture.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
 #include "table/layout_check.h"
 
 namespace games::tienlen::testing {
@@ -80,6 +84,52 @@ TEST_F(TienLenLayoutTest, ARevealedRowMovedOntoItsSeatIsReported) {
     on_avatar |= line.find("covers " + ghe(2).Avatar->object().path()) != std::string::npos;
   }
   EXPECT_TRUE(on_avatar) << LayoutCheck::Report(found);
+}
+
+// The owner's settings, opened in play: the button says what it is, the opened switches stand
+// on their background, nothing covers the button or a seat, and every part stays on the screen.
+TEST_F(TienLenLayoutTest, TheOwnersSettingsCanBeRead) {
+  JoinFour(kUser);
+  StartAndDeal();
+  Round(kUser);
+  ASSERT_TRUE(Shown(tl().btnThietLapSoBai));
+  bool captioned = false;
+  for (const auto* label : tl().btnThietLapSoBai->GetComponentsInChildren<platform::ui::Label>()) {
+    captioned |= !label->printed_lines().empty();
+  }
+  EXPECT_TRUE(captioned) << "the settings button shows no caption";
+
+  tl().ClickThietLapSoBai();
+  tw.Step(0.1);
+  ASSERT_TRUE(Shown(tl().ThietLapBan));
+  auto open = Check();
+  EXPECT_TRUE(open.empty()) << LayoutCheck::Report(open);
+
+  LayoutCheck check(tw.world(), {});
+  std::optional<table::testing::DrawnBox> background;
+  std::vector<table::testing::DrawnBox> parts;
+  for (const auto* w : tl().ThietLapBan->GetComponentsInChildren<platform::ui::Widget>()) {
+    auto box = check.BoxOf(*w);
+    if (!box) continue;
+    const auto* sprite = dynamic_cast<const platform::ui::Sprite*>(w);
+    if (sprite && sprite->sprite_name() == "bg-thietlapban") {
+      background = box;
+    } else {
+      parts.push_back(*box);
+    }
+  }
+  ASSERT_TRUE(background);
+  ASSERT_GE(parts.size(), 3u);  // the rule switch, its caption, the lock switch
+  for (const auto& part : parts) {
+    SCOPED_TRACE(part.path);
+    if (part.Overlap(*background) > 0) {
+      EXPECT_GT(part.order, background->order) << "the background covers it";
+    }
+    EXPECT_GE(part.x0, 0);
+    EXPECT_LE(part.x1, 1280);
+    EXPECT_GE(part.y0, 0);
+    EXPECT_LE(part.y1, 720);
+  }
 }
 
 TEST_F(SamLayoutTest, NothingCoversASeatAtTheDealAndTheResult) {
