@@ -25,11 +25,8 @@ class PhomLayoutTest : public PhomTableTest {
     Event(HanhDong::HaPhom, Keys({{1, uid}, {2, Rows(rows)}}));
   }
   void Discard(int32_t uid, int32_t card, int32_t next) {
-    Event(HanhDong::DanhBai, Keys({{1, uid},
-                                   {2, card},
-                                   {3, next},
-                                   {4, int32_t{20}},
-                                   {7, std::vector<uint8_t>{1}}}));
+    Event(HanhDong::DanhBai,
+          Keys({{1, uid}, {2, card}, {3, next}, {4, int32_t{20}}, {7, std::vector<uint8_t>{1}}}));
   }
   // Every shown discard that touches a card of the rows (melds or cards left) of any seat.
   std::vector<std::string> DiscardsTouchingRows() {
@@ -100,8 +97,8 @@ TEST_F(PhomLayoutTest, NothingCoversASeatOrTheDeckAtTheDealAndTheResult) {
   EXPECT_TRUE(crowded.empty()) << LayoutCheck::Report(crowded);
 }
 
-// The right seat's shown melds stand clear of the user's full hand: its last cards reach under
-// that seat.
+// The right seat's shown melds, of three cards and of four, stand clear of the user's full hand:
+// its last cards reach under that seat.
 TEST_F(PhomLayoutTest, TheRightSeatsMeldsLeaveTheUsersLastCardsInSight) {
   EnterPhom();
   // A wide window spreads the hand at its widest step.
@@ -115,8 +112,15 @@ TEST_F(PhomLayoutTest, TheRightSeatsMeldsLeaveTheUsersLastCardsInSight) {
   tw.Step(1);
   ASSERT_EQ(ghe(1).Uid, 200);
   ASSERT_GT(ghe(1).object().local_position().x, 0);  // the right seat
-  Show(200, "[[44,46,47],[36,37,38],[28,29,30]]");
+  Show(200, "[[44,45,46,47],[36,37,38],[28,29,30]]");
+  // A card laid off onto the second row makes it four cards long too.
+  Event(HanhDong::GuiBai,
+        Keys({{2, int32_t{400}},
+              {7, std::string("[{\"CardValue\":39,\"IDBiGui\":200,\"MeldIndex\":1}]")},
+              {9, kUser},
+              {10, std::vector<uint8_t>{0}}}));
   tw.Step(1);
+  ASSERT_EQ(ghe(1).DSPhom.at(1).size(), 4u);
   LayoutCheck check(tw.world(), {});
   std::vector<table::testing::DrawnBox> hand;
   for (const auto& card : mine().ListCards) {
@@ -137,7 +141,7 @@ TEST_F(PhomLayoutTest, TheRightSeatsMeldsLeaveTheUsersLastCardsInSight) {
       }
     }
   }
-  EXPECT_EQ(melds, 9);
+  EXPECT_EQ(melds, 11);
 }
 
 }  // namespace
