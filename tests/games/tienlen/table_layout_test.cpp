@@ -1,6 +1,6 @@
-// The layout check of the Tien Len and Sam tables at the deal and at the result: nothing covers a
-// seat's avatar, name or balance, the table bar or the deck counter, and it catches a revealed
-// row moved onto a seat.
+// The layout check of the Tien Len and Sam tables at the deal, mid-play and the result: nothing
+// covers a seat's avatar, name or balance, the table bar or the deck counter, no notice bar covers
+// a seat's name or the user's hand, and it catches a revealed row moved onto a seat.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -22,10 +22,34 @@ template <class Base>
 class LayoutTest : public Base {
  protected:
   explicit LayoutTest(std::string board) : board_(std::move(board)) {}
-  std::vector<std::string> Check() {
-    return LayoutCheck(this->tw.world(), {this->Find("Scene_Main/Camera/" + board_),
-                                          this->Find("Scene_Main/Camera/BanChoi_TongQuan")})
-        .Overlaps();
+  // With `notices_past` the drop-down notice is read too, and the notice bars (the table's own and
+  // the drop-down one) are named: their moment is over, so none may cover a seat's name or
+  // balance or a card of the user's hand. Within its moment the drop-down notice lies across the
+  // top seat, where every table shows it.
+  std::vector<std::string> Check(bool notices_past = true) {
+    std::vector<const platform::engine::Object*> roots = {
+        this->Find("Scene_Main/Camera/" + board_),
+        this->Find("Scene_Main/Camera/BanChoi_TongQuan")};
+    if (notices_past) roots.push_back(this->Find("Scene_Main/Camera/PanelThongBao"));
+    LayoutCheck check(this->tw.world(), std::move(roots));
+    if (notices_past) check.notice_bars = {"PanelThongBao/panelThongBao", "Controls/lblThongBao"};
+    for (const auto& card : this->ghe(0).ListCardItems) {
+      if (card && this->Shown(card)) check.user_hand.push_back(card->object().path());
+    }
+    return check.Overlaps();
+  }
+  // The deal, with the notice of a changed rule that a game's start may bring.
+  void DealWithANotice() {
+    this->StartAndDeal();
+    this->Event(HanhDong::ThietLapBanChoi, this->Keys({{1, true}, {2, false}}));
+    this->Round(Base::kA);
+    this->tw.Step(0.5);
+  }
+  // Mid-play, the notice's time over: A leads a pair, the user is to answer it.
+  void MidPlay() {
+    this->tw.Step(6);
+    this->Play(Base::kA, {2, 3}, 2, Base::kUser);
+    this->tw.Step(0.5);
   }
   void EndAndSettle(const std::vector<std::vector<int32_t>>& shown) {
     const std::vector<int32_t> uids{Base::kUser, Base::kA, Base::kB, Base::kC};
@@ -55,12 +79,14 @@ class SamLayoutTest : public LayoutTest<SamTest> {
   SamLayoutTest() : LayoutTest("Sam_Board") {}
 };
 
-TEST_F(TienLenLayoutTest, NothingCoversASeatAtTheDealAndTheResult) {
+TEST_F(TienLenLayoutTest, NothingCoversASeatAtTheDealMidPlayAndTheResult) {
   JoinFour(kA);
-  StartAndDeal();
-  Round(kUser);
-  auto at_deal = Check();
+  DealWithANotice();
+  auto at_deal = Check(/*notices_past=*/false);
   EXPECT_TRUE(at_deal.empty()) << LayoutCheck::Report(at_deal);
+  MidPlay();
+  auto mid_play = Check();
+  EXPECT_TRUE(mid_play.empty()) << LayoutCheck::Report(mid_play);
 
   // Ten cards left to B and C, the most a result shows of another player's hand.
   EndAndSettle(
@@ -132,12 +158,14 @@ TEST_F(TienLenLayoutTest, TheOwnersSettingsCanBeRead) {
   }
 }
 
-TEST_F(SamLayoutTest, NothingCoversASeatAtTheDealAndTheResult) {
+TEST_F(SamLayoutTest, NothingCoversASeatAtTheDealMidPlayAndTheResult) {
   JoinFour(kA);
-  StartAndDeal();
-  Round(kUser);
-  auto at_deal = Check();
+  DealWithANotice();
+  auto at_deal = Check(/*notices_past=*/false);
   EXPECT_TRUE(at_deal.empty()) << LayoutCheck::Report(at_deal);
+  MidPlay();
+  auto mid_play = Check();
+  EXPECT_TRUE(mid_play.empty()) << LayoutCheck::Report(mid_play);
 
   EndAndSettle({{}, {}, {2, 6, 10, 14, 18, 22, 26}, {3, 7, 11, 15, 19, 23, 27}});
   auto at_result = Check();
