@@ -1,6 +1,7 @@
-// The layout check of the Phom table at the deal and at the result: the shown melds, the losers'
-// cards and the discards cover no seat's avatar, name or balance, the deck counter or the table
-// bar; and at the result every seat's rows keep clear of the discards.
+// The layout check of the Phom table at the deal, mid-play and the result: the shown melds, the
+// losers' cards, the discards and the notice bars cover no seat's avatar, name or balance, the deck
+// counter, the table bar or the user's hand; and at the result every seat's rows keep clear of the
+// discards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,10 +17,17 @@ using table::testing::LayoutCheck;
 
 class PhomLayoutTest : public PhomTableTest {
  protected:
+  // The notice bars (the table's own and the drop-down one) are named: none may cover a seat's
+  // name or balance or a card of the user's hand.
   std::vector<std::string> Check() {
-    return LayoutCheck(tw.world(), {Find("Scene_Main/Camera/Phom_Board"),
-                                    Find("Scene_Main/Camera/BanChoi_TongQuan")})
-        .Overlaps();
+    LayoutCheck check(tw.world(), {Find("Scene_Main/Camera/Phom_Board"),
+                                   Find("Scene_Main/Camera/BanChoi_TongQuan"),
+                                   Find("Scene_Main/Camera/PanelThongBao")});
+    check.notice_bars = {"PanelThongBao/panelThongBao", "Phom_Board/lblThongBao"};
+    for (const auto& card : mine().ListCardItems) {
+      if (card && Shown(card)) check.user_hand.push_back(card->object().path());
+    }
+    return check.Overlaps();
   }
   void Show(int32_t uid, const std::string& rows) {
     Event(HanhDong::HaPhom, Keys({{1, uid}, {2, Rows(rows)}}));
@@ -58,7 +66,7 @@ class PhomLayoutTest : public PhomTableTest {
   }
 };
 
-TEST_F(PhomLayoutTest, NothingCoversASeatOrTheDeckAtTheDealAndTheResult) {
+TEST_F(PhomLayoutTest, NothingCoversASeatOrTheDeckAtTheDealMidPlayAndTheResult) {
   EnterPhom();
   Join(BonNguoi(TrangThaiNguoiChoi::NgoiCho));
   Deal({kUser, 200, 300, 400}, {0, 4, 8, 13, 18, 23, 25, 34, 39, 45});
@@ -78,6 +86,8 @@ TEST_F(PhomLayoutTest, NothingCoversASeatOrTheDeckAtTheDealAndTheResult) {
   Show(kUser, "[[0,4,8]]");
   Show(400, "[[16,20,24]]");
   tw.Step(1);
+  auto mid_play = Check();
+  EXPECT_TRUE(mid_play.empty()) << LayoutCheck::Report(mid_play);
   Event(HanhDong::TinhKetQua, Keys({{1, int32_t{300}},
                                     {2, std::vector<int32_t>{200, kUser, 400}},
                                     {3, std::vector<int32_t>{7, 10}},
