@@ -134,7 +134,10 @@ void BuildSeat(platform::engine::TemplateBuilder& b) {
     const std::string name = "goMeld" + std::to_string(i);
     void (NguoiChoi_Phom::*clicks[])() = {&NguoiChoi_Phom::ClickMeld1, &NguoiChoi_Phom::ClickMeld2,
                                           &NguoiChoi_Phom::ClickMeld3};
+    // A lit meld the user may lay off onto: a frame in the meld's colour round its row, which
+    // stays in sight.
     auto& meld = AddButton(root, name, {0, 0, 0}, 120, 40, "", Call(seat, clicks[i]));
+    meld.object().GetComponent<platform::ui::Sprite>()->set_sprite_name("vienbai");
     meld.object().SetActive(false);
     b.Wire(&seat.listGoMeld[static_cast<size_t>(i)], name);
   }
