@@ -1,5 +1,5 @@
-// The layout check of the Chan table at the deal, with eaten piles and rows on every seat, and
-// at the result, during the calling panel and the flights of a won hand.
+// The layout check of the Chan table at the deal, mid-play with eaten piles and rows on every
+// seat, and at the result, during the calling panel and the flights of a won hand.
 #include <gtest/gtest.h>
 
 #include "games/chan/chan_table_fixture.h"
@@ -53,9 +53,12 @@ class ChanLayoutTest : public ChanTableTest {
   }
 };
 
-TEST_F(ChanLayoutTest, NothingCoversASeatOrTheStockAtTheDealAndTheResult) {
+TEST_F(ChanLayoutTest, NothingCoversASeatOrTheStockAtTheDealMidPlayAndTheResult) {
   ChiaBaiDenLuotMinh();
-  // Every seat eats three pairs and discards twice.
+  tw.Step(1);
+  auto at_deal = Check();
+  EXPECT_TRUE(at_deal.empty()) << LayoutCheck::Report(at_deal);
+  // Mid-play: every seat eats three pairs and discards twice.
   const int32_t uids[] = {kUser, 200, 300, 400};
   for (int round = 0; round < 3; ++round) {
     for (int i = 0; i < 4; ++i) {
@@ -70,8 +73,8 @@ TEST_F(ChanLayoutTest, NothingCoversASeatOrTheStockAtTheDealAndTheResult) {
                                    {44, int32_t{0}}, {34, int32_t{20}}, {62, std::string("21")}}));
   }
   tw.Step(1);
-  auto at_deal = Check();
-  EXPECT_TRUE(at_deal.empty()) << LayoutCheck::Report(at_deal);
+  auto mid_play = Check();
+  EXPECT_TRUE(mid_play.empty()) << LayoutCheck::Report(mid_play);
 
   // The result: the calling panel over the table, then the flights of a won hand.
   chan().panel_xuongCuoc->GetComponent<Panel_XuongCuoc>()->HienThiGiaoGien(
