@@ -238,8 +238,10 @@ void BuildBoard(TemplateBuilder& b) {
   b.Wire(&board.lbl_luat41, "lbl_luat41");
   b.Wire(&board.lblIDVan, "lblIDVan");
 
+  // The kitty's mark lies on a child of the tap target, so that it draws as the mark it is, not
+  // as a blank button face.
   Object& ga = Node(root, "go_ga", {-470, 250, 0});
-  AddSprite(ga, "icon-ga", 60, 60, 3);
+  AddSprite(Node(ga, "icon"), "icon-ga", 60, 60, 3);
   ga.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{60, 60, 0});
   ga.AddComponent<platform::ui::Button>().on_click = Call(board, &BanChoiChanMoi::ClickXemGaDiem);
   AddLabel(ga, "lbl_tienga", {0, -45, 0}, "0", 22, 4);
