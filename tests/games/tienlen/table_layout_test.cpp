@@ -32,6 +32,8 @@ class LayoutTest : public Base {
         this->Find("Scene_Main/Camera/BanChoi_TongQuan")};
     if (notices_past) roots.push_back(this->Find("Scene_Main/Camera/PanelThongBao"));
     LayoutCheck check(this->tw.world(), std::move(roots));
+    // A seat's result text ("Thối hai", "Cóng") is shown on the seat, as its result banner is.
+    check.seat_parts.push_back("lblThongBao");
     if (notices_past) check.notice_bars = {"PanelThongBao/panelThongBao", "Controls/lblThongBao"};
     for (const auto& card : this->ghe(0).ListCardItems) {
       if (card && this->Shown(card)) check.user_hand.push_back(card->object().path());
@@ -170,6 +172,26 @@ TEST_F(SamLayoutTest, NothingCoversASeatAtTheDealMidPlayAndTheResult) {
   EndAndSettle({{}, {}, {2, 6, 10, 14, 18, 22, 26}, {3, 7, 11, 15, 19, 23, 27}});
   auto at_result = Check();
   EXPECT_TRUE(at_result.empty()) << LayoutCheck::Report(at_result);
+}
+
+// A won declaration's result: the user's declaration badge keeps off the left seat's balance
+// above it, with the seats' result texts up and the amounts floating.
+TEST_F(SamLayoutTest, AWonDeclarationsBadgeKeepsOffTheLeftSeat) {
+  JoinFour(kA);
+  StartAndDeal();
+  Round(kUser, kUser);
+  Play(kUser, {0}, 1, kA);
+  Event(HanhDong::KetThucVanDau, Keys({{2, std::vector<uint8_t>{0, 1, 1, 1}},
+                                       {3, std::vector<int32_t>{7, 1, 0, 7}},
+                                       {4, std::vector<int32_t>{kUser, kA, kB, kC}},
+                                       {5, uint8_t{0}}}));
+  Event(HanhDong::TinhKetQua, Keys({{1, std::vector<int64_t>{4000, 500, 500, 500}},
+                                    {3, std::vector<int64_t>{3000, -1000, -1000, -1000}},
+                                    {6, std::vector<int32_t>{kUser, kA, kB, kC}}}));
+  tw.Step(1.2);
+  ASSERT_TRUE(Shown(gs(0).huyhieubaosam));
+  auto found = Check();
+  EXPECT_TRUE(found.empty()) << LayoutCheck::Report(found);
 }
 
 }  // namespace
