@@ -9,6 +9,7 @@
 #include "games/tienlen/tien_len_table_fixture.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "table/effects/hieu_ung_tra_tien.h"
 #include "table/layout_check.h"
 
 namespace games::tienlen::testing {
@@ -175,8 +176,9 @@ TEST_F(SamLayoutTest, NothingCoversASeatAtTheDealMidPlayAndTheResult) {
 }
 
 // A won declaration's result: the user's declaration badge keeps off the left seat's balance
-// above it, with the seats' result texts up and the amounts floating.
-TEST_F(SamLayoutTest, AWonDeclarationsBadgeKeepsOffTheLeftSeat) {
+// above it, with the seats' result texts up; no table banner carries the user's own win, so it
+// floats from the user's seat, clear of the user's hand and of the left seat.
+TEST_F(SamLayoutTest, AWonDeclarationsBadgeAndAmountKeepOffTheHandAndTheLeftSeat) {
   JoinFour(kA);
   StartAndDeal();
   Round(kUser, kUser);
@@ -192,6 +194,23 @@ TEST_F(SamLayoutTest, AWonDeclarationsBadgeKeepsOffTheLeftSeat) {
   ASSERT_TRUE(Shown(gs(0).huyhieubaosam));
   auto found = Check();
   EXPECT_TRUE(found.empty()) << LayoutCheck::Report(found);
+  // The user's hand as it lies now, and the user's amount where it comes to rest.
+  LayoutCheck check(tw.world(), {});
+  std::vector<table::testing::DrawnBox> hand;
+  for (const auto& card : ghe(0).ListCardItems) {
+    const auto* face = card && Shown(card) ? card->GetComponent<platform::ui::Sprite>() : nullptr;
+    if (auto box = face ? check.BoxOf(*face) : std::nullopt) hand.push_back(*box);
+  }
+  EXPECT_EQ(hand.size(), 10u);  // the nine left and the one on the board
+  tw.Step(0.9);
+  found = Check();
+  EXPECT_TRUE(found.empty()) << LayoutCheck::Report(found);
+  ASSERT_TRUE(gs(0).hieuUngTraTien && gs(0).hieuUngTraTien->lblValue);
+  const auto amount = check.BoxOf(*gs(0).hieuUngTraTien->lblValue);
+  ASSERT_TRUE(amount);
+  for (const auto& card : hand) {
+    EXPECT_EQ(amount->Overlap(card), 0) << "the user's amount covers " << card.path;
+  }
 }
 
 }  // namespace
