@@ -1,8 +1,8 @@
 // Layout of the Chan table "Chan_Board" (1280 by 720 around its origin): the stock plate and its
-// count right of the top seat, the rule captions and the match id at the top right, the kitty area at the top
-// left, the seats' area and the card area, the seat anchors "v1" to "v4" at the card areas of
-// client seats 0 to 3, the action buttons at their slots under the user's hand, the stock and
-// settings buttons, the calling panel with the cuoc board, the chiu panel, the special-cuoc
+// count right of the top seat, the rule captions and the match id at the top right, the kitty area
+// at the top left, the seats' area and the card area, the seat anchors "v1" to "v4" at the card
+// areas of client seats 0 to 3, the action buttons at their slots under the user's hand, the stock
+// and settings buttons, the calling panel with the cuoc board, the chiu panel, the special-cuoc
 // animations and the three side views (stock, kitty, settings), each above everything with its
 // own backdrop. Also the deal effect "Chan/HieuUngChiaBai" and the stock card
 // "Chan/QuanBaiXuongCuoc".
@@ -238,8 +238,10 @@ void BuildBoard(TemplateBuilder& b) {
   b.Wire(&board.lbl_luat41, "lbl_luat41");
   b.Wire(&board.lblIDVan, "lblIDVan");
 
+  // The kitty's mark lies on a child of the tap target, so that it draws as the mark it is, not
+  // as a blank button face.
   Object& ga = Node(root, "go_ga", {-470, 250, 0});
-  AddSprite(ga, "icon-ga", 60, 60, 3);
+  AddSprite(Node(ga, "icon"), "icon-ga", 60, 60, 3);
   ga.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{60, 60, 0});
   ga.AddComponent<platform::ui::Button>().on_click = Call(board, &BanChoiChanMoi::ClickXemGaDiem);
   AddLabel(ga, "lbl_tienga", {0, -45, 0}, "0", 22, 4);
@@ -274,8 +276,8 @@ void BuildBoard(TemplateBuilder& b) {
       {"btn_chiuu", "Chíu ù", &B::btn_chiuu, &B::ClickChiuU},
   };
   for (const Nut& nut : nuts) {
-    auto& button = AddButton(actions, nut.name, {520, -318, 0}, 110, 56, nut.caption,
-                             Call(board, nut.click));
+    auto& button =
+        AddButton(actions, nut.name, {520, -318, 0}, 110, 56, nut.caption, Call(board, nut.click));
     button.object().SetActive(false);
     b.Wire(&(board.*nut.field), std::string("Actions/") + nut.name);
   }
@@ -302,8 +304,9 @@ void BuildBoard(TemplateBuilder& b) {
   Object& la = Node(chiu, "QuanChiu");
   AddLabel(la, "lblChiu", {0, 95, 0}, "Chíu", 30, 4);
   for (int i = 0; i < 4; ++i) {
-    AddSprite(Node(la, "La" + std::to_string(i + 1), {-96.0f + 64.0f * static_cast<float>(i), -20, 0}),
-              "Back", 55, 150, 3);
+    AddSprite(
+        Node(la, "La" + std::to_string(i + 1), {-96.0f + 64.0f * static_cast<float>(i), -20, 0}),
+        "Back", 55, 150, 3);
   }
   chiu.SetActive(false);
   b.Wire(&board.panel_chiu, "panel_chiu");
@@ -322,10 +325,11 @@ void BuildBoard(TemplateBuilder& b) {
                            {"hieuUngHoaRoiCuaPhat", &BanChoiChanMoi::hieuUngHoaRoiCuaPhat},
                            {"hieuUngNhaLauXeHoi", &BanChoiChanMoi::hieuUngNhaLauXeHoi}};
   for (const HieuUng& a : anims) {
+    // The rig draws the whole animation: no picture of its own under it.
     Object& o = Node(special, a.name);
-    AddSprite(o, a.name, 320, 100, 2);
     auto& animation = o.AddComponent<platform::ui::SkeletalAnimation>();
     animation.skeleton_data = a.name;
+    animation.animation_name = "animation";
     o.SetActive(false);
     b.Wire(&(board.*a.field), std::string("panelhieuUngXuongCuoc/") + a.name);
   }

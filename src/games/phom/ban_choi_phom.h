@@ -90,6 +90,10 @@ class BanChoi_Phom : public table::BanChoi_Chung {
   static constexpr Vec3 KhoangCachBaiAn{0.12f, 0, 0};
   static constexpr Vec3 KhoangCachBaiPhom{0.12f, 0, 0};
   static constexpr Vec3 KhoangCachHangPhom{0, 0.13f, 0};
+  // The step between the cards of a shown row of `count` cards at `seat`. The right seat's rows
+  // end at the screen's edge and reach left towards the user's last cards: a row longer than
+  // three keeps a three-card row's width, its cards closer together, so it stays clear of them.
+  static Vec3 BuocBaiPhom(const NguoiChoi_Phom& seat, size_t count);
   static constexpr Color kMauBaiCu = NguoiChoi_Phom::kMauBaiCu;
   // The table's meld colours, by meld index (a later index wraps round).
   static constexpr std::array<Color, 7> MauPhom{{{0.196f, 0.8f, 0, 1},

@@ -269,7 +269,8 @@ void BanChoi_Phom::GuiBaiVaoPhom(int32_t card, int32_t target_uid, int32_t i) {
   } else {
     at = o + KhoangCachHangPhom * (n - 1 - fi);
   }
-  if (!target->LaGheMinh() && (p == 1 || p == 2)) at = at - KhoangCachBaiPhom * (m - 1);
+  const Vec3 step = BuocBaiPhom(*target, cards.size());
+  if (!target->LaGheMinh() && (p == 1 || p == 2)) at = at - step * (m - 1);
   int depth = items.front() ? items.front()->depth : 0;
   NguoiChoi_Phom::Cards sorted;
   NguoiChoi_Phom::Items sorted_items;
@@ -280,7 +281,7 @@ void BanChoi_Phom::GuiBaiVaoPhom(int32_t card, int32_t target_uid, int32_t i) {
       w->ThietLapDoSau(depth);
       w->DichuyenLaBai(w->object().position(), at, 0.25f, {}, true, 0);
     }
-    at = at + KhoangCachBaiPhom;
+    at = at + step;
     ++depth;
   }
   cards = std::move(sorted);

@@ -24,6 +24,12 @@ int ViTriBaiAn(const NguoiChoi_Phom& seat, int32_t value) {
 
 }  // namespace
 
+BanChoi_Phom::Vec3 BanChoi_Phom::BuocBaiPhom(const NguoiChoi_Phom& seat, size_t count) {
+  constexpr size_t kWidest = 3;
+  if (seat.LaGheMinh() || seat.ViTriClient != 1 || count <= kWidest) return KhoangCachBaiPhom;
+  return KhoangCachBaiPhom * (static_cast<float>(kWidest - 1) / static_cast<float>(count - 1));
+}
+
 void BanChoi_Phom::HienPhomNguoiChoi(NguoiChoi_Phom& seat,
                                      const std::vector<std::vector<int32_t>>& melds, bool live) {
   if (melds.empty()) {
@@ -99,8 +105,9 @@ void BanChoi_Phom::HienPhomNguoiChoi(NguoiChoi_Phom& seat,
       origin = o + h * static_cast<float>(seat.DSPhom.size() + melds.size() - 1);
     }
     auto place = [&](float row, size_t c, size_t m) {
-      return right_aligned ? origin - h * row - b * static_cast<float>(m - 1 - c)
-                           : origin - h * row + b * static_cast<float>(c);
+      const Vec3 step = BuocBaiPhom(seat, m);
+      return right_aligned ? origin - h * row - step * static_cast<float>(m - 1 - c)
+                           : origin - h * row + step * static_cast<float>(c);
     };
     for (size_t f = 0; f < seat.DSPhomItems.size(); ++f) {
       const auto& row = seat.DSPhomItems[f];

@@ -32,17 +32,18 @@ void BuildBoard(platform::engine::TemplateBuilder& b) {
   b.Wire(&board.ListPlayerArea, "ListPlayerArea");
   b.Wire(&board.ListCardsArea, "ListCardsArea");
 
-  // Clear of the top seat's frame above it.
+  // Clear of the top seat's frame above it. The count stands at the deck's lower left: below the
+  // deck lies the user's first shown meld.
   Object& deck = Node(root, "goBaiGiuaBan", {0, 90, 0});
   AddSprite(deck, "Back", 80, 112, 3);
-  AddLabel(deck, "lblSoBaiConLaiNoc", {0, -75, 0}, "", 26, 4);
+  AddLabel(deck, "lblSoBaiConLaiNoc", {-64, -38, 0}, "", 26, 4);
   deck.SetActive(false);
   b.Wire(&board.goBaiGiuaBan, "goBaiGiuaBan");
   b.Wire(&board.lblSoBaiConLaiNoc, "goBaiGiuaBan/lblSoBaiConLaiNoc");
-  // A tap on the deck draws as the draw button does.
+  // A tap on the deck draws as the draw button does. Its frame hugs the deck, above the meld.
   Object& marker = Node(deck, "gobocbai");
-  AddSprite(marker, "vienbai", 90, 122, 5);
-  marker.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{90, 122, 0});
+  AddSprite(marker, "vienbai", 86, 116, 5);
+  marker.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{86, 116, 0});
   marker.AddComponent<platform::ui::Button>().on_click = Call(board, &BanChoi_Phom::onNewCardClick);
   marker.SetActive(false);
   b.Wire(&board.gobocbai, "goBaiGiuaBan/gobocbai");
@@ -61,8 +62,8 @@ void BuildBoard(platform::engine::TemplateBuilder& b) {
   lock_button.object().SetActive(false);
   b.Wire(&board.btnThietLapKhoa, "btnThietLapKhoa");
   // The lock's face, the button's size: it stays clear of the leave button above it.
-  auto& lock_face = Node(lock_button.object(), "sprKhoaBanSettting")
-                        .AddComponent<platform::ui::Sprite>();
+  auto& lock_face =
+      Node(lock_button.object(), "sprKhoaBanSettting").AddComponent<platform::ui::Sprite>();
   lock_face.set_sprite_name("nut-mo-ban");
   lock_face.SetDimensions(48, 48);
   b.Wire(&board.sprKhoaBanSettting, "btnThietLapKhoa/sprKhoaBanSettting");
@@ -133,7 +134,10 @@ void BuildSeat(platform::engine::TemplateBuilder& b) {
     const std::string name = "goMeld" + std::to_string(i);
     void (NguoiChoi_Phom::*clicks[])() = {&NguoiChoi_Phom::ClickMeld1, &NguoiChoi_Phom::ClickMeld2,
                                           &NguoiChoi_Phom::ClickMeld3};
+    // A lit meld the user may lay off onto: a frame in the meld's colour round its row, which
+    // stays in sight.
     auto& meld = AddButton(root, name, {0, 0, 0}, 120, 40, "", Call(seat, clicks[i]));
+    meld.object().GetComponent<platform::ui::Sprite>()->set_sprite_name("vienbai");
     meld.object().SetActive(false);
     b.Wire(&seat.listGoMeld[static_cast<size_t>(i)], name);
   }

@@ -301,12 +301,17 @@ void BanChoi_TLMN::CanNhanTraTien(Seat& seat, int64_t amount) const {
     effect->lblValue->set_pivot(left ? platform::ui::Pivot::kLeft : platform::ui::Pivot::kCenter);
   }
   if (!effect->PanelValue) return;
-  // A seat with no room above it shows the amount beside it, as every table does.
+  // A seat with no room above it shows the amount beside it, as every table does; beside the
+  // user's seat lies the user's hand, so there it rises above the hand's top, right of the left
+  // seat's frame.
+  constexpr float kTrenBaiMinh = 205;
   const Vec3 at = seat.object().local_position();
   const auto place = Seat::ViTriBangTien(at, table::Class_ThietLapGame::ViTriPlayer(GameId),
                                          seat.TyLeHieuUngTien());
   if (place.beside) {
-    effect->PanelValue->set_local_position(place.panel);
+    Vec3 panel = place.panel;
+    if (seat.LaGheCuaToi()) panel.y += kTrenBaiMinh / seat.TyLeHieuUngTien();
+    effect->PanelValue->set_local_position(panel);
     return;
   }
   effect->PanelValue->set_local_position({left ? -80.0f : 0.0f, -65, 0});

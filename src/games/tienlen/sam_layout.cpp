@@ -24,17 +24,19 @@ void BuildSeat(platform::engine::TemplateBuilder& b) {
     const char* name;
     const char* sprite;
     Vec3 at;
+    int height;
     platform::engine::Ref<Object> NguoiChoi_Sam::*field;
   };
   const Mark marks[] = {
-      {"baosam", "bao-sam", {0, 60, 0}, &NguoiChoi_Sam::baosam},
-      {"huybaosam", "huy-bao-sam", {0, 60, 0}, &NguoiChoi_Sam::huybaosam},
-      // Above the seat's frame: beside it the user's seat would put it off the screen's edge.
-      {"huyhieubaosam", "huy-hieu-bao-sam", {0, 115, 0}, &NguoiChoi_Sam::huyhieubaosam},
+      {"baosam", "bao-sam", {0, 60, 0}, 40, &NguoiChoi_Sam::baosam},
+      {"huybaosam", "huy-bao-sam", {0, 60, 0}, 40, &NguoiChoi_Sam::huybaosam},
+      // Just above the seat's frame: beside it the user's seat would put it off the screen's
+      // edge, and higher it would lie on the left seat's balance, above the user's seat.
+      {"huyhieubaosam", "huy-hieu-bao-sam", {0, 103, 0}, 30, &NguoiChoi_Sam::huyhieubaosam},
   };
   for (const Mark& m : marks) {
     Object& mark = Node(root, m.name, m.at);
-    AddSprite(mark, m.sprite, 90, 40, 11);
+    AddSprite(mark, m.sprite, 90, m.height, 11);
     mark.SetActive(false);
     b.Wire(&(seat.*m.field), m.name);
   }
@@ -59,8 +61,8 @@ void BuildBoard(platform::engine::TemplateBuilder& b) {
   b.Wire(&board.donghoDemNgc, "Controls/Baosam/donghoDemNgc");
   AddButton(window, "btnBaoSam", {-100, -35, 0}, 160, 56, platform::ui::Localize("sam_baosam"),
             Call(board, &BanChoi_Sam::ClickBaoSam));
-  AddButton(window, "btnHuyBaoSam", {100, -35, 0}, 160, 56,
-            platform::ui::Localize("sam_huybaosam"), Call(board, &BanChoi_Sam::ClickHuyBaoSam));
+  AddButton(window, "btnHuyBaoSam", {100, -35, 0}, 160, 56, platform::ui::Localize("sam_huybaosam"),
+            Call(board, &BanChoi_Sam::ClickHuyBaoSam));
   b.Wire(&board.btnBaoSam, "Controls/Baosam/btnBaoSam");
   b.Wire(&board.btnHuyBaoSam, "Controls/Baosam/btnHuyBaoSam");
   window.SetActive(false);

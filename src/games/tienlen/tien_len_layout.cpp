@@ -56,12 +56,12 @@ Object& BuildTienLenBoard(platform::engine::TemplateBuilder& b, BanChoi_TLMN& bo
             platform::ui::Localize("tlmn_xepbai"), Call(board, &BanChoi_TLMN::onSortCardClick))
       .object()
       .SetActive(false);
-  AddButton(controls, "btnSkipTurn", {190, -30, 0}, 130, 56,
-            platform::ui::Localize("tlmn_boluot"), Call(board, &BanChoi_TLMN::onSkipTurnClick))
+  AddButton(controls, "btnSkipTurn", {190, -30, 0}, 130, 56, platform::ui::Localize("tlmn_boluot"),
+            Call(board, &BanChoi_TLMN::onSkipTurnClick))
       .object()
       .SetActive(false);
-  AddButton(controls, "btnGambleCards", {330, -30, 0}, 130, 56,
-            platform::ui::Localize("tlmn_danh"), Call(board, &BanChoi_TLMN::onGambleCardsClick))
+  AddButton(controls, "btnGambleCards", {330, -30, 0}, 130, 56, platform::ui::Localize("tlmn_danh"),
+            Call(board, &BanChoi_TLMN::onGambleCardsClick))
       .object()
       .SetActive(false);
   b.Wire(&board.btnSortCards, "Controls/btnSortCards");
@@ -103,10 +103,12 @@ void BuildSeat(platform::engine::TemplateBuilder& b) {
 void BuildBoard(platform::engine::TemplateBuilder& b) {
   auto& board = b.root().AddComponent<BanChoi_TLMN>();
   Object& controls = BuildTienLenBoard(b, board);
-  // The rule caption, or the owner's settings, below the table bar's top-right buttons.
+  // The rule caption, or the owner's settings, below the table bar's top-right buttons. The
+  // settings open in a strip below the button, between the top seat and the right edge and above
+  // the right seat, so that they cover neither the button nor a seat.
   AddLabel(controls, "lblLuatChoi", {520, 262, 0}, "", 20, 5);
   b.Wire(&board.lblLuatChoi, "Controls/lblLuatChoi");
-  AddButton(controls, "btnThietLapSoBai", {590, 262, 0}, 56, 56, "",
+  AddButton(controls, "btnThietLapSoBai", {565, 256, 0}, 120, 44, "Thiết lập",
             Call(board, &BanChoi_TLMN::ClickThietLapSoBai))
       .object()
       .SetActive(false);
@@ -115,17 +117,21 @@ void BuildBoard(platform::engine::TemplateBuilder& b) {
   khoa.SetActive(false);
   b.Wire(&board.btnThietLapKhoa, "Controls/btnThietLapKhoa");
 
-  Object& settings = Node(controls, "ThietLapBan", {500, 230, 0});
-  AddSprite(settings, "bg-thietlapban", 260, 130, 6);
-  auto& rule = AddToggle(settings, "togSettingLuatChoi", {-30, 30, 0},
+  Object& settings = Node(controls, "ThietLapBan", {398, 177, 0});
+  // Under its switches: the strip's background is the lowest of its parts.
+  AddSprite(settings, "bg-thietlapban", 460, 92, 1);
+  auto& rule = AddToggle(settings, "togSettingLuatChoi", {-200, 0, 0},
                          platform::ui::Localize("luathienbai"), true);
   // The switch shows the rule; a tap asks before the request goes (the toggle waits for the
-  // server's event), so the tap lands on a button over it.
+  // server's event), so the tap lands on a target over the switch and its caption, which draws
+  // nothing of its own.
   if (auto* box = rule.object().GetComponent<platform::ui::BoxCollider>()) box->set_enabled(false);
   b.Wire(&board.togSettingLuatChoi, "Controls/ThietLapBan/togSettingLuatChoi");
-  AddButton(settings, "btnLuatChoi", {-30, 30, 0}, 200, 50, "",
-            Call(board, &BanChoi_TLMN::ClickHienBai));
-  AddButton(settings, "sprKhoaBanSettting", {0, -30, 0}, 120, 44, "",
+  Object& rule_tap = Node(settings, "btnLuatChoi", {-110, 0, 0});
+  rule_tap.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{240, 50, 0});
+  rule_tap.AddComponent<platform::ui::Button>().on_click = Call(board, &BanChoi_TLMN::ClickHienBai);
+  // The lock switch draws its padlock, shut or open.
+  AddButton(settings, "sprKhoaBanSettting", {175, 0, 0}, 64, 64, "",
             Call(board, &BanChoi_TLMN::ClickKhoaBan))
       .object()
       .GetComponent<platform::ui::Sprite>()

@@ -23,7 +23,7 @@ struct SkeletonLook {
   float fade_out_seconds;
 };
 
-constexpr std::array<SkeletonLook, 12> kLooks = {{
+constexpr std::array<SkeletonLook, 17> kLooks = {{
     // The result banners of a seat and of the table.
     {"HieuUngThang", FaceLook::kGoodRibbon, 170, 46, -26, true, 0.5f, 0.25f, 0},
     {"HieuUngThua", FaceLook::kBadRibbon, 170, 46, -26, true, 0.5f, 0.25f, 0},
@@ -41,6 +41,12 @@ constexpr std::array<SkeletonLook, 12> kLooks = {{
     {"NhanTien", FaceLook::kNone, 0, 0, 0, false, 1, 0, 0},
     // The lucky wheel's flying coins: the coin picture on the same object shows them.
     {"TienBay", FaceLook::kNone, 0, 0, 0, false, 1, 0, 0},
+    // Chan's special cuoc, called right: a gold ribbon naming it until the table takes it down.
+    {"hieuUngHoaRoiCuaPhat", FaceLook::kGoodRibbon, 440, 96, 0, true, 0.5f, 0.3f, 0},
+    {"hieuUngNhaLauXeHoi", FaceLook::kGoodRibbon, 440, 96, 0, true, 0.5f, 0.3f, 0},
+    {"hieuUngCaLoiSanDinh", FaceLook::kGoodRibbon, 440, 96, 0, true, 0.5f, 0.3f, 0},
+    {"hieuUngCaNhayManThuyen", FaceLook::kGoodRibbon, 440, 96, 0, true, 0.5f, 0.3f, 0},
+    {"hieuUngChuaDoNatHoa", FaceLook::kGoodRibbon, 440, 96, 0, true, 0.5f, 0.3f, 0},
 }};
 
 // What each clip says. Rows with an empty skeleton serve every skeleton that names the clip;
@@ -51,7 +57,7 @@ struct ClipText {
   std::string_view text;
 };
 
-constexpr std::array<ClipText, 32> kTexts = {{
+constexpr std::array<ClipText, 37> kTexts = {{
     // Result banners.
     {"", "Thang to", "Thắng"},
     {"", "thua", "Thua"},
@@ -89,6 +95,12 @@ constexpr std::array<ClipText, 32> kTexts = {{
     {"", "dam boc", "Bụp!"},
     {"", "ten lua", "Bùm!"},
     {"", "hand", "Vỗ tay"},
+    // Chan's special cuoc (each rig plays its one clip).
+    {"hieuUngHoaRoiCuaPhat", "animation", "Hoa rơi cửa Phật"},
+    {"hieuUngNhaLauXeHoi", "animation", "Nhà lầu xe hơi"},
+    {"hieuUngCaLoiSanDinh", "animation", "Cá lội sân đình"},
+    {"hieuUngCaNhayManThuyen", "animation", "Cá nhảy mạn thuyền"},
+    {"hieuUngChuaDoNatHoa", "animation", "Chùa đổ nát hoa"},
 }};
 
 const SkeletonLook* LookOf(std::string_view skeleton) {

@@ -794,13 +794,12 @@ bool PaintTableArt(SDL_Surface* s, Fonts& fonts, std::string_view name) {
     PaintArrow(s, true);
   } else if (name == "icon-hadau") {
     PaintMarker(s, fonts, "1", {200, 40, 40, 255});
-  } else if (name == "gagop1" || name == "gagop2" || name == "gagop3" || name == "icon-gopga") {
-    // The Ba Cay kitty ("gà"): its figure's frames and the seat's paid mark.
+  } else if (name == "gagop1" || name == "gagop2" || name == "gagop3" || name == "icon-gopga" ||
+             name == "icon-ga") {
+    // The kitty ("gà"): Ba Cay's figure's frames and the seat's paid mark, Chan's kitty plate.
     PaintMarker(s, fonts, "Gà", {206, 112, 28, 255});
-  } else if (name == "mokhoaban" || name == "nut-mo-ban") {
+  } else if (name == "mokhoaban") {
     PaintLock(s, false);
-  } else if (name == "nut-khoa-ban") {
-    PaintLock(s, true);
   } else if (name == "danhdauphom") {
     // White, so that the widget's tint gives the meld's colour.
     FillRoundedRect(s, 0, 0, w, h, std::min(w, h) * 0.45f, {255, 255, 255, 255});
@@ -885,7 +884,7 @@ bool PaintTableArt(SDL_Surface* s, Fonts& fonts, std::string_view name) {
 
 // The lobby pictures by name: what each stands for (`rank`) and its variant (`number`).
 bool ClassifyLobbyArt(std::string_view name, SpriteFace& face) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 28> kNames = {{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 30> kNames = {{
       {"xu thuong hang ngay", "coins"},
       {"itemVQMM", "wheel"},
       {"vqmm-dia", "wheel-disc"},
@@ -904,6 +903,9 @@ bool ClassifyLobbyArt(std::string_view name, SpriteFace& face) {
       {"vnn", "card"},
       {"khoaban", "lock"},
       {"khoabandong", "lock"},
+      // A table's lock switch keeps its padlock on the button it is.
+      {"nut-mo-ban", "lock"},
+      {"nut-khoa-ban", "lock"},
       {"icon-dongho", "clock"},
       {"vongsang", "glow"},
       {"nen-ketqua", "result"},
@@ -926,7 +928,9 @@ bool ClassifyLobbyArt(std::string_view name, SpriteFace& face) {
   if (it == kNames.end()) return false;
   face.kind = SpriteFace::Kind::kLobbyArt;
   face.rank = std::string(it->second);
-  face.number = name == "mbb" || name == "khoabandong" || name == "on" ? 1 : name == "vnn" ? 2 : 0;
+  const bool second =
+      name == "mbb" || name == "khoabandong" || name == "nut-khoa-ban" || name == "on";
+  face.number = second ? 1 : name == "vnn" ? 2 : 0;
   return true;
 }
 

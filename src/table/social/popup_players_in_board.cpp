@@ -35,6 +35,8 @@ void ItemNCCungBan::SetContent(int32_t uid, const std::string& name, const std::
     sprPhuongTien->MakePixelPerfect();
     sprPhuongTien->object().set_local_scale({0.8f, 0.8f, 0.8f});
   }
+  // A painted avatar shows the player's initial (the row's name label is not beside it by name).
+  if (anhavarta) anhavarta->stands_for = name;
   const core::AvatarSource source = core::PhanLoaiAvatar(avatar);
   platform::engine::Ref<ItemNCCungBan> self(this);
   avatar_.Show(avatar, [self, source](const std::optional<core::AvatarPicture>& picture) {
@@ -120,7 +122,10 @@ void RegisterPlayersInBoardTemplates(platform::engine::Resources& resources) {
   resources.RegisterTemplate(std::string(ItemNCCungBan::kTemplate), [](TemplateBuilder& b) {
     Object& root = b.root();
     auto& row = root.AddComponent<ItemNCCungBan>();
-    Node(root, "anhavarta", {0, 30, 0}).AddComponent<platform::ui::Texture>().SetDimensions(90, 90);
+    // Drawn above the popup's background (depth 1), with the row's labels.
+    auto& avatar = Node(root, "anhavarta", {0, 30, 0}).AddComponent<platform::ui::Texture>();
+    avatar.SetDimensions(90, 90);
+    avatar.set_depth(3);
     AddLabel(root, "lblUsernane", {0, -35, 0}, "", 20, 3);
     AddLabel(root, "lblUID", {0, -60, 0}, "", 16, 3);
     AddSprite(Node(root, "sprPhuongTien", {40, 70, 0}), "LevelTB1", 40, 40, 4);

@@ -1,9 +1,11 @@
-// The layout check of the Chan table at the deal, with eaten piles and rows on every seat, and
-// at the result, during the calling panel and the flights of a won hand.
+// The layout check of the Chan table at the deal, mid-play with eaten piles and rows on every
+// seat, and at the result, during the calling panel and the flights of a won hand.
 #include <gtest/gtest.h>
 
 #include "games/chan/chan_table_fixture.h"
 #include "games/chan/panel_xuong_cuoc.h"
+#include "platform/render/sprite_painter.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/input.h"
 #include "platform/ui/sprite.h"
 #include "table/effects/hieu_ung_tra_tien.h"
@@ -37,25 +39,36 @@ class ChanLayoutTest : public ChanTableTest {
     }
     std::vector<std::string> out;
     for (const std::string& line : check.Overlaps()) {
-      const bool fan_on_own_seat =
-          line.find("Chan_Player0/") != std::string::npos &&
-          std::any_of(hand.begin(), hand.end(),
-                      [&](const std::string& h) { return line.find(h) != std::string::npos; });
+      const bool fan_on_own_seat = line.find("Chan_Player0/") != std::string::npos &&
+                                   std::any_of(hand.begin(), hand.end(), [&](const std::string& h) {
+                                     return line.find(h) != std::string::npos;
+                                   });
       if (!fan_on_own_seat) out.push_back(line);
     }
     return out;
   }
   void DanhRoiAn(int32_t by, int32_t eater, const std::string& card, const std::string& own) {
-    Event(HanhDong::DanhBai, Keys({{35, by}, {46, eater}, {47, card}, {44, int32_t{0}},
-                                   {34, int32_t{20}}, {62, std::string("")}}));
-    Event(HanhDong::AnBai, Keys({{35, eater}, {18, by}, {34, int32_t{20}}, {62, std::string("")},
-                                 {47, card}, {48, own}}));
+    Event(HanhDong::DanhBai, Keys({{35, by},
+                                   {46, eater},
+                                   {47, card},
+                                   {44, int32_t{0}},
+                                   {34, int32_t{20}},
+                                   {62, std::string("")}}));
+    Event(HanhDong::AnBai, Keys({{35, eater},
+                                 {18, by},
+                                 {34, int32_t{20}},
+                                 {62, std::string("")},
+                                 {47, card},
+                                 {48, own}}));
   }
 };
 
-TEST_F(ChanLayoutTest, NothingCoversASeatOrTheStockAtTheDealAndTheResult) {
+TEST_F(ChanLayoutTest, NothingCoversASeatOrTheStockAtTheDealMidPlayAndTheResult) {
   ChiaBaiDenLuotMinh();
-  // Every seat eats three pairs and discards twice.
+  tw.Step(1);
+  auto at_deal = Check();
+  EXPECT_TRUE(at_deal.empty()) << LayoutCheck::Report(at_deal);
+  // Mid-play: every seat eats three pairs and discards twice.
   const int32_t uids[] = {kUser, 200, 300, 400};
   for (int round = 0; round < 3; ++round) {
     for (int i = 0; i < 4; ++i) {
@@ -66,12 +79,16 @@ TEST_F(ChanLayoutTest, NothingCoversASeatOrTheStockAtTheDealAndTheResult) {
     }
   }
   for (const int32_t by : {200, 300, 400, 200, 300, 400}) {
-    Event(HanhDong::DanhBai, Keys({{35, by}, {46, kUser}, {47, std::string("6-2")},
-                                   {44, int32_t{0}}, {34, int32_t{20}}, {62, std::string("21")}}));
+    Event(HanhDong::DanhBai, Keys({{35, by},
+                                   {46, kUser},
+                                   {47, std::string("6-2")},
+                                   {44, int32_t{0}},
+                                   {34, int32_t{20}},
+                                   {62, std::string("21")}}));
   }
   tw.Step(1);
-  auto at_deal = Check();
-  EXPECT_TRUE(at_deal.empty()) << LayoutCheck::Report(at_deal);
+  auto mid_play = Check();
+  EXPECT_TRUE(mid_play.empty()) << LayoutCheck::Report(mid_play);
 
   // The result: the calling panel over the table, then the flights of a won hand.
   chan().panel_xuongCuoc->GetComponent<Panel_XuongCuoc>()->HienThiGiaoGien(
@@ -92,6 +109,13 @@ TEST_F(ChanLayoutTest, NothingCoversASeatOrTheStockAtTheDealAndTheResult) {
 TEST_F(ChanLayoutTest, TheSideSeatsAmountsEndBelowTheKittyAndTheRuleCaptions) {
   ChiaBaiDenLuotMinh();
   chan().go_ga->SetActive(true);
+  // The kitty plate draws its mark, not a blank button face.
+  const auto* mark = chan().go_ga->GetComponentInChildren<platform::ui::Sprite>();
+  ASSERT_TRUE(mark);
+  EXPECT_NE(platform::render::ClassifySprite(
+                mark->sprite_name(), mark->object().GetComponent<platform::ui::Button>() != nullptr)
+                .kind,
+            platform::render::SpriteFace::Kind::kButton);
   chan().lbl_tienga->set_text("6200");
   chan().lbl_luat41->set_text("Ù 4-11");
   chan().lbl_luatcoBan->set_text("Luật nâng cao");

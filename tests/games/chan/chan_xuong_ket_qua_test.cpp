@@ -5,8 +5,10 @@
 
 #include "games/chan/chan_table_fixture.h"
 #include "games/chan/panel_xuong_cuoc.h"
+#include "platform/render/skeleton_faces.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/markup.h"
+#include "platform/ui/sprite.h"
 
 namespace games::chan::testing {
 namespace {
@@ -22,9 +24,12 @@ class ChanXuongKetQuaTest : public ChanTableTest {
     panel = chan().panel_xuongCuoc->GetComponent<Panel_XuongCuoc>();
   }
   void ChoXuong(int32_t winner, const std::string& actions = "142") {
-    Event(HanhDong::ChoXuongCuoc,
-          Keys({{35, winner}, {62, actions}, {34, int32_t{30}}, {51, std::string("7-0,7-0")},
-                {52, std::string("1-1,1-1")}, {53, std::string("4-2,4-2")}}));
+    Event(HanhDong::ChoXuongCuoc, Keys({{35, winner},
+                                        {62, actions},
+                                        {34, int32_t{30}},
+                                        {51, std::string("7-0,7-0")},
+                                        {52, std::string("1-1,1-1")},
+                                        {53, std::string("4-2,4-2")}}));
   }
   ParameterTable Verdict(int32_t kind, const std::string& called, int32_t points,
                          int32_t kitty_points, int32_t caller = kUser) {
@@ -126,8 +131,7 @@ TEST_F(ChanXuongKetQuaTest, VerdictTexts) {
        "Xướng đúng: [FFCC00FF]9 điểm[-] [FFFFFFFF](2 gà)[-]"},
       {"right, no kitty", 0, 0, "17,1", 5, 0, kUser, "[FFCC00FF]Có Tôm[-]",
        "Xướng đúng: [FFCC00FF]5 điểm[-]"},
-      {"right but short, plain", 1, 0, "", 3, 0, kUser, "Xuông",
-       "Xướng đúng: [FFCC00FF]3 điểm[-]"},
+      {"right but short, plain", 1, 0, "", 3, 0, kUser, "Xuông", "Xướng đúng: [FFCC00FF]3 điểm[-]"},
       {"right but short", 1, 0, "17,2", 3, 0, kUser, "[FFCC00FF]2 cước Tôm[-]",
        "Xướng đúng: [FFCC00FF]3 điểm[-]"},
       {"missing, plain", 2, 0, "", 0, 0, kUser, "[FFCC00FF]Xuông[-]",
@@ -187,6 +191,43 @@ TEST_F(ChanXuongKetQuaTest, ARightCallShowsItsAnimationThenTheHandEnds) {
   EXPECT_FALSE(Shown(chan().panel_xuongCuoc));
 }
 
+// Each special cuoc's animation draws a face of its own, saying the cuoc, at full size a second
+// in; nothing else of it draws (no empty box behind or in its place).
+TEST_F(ChanXuongKetQuaTest, EachSpecialCuocsAnimationShowsItsFace) {
+  struct Case {
+    const char* called;
+    platform::engine::Ref<platform::ui::SkeletalAnimation> BanChoiChanMoi::*animation;
+    std::string_view text;
+  };
+  const Case cases[] = {
+      {"18,1", &BanChoiChanMoi::hieuUngHoaRoiCuaPhat, "Hoa rơi cửa Phật"},
+      {"19,1", &BanChoiChanMoi::hieuUngNhaLauXeHoi, "Nhà lầu xe hơi"},
+      {"20,1", &BanChoiChanMoi::hieuUngCaLoiSanDinh, "Cá lội sân đình"},
+      {"22,1", &BanChoiChanMoi::hieuUngCaNhayManThuyen, "Cá nhảy mạn thuyền"},
+      {"25,1", &BanChoiChanMoi::hieuUngChuaDoNatHoa, "Chùa đổ nát hoa"},
+  };
+  VaoVan();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.called);
+    chan().HienHieuUngCuocXuong(c.called);
+    tw.Step(1);
+    platform::ui::SkeletalAnimation* a = (chan().*c.animation).get();
+    ASSERT_TRUE(a && a->object().active_in_hierarchy());
+    const auto* face = platform::render::FindSkeletonFace(a->skeleton_data, a->current_animation());
+    ASSERT_NE(face, nullptr) << "no face for clip \"" << a->current_animation() << "\"";
+    EXPECT_NE(face->look, platform::render::FaceLook::kNone);
+    EXPECT_EQ(face->text, c.text);
+    const auto frame = platform::render::FaceFrameAt(
+        *face, a->track_time(), a->DurationOf(a->current_animation()), a->is_complete());
+    ASSERT_TRUE(frame);
+    EXPECT_GE(frame->scale, 1);
+    for (const auto* sprite : a->object().GetComponentsInChildren<platform::ui::Sprite>()) {
+      EXPECT_TRUE(sprite->sprite_name().empty()) << sprite->sprite_name();
+    }
+    tw.Step(3);  // its panel is taken down
+  }
+}
+
 TEST_F(ChanXuongKetQuaTest, AnUnknownKindStillEndsTheHand) {
   VaoVan();
   ChoXuong(200);
@@ -214,12 +255,11 @@ TEST_F(ChanXuongKetQuaTest, VoicesOfACallStartEightTenthsApart) {
 
 TEST_F(ChanXuongKetQuaTest, NamesOfEveryCuocAgainstTheWordLists) {
   VaoVan();
-  const std::vector<std::string> first_words = {"ù",        "Xuông",  "Chì",    "Bạch thủ",
+  const std::vector<std::string> first_words = {"ù",          "Xuông",     "Chì",    "Bạch thủ",
                                                 "Thập thành", "Bạch định", "Tám đỏ", "tứ chi",
-                                                "Hoa rơi",  "Cá lội", "Thông"};
-  const std::vector<std::string> later_words = {"ù",      "Xuông",  "Chì",     "Bạch",
-                                                "Thập",   "Tám đỏ", "tứ chi",  "Hoa rơi",
-                                                "Cá lội", "Thông"};
+                                                "Hoa rơi",    "Cá lội",    "Thông"};
+  const std::vector<std::string> later_words = {"ù",      "Xuông",  "Chì",     "Bạch",   "Thập",
+                                                "Tám đỏ", "tứ chi", "Hoa rơi", "Cá lội", "Thông"};
   auto reference = [](const std::string& caption, int count,
                       const std::vector<std::string>& words) {
     if (count != 1) return std::to_string(count) + " cước " + caption;

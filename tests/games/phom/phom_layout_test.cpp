@@ -1,6 +1,7 @@
-// The layout check of the Phom table at the deal and at the result: the shown melds, the losers'
-// cards and the discards cover no seat's avatar, name or balance, the deck counter or the table
-// bar; and at the result every seat's rows keep clear of the discards.
+// The layout check of the Phom table at the deal, mid-play and the result: the shown melds, the
+// losers' cards, the discards and the notice bars cover no seat's avatar, name or balance, the deck
+// counter, the table bar or the user's hand; and at the result every seat's rows keep clear of the
+// discards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,20 +17,24 @@ using table::testing::LayoutCheck;
 
 class PhomLayoutTest : public PhomTableTest {
  protected:
+  // The notice bars (the table's own and the drop-down one) are named: none may cover a seat's
+  // name or balance or a card of the user's hand.
   std::vector<std::string> Check() {
-    return LayoutCheck(tw.world(), {Find("Scene_Main/Camera/Phom_Board"),
-                                    Find("Scene_Main/Camera/BanChoi_TongQuan")})
-        .Overlaps();
+    LayoutCheck check(tw.world(), {Find("Scene_Main/Camera/Phom_Board"),
+                                   Find("Scene_Main/Camera/BanChoi_TongQuan"),
+                                   Find("Scene_Main/Camera/PanelThongBao")});
+    check.notice_bars = {"PanelThongBao/panelThongBao", "Phom_Board/lblThongBao"};
+    for (const auto& card : mine().ListCardItems) {
+      if (card && Shown(card)) check.user_hand.push_back(card->object().path());
+    }
+    return check.Overlaps();
   }
   void Show(int32_t uid, const std::string& rows) {
     Event(HanhDong::HaPhom, Keys({{1, uid}, {2, Rows(rows)}}));
   }
   void Discard(int32_t uid, int32_t card, int32_t next) {
-    Event(HanhDong::DanhBai, Keys({{1, uid},
-                                   {2, card},
-                                   {3, next},
-                                   {4, int32_t{20}},
-                                   {7, std::vector<uint8_t>{1}}}));
+    Event(HanhDong::DanhBai,
+          Keys({{1, uid}, {2, card}, {3, next}, {4, int32_t{20}}, {7, std::vector<uint8_t>{1}}}));
   }
   // Every shown discard that touches a card of the rows (melds or cards left) of any seat.
   std::vector<std::string> DiscardsTouchingRows() {
@@ -61,7 +66,7 @@ class PhomLayoutTest : public PhomTableTest {
   }
 };
 
-TEST_F(PhomLayoutTest, NothingCoversASeatOrTheDeckAtTheDealAndTheResult) {
+TEST_F(PhomLayoutTest, NothingCoversASeatOrTheDeckAtTheDealMidPlayAndTheResult) {
   EnterPhom();
   Join(BonNguoi(TrangThaiNguoiChoi::NgoiCho));
   Deal({kUser, 200, 300, 400}, {0, 4, 8, 13, 18, 23, 25, 34, 39, 45});
@@ -81,6 +86,8 @@ TEST_F(PhomLayoutTest, NothingCoversASeatOrTheDeckAtTheDealAndTheResult) {
   Show(kUser, "[[0,4,8]]");
   Show(400, "[[16,20,24]]");
   tw.Step(1);
+  auto mid_play = Check();
+  EXPECT_TRUE(mid_play.empty()) << LayoutCheck::Report(mid_play);
   Event(HanhDong::TinhKetQua, Keys({{1, int32_t{300}},
                                     {2, std::vector<int32_t>{200, kUser, 400}},
                                     {3, std::vector<int32_t>{7, 10}},
@@ -100,8 +107,8 @@ TEST_F(PhomLayoutTest, NothingCoversASeatOrTheDeckAtTheDealAndTheResult) {
   EXPECT_TRUE(crowded.empty()) << LayoutCheck::Report(crowded);
 }
 
-// The right seat's shown melds stand clear of the user's full hand: its last cards reach under
-// that seat.
+// The right seat's shown melds, of three cards and of four, stand clear of the user's full hand:
+// its last cards reach under that seat.
 TEST_F(PhomLayoutTest, TheRightSeatsMeldsLeaveTheUsersLastCardsInSight) {
   EnterPhom();
   // A wide window spreads the hand at its widest step.
@@ -115,8 +122,15 @@ TEST_F(PhomLayoutTest, TheRightSeatsMeldsLeaveTheUsersLastCardsInSight) {
   tw.Step(1);
   ASSERT_EQ(ghe(1).Uid, 200);
   ASSERT_GT(ghe(1).object().local_position().x, 0);  // the right seat
-  Show(200, "[[44,46,47],[36,37,38],[28,29,30]]");
+  Show(200, "[[44,45,46,47],[36,37,38],[28,29,30]]");
+  // A card laid off onto the second row makes it four cards long too.
+  Event(HanhDong::GuiBai,
+        Keys({{2, int32_t{400}},
+              {7, std::string("[{\"CardValue\":39,\"IDBiGui\":200,\"MeldIndex\":1}]")},
+              {9, kUser},
+              {10, std::vector<uint8_t>{0}}}));
   tw.Step(1);
+  ASSERT_EQ(ghe(1).DSPhom.at(1).size(), 4u);
   LayoutCheck check(tw.world(), {});
   std::vector<table::testing::DrawnBox> hand;
   for (const auto& card : mine().ListCards) {
@@ -137,7 +151,7 @@ TEST_F(PhomLayoutTest, TheRightSeatsMeldsLeaveTheUsersLastCardsInSight) {
       }
     }
   }
-  EXPECT_EQ(melds, 9);
+  EXPECT_EQ(melds, 11);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "games/phom/phom_table_fixture.h"
+#include "platform/render/sprite_painter.h"
 #include "platform/ui/sprite.h"
 
 namespace games::phom::testing {
@@ -139,6 +140,9 @@ TEST_F(PhomMeldTest, LayOffChoicesFormGroupsAndLightTheirMelds) {
   ASSERT_TRUE(lit);
   EXPECT_EQ(lit->color().r, orange.r);
   EXPECT_EQ(lit->width(), 195);
+  // A frame round the row in the meld's colour: the row's cards stay in sight under it.
+  EXPECT_EQ(platform::render::ClassifySprite(lit->sprite_name(), /*on_button=*/true).kind,
+            platform::render::SpriteFace::Kind::kOutline);
   Tap(Pos(N(6, h)));
   EXPECT_TRUE(Shown(ghe(1).listGoMeld[0]));
   EXPECT_FALSE(Shown(ghe(2).listGoMeld[1]));

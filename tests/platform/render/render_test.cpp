@@ -239,6 +239,8 @@ TEST(SpritePainterTest, LobbyPicturesHaveTheirOwnFaces) {
       {"mbb", false, "card", 1},
       {"vnn", false, "card", 2},
       {"khoabandong", false, "lock", 1},
+      {"nut-khoa-ban", true, "lock", 1},  // a table's lock switch is a button
+      {"nut-mo-ban", true, "lock", 0},
       {"on", false, "presence", 1},
       {"off", false, "presence", 0},
       {"loading", false, "spinner", 0},

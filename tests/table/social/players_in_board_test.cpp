@@ -5,8 +5,8 @@
 
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
-#include "table/social/popup_players_in_board.h"
 #include "table/layout_check.h"
+#include "table/social/popup_players_in_board.h"
 #include "table/table_fixture.h"
 
 namespace table::testing {
@@ -48,6 +48,7 @@ TEST_F(PlayersInBoardTest, RowsShowTheThreeKindsOfAvatar) {
   ASSERT_EQ(popup().dsDongNguoiChoi.size(), 3u);
   EXPECT_EQ(row(0).anhavarta->picture_name(), "Avatar/ava0");
   EXPECT_EQ(row(1).anhavarta->picture_name(), "Avatar/ava3");
+  EXPECT_EQ(row(1).anhavarta->stands_for, "Bob");  // a painted avatar's initial
   EXPECT_EQ(row(0).lblUsernane->printed_text(), "[b]Ann[/b]");
   EXPECT_EQ(row(0).lblUID->text(), "ID: 7");
   EXPECT_EQ(row(0).sprPhuongTien->sprite_name(), "LevelTB5");
@@ -57,6 +58,37 @@ TEST_F(PlayersInBoardTest, RowsShowTheThreeKindsOfAvatar) {
   EXPECT_TRUE(row(2).anhavarta->has_picture());
   EXPECT_EQ(row(2).anhavarta->picture_name(), "");
   EXPECT_EQ(popup().viTriAnhDangTai, 1);
+}
+
+// Every row's avatar, name and level draw above the popup's background and backdrop, inside its
+// frame.
+TEST_F(PlayersInBoardTest, EachRowDrawsAboveThePopupsBackground) {
+  Reply({7, 8}, {"", "3"}, {"Ann", "Bob"}, {5, 1});
+  LayoutCheck check(tw.world(), {});
+  const auto& root = lobby().panelDSNguoiChoiTrongBan;
+  std::vector<table::testing::DrawnBox> under;
+  for (const char* name : {"bg", "Backdrop"}) {
+    for (const auto* w : root->Find(name) ? root->Find(name)->GetComponents<platform::ui::Widget>()
+                                          : std::vector<platform::ui::Widget*>{}) {
+      if (auto box = check.BoxOf(*w)) under.push_back(*box);
+    }
+  }
+  ASSERT_FALSE(under.empty());
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    for (const platform::ui::Widget* w :
+         {static_cast<const platform::ui::Widget*>(row(i).anhavarta.get()),
+          static_cast<const platform::ui::Widget*>(row(i).lblUsernane.get()),
+          static_cast<const platform::ui::Widget*>(row(i).sprPhuongTien.get())}) {
+      auto box = check.BoxOf(*w);
+      ASSERT_TRUE(box) << w->object().name();
+      for (const auto& below : under) {
+        if (box->Overlap(below) > 0) {
+          EXPECT_GT(box->order, below.order) << below.path << " covers " << box->path;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(PlayersInBoardTest, AnEightByEightPictureShowsTheDefault) {
@@ -101,15 +133,14 @@ TEST_F(PlayersInBoardTest, OverATableThePopupTakesEveryTapAndReadyWaitsBehindIt)
   const platform::engine::Object& shown = *lobby().panelDSNguoiChoiTrongBan;
   // Ready and the waiting notice lie inside the popup's frame, the other seat behind its
   // backdrop: every one of those taps reaches the popup.
-  const platform::engine::Object* behind[] = {hud().btnReady.get(),
-                                              &hud().lblthongbaovanmoi->object(),
-                                              seat(1).InfosArea.get()};
+  const platform::engine::Object* behind[] = {
+      hud().btnReady.get(), &hud().lblthongbaovanmoi->object(), seat(1).InfosArea.get()};
   for (const platform::engine::Object* target : behind) {
     ASSERT_NE(target, nullptr);
     platform::engine::Object* hit = input().Raycast(input().ScreenPointOf(*target));
     ASSERT_NE(hit, nullptr) << target->path();
-    EXPECT_TRUE(hit == &shown || hit->IsChildOf(shown)) << target->path() << " reaches "
-                                                         << hit->path();
+    EXPECT_TRUE(hit == &shown || hit->IsChildOf(shown))
+        << target->path() << " reaches " << hit->path();
   }
   // Nothing of the table draws over the popup's frame.
   auto over = LayoutCheck(tw.world(), {Find("Scene_Main/Camera/TLMN_Board"),
