@@ -47,12 +47,9 @@ class XiToTest : public PokerTableTest {
     EXPECT_TRUE(overlaps.empty()) << when << table::testing::LayoutCheck::Report(overlaps);
   }
   void Reveal(I ids = {200, 300, 400, kUser}, I shown = {7, 8, 9, 25}) {
-    Event(HanhDong::TayBaiXiTo, Keys({{2, ids},
-                                      {3, shown},
-                                      {4, I{1, 3}},
-                                      {5, int64_t{0}},
-                                      {6, int32_t{15}},
-                                      {7, kUser}}));
+    Event(
+        HanhDong::TayBaiXiTo,
+        Keys({{2, ids}, {3, shown}, {4, I{1, 3}}, {5, int64_t{0}}, {6, int32_t{15}}, {7, kUser}}));
   }
   // A new round; with `pump` false the event is only queued (the caller steps the frames).
   void Round(I players, std::optional<I> extra, int32_t next = kUser, int32_t code = 2,
@@ -264,6 +261,14 @@ TEST_F(XiToTest, TheShowdownNamesTheHandsAndTheResultLightsTheWinner) {
   EXPECT_EQ(gx(1).sprNenKieuBai->sprite_name(), "nendiemdenksao");
   EXPECT_TRUE(ban().DangHienKetQua);
   ExpectLaidOut("at the result");
+  // Risen and standing, the user's win amount leaves the hand name above the seat readable.
+  tw.Step(1.5);
+  ExpectLaidOut("with the win amount standing");
+  table::testing::LayoutCheck check(tw.world(), {&ban().object()});
+  const auto amount = check.BoxOf(*gx(0).lblWinMoney);
+  const auto plate = check.BoxOf(*gx(0).sprNenKieuBai);
+  ASSERT_TRUE(amount && plate);
+  EXPECT_EQ(amount->Overlap(*plate), 0) << amount->y0 << " " << plate->y1;
 }
 
 TEST_F(XiToTest, AnEarlyWinForAnotherPlayerPaysAfterTwoSecondsWithNoShowCards) {
