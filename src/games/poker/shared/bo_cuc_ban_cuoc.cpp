@@ -151,7 +151,9 @@ BoCucBanCuoc Lieng9() {
                     {-175, 20},
                     {-175, 20},
                     {-150, 80}}});
-  b.ViTriChipCuoc = {{-35, -77}, {-285, -103}, {-447, -1}, {-421, 75}, {-190, 167},
+  // The bottom seat's chip stands at the left end of the user's bet panel, above the seat's
+  // plate (a guest's long name reaches the plate's edge).
+  b.ViTriChipCuoc = {{-35, -52}, {-285, -103}, {-447, -1}, {-421, 75}, {-190, 167},
                      {186, 169}, {402, 75},    {445, 0},   {319, -91}};
   b.ViTriPot.assign(kPot9.begin(), kPot9.end());
   return b;

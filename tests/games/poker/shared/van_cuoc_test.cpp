@@ -2,9 +2,10 @@
 // clock.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/session/user_infor.h"
 #include "games/poker/poker_table_fixture.h"
-#include <limits>
 #include "platform/ui/label.h"
 #include "table/card/item_la_bai.h"
 #include "table/effects/fill_timer.h"
@@ -83,8 +84,8 @@ TEST_F(VanCuocTest, APokerDealPostsTheBlindsAndTheTurnFollowsTheCards) {
   EXPECT_EQ(ghe(0).ListCardItems.size() >= 2 && ghe(0).ListCardItems[1]->object().active_self(),
             true);
   EXPECT_TRUE(ghe(1).BaiNho[1] && ghe(1).BaiNho[1]->object().active_self());
-  auto overlaps = table::testing::LayoutCheck(tw.world(), {&ban().object(), &hud().object()})
-                      .Overlaps();
+  auto overlaps =
+      table::testing::LayoutCheck(tw.world(), {&ban().object(), &hud().object()}).Overlaps();
   EXPECT_TRUE(overlaps.empty()) << table::testing::LayoutCheck::Report(overlaps);
 }
 
@@ -110,6 +111,56 @@ TEST_F(VanCuocTest, ALiengDealTakesThreePassesAndShowsTheHandType) {
   tw.Step(0.2);
   EXPECT_TRUE(Shown(ban().btnFold));
   EXPECT_TRUE(ghe(1).BaiNho[2] && ghe(1).BaiNho[2]->object().active_self());
+}
+
+// The Lieng hand as a player sees it: the ante on every seat and the deal, the user's call, the
+// showdown. The chips stand beside the bet amounts and off every seat's name and balance.
+TEST_F(VanCuocTest, NothingCoversASeatThroughALiengHand) {
+  JoinTable(EnumGameId::GLieng, {{kUser, 0}, {200, 1}, {300, 2}, {400, 3}}, 9);
+  ban().Bet = 100;
+  Start({kUser, 200, 300, 400}, {1000, 1000, 1000, 1000}, int64_t{100});
+  // A name as long as a guest's, which reaches the ante chip's place beside it.
+  dynamic_cast<NguoiChoi_Lieng&>(ghe(0)).SetUserName("Khách 1001");
+  auto check = [&](const char* when) {
+    table::testing::LayoutCheck layout(tw.world(), {&ban().object(), &hud().object()});
+    layout.effects.push_back("lblWinMoney");
+    layout.chips = {"ListChipCuoc"};
+    layout.stake_labels = {"BetPanel/lblBet"};
+    auto overlaps = layout.Overlaps();
+    EXPECT_TRUE(overlaps.empty()) << when << table::testing::LayoutCheck::Report(overlaps);
+  };
+  tw.Step(1.5);
+  check("at the ante");
+  LiengDeal();
+  tw.Step(2);
+  check("at the deal");
+  Respond(HanhDong::DatCuoc, Keys({{1, int32_t{2}},
+                                   {3, int32_t{200}},
+                                   {4, int32_t{15}},
+                                   {5, int64_t{0}},
+                                   {7, kUser},
+                                   {8, int64_t{800}},
+                                   {10, int64_t{200}},
+                                   {12, I{1, 3}}}));
+  tw.Step(1);
+  check("mid-play");
+  Event(HanhDong::KetThucVanDau, Keys({{1, I{kUser, 200}},
+                                       {2, std::string(R"({"LaBaiNguoiChoi":[[1,2,3],[7,8,9]]})")},
+                                       {5, I{11, 7}},
+                                       {6, int32_t{300}},
+                                       {7, int32_t{1}},
+                                       {8, int64_t{700}},
+                                       {9, int64_t{100}},
+                                       {10, std::vector<int64_t>{800}}}));
+  Event(HanhDong::TinhKetQua, Keys({{1, kUser},
+                                    {2, int64_t{800}},
+                                    {3, int64_t{1500}},
+                                    {5, int32_t{11}},
+                                    {6, I{0}},
+                                    {7, I{1}}}));
+  check("at the result");
+  tw.Step(1.5);
+  check("with the win amount standing");
 }
 
 TEST_F(VanCuocTest, OwnCardsShortOrMissingDealWhatThereIs) {
@@ -143,8 +194,9 @@ TEST_F(VanCuocTest, ChecksAndCallsPerGame) {
   };
   // Poker's check clears the round bet; Lieng's changes the text only; a Lieng call leaves the
   // slider's minimum at one bet.
-  for (const Case& c : {Case{EnumGameId::GPoker, 1, 0, 300}, Case{EnumGameId::GLieng, 1, 200, 300},
-                        Case{EnumGameId::GLieng, 2, 200, 0}, Case{EnumGameId::GPoker, 2, 200, 300}}) {
+  for (const Case& c :
+       {Case{EnumGameId::GPoker, 1, 0, 300}, Case{EnumGameId::GLieng, 1, 200, 300},
+        Case{EnumGameId::GLieng, 2, 200, 0}, Case{EnumGameId::GPoker, 2, 200, 300}}) {
     Hand(c.game);
     ghe(1).betRound = 200;
     const bool poker = c.game == EnumGameId::GPoker;
@@ -169,8 +221,12 @@ TEST_F(VanCuocTest, TheUsersFoldGreysTheCardsAndHidesTheBar) {
   PokerDeal();
   tw.Step(2);
   ASSERT_TRUE(ghe(0).ListCardItems[0]->object().active_self());
-  Respond(HanhDong::DatCuoc, Keys({{1, int32_t{0}}, {6, int32_t{200}}, {14, kUser}, {7, int32_t{15}},
-                                   {8, int64_t{200}}, {16, I{2}}}));
+  Respond(HanhDong::DatCuoc, Keys({{1, int32_t{0}},
+                                   {6, int32_t{200}},
+                                   {14, kUser},
+                                   {7, int32_t{15}},
+                                   {8, int64_t{200}},
+                                   {16, I{2}}}));
   EXPECT_FALSE(Shown(ban().btnFold));
   EXPECT_EQ(seat(0).trangThaiNguoiChoi, TrangThaiNguoiChoi::NgoiCho);
   ASSERT_FALSE(ghe(0).ListCardItems.empty());
@@ -193,8 +249,13 @@ TEST_F(VanCuocTest, TheBoardDealsNewCardsAndTheTurnWaitsForThem) {
   PokerRound(I{10, 20, 30, 40, -1});
   EXPECT_FLOAT_EQ(poker().ThoiGianChoChuyenLuot, 0.6f);
   // A bet response during the board cancels the pending turn; its own turn applies.
-  Respond(HanhDong::DatCuoc, Keys({{1, int32_t{1}}, {16, I{2}}, {8, int64_t{0}},
-                                   {6, int32_t{200}}, {11, int64_t{800}}, {13, int64_t{0}}, {7, int32_t{15}},
+  Respond(HanhDong::DatCuoc, Keys({{1, int32_t{1}},
+                                   {16, I{2}},
+                                   {8, int64_t{0}},
+                                   {6, int32_t{200}},
+                                   {11, int64_t{800}},
+                                   {13, int64_t{0}},
+                                   {7, int32_t{15}},
                                    {10, kUser}}));
   tw.Step(1);
   EXPECT_FALSE(Shown(ban().btnCheck));
