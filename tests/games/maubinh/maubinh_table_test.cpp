@@ -9,6 +9,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "table/effects/dong_ho_dem_nguoc.h"
+#include "table/layout_check.h"
 
 namespace games::maubinh::testing {
 namespace {
@@ -55,6 +56,47 @@ TEST_F(MauBinhTableTest, DealOpensThePanelAfterTheUsersThirteenthCard) {
   // The others' seats show face-down cards and arrange.
   EXPECT_EQ(ghe(1).clip, NguoiChoi_MauBinh::kDangXep);
   EXPECT_EQ(ghe(1).ListCardsChi3.size(), 5u);
+}
+
+// The arranging panel lies over the whole table: no seat, the invitation's sign included, shows
+// beside its backdrop as if drawn above it, and the arranging clock stays above it.
+TEST_F(MauBinhTableTest, TheArrangingPanelDimsEverySeatAndKeepsItsClockOnTop) {
+  EnterMauBinh();
+  Join(BaNguoi());
+  Deal();
+  ASSERT_TRUE(panel().object().active_self());
+  table::testing::LayoutCheck check(tw.world(), {});
+  const auto* backdrop = panel().object().Find("Background")->GetComponent<platform::ui::Sprite>();
+  const auto cover = check.BoxOf(*backdrop);
+  ASSERT_TRUE(cover);
+  int seen = 0;
+  for (NguoiChoi_MauBinh* s : mb().CacGhe()) {
+    std::vector<const platform::engine::Object*> todo{&s->object()};
+    while (!todo.empty()) {
+      const platform::engine::Object* o = todo.back();
+      todo.pop_back();
+      if (!o->active_in_hierarchy()) continue;
+      for (const platform::engine::Object* child : o->children()) todo.push_back(child);
+      for (const auto& component : o->components()) {
+        const auto* widget = dynamic_cast<const platform::ui::Widget*>(component.get());
+        const auto box = widget ? check.BoxOf(*widget) : std::nullopt;
+        if (!box) continue;
+        ++seen;
+        EXPECT_TRUE(box->x0 >= cover->x0 && box->x1 <= cover->x1 && box->y0 >= cover->y0 &&
+                    box->y1 <= cover->y1)
+            << box->path << " " << box->x0 << "," << box->y0 << " " << box->x1 << "," << box->y1;
+        EXPECT_LT(box->order, cover->order) << box->path;
+      }
+    }
+  }
+  EXPECT_GT(seen, 0);
+  for (const platform::ui::Widget* clock :
+       {static_cast<const platform::ui::Widget*>(mb().lbltimeArrange.get()),
+        static_cast<const platform::ui::Widget*>(mb().aniDongHoXepBai.get())}) {
+    const auto box = check.BoxOf(*clock);
+    ASSERT_TRUE(box);
+    EXPECT_GT(box->order, cover->order) << box->path;
+  }
 }
 
 TEST_F(MauBinhTableTest, ANewDealStopsTheOneStillRunning) {
