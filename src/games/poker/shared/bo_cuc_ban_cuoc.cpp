@@ -96,7 +96,9 @@ BoCucBanCuoc Poker9() {
                     {-187, 43},
                     {-94, 94}}},
                   kLat9, kLaBai9, kBoBai9, kBaiNho9, kVatPham9, kChat9,
-                  {{{115, 0},
+                  // The user's cards start clear of the avatar, the winner's glow round them
+                  // included.
+                  {{{125, 0},
                     {90, 10},
                     {110, 10},
                     {100, 20},
@@ -175,7 +177,8 @@ BoCucBanCuoc XiTo5() {
     row.ViTriNenKieuBai = nen[i];
     b.ghe.push_back(row);
   }
-  b.ViTriChipCuoc = {{100, -135}, {-382, -111}, {-429, 64}, {427, 70}, {380, -110}};
+  // The top-left seat's chip sits 5 further left, off the first digit of its bet amount.
+  b.ViTriChipCuoc = {{100, -135}, {-382, -111}, {-434, 64}, {427, 70}, {380, -110}};
   b.ViTriPot = {{0, 125}, {-60, 150}, {60, 150}, {-120, 130}, {120, 130}};
   b.ViTriChiaBai = {{50, -100}, {-345, -32}, {-115, 112}, {285, 112}, {340, -35}};
   return b;

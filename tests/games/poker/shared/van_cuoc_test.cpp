@@ -60,6 +60,17 @@ class VanCuocTest : public PokerTableTest {
     Event(HanhDong::BDVongChoiMoi, std::move(p));
   }
   bool TurnRunning(size_t i) { return seat(i).FillTimer && seat(i).FillTimer->running(); }
+  // The layout check of the table at a moment of the hand: the chips (bets and pots) stand off
+  // every bet amount as well as off the seats.
+  void CheckLaidOut(const char* when) {
+    table::testing::LayoutCheck layout(tw.world(), {&ban().object(), &hud().object()});
+    layout.effects.push_back("lblWinMoney");   // the won amount rises over the seat and fades
+    layout.effects.push_back("ListChipCuoc");  // the pots fly to their winners
+    layout.chips = {"ListChipCuoc"};
+    layout.stake_labels = {"BetPanel/lblBet"};
+    auto overlaps = layout.Overlaps();
+    EXPECT_TRUE(overlaps.empty()) << when << table::testing::LayoutCheck::Report(overlaps);
+  }
   BanChoi_Poker& poker() { return dynamic_cast<BanChoi_Poker&>(ban()); }
   table::ItemLaBai& board(size_t i) { return *poker().BoardCardItems.at(i); }
 };
@@ -84,9 +95,29 @@ TEST_F(VanCuocTest, APokerDealPostsTheBlindsAndTheTurnFollowsTheCards) {
   EXPECT_EQ(ghe(0).ListCardItems.size() >= 2 && ghe(0).ListCardItems[1]->object().active_self(),
             true);
   EXPECT_TRUE(ghe(1).BaiNho[1] && ghe(1).BaiNho[1]->object().active_self());
-  auto overlaps =
-      table::testing::LayoutCheck(tw.world(), {&ban().object(), &hud().object()}).Overlaps();
-  EXPECT_TRUE(overlaps.empty()) << table::testing::LayoutCheck::Report(overlaps);
+  CheckLaidOut("at the deal");
+  // Mid-play: the flop on the board, the round's bets gathered into the pot.
+  PokerRound(I{10, 20, 30, -1, -1});
+  tw.Step(2);
+  CheckLaidOut("at the flop");
+  Event(HanhDong::KetThucVanDau, Keys({{1, I{kUser, 200}},
+                                       {2, I{12, 25, 1, 2}},
+                                       {5, I{4, 1}},
+                                       {6, int32_t{300}},
+                                       {7, int32_t{2}},
+                                       {8, int64_t{700}},
+                                       {9, int64_t{100}},
+                                       {10, std::vector<int64_t>{800}}}));
+  Event(HanhDong::TinhKetQua, Keys({{1, kUser},
+                                    {2, int64_t{800}},
+                                    {3, int64_t{1600}},
+                                    {4, I{12, 25, 10, 20, 30}},
+                                    {5, int32_t{4}},
+                                    {6, I{0}},
+                                    {7, I{1}}}));
+  CheckLaidOut("at the result");
+  tw.Step(1.5);
+  CheckLaidOut("with the win amount standing");
 }
 
 // The blinds come from the table bet, the server's: a big blind past 64 bits is not posted, and a
@@ -121,14 +152,7 @@ TEST_F(VanCuocTest, NothingCoversASeatThroughALiengHand) {
   Start({kUser, 200, 300, 400}, {1000, 1000, 1000, 1000}, int64_t{100});
   // A name as long as a guest's, which reaches the ante chip's place beside it.
   dynamic_cast<NguoiChoi_Lieng&>(ghe(0)).SetUserName("Khách 1001");
-  auto check = [&](const char* when) {
-    table::testing::LayoutCheck layout(tw.world(), {&ban().object(), &hud().object()});
-    layout.effects.push_back("lblWinMoney");
-    layout.chips = {"ListChipCuoc"};
-    layout.stake_labels = {"BetPanel/lblBet"};
-    auto overlaps = layout.Overlaps();
-    EXPECT_TRUE(overlaps.empty()) << when << table::testing::LayoutCheck::Report(overlaps);
-  };
+  auto check = [&](const char* when) { CheckLaidOut(when); };
   tw.Step(1.5);
   check("at the ante");
   LiengDeal();

@@ -43,6 +43,10 @@ class XiToTest : public PokerTableTest {
   void ExpectLaidOut(const char* when) {
     table::testing::LayoutCheck check(tw.world(), {&ban().object(), &hud().object()});
     check.effects.push_back("lblWinMoney");
+    check.effects.push_back("ListChipCuoc");  // the pots fly to their winners
+    // The chips (bets and pots) stand off every bet amount as well as off the seats.
+    check.chips = {"ListChipCuoc"};
+    check.stake_labels = {"BetPanel/lblBet"};
     auto overlaps = check.Overlaps();
     EXPECT_TRUE(overlaps.empty()) << when << table::testing::LayoutCheck::Report(overlaps);
   }
@@ -236,6 +240,10 @@ TEST_F(XiToTest, TheShowdownNamesTheHandsAndTheResultLightsTheWinner) {
   Deal();
   DealDone();
   Reveal();
+  // Mid-play: a round's extra card on every seat, the bets in the pot.
+  Round({200, 300, 400, kUser}, I{30, 31, 32, 33});
+  tw.Step(1.5);
+  ExpectLaidOut("mid-play");
   Event(HanhDong::KetThucVanDau,
         Keys({{1, I{kUser, 200}},
               {2, std::string(R"({"LaBaiNguoiChoi":[[12,25,30,40,41],[1,7,9,10,11]]})")},
