@@ -635,6 +635,10 @@ TEST_F(MauBinhKetQuaTest, NothingCoversASeatAndTheSweepBannerIsDrawn) {
                                                       Find("Scene_Main/Camera/BanChoi_TongQuan")});
       layout.summary_boxes = {"nendiem", "goTongChiKQ", "goTinhKQ"};
       layout.cards = {"CardsArea"};
+      // The table's notices (the countdown to the next hand, the wait for the results) cover
+      // no seat's name or balance and no card of the user's.
+      layout.notice_bars = {"lblthongbaovanmoi", "lblDangTinhKQ"};
+      layout.user_hand = {"MauBinh_Player0/CardsArea"};
       return layout.Overlaps();
     };
     Deal();

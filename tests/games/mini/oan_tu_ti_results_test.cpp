@@ -138,8 +138,11 @@ TEST_F(OanTuTiResultsTest, TheSettlementStopsTheRevealAndSetsAmountsSweepsAndBal
 // reveal of the hands and at its settlement (the banners and amounts in flight aside).
 TEST_F(OanTuTiResultsTest, NothingCoversASeatAtTheStartTheRevealAndTheSettlement) {
   Round();
+  // The countdown to the next round, were it still up, covers no seat's name or balance.
   auto check = [&] {
-    return table::testing::LayoutCheck(tw.world(), {&ott().object(), &hud().object()}).Overlaps();
+    table::testing::LayoutCheck layout(tw.world(), {&ott().object(), &hud().object()});
+    layout.notice_bars = {"lblthongbaovanmoi"};
+    return layout.Overlaps();
   };
   const auto at_start = check();
   EXPECT_TRUE(at_start.empty()) << table::testing::LayoutCheck::Report(at_start);

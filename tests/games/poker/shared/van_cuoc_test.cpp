@@ -68,6 +68,10 @@ class VanCuocTest : public PokerTableTest {
     layout.effects.push_back("ListChipCuoc");  // the pots fly to their winners
     layout.chips = {"ListChipCuoc"};
     layout.stake_labels = {"BetPanel/lblBet"};
+    // The countdown to the next hand is gone once the hand runs; were it up, it would cover no
+    // seat's name or balance and no card of the user's.
+    layout.notice_bars = {"lblthongbaovanmoi"};
+    for (const auto& card : ghe(0).ListCardItems) layout.user_hand.push_back(card->object().path());
     auto overlaps = layout.Overlaps();
     EXPECT_TRUE(overlaps.empty()) << when << table::testing::LayoutCheck::Report(overlaps);
   }

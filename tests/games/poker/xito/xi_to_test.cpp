@@ -47,6 +47,8 @@ class XiToTest : public PokerTableTest {
     // The chips (bets and pots) stand off every bet amount as well as off the seats.
     check.chips = {"ListChipCuoc"};
     check.stake_labels = {"BetPanel/lblBet"};
+    check.notice_bars = {"lblthongbaovanmoi"};
+    for (const auto& card : gx(0).ListCardItems) check.user_hand.push_back(card->object().path());
     auto overlaps = check.Overlaps();
     EXPECT_TRUE(overlaps.empty()) << when << table::testing::LayoutCheck::Report(overlaps);
   }
