@@ -110,7 +110,8 @@ BoCucBanCuoc Poker9() {
   b.ViTriChipCuoc = {{11, -67},  {-263, -95}, {-422, -27}, {-415, 85}, {-195, 165},
                      {165, 175}, {420, 80},   {422, -41},  {300, -92}};
   b.ViTriPot.assign(kPot9.begin(), kPot9.end());
-  b.ViTriDealer = {{-52, -70}, {-320, -90}, {-465, -5},  {-425, 50}, {-270, 130},
+  // The second seat's button sits above the seat's plate, which draws over it.
+  b.ViTriDealer = {{-52, -70}, {-320, -70}, {-465, -5},  {-425, 50}, {-270, 130},
                    {270, 130}, {430, 46},   {460, -110}, {345, -94}};
   return b;
 }
