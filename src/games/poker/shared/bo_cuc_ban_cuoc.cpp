@@ -73,15 +73,17 @@ constexpr std::array<V, 9> kBaiNho9{{{-40, 80},
 constexpr std::array<V, 9> kVatPham9{
     {{-60, 5}, {-60, 5}, {-60, 5}, {-60, 5}, {-60, 5}, {60, 5}, {60, 5}, {60, 5}, {60, 5}}};
 constexpr std::array<int32_t, 9> kChat9{0, 0, 1, 1, 1, 0, 0, 0, 1};
-constexpr std::array<V, 9> kPot9{{{0, 130},
-                                  {-60, 165},
-                                  {60, 165},
-                                  {-120, 135},
-                                  {120, 135},
-                                  {-30, 190},
-                                  {30, 190},
-                                  {-90, 190},
-                                  {90, 190}}};
+// The pots stand 15 above the places first drawn for them: their plates (20 below each pot)
+// lay on the top edge of Poker's board cards.
+constexpr std::array<V, 9> kPot9{{{0, 145},
+                                  {-60, 180},
+                                  {60, 180},
+                                  {-120, 150},
+                                  {120, 150},
+                                  {-30, 205},
+                                  {30, 205},
+                                  {-90, 205},
+                                  {90, 205}}};
 
 BoCucBanCuoc Poker9() {
   BoCucBanCuoc b;
@@ -127,7 +129,7 @@ BoCucBanCuoc Poker5() {
                   {{{-60, 5}, {-60, 5}, {-60, 5}, {60, 5}, {60, 5}}}, {0, 1, 1, 0, 0},
                   {{{130, 5}, {90, 55}, {95, 45}, {-130, 45}, {-130, 55}}});
   b.ViTriChipCuoc = {{11, -70}, {-390, -81}, {-407, 54}, {428, 60}, {386, -74}};
-  b.ViTriPot = {{0, 130}, {60, 165}, {120, 135}, {-30, 190}, {-90, 190}};
+  b.ViTriPot = {{0, 145}, {60, 180}, {120, 150}, {-30, 205}, {-90, 205}};  // as kPot9
   b.ViTriDealer = {{-65, -61}, {-402, -44}, {-402, 92}, {393, 99}, {393, -31}};
   return b;
 }

@@ -76,6 +76,23 @@ class VanCuocTest : public PokerTableTest {
     EXPECT_TRUE(overlaps.empty()) << when << table::testing::LayoutCheck::Report(overlaps);
   }
   BanChoi_Poker& poker() { return dynamic_cast<BanChoi_Poker&>(ban()); }
+  // The drawn boxes of every widget shown under `root`.
+  std::vector<table::testing::DrawnBox> Boxes(const platform::engine::Object& root) {
+    table::testing::LayoutCheck check(tw.world(), {});
+    std::vector<table::testing::DrawnBox> out;
+    std::vector<const platform::engine::Object*> todo{&root};
+    while (!todo.empty()) {
+      const platform::engine::Object* o = todo.back();
+      todo.pop_back();
+      if (!o->active_in_hierarchy()) continue;
+      for (const platform::engine::Object* child : o->children()) todo.push_back(child);
+      for (const auto& component : o->components()) {
+        const auto* widget = dynamic_cast<const platform::ui::Widget*>(component.get());
+        if (auto box = widget ? check.BoxOf(*widget) : std::nullopt) out.push_back(*box);
+      }
+    }
+    return out;
+  }
   table::ItemLaBai& board(size_t i) { return *poker().BoardCardItems.at(i); }
 };
 
@@ -273,6 +290,15 @@ TEST_F(VanCuocTest, TheBoardDealsNewCardsAndTheTurnWaitsForThem) {
   tw.Step(0.2);
   EXPECT_TRUE(Shown(ban().btnCheck));
   EXPECT_FLOAT_EQ(board(2).object().local_position().x, 0);
+  // The pot stands above the board, off the cards' top edge.
+  ASSERT_TRUE(ban().chip.PotObject(0));
+  const auto pot = Boxes(*ban().chip.PotObject(0));
+  ASSERT_FALSE(pot.empty());
+  for (size_t i = 0; i < 3; ++i) {
+    for (const auto& card : Boxes(board(i).object())) {
+      for (const auto& part : pot) EXPECT_LE(part.Overlap(card), 6) << part.path << " " << i;
+    }
+  }
   // The next round deals the fourth card alone.
   PokerRound(I{10, 20, 30, 40, -1});
   EXPECT_FLOAT_EQ(poker().ThoiGianChoChuyenLuot, 0.6f);
