@@ -8,8 +8,8 @@
 #include "games/maubinh/maubinh_table_fixture.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "table/drawn_boxes.h"
 #include "table/effects/dong_ho_dem_nguoc.h"
-#include "table/layout_check.h"
 
 namespace games::maubinh::testing {
 namespace {
@@ -71,22 +71,12 @@ TEST_F(MauBinhTableTest, TheArrangingPanelDimsEverySeatAndKeepsItsClockOnTop) {
   ASSERT_TRUE(cover);
   int seen = 0;
   for (NguoiChoi_MauBinh* s : mb().CacGhe()) {
-    std::vector<const platform::engine::Object*> todo{&s->object()};
-    while (!todo.empty()) {
-      const platform::engine::Object* o = todo.back();
-      todo.pop_back();
-      if (!o->active_in_hierarchy()) continue;
-      for (const platform::engine::Object* child : o->children()) todo.push_back(child);
-      for (const auto& component : o->components()) {
-        const auto* widget = dynamic_cast<const platform::ui::Widget*>(component.get());
-        const auto box = widget ? check.BoxOf(*widget) : std::nullopt;
-        if (!box) continue;
-        ++seen;
-        EXPECT_TRUE(box->x0 >= cover->x0 && box->x1 <= cover->x1 && box->y0 >= cover->y0 &&
-                    box->y1 <= cover->y1)
-            << box->path << " " << box->x0 << "," << box->y0 << " " << box->x1 << "," << box->y1;
-        EXPECT_LT(box->order, cover->order) << box->path;
-      }
+    for (const auto& box : table::testing::DrawnBoxesUnder(tw.world(), s->object())) {
+      ++seen;
+      EXPECT_TRUE(box.x0 >= cover->x0 && box.x1 <= cover->x1 && box.y0 >= cover->y0 &&
+                  box.y1 <= cover->y1)
+          << box.path << " " << box.x0 << "," << box.y0 << " " << box.x1 << "," << box.y1;
+      EXPECT_LT(box.order, cover->order) << box.path;
     }
   }
   EXPECT_GT(seen, 0);

@@ -8,8 +8,8 @@
 #include "games/poker/poker_table_fixture.h"
 #include "platform/ui/label.h"
 #include "table/card/item_la_bai.h"
+#include "table/drawn_boxes.h"
 #include "table/effects/fill_timer.h"
-#include "table/layout_check.h"
 
 namespace games::poker::testing {
 namespace {
@@ -60,38 +60,9 @@ class VanCuocTest : public PokerTableTest {
     Event(HanhDong::BDVongChoiMoi, std::move(p));
   }
   bool TurnRunning(size_t i) { return seat(i).FillTimer && seat(i).FillTimer->running(); }
-  // The layout check of the table at a moment of the hand: the chips (bets and pots) stand off
-  // every bet amount as well as off the seats.
-  void CheckLaidOut(const char* when) {
-    table::testing::LayoutCheck layout(tw.world(), {&ban().object(), &hud().object()});
-    layout.effects.push_back("lblWinMoney");   // the won amount rises over the seat and fades
-    layout.effects.push_back("ListChipCuoc");  // the pots fly to their winners
-    layout.chips = {"ListChipCuoc"};
-    layout.stake_labels = {"BetPanel/lblBet"};
-    // The countdown to the next hand is gone once the hand runs; were it up, it would cover no
-    // seat's name or balance and no card of the user's.
-    layout.notice_bars = {"lblthongbaovanmoi"};
-    for (const auto& card : ghe(0).ListCardItems) layout.user_hand.push_back(card->object().path());
-    auto overlaps = layout.Overlaps();
-    EXPECT_TRUE(overlaps.empty()) << when << table::testing::LayoutCheck::Report(overlaps);
-  }
   BanChoi_Poker& poker() { return dynamic_cast<BanChoi_Poker&>(ban()); }
-  // The drawn boxes of every widget shown under `root`.
   std::vector<table::testing::DrawnBox> Boxes(const platform::engine::Object& root) {
-    table::testing::LayoutCheck check(tw.world(), {});
-    std::vector<table::testing::DrawnBox> out;
-    std::vector<const platform::engine::Object*> todo{&root};
-    while (!todo.empty()) {
-      const platform::engine::Object* o = todo.back();
-      todo.pop_back();
-      if (!o->active_in_hierarchy()) continue;
-      for (const platform::engine::Object* child : o->children()) todo.push_back(child);
-      for (const auto& component : o->components()) {
-        const auto* widget = dynamic_cast<const platform::ui::Widget*>(component.get());
-        if (auto box = widget ? check.BoxOf(*widget) : std::nullopt) out.push_back(*box);
-      }
-    }
-    return out;
+    return table::testing::DrawnBoxesUnder(tw.world(), root);
   }
   table::ItemLaBai& board(size_t i) { return *poker().BoardCardItems.at(i); }
 };
@@ -116,11 +87,11 @@ TEST_F(VanCuocTest, APokerDealPostsTheBlindsAndTheTurnFollowsTheCards) {
   EXPECT_EQ(ghe(0).ListCardItems.size() >= 2 && ghe(0).ListCardItems[1]->object().active_self(),
             true);
   EXPECT_TRUE(ghe(1).BaiNho[1] && ghe(1).BaiNho[1]->object().active_self());
-  CheckLaidOut("at the deal");
+  ExpectLaidOut("at the deal");
   // Mid-play: the flop on the board, the round's bets gathered into the pot.
   PokerRound(I{10, 20, 30, -1, -1});
   tw.Step(2);
-  CheckLaidOut("at the flop");
+  ExpectLaidOut("at the flop");
   Event(HanhDong::KetThucVanDau, Keys({{1, I{kUser, 200}},
                                        {2, I{12, 25, 1, 2}},
                                        {5, I{4, 1}},
@@ -136,9 +107,9 @@ TEST_F(VanCuocTest, APokerDealPostsTheBlindsAndTheTurnFollowsTheCards) {
                                     {5, int32_t{4}},
                                     {6, I{0}},
                                     {7, I{1}}}));
-  CheckLaidOut("at the result");
+  ExpectLaidOut("at the result");
   tw.Step(1.5);
-  CheckLaidOut("with the win amount standing");
+  ExpectLaidOut("with the win amount standing");
 }
 
 // The blinds come from the table bet, the server's: a big blind past 64 bits is not posted, and a
@@ -173,12 +144,11 @@ TEST_F(VanCuocTest, NothingCoversASeatThroughALiengHand) {
   Start({kUser, 200, 300, 400}, {1000, 1000, 1000, 1000}, int64_t{100});
   // A name as long as a guest's, which reaches the ante chip's place beside it.
   dynamic_cast<NguoiChoi_Lieng&>(ghe(0)).SetUserName("Khách 1001");
-  auto check = [&](const char* when) { CheckLaidOut(when); };
   tw.Step(1.5);
-  check("at the ante");
+  ExpectLaidOut("at the ante");
   LiengDeal();
   tw.Step(2);
-  check("at the deal");
+  ExpectLaidOut("at the deal");
   Respond(HanhDong::DatCuoc, Keys({{1, int32_t{2}},
                                    {3, int32_t{200}},
                                    {4, int32_t{15}},
@@ -188,7 +158,7 @@ TEST_F(VanCuocTest, NothingCoversASeatThroughALiengHand) {
                                    {10, int64_t{200}},
                                    {12, I{1, 3}}}));
   tw.Step(1);
-  check("mid-play");
+  ExpectLaidOut("mid-play");
   Event(HanhDong::KetThucVanDau, Keys({{1, I{kUser, 200}},
                                        {2, std::string(R"({"LaBaiNguoiChoi":[[1,2,3],[7,8,9]]})")},
                                        {5, I{11, 7}},
@@ -203,9 +173,9 @@ TEST_F(VanCuocTest, NothingCoversASeatThroughALiengHand) {
                                     {5, int32_t{11}},
                                     {6, I{0}},
                                     {7, I{1}}}));
-  check("at the result");
+  ExpectLaidOut("at the result");
   tw.Step(1.5);
-  check("with the win amount standing");
+  ExpectLaidOut("with the win amount standing");
 }
 
 TEST_F(VanCuocTest, OwnCardsShortOrMissingDealWhatThereIs) {

@@ -40,18 +40,6 @@ class XiToTest : public PokerTableTest {
   // The deal of four players takes 2 passes x 4 cards x 0.2 s (0.5 s of it in the reply's pump).
   void DealDone() { tw.Step(1.3); }
   void Click(platform::engine::Object& o) { o.GetComponent<platform::ui::Button>()->Click(); }
-  void ExpectLaidOut(const char* when) {
-    table::testing::LayoutCheck check(tw.world(), {&ban().object(), &hud().object()});
-    check.effects.push_back("lblWinMoney");
-    check.effects.push_back("ListChipCuoc");  // the pots fly to their winners
-    // The chips (bets and pots) stand off every bet amount as well as off the seats.
-    check.chips = {"ListChipCuoc"};
-    check.stake_labels = {"BetPanel/lblBet"};
-    check.notice_bars = {"lblthongbaovanmoi"};
-    for (const auto& card : gx(0).ListCardItems) check.user_hand.push_back(card->object().path());
-    auto overlaps = check.Overlaps();
-    EXPECT_TRUE(overlaps.empty()) << when << table::testing::LayoutCheck::Report(overlaps);
-  }
   void Reveal(I ids = {200, 300, 400, kUser}, I shown = {7, 8, 9, 25}) {
     Event(
         HanhDong::TayBaiXiTo,
