@@ -6,6 +6,7 @@
 
 #include "core/session/lop_luu_tru_chung.h"
 #include "games/maubinh/maubinh_table_fixture.h"
+#include "platform/ui/input.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "table/drawn_boxes.h"
@@ -80,6 +81,18 @@ TEST_F(MauBinhTableTest, TheArrangingPanelDimsEverySeatAndKeepsItsClockOnTop) {
     }
   }
   EXPECT_GT(seen, 0);
+  // The table bar's buttons stay above it and take their taps.
+  auto& input = platform::ui::Input::Of(tw.world());
+  for (const char* button : {"Controls/TopLeft/btnThoatNgay", "Controls/movechat/btnChat"}) {
+    const platform::engine::Object* o = hud().object().Find(button);
+    ASSERT_NE(o, nullptr) << button;
+    const auto boxes = table::testing::DrawnBoxesUnder(tw.world(), *o);
+    ASSERT_FALSE(boxes.empty()) << button;
+    const platform::engine::Object* hit =
+        input.Raycast({(boxes[0].x0 + boxes[0].x1) / 2, (boxes[0].y0 + boxes[0].y1) / 2});
+    ASSERT_NE(hit, nullptr) << button;
+    EXPECT_TRUE(hit == o || hit->path().rfind(o->path(), 0) == 0) << button << " " << hit->path();
+  }
   for (const platform::ui::Widget* clock :
        {static_cast<const platform::ui::Widget*>(mb().lbltimeArrange.get()),
         static_cast<const platform::ui::Widget*>(mb().aniDongHoXepBai.get())}) {
