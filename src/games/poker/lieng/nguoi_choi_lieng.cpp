@@ -40,7 +40,8 @@ void NguoiChoi_Lieng::BoCucMinhHayKhac(bool) {
     // long name reaches at the plate's own height.
     if (BetPanel) BetPanel->object().set_local_position({90, 120, 0});
   } else if (ViTriClient == 0) {
-    if (BetPanel) BetPanel->object().set_local_position({90, 110, 0});
+    // As high on the table as the user's, beside the same chip place.
+    if (BetPanel) BetPanel->object().set_local_position({90, 135, 0});
     object().set_local_position({-65, -185, 0});
   }
 }
