@@ -147,7 +147,9 @@ void BuildPoker(TemplateBuilder& b) {
 // Lieng's quick bets stand above the action bar: one to four fifths of the user's gold.
 void BuildLieng(TemplateBuilder& b) {
   auto& board = BuildBoard<BanChoi_Lieng>(b);
-  Object& quick = Node(b.root(), "CuocNhanh", {300, -240, 0});
+  // From 245 the four quick bets end inside the window's right edge (from 300 the last one
+  // was cut by it).
+  Object& quick = Node(b.root(), "CuocNhanh", {245, -240, 0});
   AddPanel(quick, 30);
   void (BanChoi_Lieng::*clicks[])() = {
       &BanChoi_Lieng::ClickCuoc1Phan5, &BanChoi_Lieng::ClickCuoc2Phan5,

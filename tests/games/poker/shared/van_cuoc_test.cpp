@@ -149,6 +149,12 @@ TEST_F(VanCuocTest, NothingCoversASeatThroughALiengHand) {
   LiengDeal();
   tw.Step(2);
   ExpectLaidOut("at the deal");
+  // The user's turn: the quick bets lie whole inside the window.
+  auto& lieng = dynamic_cast<BanChoi_Lieng&>(ban());
+  ASSERT_TRUE(lieng.CuocNhanh && lieng.CuocNhanh->active_in_hierarchy());
+  for (const auto& box : Boxes(*lieng.CuocNhanh)) {
+    EXPECT_TRUE(box.x0 >= 0 && box.x1 <= 1280) << box.path << " " << box.x0 << ".." << box.x1;
+  }
   Respond(HanhDong::DatCuoc, Keys({{1, int32_t{2}},
                                    {3, int32_t{200}},
                                    {4, int32_t{15}},
