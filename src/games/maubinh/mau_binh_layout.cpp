@@ -29,15 +29,21 @@ using platform::engine::TemplateBuilder;
 
 namespace {
 
+// The arranging panel's drawing depth, and its clock's, above it.
+constexpr int kDoSauPanelXepBai = 40;
+constexpr int kDoSauDongHoXepBai = kDoSauPanelXepBai + 1;
+
 template <class Panel, class Card>
 Panel& BuildPanel(TemplateBuilder& b, Object& parent, const std::string& path) {
   Object& root = Node(parent, "Panel_XepBaiMauBinh");
-  AddPanel(root, 40);
+  AddPanel(root, kDoSauPanelXepBai);
   auto& panel = root.AddComponent<Panel>();
-  // The backdrop takes the taps that miss every card: a card dropped there goes back.
+  // The backdrop takes the taps that miss every card: a card dropped there goes back. It spans
+  // the whole window: a narrower one left the side seats' plates (and the top seat's cards)
+  // half bright beside it, as if drawn above the panel.
   Object& bg = Node(root, "Background");
-  AddSprite(bg, "nenxepbai", 1000, 660, 0).set_color({0.05f, 0.2f, 0.12f, 0.92f});
-  bg.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{1000, 660, 0});
+  AddSprite(bg, "nenxepbai", 1280, 720, 0).set_color({0.05f, 0.2f, 0.12f, 0.92f});
+  bg.AddComponent<platform::ui::BoxCollider>(Vec3{}, Vec3{1280, 720, 0});
   const std::string at = path.empty() ? "Panel_XepBaiMauBinh" : path + "/Panel_XepBaiMauBinh";
   const int sizes[3] = {3, 5, 5};
   const float rows[3] = {210, 20, -170};
@@ -98,10 +104,14 @@ Board& BuildBoard(TemplateBuilder& b) {
   Object& clock = Node(root, "dongHoDemNguoc");
   table::BuildDongHoDemNguoc(b, clock, "dongHoDemNguoc");
   b.Wire(&board.dongHoDemNguoc, "dongHoDemNguoc");
-  // Under the HUD's top-right buttons, right of the arranging panel.
-  AddLabel(root, "lbltimeArrange", {570, 215, 0}, "", 30, 30);
+  // Under the HUD's top-right buttons, right of the arranging panel's cards and above its
+  // backdrop (their own panel draws after it).
+  auto& time_left = AddLabel(root, "lbltimeArrange", {570, 215, 0}, "", 30, 30);
+  AddPanel(time_left.object(), kDoSauDongHoXepBai);
   b.Wire(&board.lbltimeArrange, "lbltimeArrange");
-  AddSprite(Node(root, "aniDongHoXepBai", {570, 260, 0}), "clock0", 40, 40, 30);
+  Object& clock_face = Node(root, "aniDongHoXepBai", {570, 260, 0});
+  AddPanel(clock_face, kDoSauDongHoXepBai);
+  AddSprite(clock_face, "clock0", 40, 40, 30);
   b.Wire(&board.aniDongHoXepBai, "aniDongHoXepBai");
 
   // Top right, clear of the left seat's lit chi.
@@ -144,7 +154,8 @@ Board& BuildBoard(TemplateBuilder& b) {
   // The sweep factors of the table's sweep banners.
   // The sweep factors hold colour-glyph text: their font says so to the window.
   for (const char* name : {"lblHeSoSapLangThang", "lblHeSoSapLangThua"}) {
-    AddLabel(root, name, {-60, -75, 0}, "", 40, 32).font = std::string(platform::ui::kColourGlyphFont);
+    AddLabel(root, name, {-60, -75, 0}, "", 40, 32).font =
+        std::string(platform::ui::kColourGlyphFont);
   }
   b.Wire(&board.lblHeSoSapLangThang, "lblHeSoSapLangThang");
   b.Wire(&board.lblHeSoSapLangThua, "lblHeSoSapLangThua");
@@ -226,7 +237,8 @@ void BuildSeat(TemplateBuilder& b) {
   // The sweep factors under the seat's frame, below its sweep banner: the avatar and the
   // balance stay readable.
   for (const char* name : {"lblHeSoSapLangThang", "lblHeSoSapLangThua"}) {
-    AddLabel(root, name, {0, -118, 0}, "", 30, 20).font = std::string(platform::ui::kColourGlyphFont);
+    AddLabel(root, name, {0, -118, 0}, "", 30, 20).font =
+        std::string(platform::ui::kColourGlyphFont);
   }
   b.Wire(&seat.lblHeSoSapLangThang, "lblHeSoSapLangThang");
   b.Wire(&seat.lblHeSoSapLangThua, "lblHeSoSapLangThua");

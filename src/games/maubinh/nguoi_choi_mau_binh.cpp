@@ -40,7 +40,9 @@ NguoiChoi_MauBinh::NguoiChoi_MauBinh() {
   ViTriKieuBai = {Vec3{195, -110, 0}, {195, -110, 0}, {-195, -141, 0}, {-195, -110, 0}};
   ViTriToiTrang = {Vec3{200, -105, 0}, {180, -65, 0}, {-180, -150, 0}, {-180, -105, 0}};
   ViTriTrangThaiXep = {Vec3{195, 25, 0}, {190, 25, 0}, {-220, 5, 0}, {-220, 25, 0}};
-  ViTriNenDiem = {Vec3{190, 65, 0}, {190, 65, 0}, {-210, 50, 0}, {-210, 65, 0}};
+  // The top seat's hand name hangs at 40: at 50 it touched the lower edge of the seat's bottom
+  // row.
+  ViTriNenDiem = {Vec3{190, 65, 0}, {190, 65, 0}, {-210, 40, 0}, {-210, 65, 0}};
 }
 
 bool NguoiChoi_MauBinh::LaGheMinh() const {

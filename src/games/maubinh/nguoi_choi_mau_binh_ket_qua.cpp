@@ -101,12 +101,12 @@ void NguoiChoi_MauBinh::SetCardType(int chi, int code, int32_t delta, bool witho
   DatNen(lblDiem.get(), nendiem.get(), gold);
   if (!nendiem) return;
   nendiem->object().SetActive(true);
+  // Every chi's hand name stands where the first compared chi's does, beneath the seat's three
+  // rows: one 65 higher per chi lay over the row compared before it, and the cards of the last
+  // chi shown there went unread.
+  if (chi < 0 || chi > 2) return;
   const Vec3 base = ViTriNenDiem[static_cast<size_t>(std::clamp(ViTriClient, 0, 3))];
-  if (chi == 0) {
-    nendiem->object().set_local_position(base - Vec3{50, 0, 0});
-  } else if (chi == 1 || chi == 2) {
-    nendiem->object().set_local_position(base - Vec3{0, 65.f * static_cast<float>(chi), 0});
-  }
+  nendiem->object().set_local_position(base - Vec3{0, 130, 0});
 }
 
 std::string NguoiChoi_MauBinh::ChuyenKieuSoChi(int kind) {

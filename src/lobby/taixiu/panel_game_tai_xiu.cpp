@@ -89,10 +89,11 @@ void Panel_GameTaiXiu::BatGameTaiXiu(const OperationResponse& r) {
   Hien(lblGoldThayDoi, false);
   CuaDaDat = CuaDangChon = CuaTaiXiu::None;
   Hien(Main, true);
-  for (const auto& o : {muitenxacnhan, PanelXepHang, PanelLichSu, PanelTroGiup, listbtnDatCuoc,
-                        vienChonCuaTai, vienChonCuaXiu}) {
+  for (const auto& o :
+       {muitenxacnhan, PanelXepHang, PanelLichSu, PanelTroGiup, vienChonCuaTai, vienChonCuaXiu}) {
     Hien(o, false);
   }
+  HienHangDatCuoc(false);
   Hien(lblThongbao, false);
   Hien(XocDia, true);
   Hien(lblSoTienDatTai, true);
@@ -143,7 +144,7 @@ void Panel_GameTaiXiu::BatGameTaiXiu(const OperationResponse& r) {
     Hien(XocDia, true);
     if (XocDia) XocDia->Play("TatBatXocDia");
     PhatTiengMoDia();
-    Hien(listbtnDatCuoc, false);
+    HienHangDatCuoc(false);
     SangCuaVe();
     if (SoLuotCuocTheoCua(CuaTaiXiu::Tai) < 1 || SoLuotCuocTheoCua(CuaTaiXiu::Xiu) < 1) {
       DungKetQua();
@@ -214,7 +215,7 @@ void Panel_GameTaiXiu::DemNguocDatCuocTaiXiu(const EventData& e) {
 void Panel_GameTaiXiu::DemNguocCaiCanCuaTaiXiu(int32_t seconds) {
   TienCuocTam = 0;
   DuocDatCuoc = false;
-  Hien(listbtnDatCuoc, false);
+  HienHangDatCuoc(false);
   Hien(muitenxacnhan, false);
   HienThongBaoBan("Nhà cái cân cửa");
   setDemNguoc(seconds);
@@ -237,7 +238,7 @@ void Panel_GameTaiXiu::LamMoiBan() {
   SoGoldDaDat = 0;
   CuaDangChon = CuaDaDat = CuaTaiXiu::None;
   DuocDatCuoc = true;
-  Hien(listbtnDatCuoc, false);
+  HienHangDatCuoc(false);
   Hien(vienChonCuaTai, false);
   Hien(vienChonCuaXiu, false);
   for (const auto& label : {lblTongTienDat, lblGoldNCDatTai, lblGoldNCDatXiu, lblSoTienDatTai,
@@ -258,6 +259,11 @@ void Panel_GameTaiXiu::LamMoiChip() {
   ChipTai.XoaChip();
   ChipXiu.XoaChip();
   ChipTai.DoSauChip = ChipXiu.DoSauChip = kDoSauChipDau;
+}
+
+void Panel_GameTaiXiu::HienHangDatCuoc(bool show) {
+  Hien(listbtnDatCuoc, show);
+  Hien(lblTongTienDat, show);
 }
 
 void Panel_GameTaiXiu::HienTienCuocTam() {

@@ -148,6 +148,9 @@ class Panel_GameTaiXiu : public platform::engine::Component, public net::IPanel_
   void LamMoiBan();
   void LamMoiChip();
   void HienTienCuocTam();
+  // Shows or hides the chip row together with the pending amount above it, which means
+  // nothing while no stake is being built.
+  void HienHangDatCuoc(bool show);
   // Adds to the stake being built, or refuses (with the toast) past the player's gold.
   bool TangCuocTam(int64_t add);
   void HienMucCuoc();

@@ -65,7 +65,7 @@ void Panel_GameTaiXiu::ChonCua(CuaTaiXiu side) {
     return;
   }
   CuaDangChon = side;
-  Hien(listbtnDatCuoc, true);
+  HienHangDatCuoc(true);
   Hien(vienChonCuaTai, side == CuaTaiXiu::Tai);
   Hien(vienChonCuaXiu, side == CuaTaiXiu::Xiu);
 }
@@ -134,7 +134,7 @@ void Panel_GameTaiXiu::DatCuocTaiXiuMoi(const OperationResponse& r) {
       const auto side = DocCuaKey(p, KDat::CuaDat, kTag);
       TienCuocTam = 0;
       HienTienCuocTam();
-      Hien(listbtnDatCuoc, false);
+      HienHangDatCuoc(false);
       if (!side || !LaCuaChoi(*side)) {
         BoQua(kTag, "an accepted bet without its side");
         return;
@@ -155,7 +155,7 @@ void Panel_GameTaiXiu::DatCuocTaiXiuMoi(const OperationResponse& r) {
       break;
     case 3:
       ThongBaoNhanh(platform::ui::Localize("hetthoigiandattien"), kThoiGianThongBao);
-      Hien(listbtnDatCuoc, false);
+      HienHangDatCuoc(false);
       DuocDatCuoc = false;
       break;
     case 4:
@@ -178,7 +178,7 @@ void Panel_GameTaiXiu::DatCuocTaiXiuMoi(const OperationResponse& r) {
       break;
     default:
       refuse(platform::ui::Localize("kphaithoigiandatcuoc"));
-      Hien(listbtnDatCuoc, false);
+      HienHangDatCuoc(false);
       break;
   }
 }
@@ -314,7 +314,7 @@ void Panel_GameTaiXiu::KetThucDatCuocTaiXiu(const EventData& e) {
     DungKetQua();
     KetQuaDangChay = StartRoutine(TraKetQuaVanChoi(*won));
   }
-  Hien(listbtnDatCuoc, false);
+  HienHangDatCuoc(false);
   if (won == CuaTaiXiu::None) {
     // The banker returns every bet.
     HienThongBaoBan("Nhà cái trả cửa. Ván mới bắt đầu sau");
@@ -323,7 +323,7 @@ void Panel_GameTaiXiu::KetThucDatCuocTaiXiu(const EventData& e) {
     Chu(lblSoTienDatXiu, "0");
     HienTienCuocTam();
     LamMoiBan();
-    Hien(listbtnDatCuoc, false);
+    HienHangDatCuoc(false);
     Hien(lblDemNguocTime, true);
     Hien(XocDia, false);
     Hien(DealerXoc, false);

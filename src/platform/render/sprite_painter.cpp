@@ -794,6 +794,9 @@ bool PaintTableArt(SDL_Surface* s, Fonts& fonts, std::string_view name) {
     PaintArrow(s, true);
   } else if (name == "icon-hadau") {
     PaintMarker(s, fonts, "1", {200, 40, 40, 255});
+  } else if (name == "icon-dealer") {
+    // Poker's dealer button beside the dealer's seat.
+    PaintMarker(s, fonts, "D", {36, 38, 46, 255});
   } else if (name == "gagop1" || name == "gagop2" || name == "gagop3" || name == "icon-gopga" ||
              name == "icon-ga") {
     // The kitty ("gà"): Ba Cay's figure's frames and the seat's paid mark, Chan's kitty plate.

@@ -628,19 +628,27 @@ TEST_F(MauBinhKetQuaTest, NothingCoversASeatAndTheSweepBannerIsDrawn) {
     entered_ = false;
     Ngoi(game);
     const std::string board = game == EnumGameId::GMauBinh ? "MauBinh_Board" : "MauBinhChiAt_Board";
+    // The hand names of the chi being compared, each seat's total and the table's results box
+    // cover no seat's cards: the rows compared before stay readable.
     auto check = [&] {
-      return table::testing::LayoutCheck(tw.world(),
-                                         {Find("Scene_Main/Camera/" + board),
-                                          Find("Scene_Main/Camera/BanChoi_TongQuan")})
-          .Overlaps();
+      table::testing::LayoutCheck layout(tw.world(), {Find("Scene_Main/Camera/" + board),
+                                                      Find("Scene_Main/Camera/BanChoi_TongQuan")});
+      layout.summary_boxes = {"nendiem", "goTongChiKQ", "goTinhKQ"};
+      layout.cards = {"CardsArea"};
+      // The table's notices (the countdown to the next hand, the wait for the results) cover
+      // no seat's name or balance and no card of the user's.
+      layout.notice_bars = {"lblthongbaovanmoi", "lblDangTinhKQ"};
+      layout.user_hand = {"MauBinh_Player0/CardsArea"};
+      return layout.Overlaps();
     };
     Deal();
     auto at_deal = check();
     EXPECT_TRUE(at_deal.empty()) << table::testing::LayoutCheck::Report(at_deal);
 
     Now(HanhDong::TinhKetQua, KetQua({kUser, kA, kB}, Records(3)));
-    for (int step = 0; step < 4; ++step) {
-      tw.Step(2);
+    // Every half second of the three chi, their hand names and counts included.
+    for (int step = 0; step < 24; ++step) {
+      tw.Step(0.5);
       auto comparing = check();
       EXPECT_TRUE(comparing.empty()) << step << table::testing::LayoutCheck::Report(comparing);
     }

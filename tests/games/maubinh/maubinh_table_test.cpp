@@ -6,8 +6,10 @@
 
 #include "core/session/lop_luu_tru_chung.h"
 #include "games/maubinh/maubinh_table_fixture.h"
+#include "platform/ui/input.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "table/drawn_boxes.h"
 #include "table/effects/dong_ho_dem_nguoc.h"
 
 namespace games::maubinh::testing {
@@ -55,6 +57,49 @@ TEST_F(MauBinhTableTest, DealOpensThePanelAfterTheUsersThirteenthCard) {
   // The others' seats show face-down cards and arrange.
   EXPECT_EQ(ghe(1).clip, NguoiChoi_MauBinh::kDangXep);
   EXPECT_EQ(ghe(1).ListCardsChi3.size(), 5u);
+}
+
+// The arranging panel lies over the whole table: no seat, the invitation's sign included, shows
+// beside its backdrop as if drawn above it, and the arranging clock stays above it.
+TEST_F(MauBinhTableTest, TheArrangingPanelDimsEverySeatAndKeepsItsClockOnTop) {
+  EnterMauBinh();
+  Join(BaNguoi());
+  Deal();
+  ASSERT_TRUE(panel().object().active_self());
+  table::testing::LayoutCheck check(tw.world(), {});
+  const auto* backdrop = panel().object().Find("Background")->GetComponent<platform::ui::Sprite>();
+  const auto cover = check.BoxOf(*backdrop);
+  ASSERT_TRUE(cover);
+  int seen = 0;
+  for (NguoiChoi_MauBinh* s : mb().CacGhe()) {
+    for (const auto& box : table::testing::DrawnBoxesUnder(tw.world(), s->object())) {
+      ++seen;
+      EXPECT_TRUE(box.x0 >= cover->x0 && box.x1 <= cover->x1 && box.y0 >= cover->y0 &&
+                  box.y1 <= cover->y1)
+          << box.path << " " << box.x0 << "," << box.y0 << " " << box.x1 << "," << box.y1;
+      EXPECT_LT(box.order, cover->order) << box.path;
+    }
+  }
+  EXPECT_GT(seen, 0);
+  // The table bar's buttons stay above it and take their taps.
+  auto& input = platform::ui::Input::Of(tw.world());
+  for (const char* button : {"Controls/TopLeft/btnThoatNgay", "Controls/movechat/btnChat"}) {
+    const platform::engine::Object* o = hud().object().Find(button);
+    ASSERT_NE(o, nullptr) << button;
+    const auto boxes = table::testing::DrawnBoxesUnder(tw.world(), *o);
+    ASSERT_FALSE(boxes.empty()) << button;
+    const platform::engine::Object* hit =
+        input.Raycast({(boxes[0].x0 + boxes[0].x1) / 2, (boxes[0].y0 + boxes[0].y1) / 2});
+    ASSERT_NE(hit, nullptr) << button;
+    EXPECT_TRUE(hit == o || hit->path().rfind(o->path(), 0) == 0) << button << " " << hit->path();
+  }
+  for (const platform::ui::Widget* clock :
+       {static_cast<const platform::ui::Widget*>(mb().lbltimeArrange.get()),
+        static_cast<const platform::ui::Widget*>(mb().aniDongHoXepBai.get())}) {
+    const auto box = check.BoxOf(*clock);
+    ASSERT_TRUE(box);
+    EXPECT_GT(box->order, cover->order) << box->path;
+  }
 }
 
 TEST_F(MauBinhTableTest, ANewDealStopsTheOneStillRunning) {

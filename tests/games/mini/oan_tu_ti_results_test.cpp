@@ -72,10 +72,9 @@ TEST_F(OanTuTiResultsTest, AWatchersRevealShowsEachResultWithTheNextHand) {
 
 TEST_F(OanTuTiResultsTest, AUsersRevealMatchesEachOpponentWithTheSmallerStake) {
   Round();
-  ReplyNow(HanhDong::TinhKetQua,
-           Keys({{1, std::vector<int32_t>{kUser, 200, 300}},
-                 {2, std::vector<uint8_t>{2, 1, 2}},
-                 {3, std::vector<uint8_t>{0, B(R::Thang), B(R::Hoa)}}}));
+  ReplyNow(HanhDong::TinhKetQua, Keys({{1, std::vector<int32_t>{kUser, 200, 300}},
+                                       {2, std::vector<uint8_t>{2, 1, 2}},
+                                       {3, std::vector<uint8_t>{0, B(R::Thang), B(R::Hoa)}}}));
   EXPECT_EQ(Hand(mine()), "bua");
   EXPECT_TRUE(On(ott().goKQ));
   EXPECT_EQ(Hand(*of(200)), "keo");
@@ -109,10 +108,9 @@ TEST_F(OanTuTiResultsTest, AUsersRevealMatchesEachOpponentWithTheSmallerStake) {
 
 TEST_F(OanTuTiResultsTest, TheSettlementStopsTheRevealAndSetsAmountsSweepsAndBalances) {
   Round();
-  ReplyNow(HanhDong::TinhKetQua,
-           Keys({{1, std::vector<int32_t>{kUser, 200, 300}},
-                 {2, std::vector<uint8_t>{2, 1, 1}},
-                 {3, std::vector<uint8_t>{0, B(R::Thang), B(R::Thang)}}}));
+  ReplyNow(HanhDong::TinhKetQua, Keys({{1, std::vector<int32_t>{kUser, 200, 300}},
+                                       {2, std::vector<uint8_t>{2, 1, 1}},
+                                       {3, std::vector<uint8_t>{0, B(R::Thang), B(R::Thang)}}}));
   tw.Step(0.5);
   EventNow(HanhDong::KetThucVanDau,
            Keys({{1, std::vector<int32_t>{kUser, 200, 300}},
@@ -136,20 +134,24 @@ TEST_F(OanTuTiResultsTest, TheSettlementStopsTheRevealAndSetsAmountsSweepsAndBal
   EXPECT_EQ(ott().lblSoThang->text(), "0");
 }
 
-// Nothing of the table covers a seat's avatar, name or balance when the round starts and at its
-// settlement (the banners and amounts in flight aside).
-TEST_F(OanTuTiResultsTest, NothingCoversASeatAtTheStartAndTheSettlement) {
+// Nothing of the table covers a seat's avatar, name or balance when the round starts, during the
+// reveal of the hands and at its settlement (the banners and amounts in flight aside).
+TEST_F(OanTuTiResultsTest, NothingCoversASeatAtTheStartTheRevealAndTheSettlement) {
   Round();
+  // The countdown to the next round, were it still up, covers no seat's name or balance.
   auto check = [&] {
-    return table::testing::LayoutCheck(tw.world(), {&ott().object(), &hud().object()}).Overlaps();
+    table::testing::LayoutCheck layout(tw.world(), {&ott().object(), &hud().object()});
+    layout.notice_bars = {"lblthongbaovanmoi"};
+    return layout.Overlaps();
   };
   const auto at_start = check();
   EXPECT_TRUE(at_start.empty()) << table::testing::LayoutCheck::Report(at_start);
-  ReplyNow(HanhDong::TinhKetQua,
-           Keys({{1, std::vector<int32_t>{kUser, 200, 300}},
-                 {2, std::vector<uint8_t>{2, 1, 1}},
-                 {3, std::vector<uint8_t>{0, B(R::Thang), B(R::Thang)}}}));
+  ReplyNow(HanhDong::TinhKetQua, Keys({{1, std::vector<int32_t>{kUser, 200, 300}},
+                                       {2, std::vector<uint8_t>{2, 1, 1}},
+                                       {3, std::vector<uint8_t>{0, B(R::Thang), B(R::Thang)}}}));
   tw.Step(1);
+  const auto at_reveal = check();
+  EXPECT_TRUE(at_reveal.empty()) << table::testing::LayoutCheck::Report(at_reveal);
   EventNow(HanhDong::KetThucVanDau,
            Keys({{1, std::vector<int32_t>{kUser, 200, 300}},
                  {2, std::vector<uint8_t>{B(R::SapLang3Nguoi), B(R::Thua), B(R::Thua)}},
@@ -162,8 +164,8 @@ TEST_F(OanTuTiResultsTest, NothingCoversASeatAtTheStartAndTheSettlement) {
 
 TEST_F(OanTuTiResultsTest, TheUsersSettlementSoundsALossForNothingWonAndAWinOtherwise) {
   Round();
-  for (auto [amount, loss, win] : {std::tuple{int64_t{0}, 1, 0}, {int64_t{-3000}, 2, 0},
-                                   {int64_t{2000}, 2, 1}}) {
+  for (auto [amount, loss, win] :
+       {std::tuple{int64_t{0}, 1, 0}, {int64_t{-3000}, 2, 0}, {int64_t{2000}, 2, 1}}) {
     EventNow(HanhDong::KetThucVanDau, Keys({{1, std::vector<int32_t>{kUser}},
                                             {2, std::vector<uint8_t>{B(R::Hoa)}},
                                             {3, std::vector<int64_t>{amount}},

@@ -36,7 +36,7 @@ TEST_F(BettingSeatTest, PokerCardsAndSmallCards) {
   me.ThietLapMangBai(cards);
   ASSERT_EQ(me.ListCards.size(), 2u);
   EXPECT_TRUE(Shown(me.ListCardItems[1]));
-  EXPECT_FLOAT_EQ(me.ListCardItems[1]->object().local_position().x, 115 + 35);
+  EXPECT_FLOAT_EQ(me.ListCardItems[1]->object().local_position().x, 125 + 35);
   EXPECT_FLOAT_EQ(me.ListCardItems[1]->object().local_scale().x, 1.2f);
   // An empty array only removes the cards.
   me.ThietLapMangBai({});

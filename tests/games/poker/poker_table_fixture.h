@@ -11,6 +11,7 @@
 #include "games/poker/xito/ban_choi_xi_to.h"
 #include "table/card/item_la_bai.h"
 #include "table/card/item_la_bai_layout.h"
+#include "table/layout_check.h"
 #include "table/table_fixture.h"
 
 namespace games::poker::testing {
@@ -34,6 +35,20 @@ class PokerTableTest : public table::testing::TableTest {
   }
   BanChoi_Cuoc& ban() { return dynamic_cast<BanChoi_Cuoc&>(board()); }
   NguoiChoi_Cuoc& ghe(size_t i) { return dynamic_cast<NguoiChoi_Cuoc&>(seat(i)); }
+  // The layout check of the table at a moment of a hand: besides the seats, the chips (bets and
+  // pots; in flight left out) stand off every bet amount, and the next hand's countdown, were it
+  // up, covers no seat's name or balance and no card of the user's.
+  void ExpectLaidOut(const char* when) {
+    table::testing::LayoutCheck check(tw.world(), {&ban().object(), &hud().object()});
+    check.effects.push_back("lblWinMoney");   // the won amount rises over the seat and fades
+    check.effects.push_back("ListChipCuoc");  // the pots fly to their winners
+    check.chips = {"ListChipCuoc"};
+    check.stake_labels = {"BetPanel/lblBet"};
+    check.notice_bars = {"lblthongbaovanmoi"};
+    for (const auto& card : ghe(0).ListCardItems) check.user_hand.push_back(card->object().path());
+    auto overlaps = check.Overlaps();
+    EXPECT_TRUE(overlaps.empty()) << when << table::testing::LayoutCheck::Report(overlaps);
+  }
   // Live chip and pot objects on the table.
   size_t ChipObjects() { return ban().ListChipCuoc->children().size(); }
 

@@ -1,11 +1,12 @@
 // The betting tables' layout, view reset, joining, seat events, countdown and hand start.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/session/user_infor.h"
 #include "core/tool_format.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/slider.h"
-#include <limits>
 #include "platform/ui/label.h"
 #include "poker_table_fixture.h"
 #include "table/ban_choi_tong_quan.h"
@@ -62,8 +63,8 @@ TEST_F(PokerTableTest, TheUsersSeatAndTheOthersAreLaidOutApart) {
   EXPECT_FLOAT_EQ(ghe(0).ScaleAva->local_scale().x, 1);
   EXPECT_FLOAT_EQ(ghe(1).ScaleAva->local_scale().x, 0.8f);
   EXPECT_FLOAT_EQ(ghe(1).ScaleTT->local_scale().x, 0.9f);
-  ExpectAt(ghe(0).BetPanel->object(), {90, 95});
-  ExpectAt(*ghe(0).CardsArea, {225, 5});
+  ExpectAt(ghe(0).BetPanel->object(), {90, 120});
+  ExpectAt(*ghe(0).CardsArea, {255, 5});
   // Seats at the sides get the win label's offset.
   EXPECT_FLOAT_EQ(ghe(2).DoLechNhanThang, 30);
   EXPECT_FLOAT_EQ(ghe(7).DoLechNhanThang, -30);

@@ -28,8 +28,11 @@ class TaiXiuBets : public TaiXiuTest {
 };
 
 TEST_F(TaiXiuBets, ChipsDoubleClearAndConfirmSendTheSideAs32Bits) {
+  // The pending amount shows with the chip row only: no stray "0" while no stake is built.
+  EXPECT_FALSE(Shown(p().lblTongTienDat));
   p().ClickDatTai();
   EXPECT_TRUE(Shown(p().listbtnDatCuoc));
+  EXPECT_TRUE(Shown(p().lblTongTienDat));
   p().ClickMucCuoc1();
   p().ClickMucCuoc2();
   EXPECT_EQ(Text(p().lblTongTienDat), "1,500");
@@ -56,6 +59,7 @@ TEST_F(TaiXiuBets, ChipsDoubleClearAndConfirmSendTheSideAs32Bits) {
   EXPECT_EQ(Text(p().lblSoTienDatTai), "1,000");
   EXPECT_FALSE(Shown(p().lblSoTienDatXiu));
   EXPECT_FALSE(Shown(p().listbtnDatCuoc));
+  EXPECT_FALSE(Shown(p().lblTongTienDat));
   // One side a round.
   p().ClickDatXiu();
   EXPECT_EQ(Text(p().lblContent), "Bạn đã đặt cửa Tài, không thể đặt tiếp cho cửa Xỉu!");

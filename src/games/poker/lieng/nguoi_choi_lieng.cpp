@@ -26,7 +26,9 @@ void NguoiChoi_Lieng::BoTri(const HangBoCucGhe& r) {
   }
   if (nendiem) nendiem->set_depth(15);
   BoCucMinhHayKhac(true);
-  if (CardsArea) CardsArea->set_local_position(LaGheMinh() ? Vec3{225, 5, 0} : Vec3{0, 0, 0});
+  // The user's fan starts right of the avatar: from further left its first card, turned, and
+  // the winner's glow round it reach over the avatar's edge.
+  if (CardsArea) CardsArea->set_local_position(LaGheMinh() ? Vec3{255, 5, 0} : Vec3{0, 0, 0});
   TaoLaBai();
   DoLechNhanThang = DoLechTheoX(object().local_position().x);
 }
@@ -34,9 +36,12 @@ void NguoiChoi_Lieng::BoTri(const HangBoCucGhe& r) {
 void NguoiChoi_Lieng::BoCucMinhHayKhac(bool) {
   TyLeNhom(0.8f);
   if (LaGheMinh()) {
-    if (BetPanel) BetPanel->object().set_local_position({90, 95, 0});
+    // Above the seat's plate: the ante chip stands at the panel's left end, which a guest's
+    // long name reaches at the plate's own height.
+    if (BetPanel) BetPanel->object().set_local_position({90, 120, 0});
   } else if (ViTriClient == 0) {
-    if (BetPanel) BetPanel->object().set_local_position({90, 110, 0});
+    // As high on the table as the user's, beside the same chip place.
+    if (BetPanel) BetPanel->object().set_local_position({90, 135, 0});
     object().set_local_position({-65, -185, 0});
   }
 }

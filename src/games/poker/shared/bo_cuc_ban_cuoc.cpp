@@ -73,15 +73,17 @@ constexpr std::array<V, 9> kBaiNho9{{{-40, 80},
 constexpr std::array<V, 9> kVatPham9{
     {{-60, 5}, {-60, 5}, {-60, 5}, {-60, 5}, {-60, 5}, {60, 5}, {60, 5}, {60, 5}, {60, 5}}};
 constexpr std::array<int32_t, 9> kChat9{0, 0, 1, 1, 1, 0, 0, 0, 1};
-constexpr std::array<V, 9> kPot9{{{0, 130},
-                                  {-60, 165},
-                                  {60, 165},
-                                  {-120, 135},
-                                  {120, 135},
-                                  {-30, 190},
-                                  {30, 190},
-                                  {-90, 190},
-                                  {90, 190}}};
+// The pots stand 15 above the places first drawn for them: their plates (20 below each pot)
+// lay on the top edge of Poker's board cards.
+constexpr std::array<V, 9> kPot9{{{0, 145},
+                                  {-60, 180},
+                                  {60, 180},
+                                  {-120, 150},
+                                  {120, 150},
+                                  {-30, 205},
+                                  {30, 205},
+                                  {-90, 205},
+                                  {90, 205}}};
 
 BoCucBanCuoc Poker9() {
   BoCucBanCuoc b;
@@ -96,7 +98,9 @@ BoCucBanCuoc Poker9() {
                     {-187, 43},
                     {-94, 94}}},
                   kLat9, kLaBai9, kBoBai9, kBaiNho9, kVatPham9, kChat9,
-                  {{{115, 0},
+                  // The user's cards start clear of the avatar, the winner's glow round them
+                  // included.
+                  {{{125, 0},
                     {90, 10},
                     {110, 10},
                     {100, 20},
@@ -108,7 +112,8 @@ BoCucBanCuoc Poker9() {
   b.ViTriChipCuoc = {{11, -67},  {-263, -95}, {-422, -27}, {-415, 85}, {-195, 165},
                      {165, 175}, {420, 80},   {422, -41},  {300, -92}};
   b.ViTriPot.assign(kPot9.begin(), kPot9.end());
-  b.ViTriDealer = {{-52, -70}, {-320, -90}, {-465, -5},  {-425, 50}, {-270, 130},
+  // The second seat's button sits above the seat's plate, which draws over it.
+  b.ViTriDealer = {{-52, -70}, {-320, -70}, {-465, -5},  {-425, 50}, {-270, 130},
                    {270, 130}, {430, 46},   {460, -110}, {345, -94}};
   return b;
 }
@@ -124,7 +129,7 @@ BoCucBanCuoc Poker5() {
                   {{{-60, 5}, {-60, 5}, {-60, 5}, {60, 5}, {60, 5}}}, {0, 1, 1, 0, 0},
                   {{{130, 5}, {90, 55}, {95, 45}, {-130, 45}, {-130, 55}}});
   b.ViTriChipCuoc = {{11, -70}, {-390, -81}, {-407, 54}, {428, 60}, {386, -74}};
-  b.ViTriPot = {{0, 130}, {60, 165}, {120, 135}, {-30, 190}, {-90, 190}};
+  b.ViTriPot = {{0, 145}, {60, 180}, {120, 150}, {-30, 205}, {-90, 205}};  // as kPot9
   b.ViTriDealer = {{-65, -61}, {-402, -44}, {-402, 92}, {393, 99}, {393, -31}};
   return b;
 }
@@ -151,7 +156,9 @@ BoCucBanCuoc Lieng9() {
                     {-175, 20},
                     {-175, 20},
                     {-150, 80}}});
-  b.ViTriChipCuoc = {{-35, -77}, {-285, -103}, {-447, -1}, {-421, 75}, {-190, 167},
+  // The bottom seat's chip stands at the left end of the user's bet panel, above the seat's
+  // plate (a guest's long name reaches the plate's edge).
+  b.ViTriChipCuoc = {{-35, -52}, {-285, -103}, {-447, -1}, {-421, 75}, {-190, 167},
                      {186, 169}, {402, 75},    {445, 0},   {319, -91}};
   b.ViTriPot.assign(kPot9.begin(), kPot9.end());
   return b;
@@ -173,7 +180,8 @@ BoCucBanCuoc XiTo5() {
     row.ViTriNenKieuBai = nen[i];
     b.ghe.push_back(row);
   }
-  b.ViTriChipCuoc = {{100, -135}, {-382, -111}, {-429, 64}, {427, 70}, {380, -110}};
+  // The top-left seat's chip sits 5 further left, off the first digit of its bet amount.
+  b.ViTriChipCuoc = {{100, -135}, {-382, -111}, {-434, 64}, {427, 70}, {380, -110}};
   b.ViTriPot = {{0, 125}, {-60, 150}, {60, 150}, {-120, 130}, {120, 130}};
   b.ViTriChiaBai = {{50, -100}, {-345, -32}, {-115, 112}, {285, 112}, {340, -35}};
   return b;

@@ -26,10 +26,7 @@ using core::Hien;
 using core::TrangThaiNguoiChoi;
 using core::UserInfor;
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 float NguoiChoi_Cuoc::DoLechTheoX(float x) {
   if (x <= -540) return 30;
@@ -186,7 +183,8 @@ void NguoiChoi_Cuoc::HieuUngThangChung() {
   tweens.KillAll(label);
   label.SetActive(true);
   lblWinMoney->SetAlpha(1);
-  tweens.MoveLocal(label, {DoLechNhanThang, -65, 0}, {DoLechNhanThang, 115, 0}, 1.0);
+  const DuongNhanThang path = DuongBayNhanThang();
+  tweens.MoveLocal(label, path.from, path.to, 1.0);
   tweens.Scale(label, {0, 0, 0}, {1, 1, 1}, 1.0);
   platform::engine::Ref<NguoiChoi_Cuoc> self(this);
   platform::tween::TweenOptions fade;

@@ -115,6 +115,14 @@ class NguoiChoi_Cuoc : public table::NguoiChoi_Chinh {
   virtual int SoBaiNho() const { return 0; }
   virtual void BoCucMinhHayKhac(bool in_layout) = 0;
   virtual const std::optional<core::BuyInConfig>& CauHinhMuaVao() const = 0;
+  // Where the win amount rises from and to, in the seat's frame: up the seat's middle, to just
+  // above its name, shifted by `DoLechNhanThang` at the table's sides.
+  struct DuongNhanThang {
+    Vec3 from, to;
+  };
+  virtual DuongNhanThang DuongBayNhanThang() const {
+    return {{DoLechNhanThang, -65, 0}, {DoLechNhanThang, 115, 0}};
+  }
   // Shows card `i` of the seat face up (records it in ListCards).
   void HienMat(size_t i, int32_t card, Vec3 at, float scale, int depth);
   // The user-or-other layout of the avatar and info groups.

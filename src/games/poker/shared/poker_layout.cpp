@@ -123,7 +123,7 @@ void BuildPoker(TemplateBuilder& b) {
   auto& board = BuildBoard<BanChoi_Poker>(b);
   Object& root = b.root();
   // The user's hand name lies right of the user's cards, clear of the win amount over the seat.
-  AddHandName(b, board, {290, -170, 0});
+  AddHandName(b, board, {305, -170, 0});
   AddButton(root, "btnShowBai", {520, -230, 0}, 160, 56, "Show bài",
             Call<BanChoi_Poker>(board, &BanChoi_Poker::ClickShowBai))
       .object()
@@ -147,12 +147,13 @@ void BuildPoker(TemplateBuilder& b) {
 // Lieng's quick bets stand above the action bar: one to four fifths of the user's gold.
 void BuildLieng(TemplateBuilder& b) {
   auto& board = BuildBoard<BanChoi_Lieng>(b);
-  Object& quick = Node(b.root(), "CuocNhanh", {300, -240, 0});
+  // From 245 the four quick bets end inside the window's right edge (from 300 the last one
+  // was cut by it).
+  Object& quick = Node(b.root(), "CuocNhanh", {245, -240, 0});
   AddPanel(quick, 30);
-  void (BanChoi_Lieng::*clicks[])() = {&BanChoi_Lieng::ClickCuoc1Phan5,
-                                      &BanChoi_Lieng::ClickCuoc2Phan5,
-                                      &BanChoi_Lieng::ClickCuoc3Phan5,
-                                      &BanChoi_Lieng::ClickCuoc4Phan5};
+  void (BanChoi_Lieng::*clicks[])() = {
+      &BanChoi_Lieng::ClickCuoc1Phan5, &BanChoi_Lieng::ClickCuoc2Phan5,
+      &BanChoi_Lieng::ClickCuoc3Phan5, &BanChoi_Lieng::ClickCuoc4Phan5};
   for (int k = 1; k <= 4; ++k) {
     AddButton(quick, "btnCuoc" + std::to_string(k) + "Phan5", {(k - 1) * 110.0f, 0, 0}, 100, 44,
               std::to_string(k) + "/5", Call<BanChoi_Lieng>(board, clicks[k - 1]));

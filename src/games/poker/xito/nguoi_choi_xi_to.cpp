@@ -48,6 +48,16 @@ void NguoiChoi_XiTo::BoCucMinhHayKhac(bool) {
   }
 }
 
+NguoiChoi_Cuoc::DuongNhanThang NguoiChoi_XiTo::DuongBayNhanThang() const {
+  // The bottom seat's hand name lies on the plate right above the seat, where the win amount
+  // would stand for seconds and hide it: there the amount rises beside the seat, where the bet
+  // panel was during the hand (the hand is over by then).
+  if (LaGheMinh() || ViTriClient == 0) {
+    return {{DoLechNhanThang + 150, -40, 0}, {DoLechNhanThang + 150, 60, 0}};
+  }
+  return NguoiChoi_Cuoc::DuongBayNhanThang();
+}
+
 void NguoiChoi_XiTo::ThietLapDuLieu(int32_t uid, const std::string& name, int64_t gold, int64_t bet,
                                     TrangThaiNguoiChoi state, const std::string& avatar,
                                     int32_t item_id) {

@@ -63,6 +63,7 @@ class NguoiChoi_XiTo : public NguoiChoi_Cuoc {
  protected:
   int SoLaBai() const override { return 5; }
   void BoCucMinhHayKhac(bool in_layout) override;
+  DuongNhanThang DuongBayNhanThang() const override;
   const std::optional<core::BuyInConfig>& CauHinhMuaVao() const override;
 
  private:

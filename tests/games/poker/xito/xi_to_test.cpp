@@ -40,19 +40,10 @@ class XiToTest : public PokerTableTest {
   // The deal of four players takes 2 passes x 4 cards x 0.2 s (0.5 s of it in the reply's pump).
   void DealDone() { tw.Step(1.3); }
   void Click(platform::engine::Object& o) { o.GetComponent<platform::ui::Button>()->Click(); }
-  void ExpectLaidOut(const char* when) {
-    table::testing::LayoutCheck check(tw.world(), {&ban().object(), &hud().object()});
-    check.effects.push_back("lblWinMoney");
-    auto overlaps = check.Overlaps();
-    EXPECT_TRUE(overlaps.empty()) << when << table::testing::LayoutCheck::Report(overlaps);
-  }
   void Reveal(I ids = {200, 300, 400, kUser}, I shown = {7, 8, 9, 25}) {
-    Event(HanhDong::TayBaiXiTo, Keys({{2, ids},
-                                      {3, shown},
-                                      {4, I{1, 3}},
-                                      {5, int64_t{0}},
-                                      {6, int32_t{15}},
-                                      {7, kUser}}));
+    Event(
+        HanhDong::TayBaiXiTo,
+        Keys({{2, ids}, {3, shown}, {4, I{1, 3}}, {5, int64_t{0}}, {6, int32_t{15}}, {7, kUser}}));
   }
   // A new round; with `pump` false the event is only queued (the caller steps the frames).
   void Round(I players, std::optional<I> extra, int32_t next = kUser, int32_t code = 2,
@@ -239,6 +230,10 @@ TEST_F(XiToTest, TheShowdownNamesTheHandsAndTheResultLightsTheWinner) {
   Deal();
   DealDone();
   Reveal();
+  // Mid-play: a round's extra card on every seat, the bets in the pot.
+  Round({200, 300, 400, kUser}, I{30, 31, 32, 33});
+  tw.Step(1.5);
+  ExpectLaidOut("mid-play");
   Event(HanhDong::KetThucVanDau,
         Keys({{1, I{kUser, 200}},
               {2, std::string(R"({"LaBaiNguoiChoi":[[12,25,30,40,41],[1,7,9,10,11]]})")},
@@ -264,6 +259,14 @@ TEST_F(XiToTest, TheShowdownNamesTheHandsAndTheResultLightsTheWinner) {
   EXPECT_EQ(gx(1).sprNenKieuBai->sprite_name(), "nendiemdenksao");
   EXPECT_TRUE(ban().DangHienKetQua);
   ExpectLaidOut("at the result");
+  // Risen and standing, the user's win amount leaves the hand name above the seat readable.
+  tw.Step(1.5);
+  ExpectLaidOut("with the win amount standing");
+  table::testing::LayoutCheck check(tw.world(), {&ban().object()});
+  const auto amount = check.BoxOf(*gx(0).lblWinMoney);
+  const auto plate = check.BoxOf(*gx(0).sprNenKieuBai);
+  ASSERT_TRUE(amount && plate);
+  EXPECT_EQ(amount->Overlap(*plate), 0) << amount->y0 << " " << plate->y1;
 }
 
 TEST_F(XiToTest, AnEarlyWinForAnotherPlayerPaysAfterTwoSecondsWithNoShowCards) {
