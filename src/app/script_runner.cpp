@@ -167,33 +167,42 @@ Object* FirstShown(const std::vector<Object*>& matches) {
   return matches.empty() ? nullptr : matches.front();
 }
 
-// The first shown component T of `object` or below it, in tree order, that `take` accepts; the
-// walk stops there and goes into no hidden subtree.
-template <class T, class Take>
-T* FirstShownIn(const Object& object, const Take& take) {
-  if (!object.active_in_hierarchy()) return nullptr;
-  for (const auto& component : object.components()) {
-    auto* t = dynamic_cast<T*>(component.get());
-    if (t && !component->destroyed() && t->is_active_and_enabled() && take(*t)) return t;
-  }
-  T* found = nullptr;
+// Visits `object` and what is shown below it, in tree order, until `visit` says it found what it
+// looks for; hidden subtrees are not entered.
+template <class Visit>
+bool FindShown(const Object& object, const Visit& visit) {
+  if (!object.active_in_hierarchy()) return false;
+  if (visit(object)) return true;
+  bool found = false;
   object.ForEachChild([&](const Object& child) {
-    if (!found) found = FirstShownIn<T>(child, take);
+    if (!found) found = FindShown(child, visit);
   });
   return found;
 }
 
-// The first shown descendant of `root` (or `root`) drawn with the sprite `name`.
-platform::ui::Sprite* ShownSprite(const Object& root, std::string_view name) {
-  return FirstShownIn<platform::ui::Sprite>(
-      root, [name](const platform::ui::Sprite& sprite) { return sprite.sprite_name() == name; });
+// The shown sprite `name` of `object`, if it has one.
+platform::ui::Sprite* SpriteOf(const Object& object, std::string_view name) {
+  return object.FindComponent<platform::ui::Sprite>([name](const platform::ui::Sprite& sprite) {
+    return sprite.is_active_and_enabled() && sprite.sprite_name() == name;
+  });
 }
 
-// Whether a shown descendant of `root` (or `root`) shows the picture `name` (an avatar).
-bool ShownPicture(const Object& root, std::string_view name) {
-  return FirstShownIn<platform::ui::Texture>(root, [name](const platform::ui::Texture& texture) {
-           return texture.picture_name() == name;
-         }) != nullptr;
+// The first shown descendant of `root` (or `root`) drawn with the sprite `name`.
+platform::ui::Sprite* ShownSprite(const Object& root, std::string_view name) {
+  platform::ui::Sprite* sprite = nullptr;
+  FindShown(root, [&](const Object& object) { return (sprite = SpriteOf(object, name)); });
+  return sprite;
+}
+
+// Whether `root` or a shown descendant shows the picture `name` (an avatar) or is drawn with the
+// sprite `name`: one walk, as a step that waits for it looks every frame.
+bool ShowsPictureOrSprite(const Object& root, std::string_view name) {
+  return FindShown(root, [name](const Object& object) {
+    return object.FindComponent<platform::ui::Texture>([name](const platform::ui::Texture& t) {
+      return t.is_active_and_enabled() && t.picture_name() == name;
+    }) != nullptr ||
+           SpriteOf(object, name) != nullptr;
+  });
 }
 
 // Whether a tap that reached `hit` reached `target` of the subtree `root`: the target itself,
@@ -545,12 +554,11 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
   if (step.kind == StepKind::kTapSprite || step.kind == StepKind::kExpectSprite) {
     auto no_sprite = [&] { return "no shown " + step.words[1] + " in " + path; };
     if (!Shown(object)) return wait_on_tree(no_sprite);
-    if (step.kind == StepKind::kExpectSprite && ShownPicture(*object, step.words[1])) {
-      return true;
+    if (step.kind == StepKind::kExpectSprite) {
+      return ShowsPictureOrSprite(*object, step.words[1]) || wait_or_fail(no_sprite);
     }
     auto* sprite = ShownSprite(*object, step.words[1]);
     if (!sprite) return wait_or_fail(no_sprite);
-    if (step.kind == StepKind::kExpectSprite) return true;
     const auto point = ReachablePoint(input, *sprite, *object);
     if (!point) {
       return wait_or_fail([&] {
