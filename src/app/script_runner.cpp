@@ -329,6 +329,10 @@ std::optional<ScriptRunner> ScriptRunner::Parse(std::string_view text, std::stri
 void ScriptRunner::Attach(platform::engine::World& world) {
   Detach();
   world_ = &world;
+  // What the current step found belongs to the world it was found in.
+  input_ = nullptr;
+  found_ = {};
+  seen_ = {};
   hook_ = world.AddFrameHook(platform::engine::FramePhase::kInput, [this] { Tick(); });
 }
 
