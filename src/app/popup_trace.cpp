@@ -10,10 +10,11 @@ namespace {
 using platform::engine::Object;
 using platform::engine::Ref;
 
-void CollectShown(Object& object, std::vector<Object*>& out) {
-  if (!object.active_in_hierarchy() || object.destroyed()) return;
+// Every object named as a screen, shown or not, in tree order.
+void CollectScreens(Object& object, std::vector<Object*>& out) {
+  if (object.destroyed()) return;
   if (PopupTrace::IsScreenName(object.name())) out.push_back(&object);
-  object.ForEachChild([&](Object& child) { CollectShown(child, out); });
+  object.ForEachChild([&](Object& child) { CollectScreens(child, out); });
 }
 
 }  // namespace
@@ -28,15 +29,21 @@ void PopupTrace::AfterFrame(const platform::engine::World& world) {
     world_ = nullptr;
     return;
   }
-  if (world_ == &world && structure_ == world.structure_version() &&
-      activity_ == world.activity_version()) {
-    return;  // the same tree shows the same screens
+  // The screens are looked for again when the tree's structure changed, and which of them are
+  // shown when anything became active or inactive; most frames change neither.
+  if (world_ != &world || structure_ != world.structure_version()) {
+    screens_.clear();
+    for (Object* top : world.top_level()) CollectScreens(*top, screens_);
+    structure_ = world.structure_version();
+  } else if (activity_ == world.activity_version()) {
+    return;
   }
   world_ = &world;
-  structure_ = world.structure_version();
   activity_ = world.activity_version();
   now_.clear();  // kept between frames for its storage
-  for (Object* top : world.top_level()) CollectShown(*top, now_);
+  for (Object* screen : screens_) {
+    if (screen->active_in_hierarchy()) now_.push_back(screen);
+  }
   // The same objects as at the end of the last frame, each still the one it was (a Ref of an
   // object destroyed since reads empty, so a new one at its address is not taken for it).
   auto same = [](Object* now, const Ref<Object>& then) { return then.get() == now; };

@@ -13,8 +13,9 @@ namespace app {
 // every layer (sign-in, lobby, tables, overlay) from this one place: the frame loop looks, after
 // each frame, for shown objects named as this client names its screens and popups ("Panel...",
 // "Popup...", "PopUp..."), and traces those that were not shown at the end of the last frame, in
-// tree order. It looks again only after a frame that changed the tree (its structure, or what is
-// active in it). Without a trace sink it costs nothing.
+// tree order. It looks again only after a frame that changed the tree: for the screens when its
+// structure changed, for which of them are shown when something became active or inactive.
+// Without a trace sink it costs nothing.
 class PopupTrace {
  public:
   static bool IsScreenName(std::string_view name);
@@ -23,7 +24,8 @@ class PopupTrace {
  private:
   std::vector<platform::engine::Ref<platform::engine::Object>> shown_;
   std::vector<platform::engine::Object*> now_;
-  // The tree as it was when last looked at.
+  // Every object named as a screen, and the tree as it was when they were looked at.
+  std::vector<platform::engine::Object*> screens_;
   const platform::engine::World* world_ = nullptr;
   uint64_t structure_ = 0;
   uint64_t activity_ = 0;

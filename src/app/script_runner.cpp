@@ -60,30 +60,31 @@ std::optional<double> Seconds(const std::string& text) {
 
 struct VerbRule {
   std::string_view verb;
+  StepKind kind;
   size_t min_words;  // arguments
   size_t max_words;  // (SIZE_MAX: a text follows)
 };
 
 constexpr VerbRule kVerbs[] = {
-    {"tap", 1, 1},
-    {"tap-sprite", 2, 2},
-    {"drag", 2, 3},
-    {"slide", 2, 2},
-    {"reveal", 2, 2},
-    {"screenshot", 1, 1},
-    {"expect-sprite", 2, 3},
-    {"type", 1, SIZE_MAX},
-    {"type-sum", 2, 2},
-    {"back", 0, 0},
-    {"wait", 1, 1},
-    {"expect-shown", 1, 2},
-    {"expect-hidden", 1, 2},
-    {"expect-text", 1, SIZE_MAX},
-    {"expect-line", 1, SIZE_MAX},
-    {"expect-value", 1, SIZE_MAX},
-    {"expect-toggle", 2, 2},
-    {"expect-scene", 1, 2},
-    {"expect-drawn", 1, SIZE_MAX},
+    {"tap", StepKind::kTap, 1, 1},
+    {"tap-sprite", StepKind::kTapSprite, 2, 2},
+    {"drag", StepKind::kDrag, 2, 3},
+    {"slide", StepKind::kSlide, 2, 2},
+    {"reveal", StepKind::kReveal, 2, 2},
+    {"screenshot", StepKind::kScreenshot, 1, 1},
+    {"expect-sprite", StepKind::kExpectSprite, 2, 3},
+    {"type", StepKind::kType, 1, SIZE_MAX},
+    {"type-sum", StepKind::kTypeSum, 2, 2},
+    {"back", StepKind::kBack, 0, 0},
+    {"wait", StepKind::kWait, 1, 1},
+    {"expect-shown", StepKind::kExpectShown, 1, 2},
+    {"expect-hidden", StepKind::kExpectHidden, 1, 2},
+    {"expect-text", StepKind::kExpectText, 1, SIZE_MAX},
+    {"expect-line", StepKind::kExpectLine, 1, SIZE_MAX},
+    {"expect-value", StepKind::kExpectValue, 1, SIZE_MAX},
+    {"expect-toggle", StepKind::kExpectToggle, 2, 2},
+    {"expect-scene", StepKind::kExpectScene, 1, 2},
+    {"expect-drawn", StepKind::kExpectDrawn, 1, SIZE_MAX},
 };
 
 bool Shown(const Object* object) { return object && object->active_in_hierarchy(); }
@@ -159,26 +160,49 @@ std::vector<Object*> PathMatches(const platform::engine::World& world, std::stri
 
 // Of the matches, the first shown one, else the first one.
 Object* FirstShown(const std::vector<Object*>& matches) {
+  if (matches.size() == 1) return matches.front();
   for (Object* object : matches) {
     if (Shown(object)) return object;
   }
   return matches.empty() ? nullptr : matches.front();
 }
 
-// The first shown descendant of `root` (or `root`) drawn with the sprite `name`.
-platform::ui::Sprite* ShownSprite(const Object& root, std::string_view name) {
-  for (auto* sprite : root.GetComponentsInChildren<platform::ui::Sprite>()) {
-    if (sprite->sprite_name() == name && sprite->is_active_and_enabled()) return sprite;
-  }
-  return nullptr;
+// Visits `object` and what is shown below it, in tree order, until `visit` says it found what it
+// looks for; hidden subtrees are not entered.
+template <class Visit>
+bool FindShown(const Object& object, const Visit& visit) {
+  if (!object.active_in_hierarchy()) return false;
+  if (visit(object)) return true;
+  bool found = false;
+  object.ForEachChild([&](const Object& child) {
+    if (!found) found = FindShown(child, visit);
+  });
+  return found;
 }
 
-// Whether a shown descendant of `root` (or `root`) shows the picture `name` (an avatar).
-bool ShownPicture(const Object& root, std::string_view name) {
-  for (auto* texture : root.GetComponentsInChildren<platform::ui::Texture>()) {
-    if (texture->picture_name() == name && texture->is_active_and_enabled()) return true;
-  }
-  return false;
+// The shown sprite `name` of `object`, if it has one.
+platform::ui::Sprite* SpriteOf(const Object& object, std::string_view name) {
+  return object.FindComponent<platform::ui::Sprite>([name](const platform::ui::Sprite& sprite) {
+    return sprite.is_active_and_enabled() && sprite.sprite_name() == name;
+  });
+}
+
+// The first shown descendant of `root` (or `root`) drawn with the sprite `name`.
+platform::ui::Sprite* ShownSprite(const Object& root, std::string_view name) {
+  platform::ui::Sprite* sprite = nullptr;
+  FindShown(root, [&](const Object& object) { return (sprite = SpriteOf(object, name)); });
+  return sprite;
+}
+
+// Whether `root` or a shown descendant shows the picture `name` (an avatar) or is drawn with the
+// sprite `name`: one walk, as a step that waits for it looks every frame.
+bool ShowsPictureOrSprite(const Object& root, std::string_view name) {
+  return FindShown(root, [name](const Object& object) {
+    return object.FindComponent<platform::ui::Texture>([name](const platform::ui::Texture& t) {
+      return t.is_active_and_enabled() && t.picture_name() == name;
+    }) != nullptr ||
+           SpriteOf(object, name) != nullptr;
+  });
 }
 
 // Whether a tap that reached `hit` reached `target` of the subtree `root`: the target itself,
@@ -263,6 +287,7 @@ std::optional<ScriptRunner> ScriptRunner::Parse(std::string_view text, std::stri
       return std::nullopt;
     };
     if (!rule) return bad("unknown step \"" + step.verb + "\"");
+    step.kind = rule->kind;
     if (words.size() < rule->min_words || words.size() > rule->max_words) {
       return bad("\"" + step.verb + "\" takes " + std::to_string(rule->min_words) +
                  (rule->max_words == SIZE_MAX ? " or more" : "") + " arguments");
@@ -272,10 +297,12 @@ std::optional<ScriptRunner> ScriptRunner::Parse(std::string_view text, std::stri
     }
     if (step.verb == "wait" && !Seconds(words[0])) return bad("\"wait\" needs seconds");
     const int timeout = TimeoutWord(step.verb);
-    if (timeout > 0 && words.size() == static_cast<size_t>(timeout) + 1 &&
-        !Seconds(words[static_cast<size_t>(timeout)])) {
-      return bad("a time-out in seconds was expected");
+    if (timeout > 0 && words.size() == static_cast<size_t>(timeout) + 1) {
+      const auto limit = Seconds(words[static_cast<size_t>(timeout)]);
+      if (!limit) return bad("a time-out in seconds was expected");
+      step.limit = *limit;
     }
+    if (step.verb == "wait") step.limit = *Seconds(words[0]);
     if (step.verb == "drag" && words.size() == 3 && (!Number(words[1]) || !Number(words[2]))) {
       return bad("\"drag\" takes a target path or DX DY in pixels");
     }
@@ -302,6 +329,10 @@ std::optional<ScriptRunner> ScriptRunner::Parse(std::string_view text, std::stri
 void ScriptRunner::Attach(platform::engine::World& world) {
   Detach();
   world_ = &world;
+  // What the current step found belongs to the world it was found in.
+  input_ = nullptr;
+  found_ = {};
+  seen_ = {};
   hook_ = world.AddFrameHook(platform::engine::FramePhase::kInput, [this] { Tick(); });
 }
 
@@ -339,14 +370,7 @@ void ScriptRunner::Tick() {
   }
   const ScriptStep& step = steps_[next_];
   if (step_started_ < 0) step_started_ = Now();
-  double limit = kDefaultTimeout;
-  const int timeout = TimeoutWord(step.verb);
-  if (step.verb == "wait") {
-    limit = *Seconds(step.words[0]);
-  } else if (timeout > 0 && step.words.size() == static_cast<size_t>(timeout) + 1) {
-    limit = *Seconds(step.words[static_cast<size_t>(timeout)]);
-  }
-  const bool timed_out = Now() - step_started_ >= limit;
+  const bool timed_out = Now() - step_started_ >= step.limit;
   if (!Try(step, timed_out)) {
     if (done_) world_->application().Quit();  // the step failed
     return;                                   // try again next frame
@@ -356,15 +380,17 @@ void ScriptRunner::Tick() {
   ++next_;
   step_started_ = -1;
   gesture_ = {};
+  found_ = {};
+  seen_ = {};
 }
 
 void ScriptRunner::BeginGesture(platform::ui::Vec2 from, platform::ui::Vec2 to) {
   gesture_ = {0, from, to};
-  platform::ui::Input::Of(*world_).PointerDown(from);
+  input().PointerDown(from);
 }
 
 bool ScriptRunner::AdvanceGesture() {
-  auto& input = platform::ui::Input::Of(*world_);
+  auto& input = this->input();
   ++gesture_.frame;
   if (gesture_.frame <= kGestureMoves) {
     const float k = static_cast<float>(gesture_.frame) / kGestureMoves;
@@ -415,34 +441,46 @@ platform::engine::Object* FindScriptPath(const platform::engine::World& world,
   return FirstShown(PathMatches(world, path));
 }
 
-platform::engine::Object* ScriptRunner::Find(std::string_view path) {
-  if (path.find('/') == std::string_view::npos) return world_->Find(path);
+platform::engine::Object* ScriptRunner::Find(const ScriptStep& step, size_t word) {
+  const std::string& path = step.words[word];
+  Found& found = found_[word];
   const uint64_t structure = world_->structure_version();
-  auto it = std::find_if(found_.begin(), found_.end(),
-                         [&](const Found& found) { return found.path == path; });
-  if (it == found_.end()) {
-    if (found_.size() >= 8) found_.clear();  // a script names a few paths at a time
-    found_.push_back({std::string(path), structure, PathMatches(*world_, path)});
-    it = std::prev(found_.end());
-  } else if (it->structure != structure) {
-    it->structure = structure;
-    it->matches = PathMatches(*world_, path);
+  const uint64_t activity = world_->activity_version();
+  if (!found.looked) {
+    found.looked = true;
+    found.bare = path.find('/') == std::string::npos;
+  } else if (found.structure == structure && (!found.bare || found.activity == activity)) {
+    return FirstShown(found.matches);
   }
-  return FirstShown(it->matches);
+  found.structure = structure;
+  found.activity = activity;
+  if (found.bare) {
+    // A bare name is the first shown object of that name: what is shown decides it too.
+    found.matches.clear();
+    if (Object* object = world_->Find(path)) found.matches.push_back(object);
+  } else {
+    found.matches = PathMatches(*world_, path);
+  }
+  return FirstShown(found.matches);
+}
+
+platform::ui::Input& ScriptRunner::input() {
+  if (!input_) input_ = &platform::ui::Input::Of(*world_);
+  return *input_;
 }
 
 bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
   platform::engine::World& world = *world_;
-  auto& input = platform::ui::Input::Of(world);
+  auto& input = this->input();
   static const std::string kNoPath;
   const std::string& path = step.words.empty() ? kNoPath : step.words[0];
-  if (step.verb == "screenshot") return Screenshot(step);
-  if (step.verb == "expect-drawn") return ExpectDrawn(step, timed_out);
+  if (step.kind == StepKind::kScreenshot) return Screenshot(step);
+  if (step.kind == StepKind::kExpectDrawn) return ExpectDrawn(step, timed_out);
   if (gesture_.frame >= 0) {
     if (!AdvanceGesture()) return false;
-    if (step.verb != "slide") return true;
+    if (step.kind != StepKind::kSlide) return true;
     // The slide released: the slider holds the value, snapped to its steps.
-    Object* bar_object = Find(path);
+    Object* bar_object = Find(step, 0);
     auto* bar = bar_object ? bar_object->GetComponent<platform::ui::Slider>() : nullptr;
     const float wanted = bar ? bar->Snap(static_cast<float>(*Number(step.words[1]))) : 0;
     if (bar && std::abs(bar->value() - wanted) <= 0.005f) return true;
@@ -455,29 +493,43 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
     if (timed_out) Fail(step, why());
     return false;
   };
+  // A wait on what the tree holds and shows alone: the frames after it that change neither skip
+  // the step until its time-out.
+  auto wait_on_tree = [&](auto&& why) {
+    seen_.tree_wait = true;
+    seen_.structure = world.structure_version();
+    seen_.components = world.component_version();
+    seen_.activity = world.activity_version();
+    return wait_or_fail(why);
+  };
+  if (seen_.tree_wait && !timed_out && seen_.structure == world.structure_version() &&
+      seen_.components == world.component_version() && seen_.activity == world.activity_version()) {
+    return false;
+  }
+  seen_.tree_wait = false;
   // The steps whose first word is no path look nothing up (a wait asks every frame it lasts).
-  if (step.verb == "wait") return timed_out;
-  if (step.verb == "back") {
+  if (step.kind == StepKind::kWait) return timed_out;
+  if (step.kind == StepKind::kBack) {
     input.PressBack();
     return true;
   }
-  if (step.verb == "expect-scene") {
+  if (step.kind == StepKind::kExpectScene) {
     if (world.active_scene() == step.words[0]) return true;
     return wait_or_fail(
         [&] { return "the scene is " + world.active_scene() + ", not " + step.words[0]; });
   }
-  Object* object = path.empty() ? nullptr : Find(path);
-  if (step.verb == "expect-hidden") {
+  Object* object = path.empty() ? nullptr : Find(step, 0);
+  if (step.kind == StepKind::kExpectHidden) {
     if (!Shown(object)) return true;
-    return wait_or_fail([&] { return path + " is still shown"; });
+    return wait_on_tree([&] { return path + " is still shown"; });
   }
-  if (!object) return wait_or_fail([&] { return "no object " + path; });
-  if (step.verb == "expect-shown") {
+  if (!object) return wait_on_tree([&] { return "no object " + path; });
+  if (step.kind == StepKind::kExpectShown) {
     if (Shown(object)) return true;
-    return wait_or_fail([&] { return path + " is not shown"; });
+    return wait_on_tree([&] { return path + " is not shown"; });
   }
-  if (step.verb == "tap") {
-    if (!Shown(object)) return wait_or_fail([&] { return path + " is not shown"; });
+  if (step.kind == StepKind::kTap) {
+    if (!Shown(object)) return wait_on_tree([&] { return path + " is not shown"; });
     const platform::ui::Vec2 point = input.ScreenPointOf(*object);
     Object* hit = input.Raycast(point);
     if (!hit || (hit != object && !hit->IsChildOf(*object))) {
@@ -487,13 +539,13 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
     input.Tap(point);
     return true;
   }
-  if (step.verb == "reveal") {
+  if (step.kind == StepKind::kReveal) {
     // A list that scrolls under a clip (the lobby's mini-game strip) holds more buttons than it
     // shows: move its slider from the top, as a person scrolls, until a tap reaches the button.
-    if (!Shown(object)) return wait_or_fail([&] { return path + " is not shown"; });
-    Object* bar_object = Find(step.words[1]);
+    if (!Shown(object)) return wait_on_tree([&] { return path + " is not shown"; });
+    Object* bar_object = Find(step, 1);
     auto* bar = Shown(bar_object) ? bar_object->GetComponent<platform::ui::Slider>() : nullptr;
-    if (!bar) return wait_or_fail([&] { return step.words[1] + " is no shown slider"; });
+    if (!bar) return wait_on_tree([&] { return step.words[1] + " is no shown slider"; });
     for (int i = 0; i <= 20; ++i) {
       bar->set_value(static_cast<float>(i) / 20);
       const platform::ui::Vec2 point = input.ScreenPointOf(*object);
@@ -503,17 +555,18 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
     return wait_or_fail(
         [&] { return "no place of " + step.words[1] + " lets a tap reach " + path; });
   }
-  if (step.verb == "expect-sprite" && Shown(object) && ShownPicture(*object, step.words[1])) {
-    return true;
-  }
-  if (step.verb == "tap-sprite" || step.verb == "expect-sprite") {
-    auto* sprite = Shown(object) ? ShownSprite(*object, step.words[1]) : nullptr;
-    if (!sprite) return wait_or_fail([&] { return "no shown " + step.words[1] + " in " + path; });
-    if (step.verb == "expect-sprite") return true;
+  if (step.kind == StepKind::kTapSprite || step.kind == StepKind::kExpectSprite) {
+    auto no_sprite = [&] { return "no shown " + step.words[1] + " in " + path; };
+    if (!Shown(object)) return wait_on_tree(no_sprite);
+    if (step.kind == StepKind::kExpectSprite) {
+      return ShowsPictureOrSprite(*object, step.words[1]) || wait_or_fail(no_sprite);
+    }
+    auto* sprite = ShownSprite(*object, step.words[1]);
+    if (!sprite) return wait_or_fail(no_sprite);
     const auto point = ReachablePoint(input, *sprite, *object);
     if (!point) {
-      Object* hit = input.Raycast(input.ScreenPointOf(sprite->object()));
       return wait_or_fail([&] {
+        Object* hit = input.Raycast(input.ScreenPointOf(sprite->object()));
         return "a tap on " + sprite->object().path() + " reaches " +
                (hit ? hit->path() : "nothing");
       });
@@ -521,13 +574,13 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
     input.Tap(*point);
     return true;
   }
-  if (step.verb == "drag" || step.verb == "slide") {
-    if (!Shown(object)) return wait_or_fail([&] { return path + " is not shown"; });
+  if (step.kind == StepKind::kDrag || step.kind == StepKind::kSlide) {
+    if (!Shown(object)) return wait_on_tree([&] { return path + " is not shown"; });
     platform::ui::Vec2 from = input.ScreenPointOf(*object);
     platform::ui::Vec2 to;
-    if (step.verb == "slide") {
+    if (step.kind == StepKind::kSlide) {
       auto* bar = object->GetComponent<platform::ui::Slider>();
-      if (!bar) return wait_or_fail([&] { return path + " has no slider"; });
+      if (!bar) return wait_on_tree([&] { return path + " has no slider"; });
       from = input.WorldToScreen(bar->WorldPointAt(bar->value()));
       to = input.WorldToScreen(bar->WorldPointAt(static_cast<float>(*Number(step.words[1]))));
       // Too short a move is no drag: a press where the value lies sets it, as on a real bar.
@@ -536,8 +589,8 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
       to = from + platform::ui::Vec2{static_cast<float>(*Number(step.words[1])),
                                      static_cast<float>(*Number(step.words[2]))};
     } else {
-      Object* target = Find(step.words[1]);
-      if (!Shown(target)) return wait_or_fail([&] { return step.words[1] + " is not shown"; });
+      Object* target = Find(step, 1);
+      if (!Shown(target)) return wait_on_tree([&] { return step.words[1] + " is not shown"; });
       to = input.ScreenPointOf(*target);
     }
     Object* hit = input.Raycast(from);
@@ -548,20 +601,26 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
     BeginGesture(from, to);
     return false;
   }
-  if (step.verb == "expect-text") {
-    auto* label = object->GetComponent<platform::ui::Label>();
-    if (!label) return wait_or_fail([&] { return path + " has no label"; });
-    if (label->text() == step.rest || platform::ui::StripMarkup(label->text()) == step.rest) {
-      return true;
+  if (step.kind == StepKind::kExpectText || step.kind == StepKind::kExpectLine) {
+    if (seen_.label_object != object || seen_.label_components != world.component_version()) {
+      seen_.label_object = object;
+      seen_.label_components = world.component_version();
+      seen_.label = object->GetComponent<platform::ui::Label>();
     }
-    return wait_or_fail(
-        [&] { return path + " shows \"" + label->text() + "\", not \"" + step.rest + "\""; });
-  }
-  if (step.verb == "expect-line") {
+    platform::ui::Label* label = seen_.label;
+    if (!label) return wait_on_tree([&] { return path + " has no label"; });
+    // A text that did not match does not match again.
+    if (seen_.text == label->text() && !timed_out) return false;
+    seen_.text = label->text();
+    if (step.kind == StepKind::kExpectText) {
+      if (label->text() == step.rest || platform::ui::StripMarkup(label->text()) == step.rest) {
+        return true;
+      }
+      return wait_or_fail(
+          [&] { return path + " shows \"" + label->text() + "\", not \"" + step.rest + "\""; });
+    }
     // One line of what the label shows (markup applied, escapes resolved) is the text: a log
     // holds many lines, and text from players must show literally, not as markup.
-    auto* label = object->GetComponent<platform::ui::Label>();
-    if (!label) return wait_or_fail([&] { return path + " has no label"; });
     const std::string shown = platform::ui::StripMarkup(label->text());
     size_t start = 0;
     while (start <= shown.size()) {
@@ -572,23 +631,23 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
     return wait_or_fail(
         [&] { return path + " shows no line \"" + step.rest + "\" in \"" + shown + "\""; });
   }
-  if (step.verb == "expect-toggle") {
+  if (step.kind == StepKind::kExpectToggle) {
     auto* toggle = object->GetComponent<platform::ui::Toggle>();
-    if (!toggle) return wait_or_fail([&] { return path + " has no toggle"; });
+    if (!toggle) return wait_on_tree([&] { return path + " has no toggle"; });
     if (toggle->value() == (step.words[1] == "on")) return true;
     return wait_or_fail([&] { return path + " is " + (toggle->value() ? "on" : "off"); });
   }
   auto* field = object->GetComponent<platform::ui::InputField>();
-  if (!field) return wait_or_fail([&] { return path + " has no input"; });
-  if (step.verb == "expect-value") {
+  if (!field) return wait_on_tree([&] { return path + " has no input"; });
+  if (step.kind == StepKind::kExpectValue) {
     if (field->value() == step.rest) return true;
     return wait_or_fail(
         [&] { return path + " holds \"" + field->value() + "\", not \"" + step.rest + "\""; });
   }
-  if (!Shown(object)) return wait_or_fail([&] { return path + " is not shown"; });
+  if (!Shown(object)) return wait_on_tree([&] { return path + " is not shown"; });
   std::string text = step.rest;
-  if (step.verb == "type-sum") {
-    Object* label_object = Find(step.words[1]);
+  if (step.kind == StepKind::kTypeSum) {
+    Object* label_object = Find(step, 1);
     auto* label = label_object ? label_object->GetComponent<platform::ui::Label>() : nullptr;
     const auto sum = label ? SumOf(label->text()) : std::nullopt;
     if (!sum) {

@@ -37,6 +37,8 @@
 // one; so steps survive layout changes. Taps, drags and slides go through the world's input
 // module as a mouse's would (press, moves, release), each gesture over a few frames.
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -49,13 +51,43 @@ namespace platform::render {
 class Window;
 }  // namespace platform::render
 
+namespace platform::ui {
+class Input;
+class Label;
+}  // namespace platform::ui
+
 namespace app {
+
+// The steps, one a verb (read once, when the script is parsed).
+enum class StepKind : uint8_t {
+  kTap,
+  kTapSprite,
+  kDrag,
+  kSlide,
+  kReveal,
+  kScreenshot,
+  kExpectSprite,
+  kType,
+  kTypeSum,
+  kBack,
+  kWait,
+  kExpectShown,
+  kExpectHidden,
+  kExpectText,
+  kExpectLine,
+  kExpectValue,
+  kExpectToggle,
+  kExpectScene,
+  kExpectDrawn,
+};
 
 struct ScriptStep {
   int line = 0;
   std::string verb;
+  StepKind kind = StepKind::kWait;
   std::vector<std::string> words;  // the arguments split at spaces
   std::string rest;                // for type and expect-text: the text after the path
+  double limit = 10;               // seconds it may wait (a wait: how long it waits)
 };
 
 // The object at a script PATH (see above); nullptr when none matches.
@@ -104,9 +136,10 @@ class ScriptRunner {
   // The offscreen drawing of the world, opened at its first use (nullptr: failed, said).
   platform::render::Window* Offscreen(const ScriptStep& step);
   bool ExpectDrawn(const ScriptStep& step, bool timed_out);
-  // FindScriptPath, with what each path matched kept while the tree's structure stands: a step
-  // that waits looks its path up every frame.
-  platform::engine::Object* Find(std::string_view path);
+  // FindScriptPath of the current step's path `word`, with what it matched kept while the tree's
+  // structure stands: a step that waits looks its paths up every frame.
+  platform::engine::Object* Find(const ScriptStep& step, size_t word);
+  platform::ui::Input& input();
   void Fail(const ScriptStep& step, const std::string& message);
   double Now() const;
 
@@ -118,12 +151,32 @@ class ScriptRunner {
   bool done_ = false;
   std::string failure_;
   GestureState gesture_;
+  platform::ui::Input* input_ = nullptr;  // the world's, found at the first step
+  // What the current step's first two words matched.
   struct Found {
-    std::string path;
+    bool looked = false;
+    bool bare = false;       // a name without '/': the first shown object of that name
     uint64_t structure = 0;  // World::structure_version when matched
+    uint64_t activity = 0;   // and World::activity_version (what a bare name matched hangs on it)
     std::vector<platform::engine::Object*> matches;
   };
-  std::vector<Found> found_;
+  // What the current step last found, so that a frame which cannot have changed it does not
+  // look again.
+  struct Seen {
+    // It waited on the tree alone (an object or a component missing, an object shown or
+    // hidden) as it stood then.
+    bool tree_wait = false;
+    uint64_t structure = 0;
+    uint64_t components = 0;
+    uint64_t activity = 0;
+    // The label at PATH as the tree stood, and a text of it that did not match.
+    const platform::engine::Object* label_object = nullptr;
+    uint64_t label_components = 0;
+    platform::ui::Label* label = nullptr;
+    std::optional<std::string> text;
+  };
+  std::array<Found, 2> found_;
+  Seen seen_;
 };
 
 }  // namespace app

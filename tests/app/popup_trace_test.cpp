@@ -23,7 +23,7 @@ TEST(PopupTraceTest, TracesEachShowingOfAScreenOrPopupOnce) {
   PopupTrace trace;
   auto& camera = tw->CreateObject("Scene").AddChild("Camera");
   auto& list = camera.AddChild("Panel_DSChonBanChoi");
-  camera.AddChild("ListGame");  // not a screen's name
+  auto& games = camera.AddChild("ListGame");  // not a screen's name
   auto& box = list.AddChild("Popup_XacNhan");
   box.SetActive(false);
   trace.AfterFrame(tw.world());
@@ -55,6 +55,21 @@ TEST(PopupTraceTest, TracesEachShowingOfAScreenOrPopupOnce) {
   trace.AfterFrame(tw.world());
   EXPECT_EQ(traced, (std::vector<std::string>{"trace popup Panel_DSChonBanChoi",
                                               "trace popup Popup_XacNhan"}));
+
+  // An object renamed as a screen is one from then on; one shown under a hidden parent is not
+  // shown until the parent is.
+  traced.clear();
+  games.set_name("Panel_TimBan");
+  trace.AfterFrame(tw.world());
+  list.SetActive(false);
+  trace.AfterFrame(tw.world());
+  list.AddChild("Popup_Moi");
+  trace.AfterFrame(tw.world());
+  list.SetActive(true);
+  trace.AfterFrame(tw.world());
+  EXPECT_EQ(traced,
+            (std::vector<std::string>{"trace popup Panel_TimBan", "trace popup Panel_DSChonBanChoi",
+                                      "trace popup Popup_XacNhan", "trace popup Popup_Moi"}));
 }
 
 }  // namespace

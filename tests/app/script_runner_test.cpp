@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "platform/engine/test_world.h"
@@ -132,8 +133,8 @@ TEST_F(ScriptRunTest, AnExpectationThatDoesNotHoldFailsWithItsLineAfterItsTimeOu
 // player's text put in unescaped fails where it would show as markup.
 TEST_F(ScriptRunTest, ExpectLineFindsOneShownLineOfALog) {
   label->set_text("[FFCC00]Lan[-]: chào\n[[]b]Tú[[]/b]: hi\n[b]raw[/b]");
-  EXPECT_FALSE(Run("expect-line Root/Label Lan: chào\nexpect-line Root/Label [b]Tú[/b]: hi\n")
-                   .failed());
+  EXPECT_FALSE(
+      Run("expect-line Root/Label Lan: chào\nexpect-line Root/Label [b]Tú[/b]: hi\n").failed());
   const ScriptRunner raw = Run("expect-line Root/Label [b]raw[/b]\n");
   EXPECT_TRUE(raw.failed());
   EXPECT_EQ(raw.failure(),
@@ -160,6 +161,52 @@ TEST_F(ScriptRunTest, AnyDepthPathsMatchTheFirstShownObject) {
       Run("tap Root//Item\nexpect-shown //Item 0\nexpect-hidden Root/A//Item 0\n");
   EXPECT_FALSE(r.failed()) << r.failure();
   EXPECT_EQ(clicked, (std::vector<std::string>{"Item"}));
+}
+
+// A waiting step keeps what it found while the tree stands, and sees on the next frame each kind
+// of change that makes it hold: an object made, renamed or shown, a component added, a text set,
+// and a bare name whose first shown object moves to another.
+TEST_F(ScriptRunTest, AWaitingStepSeesEachChangeThatMakesItHold) {
+  using Change = std::function<void()>;
+  struct Case {
+    const char* script;
+    Change change;
+  };
+  auto& off = root().AddChild("Off");
+  off.SetActive(false);
+  auto& plain = root().AddChild("Plain");
+  auto& old = root().AddChild("Old");
+  auto& deep = root().AddChild("A");
+  auto& twin = root().AddChild("P").AddChild("Twin");
+  twin.AddComponent<platform::ui::Label>().set_text("1");
+  root().AddChild("Q").AddChild("Twin").AddComponent<platform::ui::Label>().set_text("2");
+  const Case cases[] = {
+      {"expect-shown Root/Late 5\n", [&] { root().AddChild("Late"); }},
+      {"expect-shown Root/Renamed 5\n", [&] { old.set_name("Renamed"); }},
+      {"expect-shown Root/Off 5\n", [&] { off.SetActive(true); }},
+      {"expect-hidden Root/Plain 5\n", [&] { plain.SetActive(false); }},
+      {"expect-shown Root//Deep/Item 5\n", [&] { deep.AddChild("Deep").AddChild("Item"); }},
+      {"expect-text Root/Plain 5\n",
+       [&] {
+         plain.SetActive(true);
+         plain.AddComponent<platform::ui::Label>().set_text("5");
+       }},
+      {"expect-text Root/Label 9\n", [&] { label->set_text("9"); }},
+      {"expect-text Twin 2\n", [&] { twin.SetActive(false); }},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto runner = ScriptRunner::Parse(c.script, &error);
+    ASSERT_TRUE(runner) << error;
+    runner->Attach(tw.world());
+    tw.StepFrames(30);
+    EXPECT_FALSE(runner->done()) << c.script;
+    c.change();
+    tw.StepFrames(2);
+    EXPECT_TRUE(runner->done()) << c.script;
+    EXPECT_FALSE(runner->failed()) << c.script << runner->failure();
+    runner->Detach();
+  }
 }
 
 // Three cards of a fan, each mostly under the next; their faces are children drawn with sprites.

@@ -105,6 +105,7 @@ void Object::AttachComponent(std::unique_ptr<Component> component) {
     c.destroyed_ = true;
   }
   components_.push_back(std::move(component));
+  ++world_->component_version_;
   c.Refresh();
 }
 

@@ -126,6 +126,16 @@ class Object : public detail::Tracked {
     }
     return nullptr;
   }
+  // The first live T of this object that `take` accepts: GetComponent with a condition, for
+  // lookups that run every frame (no list is made).
+  template <typename T, typename Take>
+  T* FindComponent(const Take& take) const {
+    for (const auto& c : components_) {
+      if (c->destroyed_) continue;
+      if (T* t = As<T>(c.get()); t && take(*t)) return t;
+    }
+    return nullptr;
+  }
   template <typename T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;

@@ -135,6 +135,7 @@ void World::Destroy(Object* object) {
 void World::Destroy(Component* component) {
   if (!component || component->destroyed_) return;
   component->destroyed_ = true;
+  ++component_version_;
   component->Kill();
   component->Refresh();
   StopRoutinesOf(*component);

@@ -126,8 +126,10 @@ class World {
 
   // Change counts of the tree, for readers that keep what they found in it between frames: the
   // structure's changes whenever an object is made, attached, moved, reordered, renamed or
-  // destroyed; the activity's whenever an object becomes active or inactive in the hierarchy.
+  // destroyed; the components' whenever a component is added or destroyed; the activity's
+  // whenever an object becomes active or inactive in the hierarchy.
   uint64_t structure_version() const { return structure_version_; }
+  uint64_t component_version() const { return component_version_; }
   uint64_t activity_version() const { return activity_version_; }
 
   // Counts, for tests and benchmarks.
@@ -255,6 +257,7 @@ class World {
   bool in_frame_ = false;
   bool tearing_down_ = false;
   uint64_t structure_version_ = 0;
+  uint64_t component_version_ = 0;
   uint64_t activity_version_ = 0;
   std::unordered_map<std::type_index, ServiceHolder> services_;
   std::vector<std::type_index> service_order_;

@@ -4,17 +4,18 @@
 
 namespace platform::ui {
 
-// The setters lay the text out again only when they change something the layout reads: a money
-// count sets the same text many frames running.
+// Once the text has been laid out, the setters lay it out again only when they change something
+// the layout reads: a money count sets the same text many frames running. Until then a setter
+// lays it out whatever it sets (a new label's size is the widget's default, not its text's).
 void Label::set_text(std::string text) {
-  if (text == text_) return;
+  if (laid_out_ && text == text_) return;
   text_ = std::move(text);
   ProcessText();
 }
 
 void Label::set_font_size(int size) {
   size = std::max(size, 1);
-  if (size == font_size_) return;
+  if (laid_out_ && size == font_size_) return;
   font_size_ = size;
   ProcessText();
 }
@@ -26,27 +27,27 @@ Alignment Label::effective_alignment() const {
 }
 
 void Label::set_overflow(Overflow overflow) {
-  if (overflow == overflow_) return;
+  if (laid_out_ && overflow == overflow_) return;
   overflow_ = overflow;
   ProcessText();
 }
 
 void Label::set_max_line_count(int count) {
   count = std::max(count, 0);
-  if (count == max_line_count_) return;
+  if (laid_out_ && count == max_line_count_) return;
   max_line_count_ = count;
   ProcessText();
 }
 
 void Label::set_spacing(int x, int y) {
-  if (x == spacing_x_ && y == spacing_y_) return;
+  if (laid_out_ && x == spacing_x_ && y == spacing_y_) return;
   spacing_x_ = x;
   spacing_y_ = y;
   ProcessText();
 }
 
 void Label::set_support_encoding(bool on) {
-  if (on == support_encoding_) return;
+  if (laid_out_ && on == support_encoding_) return;
   support_encoding_ = on;
   ProcessText();
 }
@@ -74,6 +75,7 @@ void Label::OnResize() { ProcessText(); }
 void Label::ProcessText() {
   if (processing_) return;
   processing_ = true;
+  laid_out_ = true;
   if (support_encoding_) {
     runs_ = ParseMarkup(text_);
   } else {

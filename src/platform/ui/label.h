@@ -107,6 +107,7 @@ class Label : public Widget {
   Vec2 printed_size_;
   bool fits_ = true;
   bool processing_ = false;
+  bool laid_out_ = false;  // ProcessText has run
 };
 
 }  // namespace platform::ui

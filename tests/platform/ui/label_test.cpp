@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/ui/controls/text_list.h"
 #include "platform/ui/markup.h"
 #include "ui_fixture.h"
@@ -90,6 +92,29 @@ TEST_F(LabelTest, PrintedSizeFollowsTextAndFontAtOnce) {
   // Without markup the tags show.
   label.set_support_encoding(false);
   EXPECT_EQ(label.printed_lines()[0], "[FFCC00]Tiến lên[-]");
+}
+
+TEST_F(LabelTest, TheFirstSetterLaysANewLabelOutEvenWithTheValueItHolds) {
+  // A label of a template being built has no Awake yet, so it keeps the widget's default size
+  // until a setter lays its text out; one that sets the value already held must do it too (a
+  // left pivot set after it moves the label by half its width).
+  const std::function<void(Label&)> setters[] = {
+      [](Label& l) { l.set_text(""); },
+      [](Label& l) { l.set_font_size(l.font_size()); },
+      [](Label& l) { l.set_overflow(l.overflow()); },
+      [](Label& l) { l.set_max_line_count(0); },
+      [](Label& l) { l.set_spacing(0, 0); },
+      [](Label& l) { l.set_support_encoding(true); },
+  };
+  for (const auto& set : setters) {
+    Object& object = root().AddChild("Hidden");
+    object.SetActive(false);
+    Label& label = object.AddComponent<Label>();
+    ASSERT_EQ(label.width(), 100);
+    set(label);
+    EXPECT_EQ(label.width(), 2);
+    EXPECT_EQ(label.height(), 2);
+  }
 }
 
 TEST_F(LabelTest, OverflowModes) {
