@@ -17,6 +17,7 @@
 #include "games/bettables/baucua/bau_cua_board.h"
 #include "games/bettables/shared/bet_level_rows.h"
 #include "games/bettables/shared/lich_su.h"
+#include "games/bettables/shared/notice_strip.h"
 #include "lobby/notices/popup_tb_xo_xuong.h"
 #include "platform/engine/random.h"
 #include "platform/localization/localization.h"
@@ -668,6 +669,8 @@ TEST_F(BauCuaTest, NothingCoversASeatOrASpotsFaceAndAmountsFromTheDealToTheResul
                                                     Find("Scene_Main/Camera/BanChoi_TongQuan")});
     layout.seat_parts.push_back("winLight");
     layout.chips = {"PanelBauCuaBoard/ListChipCuoc"};
+    // The round's notices may stand whenever they come: they cover no seat and no spot's text.
+    layout.notice_bars = {"PanelBauCuaBoard/ThongBaoBan"};
     for (const char* spot : {"Bau", "Cua", "Tom", "Ca", "Huou", "Ga"}) {
       layout.spot_captions.push_back(std::string("Cua/btn") + spot + "/Mat");
     }
@@ -678,6 +681,8 @@ TEST_F(BauCuaTest, NothingCoversASeatOrASpotsFaceAndAmountsFromTheDealToTheResul
     }
     return layout.Overlaps();
   };
+  EXPECT_EQ(notice_strip::NoticesOn(bc()),
+            std::vector<std::string>{platform::ui::Localize("moidatcuoc")});
   auto dealt = check();
   EXPECT_TRUE(dealt.empty()) << table::testing::LayoutCheck::Report(dealt);
   for (int i = 0; i < 40; ++i) BetEvent(201 + i % 8, kCuaBauCua[i % 7], 1000, 1000);
@@ -697,6 +702,8 @@ TEST_F(BauCuaTest, NothingCoversASeatOrASpotsFaceAndAmountsFromTheDealToTheResul
               {Key(K::DSIDNguoiChoi), std::vector<int32_t>{201, 204, 205}},
               {Key(K::DSMangTienGold), std::vector<int64_t>{9000, 9000, 9000}},
               {Key(K::MangTienGoldThang), std::vector<int64_t>{1000, 1000, 1000}}}));
+  EXPECT_EQ(notice_strip::NoticesOn(bc()),
+            std::vector<std::string>{platform::ui::Localize("mobat")});
   // Every half second of the result, the winners' amounts (the two top seats' among them) while
   // they rise and while they stand, and the chips paid onto the winning spots.
   for (int i = 0; i < 12; ++i) {
@@ -705,6 +712,7 @@ TEST_F(BauCuaTest, NothingCoversASeatOrASpotsFaceAndAmountsFromTheDealToTheResul
     EXPECT_TRUE(result.empty()) << (i + 1) * 0.5
                                 << " s:" << table::testing::LayoutCheck::Report(result);
   }
+  EXPECT_TRUE(notice_strip::NoticesOn(bc()).empty()) << "the opening's notice is gone";
 }
 
 TEST_F(BauCuaTest, ABetLevelWhoseChipsDoNotFitOffersOnlyTheChipsThatDoAndSendsNoStakeOfZeroOrLess) {
