@@ -60,6 +60,7 @@ class NguoiChoi_BaCay_BaiCao : public banker::NguoiChoi_CoCai {
   bool LaChuong = false;
   Vec3 ViTriDiem{};
   Vec3 ViTriLaBai{};
+  // The edge seats' inward offset; the money float stands centred on the seat, clear of the hand.
   float DoLechTienThang = 0;
   bool DaTaoLaBai = false;
 

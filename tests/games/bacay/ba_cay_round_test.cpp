@@ -2,12 +2,15 @@
 // labels, the two pay-out sequences, the summary, and the result phase restored on a join.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <optional>
 
 #include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
 #include "core/tool_format.h"
 #include "games/bacay/ba_cay_fixture.h"
+#include "platform/ui/widget.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/card/item_la_bai.h"
 #include "table/effects/dong_ho_dem_nguoc.h"
@@ -243,6 +246,8 @@ TEST_F(BaCayRoundTest, TheSummaryBoxCoversNoHandFromTheDealToTheResult) {
   tw.Step(3);
   auto check = [&] {
     table::testing::LayoutCheck layout(tw.world(), {&bc().object(), &hud().object()});
+    // A seat's money float stands on its own avatar (clear of every hand: checked below).
+    layout.seat_parts.push_back("lblWinMoney");
     layout.summary_boxes = {"goTongKet"};
     for (int i = 0; i < 9; ++i) {
       const std::string seat = "BaCay_BaiCao_Player" + std::to_string(i);
@@ -268,6 +273,55 @@ TEST_F(BaCayRoundTest, TheSummaryBoxCoversNoHandFromTheDealToTheResult) {
     EXPECT_TRUE(at_result.empty())
         << i + 1 << " s:" << table::testing::LayoutCheck::Report(at_result);
   }
+}
+
+// Each seat's money float, once it stands (grown to its size), lies over its own seat: on no
+// hand, points board or badge (its own or another seat's) and on no other seat's avatar, name or
+// balance, every quarter second of the pay-out.
+TEST_F(BaCayRoundTest, TheMoneyFloatsStandOverTheirOwnSeatsOnNoHand) {
+  Play();
+  Respond(HanhDong::ChiaBai, Deal());
+  tw.Step(3);
+  EventNow(HanhDong::TinhKetQua, Result());
+  table::testing::LayoutCheck boxes(tw.world(), {});
+  // The boxes drawn below `o`.
+  std::function<void(const platform::engine::Object&, std::vector<table::testing::DrawnBox>&)>
+      drawn = [&](const platform::engine::Object& o, std::vector<table::testing::DrawnBox>& out) {
+        if (!o.active_in_hierarchy()) return;
+        for (const auto& component : o.components()) {
+          const auto* widget = dynamic_cast<const platform::ui::Widget*>(component.get());
+          if (auto box = widget ? boxes.BoxOf(*widget) : std::nullopt) out.push_back(*box);
+        }
+        for (const auto* child : o.children()) drawn(*child, out);
+      };
+  const std::vector<int32_t> uids{kUser, 200, 300, 400};
+  int stood = 0;
+  for (int step = 0; step < 36; ++step) {
+    tw.Step(0.25);
+    for (int32_t uid : uids) {
+      const auto& money = of(uid)->lblWinMoney;
+      if (!Shown(money) || money->object().local_scale().x < 0.999f) continue;
+      const auto float_box = boxes.BoxOf(*money);
+      if (!float_box) continue;
+      ++stood;
+      std::vector<table::testing::DrawnBox> guarded;
+      for (int32_t other : uids) {
+        const auto& seat = of(other)->object();
+        for (const char* part : {"CardsArea", "labai", "lblDiem", "goDe"}) {
+          if (const auto* o = seat.Find(part)) drawn(*o, guarded);
+        }
+        if (other == uid) continue;
+        for (const char* part : {"Avatar", "InfosArea"}) {
+          if (const auto* o = seat.Find(part)) drawn(*o, guarded);
+        }
+      }
+      for (const auto& box : guarded) {
+        EXPECT_LE(float_box->Overlap(box), 6.f)
+            << step * 0.25 + 0.25 << " s: " << float_box->path << " covers " << box.path;
+      }
+    }
+  }
+  EXPECT_GT(stood, 0) << "no float stood still to be read";
 }
 
 TEST_F(BaCayRoundTest, SummaryFillsItsLinesInTime) {
