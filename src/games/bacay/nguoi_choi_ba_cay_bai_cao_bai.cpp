@@ -249,8 +249,7 @@ void NenDiem(platform::ui::Label* label, platform::ui::Sprite* board, const std:
 void NguoiChoi_BaCay_BaiCao::SetDiemBaiBaCay(int32_t points) {
   if (lblDiem) {
     lblDiem->set_depth(16);
-    core::Tool_Effect::Move_ObNotFrom(lblDiem->object(), {ViTriDiem.x + 30, ViTriDiem.y - 35, 0},
-                                      0.05f, nullptr);
+    core::Tool_Effect::Move_ObNotFrom(lblDiem->object(), ViTriBangDiem(), 0.05f, nullptr);
   }
   if (nendiem) nendiem->set_depth(15);
   if (points == -1) return core::Hien(lblDiem, false);
@@ -273,8 +272,7 @@ void NguoiChoi_BaCay_BaiCao::SetDiemLatBaiBaCay(int32_t points) {
     lblDiem->object().SetActive(true);
   }
   if (nendiem) nendiem->MakePixelPerfect();
-  core::Tool_Effect::Move_ObNotFrom(lblDiem->object(), {ViTriDiem.x + 30, ViTriDiem.y - 35, 0},
-                                    0.05f, nullptr);
+  core::Tool_Effect::Move_ObNotFrom(lblDiem->object(), ViTriBangDiem(), 0.05f, nullptr);
 }
 
 void NguoiChoi_BaCay_BaiCao::SetKieuBaiBaCay(int32_t points, KQBaCay result, int32_t coefficient) {
@@ -354,6 +352,9 @@ void NguoiChoi_BaCay_BaiCao::SetDiemCoHeSo(int32_t coefficient) {
 
 void NguoiChoi_BaCay_BaiCao::SetKieuBaiBaiCao(int32_t value) {
   if (value == -1) return core::Hien(lblDiem, false);
+  // The board stands under the seat's hand, where the Ba Cay points stand: left where it was
+  // made, it lay on the seat's avatar.
+  if (lblDiem) lblDiem->object().set_local_position(ViTriBangDiem());
   NenDiem(lblDiem.get(), nendiem.get(), ParseKieuBaiCao(value), value >= 9);
 }
 

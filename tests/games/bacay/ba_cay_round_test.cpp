@@ -328,59 +328,62 @@ TEST_F(BaCayRoundTest, TheMoneyFloatsStandOverTheirOwnSeatsOnNoHand) {
 // balance, nor the backs on their own seat's avatar, at the deal (the backs shown), mid-play and
 // the result (every hand open, the floats standing).
 TEST_F(BaCayRoundTest, AFullTableOfNineCoversNoSeatFromTheDealToTheResult) {
-  const std::vector<int32_t> uids{kUser, 201, 202, 203, 204, 205, 206, 207, 208};
-  EnterBaCay(EnumGameId::GBaCay);
-  JoinBc(Players(uids), 9, 208);
-  Start(uids, 208, 1000);
-  auto check = [&] {
-    table::testing::LayoutCheck layout(tw.world(), {&bc().object(), &hud().object()});
-    layout.seat_parts.push_back("lblWinMoney");
-    // The pay-out's chips cross the table between the seats and the banker: read once they lie.
-    layout.effects.push_back("ListChipCuoc");
-    return layout.Overlaps();
-  };
-  const size_t n = uids.size();
-  Respond(HanhDong::ChiaBai, Keys({{3, kHand},
-                                   {5, int32_t{10}},
-                                   {14, uids},
-                                   {18, int32_t{6}},
-                                   {21, std::vector<int64_t>(n, 90000)},
-                                   {24, std::vector<int64_t>(n, 5000)}}));
-  tw.Step(0.5);
-  auto dealing = check();
-  EXPECT_TRUE(dealing.empty()) << table::testing::LayoutCheck::Report(dealing);
-  tw.Step(4);
-  for (int32_t uid : {201, 205, 206, 207}) EXPECT_EQ(BacksShown(*of(uid)), 3u) << uid;
-  auto dealt = check();
-  EXPECT_TRUE(dealt.empty()) << table::testing::LayoutCheck::Report(dealt);
-  // Everybody but 201 loses to the banker; 201 wins 2,000.
-  std::vector<std::vector<int32_t>> hands;
-  for (size_t i = 0; i < n; ++i) {
-    const int32_t c = static_cast<int32_t>(3 * i) + 1;
-    hands.push_back({c, c + 1, c + 2});
-  }
-  EventNow(HanhDong::TinhKetQua,
-           Keys({{11, int32_t{208}},
-                 {12, std::vector<int32_t>{kUser, 202, 203, 204, 205, 206, 207}},
-                 {13, std::vector<int32_t>{201}},
-                 {14, uids},
-                 {16, int32_t{-1}},
-                 {19, CardsRecord(hands)},
-                 {20, std::vector<int32_t>{6, 9, 3, 4, 5, 2, 1, 7, 8}},
-                 {21, std::vector<int64_t>(n, 99000)},
-                 {22, std::vector<int64_t>{101000}},
-                 {23, std::vector<int64_t>{2000}},
-                 {25, int64_t{5000}},
-                 {26, int64_t{5000}},
-                 {30, std::vector<int32_t>{2, 1, 2, 2, 2, 2, 2, 2, 1}},
-                 {31, std::vector<int64_t>(n, 0)},
-                 {32, std::vector<uint8_t>(n, 0)},
-                 {33, true}}));
-  for (int i = 0; i < 12; ++i) {
+  for (EnumGameId game : {EnumGameId::GBaCay, EnumGameId::GBaiCao}) {
+    SCOPED_TRACE(static_cast<int>(game));
+    const std::vector<int32_t> uids{kUser, 201, 202, 203, 204, 205, 206, 207, 208};
+    EnterBaCay(game);
+    JoinBc(Players(uids), 9, 208, game);
+    Start(uids, 208, 1000);
+    auto check = [&] {
+      table::testing::LayoutCheck layout(tw.world(), {&bc().object(), &hud().object()});
+      layout.seat_parts.push_back("lblWinMoney");
+      // The pay-out's chips cross the table between the seats and the banker: read once they lie.
+      layout.effects.push_back("ListChipCuoc");
+      return layout.Overlaps();
+    };
+    const size_t n = uids.size();
+    Respond(HanhDong::ChiaBai, Keys({{3, kHand},
+                                     {5, int32_t{10}},
+                                     {14, uids},
+                                     {18, int32_t{6}},
+                                     {21, std::vector<int64_t>(n, 90000)},
+                                     {24, std::vector<int64_t>(n, 5000)}}));
     tw.Step(0.5);
-    auto result = check();
-    EXPECT_TRUE(result.empty()) << (i + 1) * 0.5
-                                << " s:" << table::testing::LayoutCheck::Report(result);
+    auto dealing = check();
+    EXPECT_TRUE(dealing.empty()) << table::testing::LayoutCheck::Report(dealing);
+    tw.Step(4);
+    for (int32_t uid : {201, 205, 206, 207}) EXPECT_EQ(BacksShown(*of(uid)), 3u) << uid;
+    auto dealt = check();
+    EXPECT_TRUE(dealt.empty()) << table::testing::LayoutCheck::Report(dealt);
+    // Everybody but 201 loses to the banker; 201 wins 2,000.
+    std::vector<std::vector<int32_t>> hands;
+    for (size_t i = 0; i < n; ++i) {
+      const int32_t c = static_cast<int32_t>(3 * i) + 1;
+      hands.push_back({c, c + 1, c + 2});
+    }
+    EventNow(HanhDong::TinhKetQua,
+             Keys({{11, int32_t{208}},
+                   {12, std::vector<int32_t>{kUser, 202, 203, 204, 205, 206, 207}},
+                   {13, std::vector<int32_t>{201}},
+                   {14, uids},
+                   {16, int32_t{-1}},
+                   {19, CardsRecord(hands)},
+                   {20, std::vector<int32_t>{6, 9, 3, 4, 5, 2, 1, 7, 8}},
+                   {21, std::vector<int64_t>(n, 99000)},
+                   {22, std::vector<int64_t>{101000}},
+                   {23, std::vector<int64_t>{2000}},
+                   {25, int64_t{5000}},
+                   {26, int64_t{5000}},
+                   {30, std::vector<int32_t>{2, 1, 2, 2, 2, 2, 2, 2, 1}},
+                   {31, std::vector<int64_t>(n, 0)},
+                   {32, std::vector<uint8_t>(n, 0)},
+                   {33, true}}));
+    for (int i = 0; i < 12; ++i) {
+      tw.Step(0.5);
+      auto result = check();
+      EXPECT_TRUE(result.empty()) << (i + 1) * 0.5
+                                  << " s:" << table::testing::LayoutCheck::Report(result);
+    }
   }
 }
 
