@@ -40,15 +40,18 @@ struct HangGhe {
   Vec3 diem, chip;
 };
 
+// The two seats of each side stand 185 apart, a frame's height and a margin: closer, the lower
+// one's name plate lies on the upper one's balance. The card backs of the seats at the right fan
+// out left of the avatar, clear of it, as those at the left fan out right of it.
 constexpr std::array<HangGhe, 9> kChinGhe{{
     {{-65, -170}, {105, 95}, true, {110, 30}, {-60, 20}, 0, {115, 0}, {110, -58}},
     {{-345, -185}, {125, 5}, false, {35, 40}, {-60, 20}, 0, {60, 150}, {-268, -185}},
-    {{-560, -30}, {120, -55}, false, {50, 15}, {-60, 20}, 1, {110, 20}, {-490, -90}},
-    {{-560, 130}, {120, -55}, false, {50, 15}, {-60, 20}, 1, {110, 20}, {-490, 70}},
+    {{-560, -50}, {120, -55}, false, {50, 15}, {-60, 20}, 1, {110, 20}, {-490, -110}},
+    {{-560, 135}, {120, -55}, false, {50, 15}, {-60, 20}, 1, {110, 20}, {-490, 75}},
     {{-270, 225}, {110, -55}, true, {50, 15}, {-60, 20}, 1, {90, 20}, {-110, 165}},
-    {{270, 225}, {-135, -55}, true, {-50, 15}, {60, 20}, 0, {-155, 20}, {185, 165}},
-    {{560, 130}, {-140, -55}, true, {-50, 15}, {60, 20}, 0, {-175, 20}, {470, 70}},
-    {{560, -30}, {-140, -55}, true, {-50, 15}, {60, 20}, 0, {-175, 20}, {470, -90}},
+    {{270, 225}, {-135, -55}, true, {-110, 15}, {60, 20}, 0, {-155, 20}, {185, 165}},
+    {{560, 135}, {-140, -55}, true, {-110, 15}, {60, 20}, 0, {-175, 20}, {470, 75}},
+    {{560, -50}, {-140, -55}, true, {-110, 15}, {60, 20}, 0, {-175, 20}, {470, -110}},
     {{340, -185}, {-125, 5}, true, {45, 40}, {-60, 20}, 1, {-140, 150}, {273, -185}},
 }};
 
@@ -161,8 +164,9 @@ void BanChoi_BaCay_BaiCao::XepChoChuong(int32_t banker) {
   };
   // Without a seat at client index 4 (a small table) the banker keeps his own seat.
   if (!b || s == b || s == TimNguoiChoiTheoViTri(kGheChuong + 1)) {
-    if (!b) platform::LogOnce(platform::LogLevel::kInfo, "BanChoi_BaCay_BaiCao", "no banker seat",
-                              "no seat at client index 4: the banker stays where he sits");
+    if (!b)
+      platform::LogOnce(platform::LogLevel::kInfo, "BanChoi_BaCay_BaiCao", "no banker seat",
+                        "no seat at client index 4: the banker stays where he sits");
     mark_only();
     return;
   }
@@ -240,8 +244,8 @@ void BanChoi_BaCay_BaiCao::JoinBoardResponse(const table::OperationResponse& r) 
   }
   HienPanelDatCuoc(false);
   DatViTriNutTuGopGa(true);
-  for (const Ref<Object>* o : {&goLatBai, &btnLatBai, &btnNanBai, &aniGopGa, &btnGopGa,
-                               &btnCuocLai, &btnHuyCuoc}) {
+  for (const Ref<Object>* o :
+       {&goLatBai, &btnLatBai, &btnNanBai, &aniGopGa, &btnGopGa, &btnCuocLai, &btnHuyCuoc}) {
     Hien(*o, false);
   }
   clicked = false;

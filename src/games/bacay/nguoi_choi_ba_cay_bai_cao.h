@@ -60,7 +60,10 @@ class NguoiChoi_BaCay_BaiCao : public banker::NguoiChoi_CoCai {
   bool LaChuong = false;
   Vec3 ViTriDiem{};
   Vec3 ViTriLaBai{};
+  // The edge seats' inward offset; the money float stands centred on the seat, clear of the hand.
   float DoLechTienThang = 0;
+  // Where the points board stands: under the seat's hand.
+  Vec3 ViTriBangDiem() const { return {ViTriDiem.x + 30, ViTriDiem.y - 35, 0}; }
   bool DaTaoLaBai = false;
 
   // The seat's places from the table's layout: where it stands, its stake panel and whether its

@@ -39,19 +39,32 @@ struct NhanKetQua {
 
 NhanKetQua NhanCua(KQBaCay r) {
   switch (r) {
-    case KQBaCay::Thua10: return {"bi-de", "CHƯƠNG 10", true, kTrang};
-    case KQBaCay::Thua10AtRo: return {"bi-de", "CHƯƠNG\n10 ÁT RÔ", true, kTrang};
-    case KQBaCay::Thua10De: return {"bi-de", "CHƯƠNG ĐÈ 10", true, kTrang};
-    case KQBaCay::Thua10DeAtRo: return {"bi-de", "CHƯƠNG ĐÈ\n10 ÁT RÔ", true, kTrang};
-    case KQBaCay::ThuaDe: return {"bi-de", " CHƯƠNG ĐÈ", true, kTrang};
-    case KQBaCay::ThuaDeAtRo: return {"bi-de", " CHƯƠNG ĐÈ\nÁT RÔ", true, kTrang};
-    case KQBaCay::Thang10: return {"de-thuong", "10 ĐIỂM", false, kDen};
-    case KQBaCay::Thang10AtRo: return {"de-thuong", "10 ÁT RÔ", false, kDen};
-    case KQBaCay::Thang10De: return {"de-thuong", "ĐÈ 10", false, kDen};
-    case KQBaCay::Thang10DeAtRo: return {"de-at-ro", "10 ĐÈ ÁT RÔ", false, kXanhDam};
-    case KQBaCay::ThangDe: return {"de-thuong", "ĐÈ CHƯƠNG", false, kDen};
-    case KQBaCay::ThangDeAtRo: return {"de-at-ro", "ĐÈ ÁT RÔ", false, kXanhDam};
-    default: return {nullptr, "", false, kTrang};
+    case KQBaCay::Thua10:
+      return {"bi-de", "CHƯƠNG 10", true, kTrang};
+    case KQBaCay::Thua10AtRo:
+      return {"bi-de", "CHƯƠNG\n10 ÁT RÔ", true, kTrang};
+    case KQBaCay::Thua10De:
+      return {"bi-de", "CHƯƠNG ĐÈ 10", true, kTrang};
+    case KQBaCay::Thua10DeAtRo:
+      return {"bi-de", "CHƯƠNG ĐÈ\n10 ÁT RÔ", true, kTrang};
+    case KQBaCay::ThuaDe:
+      return {"bi-de", " CHƯƠNG ĐÈ", true, kTrang};
+    case KQBaCay::ThuaDeAtRo:
+      return {"bi-de", " CHƯƠNG ĐÈ\nÁT RÔ", true, kTrang};
+    case KQBaCay::Thang10:
+      return {"de-thuong", "10 ĐIỂM", false, kDen};
+    case KQBaCay::Thang10AtRo:
+      return {"de-thuong", "10 ÁT RÔ", false, kDen};
+    case KQBaCay::Thang10De:
+      return {"de-thuong", "ĐÈ 10", false, kDen};
+    case KQBaCay::Thang10DeAtRo:
+      return {"de-at-ro", "10 ĐÈ ÁT RÔ", false, kXanhDam};
+    case KQBaCay::ThangDe:
+      return {"de-thuong", "ĐÈ CHƯƠNG", false, kDen};
+    case KQBaCay::ThangDeAtRo:
+      return {"de-at-ro", "ĐÈ ÁT RÔ", false, kXanhDam};
+    default:
+      return {nullptr, "", false, kTrang};
   }
 }
 
@@ -90,13 +103,15 @@ void NguoiChoi_BaCay_BaiCao::setCards(const std::vector<int32_t>& cards, bool op
     table::ItemLaBai* item = ListCardItems[i].get();
     if (!item) continue;
     const bool was_open = item->Opened;
-    const bool showed_back = item->Background && item->Background->sprite_name() == table::ItemLaBai::kBack;
+    const bool showed_back =
+        item->Background && item->Background->sprite_name() == table::ItemLaBai::kBack;
     item->ResetAll();
     item->object().set_local_scale({scale, scale, 1});
     item->currentScale = {scale, scale, 1};
     const std::string face = ListCards.back().SpriteName();
     const float f = static_cast<float>(i);
-    const Vec3 place = mine ? Vec3{-115 + 30 * f, 5, 0} : Vec3{ViTriDiem.x + 30 * f, ViTriDiem.y, 0};
+    const Vec3 place =
+        mine ? Vec3{-115 + 30 * f, 5, 0} : Vec3{ViTriDiem.x + 30 * f, ViTriDiem.y, 0};
     if (!open) {
       item->HienThiBai(face, false, nullptr, place);
     } else if (was_open || !showed_back) {
@@ -154,7 +169,8 @@ void NguoiChoi_BaCay_BaiCao::DiChuyenBaiRaGiuaBan() {
     }
     item->object().set_local_scale({1.2f, 1.2f, 1});
     const Vec3 to{-0.25f + 0.25f * static_cast<float>(i), 0.1f, 0};
-    core::Tool_Effect::Move_ObPosition(item->object(), item->object().position(), to, 0.2f, nullptr);
+    core::Tool_Effect::Move_ObPosition(item->object(), item->object().position(), to, 0.2f,
+                                       nullptr);
     item->ThietLapDepth(static_cast<int>(i) + 5);
   }
   if (lblDiem) lblDiem->set_color(kTrang);
@@ -162,7 +178,8 @@ void NguoiChoi_BaCay_BaiCao::DiChuyenBaiRaGiuaBan() {
     nendiem->set_sprite_name("bang-diem-to");
     nendiem->MakePixelPerfect();
   }
-  for (Object* o : {lblDiem ? &lblDiem->object() : nullptr, lbldiemde ? &lbldiemde->object() : nullptr}) {
+  for (Object* o :
+       {lblDiem ? &lblDiem->object() : nullptr, lbldiemde ? &lbldiemde->object() : nullptr}) {
     if (o) core::Tool_Effect::Move_ObPosition(*o, o->position(), {0, -0.02f, 0}, 0.2f, nullptr);
   }
   if (sprDe) {
@@ -232,8 +249,7 @@ void NenDiem(platform::ui::Label* label, platform::ui::Sprite* board, const std:
 void NguoiChoi_BaCay_BaiCao::SetDiemBaiBaCay(int32_t points) {
   if (lblDiem) {
     lblDiem->set_depth(16);
-    core::Tool_Effect::Move_ObNotFrom(lblDiem->object(), {ViTriDiem.x + 30, ViTriDiem.y - 35, 0},
-                                      0.05f, nullptr);
+    core::Tool_Effect::Move_ObNotFrom(lblDiem->object(), ViTriBangDiem(), 0.05f, nullptr);
   }
   if (nendiem) nendiem->set_depth(15);
   if (points == -1) return core::Hien(lblDiem, false);
@@ -256,8 +272,7 @@ void NguoiChoi_BaCay_BaiCao::SetDiemLatBaiBaCay(int32_t points) {
     lblDiem->object().SetActive(true);
   }
   if (nendiem) nendiem->MakePixelPerfect();
-  core::Tool_Effect::Move_ObNotFrom(lblDiem->object(), {ViTriDiem.x + 30, ViTriDiem.y - 35, 0},
-                                    0.05f, nullptr);
+  core::Tool_Effect::Move_ObNotFrom(lblDiem->object(), ViTriBangDiem(), 0.05f, nullptr);
 }
 
 void NguoiChoi_BaCay_BaiCao::SetKieuBaiBaCay(int32_t points, KQBaCay result, int32_t coefficient) {
@@ -268,8 +283,8 @@ void NguoiChoi_BaCay_BaiCao::SetKieuBaiBaCay(int32_t points, KQBaCay result, int
   } else {
     XoaNhanDiem();
     if (lbldiemde) lbldiemde->set_text(ParseKieuBai(points));
-    for (Object* o : {lblDiem ? &lblDiem->object() : nullptr,
-                      lbldiemde ? &lbldiemde->object() : nullptr}) {
+    for (Object* o :
+         {lblDiem ? &lblDiem->object() : nullptr, lbldiemde ? &lbldiemde->object() : nullptr}) {
       if (!o) continue;
       o->set_local_position(anchor);
       core::Tool_Effect::Move_ObNotFrom(*o, {anchor.x, anchor.y - 5, 0}, 0.05f, nullptr);
@@ -337,6 +352,9 @@ void NguoiChoi_BaCay_BaiCao::SetDiemCoHeSo(int32_t coefficient) {
 
 void NguoiChoi_BaCay_BaiCao::SetKieuBaiBaiCao(int32_t value) {
   if (value == -1) return core::Hien(lblDiem, false);
+  // The board stands under the seat's hand, where the Ba Cay points stand: left where it was
+  // made, it lay on the seat's avatar.
+  if (lblDiem) lblDiem->object().set_local_position(ViTriBangDiem());
   NenDiem(lblDiem.get(), nendiem.get(), ParseKieuBaiCao(value), value >= 9);
 }
 
@@ -359,10 +377,14 @@ void NguoiChoi_BaCay_BaiCao::HieuUngTienThayDoi(int64_t amount, bool from_kitty)
   std::string text = core::Tool_Format::ChuyenMauChu(TienThayDoi(amount), colour);
   if (from_kitty) text = "gopga" + text;
   lblWinMoney->set_text(std::move(text));
-  core::Tool_Effect::Move_Ob(label, {DoLechTienThang, -65, 0}, {DoLechTienThang, 185, 0}, 1, nullptr);
+  // It rises from the balance onto the seat's own avatar and stands there, centred: higher (a
+  // seat's height above) it would lie on the hand of the seat above, and pushed inwards on the
+  // hand an edge seat holds inwards.
+  core::Tool_Effect::Move_Ob(label, {0, -65, 0}, {0, 0, 0}, 1, nullptr);
   core::Tool_Effect::Scale_Ob(label, {0, 0, 1}, {1, 1, 1}, 1, 0, nullptr);
   auto* label_ptr = &label;
-  core::Tool_Effect::Alpha_Ob(label, 1, 0, 1, [label_ptr] { label_ptr->SetActive(false); }, 3);
+  core::Tool_Effect::Alpha_Ob(
+      label, 1, 0, 1, [label_ptr] { label_ptr->SetActive(false); }, 3);
 }
 
 }  // namespace bacay

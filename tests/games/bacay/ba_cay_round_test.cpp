@@ -2,12 +2,15 @@
 // labels, the two pay-out sequences, the summary, and the result phase restored on a join.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <optional>
 
 #include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
 #include "core/tool_format.h"
 #include "games/bacay/ba_cay_fixture.h"
+#include "platform/ui/widget.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/card/item_la_bai.h"
 #include "table/effects/dong_ho_dem_nguoc.h"
@@ -243,6 +246,8 @@ TEST_F(BaCayRoundTest, TheSummaryBoxCoversNoHandFromTheDealToTheResult) {
   tw.Step(3);
   auto check = [&] {
     table::testing::LayoutCheck layout(tw.world(), {&bc().object(), &hud().object()});
+    // A seat's money float stands on its own avatar (clear of every hand: checked below).
+    layout.seat_parts.push_back("lblWinMoney");
     layout.summary_boxes = {"goTongKet"};
     for (int i = 0; i < 9; ++i) {
       const std::string seat = "BaCay_BaiCao_Player" + std::to_string(i);
@@ -267,6 +272,118 @@ TEST_F(BaCayRoundTest, TheSummaryBoxCoversNoHandFromTheDealToTheResult) {
     auto at_result = check();
     EXPECT_TRUE(at_result.empty())
         << i + 1 << " s:" << table::testing::LayoutCheck::Report(at_result);
+  }
+}
+
+// Each seat's money float, once it stands (grown to its size), lies over its own seat: on no
+// hand, points board or badge (its own or another seat's) and on no other seat's avatar, name or
+// balance, every quarter second of the pay-out.
+TEST_F(BaCayRoundTest, TheMoneyFloatsStandOverTheirOwnSeatsOnNoHand) {
+  Play();
+  Respond(HanhDong::ChiaBai, Deal());
+  tw.Step(3);
+  EventNow(HanhDong::TinhKetQua, Result());
+  table::testing::LayoutCheck boxes(tw.world(), {});
+  // The boxes drawn below `o`.
+  std::function<void(const platform::engine::Object&, std::vector<table::testing::DrawnBox>&)>
+      drawn = [&](const platform::engine::Object& o, std::vector<table::testing::DrawnBox>& out) {
+        if (!o.active_in_hierarchy()) return;
+        for (const auto& component : o.components()) {
+          const auto* widget = dynamic_cast<const platform::ui::Widget*>(component.get());
+          if (auto box = widget ? boxes.BoxOf(*widget) : std::nullopt) out.push_back(*box);
+        }
+        for (const auto* child : o.children()) drawn(*child, out);
+      };
+  const std::vector<int32_t> uids{kUser, 200, 300, 400};
+  int stood = 0;
+  for (int step = 0; step < 36; ++step) {
+    tw.Step(0.25);
+    for (int32_t uid : uids) {
+      const auto& money = of(uid)->lblWinMoney;
+      if (!Shown(money) || money->object().local_scale().x < 0.999f) continue;
+      const auto float_box = boxes.BoxOf(*money);
+      if (!float_box) continue;
+      ++stood;
+      std::vector<table::testing::DrawnBox> guarded;
+      for (int32_t other : uids) {
+        const auto& seat = of(other)->object();
+        for (const char* part : {"CardsArea", "labai", "lblDiem", "goDe"}) {
+          if (const auto* o = seat.Find(part)) drawn(*o, guarded);
+        }
+        if (other == uid) continue;
+        for (const char* part : {"Avatar", "InfosArea"}) {
+          if (const auto* o = seat.Find(part)) drawn(*o, guarded);
+        }
+      }
+      for (const auto& box : guarded) {
+        EXPECT_LE(float_box->Overlap(box), 6.f)
+            << step * 0.25 + 0.25 << " s: " << float_box->path << " covers " << box.path;
+      }
+    }
+  }
+  EXPECT_GT(stood, 0) << "no float stood still to be read";
+}
+
+// A full table of nine: no seat's frame, hand or card backs lies on another seat's avatar, name or
+// balance, nor the backs on their own seat's avatar, at the deal (the backs shown), mid-play and
+// the result (every hand open, the floats standing).
+TEST_F(BaCayRoundTest, AFullTableOfNineCoversNoSeatFromTheDealToTheResult) {
+  for (EnumGameId game : {EnumGameId::GBaCay, EnumGameId::GBaiCao}) {
+    SCOPED_TRACE(static_cast<int>(game));
+    const std::vector<int32_t> uids{kUser, 201, 202, 203, 204, 205, 206, 207, 208};
+    EnterBaCay(game);
+    JoinBc(Players(uids), 9, 208, game);
+    Start(uids, 208, 1000);
+    auto check = [&] {
+      table::testing::LayoutCheck layout(tw.world(), {&bc().object(), &hud().object()});
+      layout.seat_parts.push_back("lblWinMoney");
+      // The pay-out's chips cross the table between the seats and the banker: read once they lie.
+      layout.effects.push_back("ListChipCuoc");
+      return layout.Overlaps();
+    };
+    const size_t n = uids.size();
+    Respond(HanhDong::ChiaBai, Keys({{3, kHand},
+                                     {5, int32_t{10}},
+                                     {14, uids},
+                                     {18, int32_t{6}},
+                                     {21, std::vector<int64_t>(n, 90000)},
+                                     {24, std::vector<int64_t>(n, 5000)}}));
+    tw.Step(0.5);
+    auto dealing = check();
+    EXPECT_TRUE(dealing.empty()) << table::testing::LayoutCheck::Report(dealing);
+    tw.Step(4);
+    for (int32_t uid : {201, 205, 206, 207}) EXPECT_EQ(BacksShown(*of(uid)), 3u) << uid;
+    auto dealt = check();
+    EXPECT_TRUE(dealt.empty()) << table::testing::LayoutCheck::Report(dealt);
+    // Everybody but 201 loses to the banker; 201 wins 2,000.
+    std::vector<std::vector<int32_t>> hands;
+    for (size_t i = 0; i < n; ++i) {
+      const int32_t c = static_cast<int32_t>(3 * i) + 1;
+      hands.push_back({c, c + 1, c + 2});
+    }
+    EventNow(HanhDong::TinhKetQua,
+             Keys({{11, int32_t{208}},
+                   {12, std::vector<int32_t>{kUser, 202, 203, 204, 205, 206, 207}},
+                   {13, std::vector<int32_t>{201}},
+                   {14, uids},
+                   {16, int32_t{-1}},
+                   {19, CardsRecord(hands)},
+                   {20, std::vector<int32_t>{6, 9, 3, 4, 5, 2, 1, 7, 8}},
+                   {21, std::vector<int64_t>(n, 99000)},
+                   {22, std::vector<int64_t>{101000}},
+                   {23, std::vector<int64_t>{2000}},
+                   {25, int64_t{5000}},
+                   {26, int64_t{5000}},
+                   {30, std::vector<int32_t>{2, 1, 2, 2, 2, 2, 2, 2, 1}},
+                   {31, std::vector<int64_t>(n, 0)},
+                   {32, std::vector<uint8_t>(n, 0)},
+                   {33, true}}));
+    for (int i = 0; i < 12; ++i) {
+      tw.Step(0.5);
+      auto result = check();
+      EXPECT_TRUE(result.empty()) << (i + 1) * 0.5
+                                  << " s:" << table::testing::LayoutCheck::Report(result);
+    }
   }
 }
 

@@ -58,8 +58,8 @@ class XiDachTest : public table::testing::TableTest {
                                      TrangThaiNguoiChoi state = TrangThaiNguoiChoi::NgoiCho) {
     std::vector<Player> out;
     for (size_t i = 0; i < uids.size(); ++i) {
-      out.push_back({uids[i], static_cast<int32_t>(i), state, "P" + std::to_string(uids[i]),
-                     100000});
+      out.push_back(
+          {uids[i], static_cast<int32_t>(i), state, "P" + std::to_string(uids[i]), 100000});
     }
     return out;
   }
@@ -165,9 +165,15 @@ class XiDachTest : public table::testing::TableTest {
     input.Tap(input.WorldToScreen(o->position()));
     Pump();
   }
+  // The layout check with this table's named kinds: its notice, the cards (the user's among
+  // them: the table lays every hand in one area), the chips and the seats' stake labels.
   void ExpectNothingCovered() {
-    const auto overlaps =
-        table::testing::LayoutCheck(tw.world(), {&xd().object(), &hud().object()}).Overlaps();
+    table::testing::LayoutCheck layout(tw.world(), {&xd().object(), &hud().object()});
+    layout.notice_bars = {"XiDach_Board/ThongBao"};
+    layout.user_hand = {"XiDach_Board/ListCardsArea"};
+    layout.chips = {"XiDach_Board/ListChipCuoc"};
+    layout.stake_labels = {"BetPanel/lblBet"};
+    const auto overlaps = layout.Overlaps();
     EXPECT_TRUE(overlaps.empty()) << table::testing::LayoutCheck::Report(overlaps);
   }
 

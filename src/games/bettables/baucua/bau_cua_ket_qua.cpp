@@ -2,6 +2,7 @@
 // payment onto the winning spots, the split among the winners, balances, effects and voices) and
 // the cleared board; the face counters and the history list.
 #include <algorithm>
+#include <optional>
 
 #include "core/session/user_infor.h"
 #include "core/tool.h"
@@ -22,11 +23,39 @@
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
+#include "table/effects/hieu_ung_tra_tien.h"
 
 namespace games::bettables {
 
 using core::UserInfor;
 using K = net::ThamSoBanChoiBauCua;
+
+namespace {
+
+// Where a seat's amount stands, from its seat's middle (board units): the shared rule raises the
+// user's onto Ga's spot and stands the left column's seats' beside them, on the spots' strips of
+// face, pot and stake (the left column holds them outside, next to the seats). Here the user's
+// stands right of his seat, under the triple, and the left seats' over their spots' landing
+// areas, past the strips; the others keep the shared place.
+std::optional<platform::engine::Vec3> ChoTienBauCua(int32_t client, platform::engine::Vec3 at) {
+  if (client == 0) return platform::engine::Vec3{200, 20, 0};
+  if (at.x < -400) return platform::engine::Vec3{300, 0, 0};
+  return std::nullopt;
+}
+
+void DatChoTien(Player_TaiXocBau& seat) {
+  table::HieuUngTraTien* effect = seat.hieuUngTraTien.get();
+  platform::engine::Object* panel = effect ? effect->PanelValue.get() : nullptr;
+  if (!panel) return;
+  const auto to = ChoTienBauCua(seat.ViTriClient, seat.object().local_position());
+  if (!to) return;
+  const float scale = seat.TyLeHieuUngTien();
+  // The label rises kTienBay (effect units) from its panel, starting at its x offset.
+  panel->set_local_position({to->x / scale - effect->xoffset,
+                             (to->y - table::NguoiChoi_Chinh::kTienBay * scale) / scale, 0});
+}
+
+}  // namespace
 
 void BauCuaBoardController::MoBat(const table::EventData& e) {
   constexpr HanhDong kTag = HanhDong::MoBat;
@@ -139,9 +168,11 @@ platform::engine::Routine BauCuaBoardController::TraKetQuaVanChoi(KetQuaMoBat kq
     if (x != kq.IdNgLamCai) {
       if (won != 0) {
         seat->HienWinLight(true);
+        DatChoTien(*seat);
         HienTienGhe(*seat, won, seat->object().position());
       }
     } else if (kq.tienthangthuacai != 0) {
+      DatChoTien(*seat);
       HienTienGhe(*seat, kq.tienthangthuacai, seat->object().position());
     }
   }

@@ -182,6 +182,9 @@ void BuildBoard(TemplateBuilder& b, Board& board) {
   AddVungGhe(b, root, board);
   BuildControls(b, root, board);
   AddDongHo(b, root, board, "donghoDemNgc", {-60, -180, 0});
+  // The round's notices stand between the top seats, above the dealer's chips: the middle of the
+  // screen, where the app's toast would show them, holds Ca's and Tom's spots.
+  AddThongBaoBan(b, root, board, {0, 297, 0}, 290);
   BuildHistory(b, root, board);
 }
 

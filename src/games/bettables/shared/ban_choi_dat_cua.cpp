@@ -10,7 +10,9 @@
 #include "core/tool.h"
 #include "core/tool_format.h"
 #include "core/ui/hien.h"
+#include "core/ui/panel_toast.h"
 #include "core/ui/tool_effect.h"
+#include "core/ui_hooks.h"
 #include "games/bettables/shared/ban_choi_dat_cua_layout.h"
 #include "games/bettables/shared/dat_cua_util.h"
 #include "games/bettables/shared/tra_chip.h"
@@ -132,6 +134,9 @@ void BanChoi_DatCua::StopDemNguoc() {
 
 void BanChoi_DatCua::ThongBaoNhanh(const std::string& text, float seconds) {
   if (text.empty()) return;
+  if (auto* strip = ThongBaoBan.get()) {
+    return strip->Show(core::BoundedText(text), seconds, strip->object().local_position());
+  }
   core::Tool::ShowToast(text, seconds);
 }
 

@@ -34,6 +34,10 @@ class ClipAnimation;
 class Label;
 }  // namespace platform::ui
 
+namespace core {
+class Panel_Toast;
+}
+
 namespace table {
 class DongHoDemNguoc;
 }
@@ -94,6 +98,10 @@ class BanChoi_DatCua : public table::BanChoi_Chung {
   Ref<Label> lblTongSoNguoiChoi;  // the people beyond the seats
   Ref<Object> ListChipCuoc;       // holds the chips of every spot
   Ref<table::DongHoDemNguoc> donghoDemNgc;
+  // The table's own notice strip, in a free band of the table: the short notices of the round
+  // stand there, clear of every spot's caption, total and stake (the app's toast at the screen's
+  // middle would lie on the spots).
+  Ref<core::Panel_Toast> ThongBaoBan;
 
   // --- State ---
   std::array<int64_t, 4> tiencuoc{};  // the chip values: the table bet x1, x2, x5, x10
@@ -121,6 +129,8 @@ class BanChoi_DatCua : public table::BanChoi_Chung {
   void PhongToChipChon(int32_t n);
   void setDemNguoc(int32_t seconds);
   void StopDemNguoc();
+  // Queues `text` for `seconds` on the table's notice strip (the app's toast where the table has
+  // none); an empty text shows nothing.
   void ThongBaoNhanh(const std::string& text, float seconds);
 
   // --- Seats ---

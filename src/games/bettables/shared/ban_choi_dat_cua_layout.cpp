@@ -1,9 +1,11 @@
 #include "games/bettables/shared/ban_choi_dat_cua_layout.h"
 
 #include "core/ui/layout_kit.h"
+#include "core/ui/panel_toast.h"
 #include "games/bettables/shared/ban_choi_dat_cua.h"
 #include "games/bettables/shared/player_tai_xoc_bau.h"
 #include "platform/ui/controls/button.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
 #include "table/effects/timers_layout.h"
 
@@ -96,6 +98,23 @@ void AddDongHo(TemplateBuilder& b, Object& root, BanChoi_DatCua& board, const st
   AddPanel(clock, 28);
   table::BuildDongHoDemNguoc(b, clock, name);
   b.Wire(&board.donghoDemNgc, name);
+}
+
+void AddThongBaoBan(TemplateBuilder& b, Object& root, BanChoi_DatCua& board, Vec3 at, float width) {
+  Object& strip = Node(root, "ThongBaoBan", at);
+  core::BuildPanelToast(b, strip, "ThongBaoBan");
+  // Above the spots, the chips and the controls of the table; under its popups.
+  strip.GetComponent<platform::ui::Panel>()->depth = 45;
+  if (auto* bg = strip.Find("background")) {
+    bg->GetComponent<platform::ui::Sprite>()->SetDimensions(static_cast<int>(width), 56);
+  }
+  if (auto* text = strip.Find("lblContent")) {
+    auto* label = text->GetComponent<platform::ui::Label>();
+    label->set_font_size(20);
+    label->SetDimensions(static_cast<int>(width) - 20, 50);
+  }
+  strip.SetActive(false);
+  b.Wire(&board.ThongBaoBan, "ThongBaoBan");
 }
 
 void AddNutAn(TemplateBuilder& b, Object& parent, const std::string& path, const std::string& name,

@@ -49,6 +49,11 @@ void AddHopChip(platform::engine::TemplateBuilder& b, platform::engine::Object& 
 void AddDongHo(platform::engine::TemplateBuilder& b, platform::engine::Object& root,
                BanChoi_DatCua& board, const std::string& name, platform::engine::Vec3 at);
 
+// The table's notice strip (`ThongBaoBan`) of `width` centred at `at`, in a band of the table
+// that no spot, seat or control lies in; two lines of text fit it. Hidden until a notice comes.
+void AddThongBaoBan(platform::engine::TemplateBuilder& b, platform::engine::Object& root,
+                    BanChoi_DatCua& board, platform::engine::Vec3 at, float width);
+
 // A button of 140 by 50 under `parent`, hidden until the table shows it, wired to `field` at
 // `path` + `name`; a tap calls `click`.
 void AddNutAn(platform::engine::TemplateBuilder& b, platform::engine::Object& parent,

@@ -178,6 +178,9 @@ void BuildBoard(TemplateBuilder& b, Game_XocDia& board, bool ken) {
   b.Wire(&board.lblMuacua, "NutCuoc/btnMuaCua/lblMuacua");
 
   AddDongHo(b, root, board, "donghoDemNgc", {0, 88, 0});
+  // The round's notices stand between the two top seats, above the bowl: the middle of the
+  // screen, where the app's toast would show them, holds the side spots' captions and totals.
+  AddThongBaoBan(b, root, board, {0, 297, 0}, 290);
 
   // The history under the side spots, columns of six from the left; its counters beside it.
   Object& history = Node(root, "LichSu", {-130, -140, 0});

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "games/bettables/baucua/bau_cua_board.h"
 #include "games/bettables/shared/bet_level_rows.h"
 #include "games/bettables/shared/lich_su.h"
+#include "games/bettables/shared/notice_strip.h"
 #include "lobby/notices/popup_tb_xo_xuong.h"
 #include "platform/engine/random.h"
 #include "platform/localization/localization.h"
@@ -24,7 +26,9 @@
 #include "platform/ui/collider.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/widget.h"
 #include "table/effects/dong_ho_dem_nguoc.h"
+#include "table/effects/hieu_ung_tra_tien.h"
 #include "table/layout_check.h"
 #include "table/table_fixture.h"
 
@@ -668,6 +672,8 @@ TEST_F(BauCuaTest, NothingCoversASeatOrASpotsFaceAndAmountsFromTheDealToTheResul
                                                     Find("Scene_Main/Camera/BanChoi_TongQuan")});
     layout.seat_parts.push_back("winLight");
     layout.chips = {"PanelBauCuaBoard/ListChipCuoc"};
+    // The round's notices may stand whenever they come: they cover no seat and no spot's text.
+    layout.notice_bars = {"PanelBauCuaBoard/ThongBaoBan"};
     for (const char* spot : {"Bau", "Cua", "Tom", "Ca", "Huou", "Ga"}) {
       layout.spot_captions.push_back(std::string("Cua/btn") + spot + "/Mat");
     }
@@ -678,6 +684,8 @@ TEST_F(BauCuaTest, NothingCoversASeatOrASpotsFaceAndAmountsFromTheDealToTheResul
     }
     return layout.Overlaps();
   };
+  EXPECT_EQ(notice_strip::NoticesOn(bc()),
+            std::vector<std::string>{platform::ui::Localize("moidatcuoc")});
   auto dealt = check();
   EXPECT_TRUE(dealt.empty()) << table::testing::LayoutCheck::Report(dealt);
   for (int i = 0; i < 40; ++i) BetEvent(201 + i % 8, kCuaBauCua[i % 7], 1000, 1000);
@@ -697,14 +705,55 @@ TEST_F(BauCuaTest, NothingCoversASeatOrASpotsFaceAndAmountsFromTheDealToTheResul
               {Key(K::DSIDNguoiChoi), std::vector<int32_t>{201, 204, 205}},
               {Key(K::DSMangTienGold), std::vector<int64_t>{9000, 9000, 9000}},
               {Key(K::MangTienGoldThang), std::vector<int64_t>{1000, 1000, 1000}}}));
+  EXPECT_EQ(notice_strip::NoticesOn(bc()),
+            std::vector<std::string>{platform::ui::Localize("mobat")});
   // Every half second of the result, the winners' amounts (the two top seats' among them) while
   // they rise and while they stand, and the chips paid onto the winning spots.
+  // A seat's amount, once it stands (grown to its size) to be read for seconds, lies on no
+  // spot's face, caption, pot or own stake.
+  table::testing::LayoutCheck boxes(tw.world(), {});
+  std::vector<std::string> spot_texts;
+  for (const char* spot : {"Bau", "Cua", "Tom", "Ca", "Huou", "Ga"}) {
+    spot_texts.push_back(std::string("Cua/btn") + spot + "/Mat");
+  }
+  spot_texts.push_back("Cua/btn3Con/lblTen");
+  for (const char* spot : {"Bau", "Cua", "Tom", "Ca", "Huou", "Ga", "3Con"}) {
+    spot_texts.push_back(std::string("Cua/lblSoGoldPot") + spot);
+    spot_texts.push_back(std::string("Cua/lblSoGoldCuoc") + spot);
+  }
+  auto amounts_over_spots = [&] {
+    std::vector<std::string> found;
+    for (const auto& seat : bc().GetListPlayer()) {
+      const auto* effect = seat ? seat->hieuUngTraTien.get() : nullptr;
+      const auto* value = effect ? effect->lblValue.get() : nullptr;
+      if (!value || !value->object().active_in_hierarchy() ||
+          value->object().local_scale().x < 0.999f) {
+        continue;
+      }
+      const auto amount = boxes.BoxOf(*value);
+      if (!amount) continue;
+      for (const auto& path : spot_texts) {
+        const auto* o = Find("Scene_Main/Camera/PanelBauCuaBoard/" + path);
+        if (!o || !o->active_in_hierarchy()) continue;
+        for (const auto& component : o->components()) {
+          const auto* widget = dynamic_cast<const platform::ui::Widget*>(component.get());
+          const auto box = widget ? boxes.BoxOf(*widget) : std::nullopt;
+          if (box && amount->Overlap(*box) > 6) found.push_back(amount->path + " covers " + path);
+        }
+      }
+    }
+    return found;
+  };
   for (int i = 0; i < 12; ++i) {
     tw.Step(0.5);
     auto result = check();
     EXPECT_TRUE(result.empty()) << (i + 1) * 0.5
                                 << " s:" << table::testing::LayoutCheck::Report(result);
+    auto amounts = amounts_over_spots();
+    EXPECT_TRUE(amounts.empty()) << (i + 1) * 0.5
+                                 << " s:" << table::testing::LayoutCheck::Report(amounts);
   }
+  EXPECT_TRUE(notice_strip::NoticesOn(bc()).empty()) << "the opening's notice is gone";
 }
 
 TEST_F(BauCuaTest, ABetLevelWhoseChipsDoNotFitOffersOnlyTheChipsThatDoAndSendsNoStakeOfZeroOrLess) {

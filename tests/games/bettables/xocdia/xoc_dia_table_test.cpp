@@ -11,6 +11,7 @@
 #include "core/session/user_infor.h"
 #include "core/tool_format.h"
 #include "games/bettables/shared/bet_level_rows.h"
+#include "games/bettables/shared/notice_strip.h"
 #include "games/bettables/xocdia/game_xoc_dia.h"
 #include "lobby/notices/popup_tb_xo_xuong.h"
 #include "platform/localization/localization.h"
@@ -32,6 +33,7 @@ using table::testing::Player;
 using K = ThamSoBanChoiXocDia;
 
 constexpr uint8_t Key(K k) { return static_cast<uint8_t>(k); }
+constexpr uint8_t kIds = 8, kGold = 11, kFlags = 12, kRefund = 41, kMayBuy = 50;
 
 class XocDiaTest : public table::testing::TableTest {
  protected:
@@ -82,6 +84,11 @@ class XocDiaTest : public table::testing::TableTest {
                                         {Key(K::TaiKhoanNC), int64_t{5000}}}));
   }
   std::string Total(size_t i) { return xd().Cuas[i].lblSoGold->text(); }
+  std::vector<std::string> Notices() { return notice_strip::NoticesOn(xd()); }
+  std::string LastNotice() {
+    const auto notices = Notices();
+    return notices.empty() ? "" : notices.back();
+  }
   static std::string Money(int64_t amount) { return core::Tool_Format::Format_TienChu(amount); }
 };
 
@@ -324,6 +331,8 @@ TEST_F(XocDiaTest, NothingCoversASeatOrASpotsCaptionsFromTheDealToTheResult) {
                                                     Find("Scene_Main/Camera/BanChoi_TongQuan")});
     layout.seat_parts.push_back("winLight");  // the seat's own win highlight
     layout.chips = {"XocDia_Board/ListChipCuoc"};
+    // The round's notices may stand whenever they come: they cover no seat and no spot's text.
+    layout.notice_bars = {"XocDia_Board/ThongBaoBan"};
     for (const char* spot : {"Chan", "Le", "4Trang", "4Tham", "3Trang", "3Tham"}) {
       layout.spot_captions.push_back(std::string("lblTen") + spot);
       layout.spot_captions.push_back(std::string("lblTiLe") + spot);
@@ -341,6 +350,21 @@ TEST_F(XocDiaTest, NothingCoversASeatOrASpotsCaptionsFromTheDealToTheResult) {
   tw.Step(0.5);
   auto betting = check();
   EXPECT_TRUE(betting.empty()) << table::testing::LayoutCheck::Report(betting);
+  // The covering turn: its notices stand on the table's strip, clear of the side spots.
+  Event(HanhDong::CaiCanCua, Keys({{Key(K::ThoiGianLuotChoi), int32_t{10}}}));
+  Respond(HanhDong::BanCua, Keys({{Key(K::CuaBanCanCua), uint8_t{5}}, {kMayBuy, int32_t{0}}}));
+  tw.Step(0.5);
+  EXPECT_EQ(Notices(),
+            (std::vector<std::string>{platform::ui::Localize("caicancua"), "Nhà cái bán cửa Lẻ"}));
+  auto covering = check();
+  EXPECT_TRUE(covering.empty()) << table::testing::LayoutCheck::Report(covering);
+  // The sale's notice follows when the turn's has had its time.
+  for (int frames = 0; frames < 8 && Notices().size() > 1; ++frames) tw.Step(0.5);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"Nhà cái bán cửa Lẻ"});
+  auto sold = check();
+  EXPECT_TRUE(sold.empty()) << table::testing::LayoutCheck::Report(sold);
+  tw.Step(1.5);
+  EXPECT_TRUE(Notices().empty()) << "a notice leaves when its time is up";
   Event(HanhDong::MoBat, Keys({{25, std::vector<int32_t>{1, 1, 0, 0}},
                                {44, std::vector<uint8_t>{4, 10}},
                                {Key(K::IdNguoiLamCai), int32_t{-1}},
@@ -372,8 +396,6 @@ namespace {
 
 using table::testing::Cmd;
 
-constexpr uint8_t kIds = 8, kGold = 11, kFlags = 12, kRefund = 41, kMayBuy = 50;
-
 TEST_F(XocDiaTest, TheCoveringTurnOffersTheBankerThreeChoicesAndOnlyCoverAllStopsTheClock) {
   struct Case {
     void (Game_XocDia::*click)();
@@ -388,7 +410,7 @@ TEST_F(XocDiaTest, TheCoveringTurnOffersTheBankerThreeChoicesAndOnlyCoverAllStop
     OpenBetting();
     Game_XocDia& t = xd();
     Event(HanhDong::CaiCanCua, Keys({{Key(K::ThoiGianLuotChoi), int32_t{10}}}));
-    EXPECT_EQ(toasts->shown.back(), platform::ui::Localize("caicancua"));
+    EXPECT_EQ(LastNotice(), platform::ui::Localize("caicancua"));
     EXPECT_FALSE(Shown(t.btnDatlai));
     EXPECT_FALSE(Shown(t.btnBanChan));
     EXPECT_TRUE(Shown(t.btnCuocx[0])) << "the chip buttons are left as they are";
@@ -409,21 +431,21 @@ TEST_F(XocDiaTest, ASaleIsOfferedOnlyToThoseWhoMayBuyAndEveryPurchaseTakesTheOff
   OpenBetting();
   Game_XocDia& t = xd();
   Respond(HanhDong::BanCua, Keys({{Key(K::CuaBanCanCua), uint8_t{5}}, {kMayBuy, int32_t{0}}}));
-  EXPECT_EQ(toasts->shown.back(), "Nhà cái bán cửa Lẻ");
+  EXPECT_EQ(LastNotice(), "Nhà cái bán cửa Lẻ");
   EXPECT_FALSE(Shown(t.btnMuaCua));
   EXPECT_TRUE(Shown(t.btnCuocx[3]));
   Respond(HanhDong::BanCua, Keys({{Key(K::CuaBanCanCua), uint8_t{4}}, {kMayBuy, int32_t{1}}}));
-  EXPECT_EQ(toasts->shown.back(), "Nhà cái bán cửa Chẵn");
+  EXPECT_EQ(LastNotice(), "Nhà cái bán cửa Chẵn");
   EXPECT_TRUE(Shown(t.btnMuaCua));
   EXPECT_EQ(t.lblMuacua->text(), "Mua cửa chẵn");
   for (auto& chip : t.btnCuocx) EXPECT_FALSE(Shown(chip));
 
   // Somebody off screen buys it: no announcement, no mark, but the offer goes.
-  const size_t toasts_before = toasts->shown.size();
+  const auto notices_before = Notices();
   Event(HanhDong::MuaCua,
         Keys({{Key(K::IDNguoiMuaCua), int32_t{777}}, {Key(K::CuaBanCanCua), uint8_t{4}}}));
   EXPECT_FALSE(Shown(t.btnMuaCua));
-  EXPECT_EQ(toasts->shown.size(), toasts_before);
+  EXPECT_EQ(Notices(), notices_before);
 
   // A seated buyer is named as written (markup in the name is not applied) and marked.
   Respond(HanhDong::BanCua, Keys({{Key(K::CuaBanCanCua), uint8_t{5}}, {kMayBuy, int32_t{1}}}));
@@ -433,7 +455,7 @@ TEST_F(XocDiaTest, ASaleIsOfferedOnlyToThoseWhoMayBuyAndEveryPurchaseTakesTheOff
   t.Ghe(202)->TenHienThi = "[b]Mua";
   Event(HanhDong::MuaCua,
         Keys({{Key(K::IDNguoiMuaCua), int32_t{202}}, {Key(K::CuaBanCanCua), uint8_t{5}}}));
-  EXPECT_EQ(toasts->shown.back(), platform::ui::LocalizeFormat("nguoichoimuacuale", {"[[]b]Mua"}));
+  EXPECT_EQ(LastNotice(), platform::ui::LocalizeFormat("nguoichoimuacuale", {"[[]b]Mua"}));
   EXPECT_TRUE(Shown(t.Ghe(202)->iconOwner));
   // A sale of no side offers nothing.
   Respond(HanhDong::BanCua, Keys({{Key(K::CuaBanCanCua), uint8_t{9}}, {kMayBuy, int32_t{1}}}));
