@@ -538,13 +538,42 @@ OperationResponse WheelReply(Bytes& in) {
   return OperationResponse{200, 0, "", std::move(p)};
 }
 
+// The lobby's builds: a new world may take the old one's address and count to the same version.
+uint64_t world_builds = 0;
+
+// The tables in the world, in the world's order. The walk over the whole tree is done again only
+// when the tree's structure has changed since the last one (or the lobby was built again): most
+// messages change texts and activity only, and the walk after every message cost a tenth of a
+// run. A table is held by a Ref, which reads empty once its component is destroyed.
+class TablesInWorld {
+ public:
+  const std::vector<platform::engine::Ref<table::BanChoi_Chung>>& Of(
+      platform::engine::World& world) {
+    if (world_builds != build_ || world.structure_version() != version_) {
+      build_ = world_builds;
+      version_ = world.structure_version();
+      found_.clear();
+      for (platform::engine::Object* top : world.top_level()) {
+        for (auto* board : top->GetComponentsInChildren<table::BanChoi_Chung>()) {
+          found_.emplace_back(*board);
+        }
+      }
+    }
+    return found_;
+  }
+
+ private:
+  uint64_t build_ = 0;
+  uint64_t version_ = 0;
+  std::vector<platform::engine::Ref<table::BanChoi_Chung>> found_;
+};
+
 // The tables that show, in the world's order.
 std::vector<table::BanChoi_Chung*> ShownTables(platform::engine::World& world) {
+  static TablesInWorld tables;
   std::vector<table::BanChoi_Chung*> shown;
-  for (platform::engine::Object* top : world.top_level()) {
-    for (table::BanChoi_Chung* board : top->GetComponentsInChildren<table::BanChoi_Chung>()) {
-      if (board->object().active_in_hierarchy()) shown.push_back(board);
-    }
+  for (const auto& board : tables.Of(world)) {
+    if (board && board->object().active_in_hierarchy()) shown.push_back(board.get());
   }
   return shown;
 }
@@ -626,6 +655,7 @@ class Lobby {
   }
 
   void Build() {
+    ++world_builds;
     world_.reset();
     context_.reset();
     context_ = std::make_unique<core::ScopedAppContext>();
@@ -673,6 +703,12 @@ class Lobby {
 };
 
 }  // namespace
+
+// Allocation and free stacks of five frames instead of ASan's thirty: every allocation records
+// its stack, and a board's entry allocates a great deal, so the unwinding and the stack
+// store cost about a third of a run. A finding's own stack is whole; replay it with
+// ASAN_OPTIONS=malloc_context_size=30 for whole allocation stacks (the environment wins).
+extern "C" const char* __asan_default_options() { return "malloc_context_size=5"; }
 
 // The per-input leak check (libFuzzer reruns an input whose allocations outlive it under the
 // leak checker) would run on nearly every input, since the lobby kept between inputs holds what

@@ -93,6 +93,18 @@ enum class ThamSoTaoBanChoi : uint8_t {
   SoNguoiChoi = 3,
 };
 
+// A player's arrival at a table (event 9), as every table reads it.
+enum class ThamSoEventVaoBan : uint8_t {
+  ID = 1,
+  Ten = 2,
+  Gold = 3,
+  ViTri = 4,
+  TrangThai = 5,
+  UrlAvarta = 6,
+  QuaTang = 7,
+  SoNguoiDangChoiTrongBan = 9,
+};
+
 // Joining a table by stake or by id (command 9).
 enum class ThamSoVaoban : uint8_t {
   HanhDong = 0,

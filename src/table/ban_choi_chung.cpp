@@ -386,20 +386,22 @@ void BanChoi_Chung::JoinBoardResponse(const OperationResponse& r) {
 }
 
 void BanChoi_Chung::Event_OtherPlayerJoin(const EventData& e) {
+  using V = net::ThamSoEventVaoBan;
   constexpr HanhDong kTagJoin = HanhDong::VaoBan;
   const ParameterTable& p = e.parameters;
-  const auto uid = Doc<int32_t>(p, 1, kTagJoin);
-  const auto seat = Doc<int32_t>(p, 4, kTagJoin);
-  const auto state_value = Doc<uint8_t>(p, 5, kTagJoin);
+  const auto uid = Doc<int32_t>(p, V::ID, kTagJoin);
+  const auto seat = Doc<int32_t>(p, V::ViTri, kTagJoin);
+  const auto state_value = Doc<uint8_t>(p, V::TrangThai, kTagJoin);
   const auto state = state_value ? TrangThai(*state_value) : std::nullopt;
   if (!uid || !seat || !state) {
     Bo(kTagJoin, "join event without its player");
     return;
   }
   ListUid.push_back(*uid);
-  ThietLapThuocTinhNguoiChoi(*seat, *uid, p.GetOr<std::string>(2, ""),
-                             p.Get<int64_t>(3).value_or(0), Bet, *state,
-                             p.GetOr<std::string>(6, ""), p.Get<int32_t>(7).value_or(0));
+  ThietLapThuocTinhNguoiChoi(*seat, *uid, p.GetOr<std::string>(KeyOf(V::Ten), ""),
+                             p.Get<int64_t>(KeyOf(V::Gold)).value_or(0), Bet, *state,
+                             p.GetOr<std::string>(KeyOf(V::UrlAvarta), ""),
+                             p.Get<int32_t>(KeyOf(V::QuaTang)).value_or(0));
   if (!Ngoi(UserInfor::getInst().trangThaiNguoiChoi)) return;
   // A seated user sees at most one invite sign, on an empty seat.
   NguoiChoi_Chinh* invite = nullptr;

@@ -8,6 +8,7 @@
 #include "games/bacay/ba_cay_enums.h"
 #include "games/bacay/ban_choi_ba_cay_bai_cao.h"
 #include "net/doc_khoa.h"
+#include "net/tham_so.h"
 #include "platform/ui/anim/animation.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
@@ -113,9 +114,12 @@ bool BanChoi_BaCay_BaiCao::XepNguoiVao(const NguoiVao& who, const ParameterTable
     c = who.server_seat - own;
     if (c < 0) c += MaxPlayer;
   }
+  using V = net::ThamSoEventVaoBan;
   auto fill = [&](NguoiChoi_BaCay_BaiCao& seat) {
-    seat.ThietLapDuLieu(who.uid, p.GetOr<std::string>(2, ""), p.Get<int64_t>(3).value_or(0), Bet,
-                        who.state, p.GetOr<std::string>(6, ""), p.Get<int32_t>(7).value_or(0));
+    seat.ThietLapDuLieu(who.uid, p.GetOr<std::string>(net::KeyOf(V::Ten), ""),
+                        p.Get<int64_t>(net::KeyOf(V::Gold)).value_or(0), Bet, who.state,
+                        p.GetOr<std::string>(net::KeyOf(V::UrlAvarta), ""),
+                        p.Get<int32_t>(net::KeyOf(V::QuaTang)).value_or(0));
   };
   NguoiChoi_BaCay_BaiCao* seat = TimNguoiChoiTheoViTri(c);
   if (seat && seat->Uid == -1) {

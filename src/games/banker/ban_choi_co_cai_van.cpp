@@ -12,6 +12,7 @@
 #include "games/banker/ban_cai_doc.h"
 #include "games/banker/ban_choi_co_cai.h"
 #include "net/doc_khoa.h"
+#include "net/tham_so.h"
 #include "platform/engine/world.h"
 #include "platform/services/sdk/device.h"
 #include "platform/ui/label.h"
@@ -64,11 +65,12 @@ void BanChoi_CoCai::Event_DemNguocVaoVanMoi(const table::EventData& e) {
 // --- Arrivals ---
 
 void BanChoi_CoCai::Event_OtherPlayerJoin(const table::EventData& e) {
+  using V = net::ThamSoEventVaoBan;
   constexpr HanhDong kJoin = HanhDong::VaoBan;
   const ParameterTable& p = e.parameters;
-  const auto uid = net::Doc<int32_t>(p, 1, kJoin);
-  const auto server_seat = net::Doc<int32_t>(p, 4, kJoin);
-  const auto state_value = net::Doc<uint8_t>(p, 5, kJoin);
+  const auto uid = net::Doc<int32_t>(p, V::ID, kJoin);
+  const auto server_seat = net::Doc<int32_t>(p, V::ViTri, kJoin);
+  const auto state_value = net::Doc<uint8_t>(p, V::TrangThai, kJoin);
   const auto state =
       state_value ? core::EnumFromValue<TrangThaiNguoiChoi>(*state_value) : std::nullopt;
   if (!uid || !server_seat || !state) return BoQua(kJoin, "join event without its player");

@@ -11,6 +11,7 @@
 #include "games/chan/ban_choi_chan_moi.h"
 #include "games/chan/chan_doc.h"
 #include "net/dispatch/reply_util.h"
+#include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/services/sdk/device.h"
 #include "platform/ui/label.h"
@@ -41,11 +42,13 @@ void BanChoiChanMoi::Rung(int32_t uid) {
 }
 
 void BanChoiChanMoi::Event_OtherPlayerJoin(const table::EventData& e) {
+  using V = net::ThamSoEventVaoBan;
+  using core::KeyOf;
   constexpr auto kJoin = static_cast<int32_t>(HanhDong::VaoBan);
   const platform::messaging::ParameterTable& p = e.parameters;
-  const auto uid = net::detail::Read<int32_t>(p, 1, kJoin);
-  const auto server_seat = net::detail::Read<int32_t>(p, 4, kJoin);
-  const auto state_value = net::detail::Read<uint8_t>(p, 5, kJoin);
+  const auto uid = net::detail::Read<int32_t>(p, KeyOf(V::ID), kJoin);
+  const auto server_seat = net::detail::Read<int32_t>(p, KeyOf(V::ViTri), kJoin);
+  const auto state_value = net::detail::Read<uint8_t>(p, KeyOf(V::TrangThai), kJoin);
   const auto state =
       state_value ? core::EnumFromValue<TrangThaiNguoiChoi>(*state_value) : std::nullopt;
   if (!uid || !server_seat || !state) {
@@ -54,9 +57,10 @@ void BanChoiChanMoi::Event_OtherPlayerJoin(const table::EventData& e) {
     return;
   }
   ListUid.push_back(*uid);
-  ThietLapThuocTinhNguoiChoi(*server_seat, *uid, p.GetOr<std::string>(2, ""),
-                             p.Get<int64_t>(3).value_or(0), Bet, *state,
-                             p.GetOr<std::string>(6, ""), p.Get<int32_t>(7).value_or(0));
+  ThietLapThuocTinhNguoiChoi(*server_seat, *uid, p.GetOr<std::string>(KeyOf(V::Ten), ""),
+                             p.Get<int64_t>(KeyOf(V::Gold)).value_or(0), Bet, *state,
+                             p.GetOr<std::string>(KeyOf(V::UrlAvarta), ""),
+                             p.Get<int32_t>(KeyOf(V::QuaTang)).value_or(0));
   const TrangThaiNguoiChoi mine = UserInfor::getInst().trangThaiNguoiChoi;
   if (mine != TrangThaiNguoiChoi::NgoiCho && mine != TrangThaiNguoiChoi::DangChoi) return;
   // The last empty seat showing its invite keeps it and the other empty seats lose theirs; with

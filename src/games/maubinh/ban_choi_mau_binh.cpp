@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/checked_math.h"
 #include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
 #include "core/ui/hien.h"
@@ -487,9 +488,12 @@ void BanChoi_MauBinh::Event_StartGame(const table::EventData& e) {
         continue;
       }
       const int64_t gold = (*golds)[i];
-      if (seat->Gold < gold && seat->hieuUngTraTien) {
+      // The rise from the seat's gold, both the server's: one that does not fit is not shown.
+      const auto rise = core::CheckedSub(gold, seat->Gold);
+      if (!rise) BoQua(kStart, "a player's gold rise past the range: not shown");
+      if (rise && *rise > 0 && seat->hieuUngTraTien) {
         seat->hieuUngTraTien->object().SetActive(true);
-        seat->hieuUngTraTien->RunEffect(gold - seat->Gold, seat->object().position(), true);
+        seat->hieuUngTraTien->RunEffect(*rise, seat->object().position(), true);
       }
       seat->ThietLapTienHienThi(gold);
     }

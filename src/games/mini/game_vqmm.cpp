@@ -140,7 +140,12 @@ void Game_VQMM::OnDestroy() {
 
 void Game_VQMM::Dong() {
   closing_ = true;
-  core::LopLuuTruChung::getInst().GameIDCurrent = core::EnumGameId::Lobby;
+  // Back to the lobby's game while the wheel is the current one. A table that took the player
+  // while the wheel was open (a join over it) keeps its game, or it would take no message more.
+  core::LopLuuTruChung& session = core::LopLuuTruChung::getInst();
+  if (session.GameIDCurrent == core::EnumGameId::GVQMM) {
+    session.GameIDCurrent = core::EnumGameId::Lobby;
+  }
   prize_.Stop();
   fade_out_.Stop();
   fade_in_.Stop();

@@ -12,6 +12,7 @@
 #include "games/banker/ban_cai_doc.h"
 #include "games/xidach/ban_choi_ken_xi_dach.h"
 #include "net/doc_khoa.h"
+#include "net/tham_so.h"
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/ui/markup.h"
@@ -260,9 +261,11 @@ void BanChoi_KenXiDach::Event_ThayDoiChuBan(const table::EventData& e) {
 
 // The base seats the player at the seat his server seat maps to.
 bool BanChoi_KenXiDach::XepNguoiVao(const NguoiVao& who, const ParameterTable& p) {
-  ThietLapThuocTinhNguoiChoi(who.server_seat, who.uid, p.GetOr<std::string>(2, ""),
-                             p.Get<int64_t>(3).value_or(0), Bet, who.state,
-                             p.GetOr<std::string>(6, ""), p.Get<int32_t>(7).value_or(0));
+  using V = net::ThamSoEventVaoBan;
+  ThietLapThuocTinhNguoiChoi(who.server_seat, who.uid, p.GetOr<std::string>(net::KeyOf(V::Ten), ""),
+                             p.Get<int64_t>(net::KeyOf(V::Gold)).value_or(0), Bet, who.state,
+                             p.GetOr<std::string>(net::KeyOf(V::UrlAvarta), ""),
+                             p.Get<int32_t>(net::KeyOf(V::QuaTang)).value_or(0));
   return true;
 }
 

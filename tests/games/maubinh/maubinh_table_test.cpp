@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
+#include <string>
 
 #include "core/session/lop_luu_tru_chung.h"
 #include "games/maubinh/maubinh_table_fixture.h"
@@ -11,6 +14,8 @@
 #include "platform/ui/sprite.h"
 #include "table/drawn_boxes.h"
 #include "table/effects/dong_ho_dem_nguoc.h"
+#include "table/effects/hieu_ung.h"
+#include "table/effects/hieu_ung_tra_tien.h"
 
 namespace games::maubinh::testing {
 namespace {
@@ -474,6 +479,36 @@ TEST_F(MauBinhTableTest, AceChiBannerShowsOncePerKindUnlessTheServerFoundAnother
   EXPECT_FALSE(banner());
   EXPECT_FALSE(t.IsBinh);
   EXPECT_FALSE(Active(t.btnBaoBinh));
+}
+
+// The start writes each seat's rise from its gold at the join; a rise that does not fit in 64
+// bits (a join's gold near the bottom of the range) writes nothing rather than a wrapped amount.
+TEST_F(MauBinhTableTest, TheStartShowsAGoldRiseOnlyWhereItFits) {
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  struct Case {
+    int64_t joined, started;
+    std::optional<int64_t> rise;  // the amount written, or nothing
+  } cases[] = {{100, 1000, 900},        {1000, 100, std::nullopt}, {kMin, 1000, std::nullopt},
+               {kMin, 0, std::nullopt}, {-1, kMax, std::nullopt},  {0, kMax, kMax}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.joined) + " to " + std::to_string(c.started));
+    EnterMauBinh();
+    Join({{kUser, 0, TrangThaiNguoiChoi::NgoiCho},
+          {200, 1, TrangThaiNguoiChoi::NgoiCho, "P", c.joined}});
+    NguoiChoi_MauBinh* seat = mb().Ghe(200);
+    ASSERT_TRUE(seat && seat->hieuUngTraTien && seat->hieuUngTraTien->lblValue);
+    platform::ui::Label& label = *seat->hieuUngTraTien->lblValue;
+    const std::string before = label.text();
+    Event(HanhDong::BDGame,
+          Keys({{1, std::vector<int32_t>{200}}, {2, std::vector<int64_t>{c.started}}}));
+    if (c.rise) {
+      EXPECT_EQ(label.text(), table::MoneyGlyphs("+", *c.rise, core::MauChu::Xanh));
+    } else {
+      EXPECT_EQ(label.text(), before);
+    }
+    EXPECT_EQ(seat->Gold, c.started);
+  }
 }
 
 }  // namespace

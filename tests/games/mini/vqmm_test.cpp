@@ -516,6 +516,19 @@ TEST_F(VqmmTest, ClosingWhileARequestIsOutClosesAtOnceAndTheLateReplyIsDropped) 
   EXPECT_EQ(LastSent(kExit)->parameters.Get<int32_t>(1), 10);
 }
 
+// A join while the wheel is open makes its table's game the current one; closing the wheel then
+// leaves that game current, so the table still takes its messages (its leave included).
+TEST_F(VqmmTest, ClosingAfterATableTookThePlayerKeepsTheTablesGame) {
+  Game_VQMM* w = Open(3);
+  ASSERT_NE(w, nullptr);
+  core::LopLuuTruChung::getInst().GameIDCurrent = core::EnumGameId::GBaCay;
+  w->ClickTat();
+  tw.StepFrames(2);
+  EXPECT_EQ(Wheel(), nullptr);
+  EXPECT_EQ(core::LopLuuTruChung::getInst().GameIDCurrent, core::EnumGameId::GBaCay);
+  EXPECT_EQ(CountSent(kExit), 1);
+}
+
 TEST_F(VqmmTest, ClosingDuringAnAutoSpinRegistersTheExitAndClosesAfterTheSpin) {
   Game_VQMM* w = Open(3);
   ASSERT_NE(w, nullptr);

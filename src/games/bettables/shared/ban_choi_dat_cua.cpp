@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/app_services.h"
+#include "core/checked_math.h"
 #include "core/session/lop_luu_tru_chung.h"
 #include "core/session/user_infor.h"
 #include "core/tool.h"
@@ -431,9 +432,14 @@ void BanChoi_DatCua::DatCuaXocDia(const table::OperationResponse& r) {
       own->set_text(core::Tool_Format::Format_TienChu(stake));
       if (dac_diem_.hien_tien_dat) own->object().SetActive(true);
     }
-    TongTienDaCuoc += stake;
-    // The chip shows what the balance dropped by.
-    const int64_t spent = user.SoTien - balance.value_or(user.SoTien);
+    // Both are the server's: a total past the range stays at its end, so that it never wraps
+    // round to the zero that means "no bet yet".
+    if (!core::CheckedAdd(TongTienDaCuoc, stake)) BoQua(kTag, "a stake total past the range: held");
+    TongTienDaCuoc = core::SaturatingAdd(TongTienDaCuoc, stake);
+    // The chip shows what the balance dropped by; a drop that does not fit picks no chip value.
+    const auto drop = core::CheckedSub(user.SoTien, balance.value_or(user.SoTien));
+    if (!drop) BoQua(kTag, "a balance drop past the range: the plain chip");
+    const int64_t spent = drop.value_or(0);
     // Without the user's seat the chip starts where unseated bettors' chips start.
     const Vec3 start = mine ? mine->object().local_position() : dac_diem_.diem_khong_ghe;
     DatChip(*i, TenChipTheoTien(spent), start, TenChipMoi(*i));

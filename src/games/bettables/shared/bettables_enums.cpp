@@ -76,8 +76,9 @@ std::vector<PhanChip> ChiaChipThang(int32_t n, int32_t w) {
 
 int32_t SoChipTraLai(int64_t left, int64_t withdrawn, int32_t shown) {
   if (shown <= 0) return 0;
-  // The sum in 64 bits, the ratio in single precision, as the pile counts it.
-  const int64_t sum = left + withdrawn;
+  // The ratio in single precision, as the pile counts it; the sum of two server amounts is
+  // taken exactly (it may pass the 64-bit range), so that a wrapped sum never turns the ratio.
+  const __int128 sum = static_cast<__int128>(left) + withdrawn;
   if (sum == 0) return 0;
   const float ratio = static_cast<float>(withdrawn) / static_cast<float>(sum);
   const float m = std::ceil(ratio * static_cast<float>(shown));

@@ -22,17 +22,7 @@ using core::Cua;
 using core::CuaBaccarat;
 using net::ThamSoBanChoiXocDia;
 
-// Keys of a player's arrival (event 9).
-enum class ThamSoEventVaoBan : uint8_t {
-  ID = 1,
-  Ten = 2,
-  Gold = 3,
-  ViTri = 4,
-  TrangThai = 5,
-  UrlAvarta = 6,
-  QuaTang = 7,
-  SoNguoiDangChoiTrongBan = 9,
-};
+using net::ThamSoEventVaoBan;
 
 // The Xoc Dia table's phase in the join reply.
 enum class TrangThaiBanXocDia : uint8_t {

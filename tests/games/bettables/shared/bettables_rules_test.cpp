@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "games/bettables/shared/bettables_enums.h"
@@ -50,6 +52,32 @@ TEST(XocDiaRules, TakeBackCountFollowsTheRatioAndStaysWithinTheShownChips) {
   EXPECT_EQ(SoChipTraLai(-1000, 5000, 5), 5);  // a ratio past 1 is held to what is shown
   EXPECT_EQ(SoChipTraLai(-2500, 2500, 5), 0);
   EXPECT_EQ(SoChipTraLai(100, 100, -3), 0);
+}
+
+// Pot and withdrawal from the extreme rows, every pair: the count follows the exact ratio also
+// where their sum passes the 64-bit range (a wrapped sum gave none, or all).
+TEST(XocDiaRules, TakeBackCountOfExtremeAmountsFollowsTheExactRatio) {
+  constexpr int64_t kRows[] = {0,
+                               1,
+                               -1,
+                               int64_t{1} << 53,
+                               int64_t{1} << 62,
+                               std::numeric_limits<int64_t>::max(),
+                               std::numeric_limits<int64_t>::min()};
+  constexpr int32_t kShown = 10;
+  for (const int64_t left : kRows) {
+    for (const int64_t taken : kRows) {
+      const long double sum = static_cast<long double>(left) + static_cast<long double>(taken);
+      const long double ratio = sum == 0 ? 0 : static_cast<long double>(taken) / sum;
+      const long double ceil = std::ceil(ratio * kShown);
+      const int32_t expected = ceil <= 0 ? 0 : ceil >= kShown ? kShown : static_cast<int32_t>(ceil);
+      EXPECT_NEAR(SoChipTraLai(left, taken, kShown), expected, 1) << left << " " << taken;
+    }
+  }
+  // Half of a pile past the range goes back: five of ten.
+  EXPECT_EQ(SoChipTraLai(std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::max(),
+                         kShown),
+            5);
 }
 
 // Every shown chip goes to exactly one winner, in order, in shares of ceil(n / w).

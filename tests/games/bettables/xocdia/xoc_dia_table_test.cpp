@@ -189,6 +189,30 @@ TEST_F(XocDiaTest, BetsLandChipsFromTheirSeatsAndRefusalsShowTheirNotice) {
   EXPECT_EQ(Banner(), platform::ui::Localize("tiendatkhongdu"));
 }
 
+// The user's own bets with amounts near the ends of the range: the stake total never wraps
+// round to the zero that means "no bet yet", and a balance drop that does not fit picks no chip
+// value by its wrapped remainder.
+TEST_F(XocDiaTest, OwnBetsPastTheRangeKeepTheTotalAndPickThePlainChip) {
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  JoinXd(3);
+  OpenBetting();
+  Game_XocDia& t = xd();
+  for (int i = 0; i < 4; ++i) OwnBetReply(Cua::Chan, int64_t{1} << 62, 1000, 1000);
+  EXPECT_EQ(t.TongTienDaDat, kMax);
+  const int doubles = CountSent(Cmd(HanhDong::GapDoiDatCuoc));
+  t.ClickGapDoi();
+  EXPECT_EQ(CountSent(Cmd(HanhDong::GapDoiDatCuoc)), doubles + 1);
+
+  // From kMin + 1000 to kMax - 999 the drop wraps to 2000, the x2 chip's value.
+  core::UserInfor::getInst().SoTien = kMin + 1000;
+  OwnBetReply(Cua::Le, 2000, 2000, kMax - 999);
+  ASSERT_FALSE(t.ChipCua[1].DanhSach.empty());
+  EXPECT_EQ(t.ChipCua[1].DanhSach.back()->GetComponent<platform::ui::Sprite>()->sprite_name(),
+            "Chip6");
+  EXPECT_EQ(core::UserInfor::getInst().SoTien, kMax - 999);
+}
+
 TEST_F(XocDiaTest, TakeBacksReturnTheLastChipsAndStakeFiguresOutOfRangeAreHeldToThePile) {
   JoinXd(3);
   OpenBetting();
