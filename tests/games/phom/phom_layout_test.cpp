@@ -8,6 +8,7 @@
 
 #include "core/ui/main_appilication.h"
 #include "games/phom/phom_table_fixture.h"
+#include "table/effects/hieu_ung_tra_tien.h"
 #include "table/layout_check.h"
 
 namespace games::phom::testing {
@@ -26,6 +27,20 @@ class PhomLayoutTest : public PhomTableTest {
     check.notice_bars = {"PanelThongBao/panelThongBao", "Phom_Board/lblThongBao"};
     for (const auto& card : mine().ListCardItems) {
       if (card && Shown(card)) check.user_hand.push_back(card->object().path());
+    }
+    // The amounts (each seat's and the user's own on the table's banner) and the first-to-show
+    // marker cover no card of any seat: hand, rows, discards or side card.
+    check.summary_boxes = {"Phom_Board/iconHaDau", "QLHieuUngBan/aniThang/SoTien",
+                           "QLHieuUngBan/aniThua/SoTien"};
+    for (size_t i = 0; i < 4; ++i) {
+      NguoiChoi_Phom& seat = ghe(i);
+      if (seat.hieuUngTraTien && seat.hieuUngTraTien->PanelValue) {
+        check.summary_boxes.push_back(seat.hieuUngTraTien->PanelValue->path());
+      }
+      for (const auto& card : seat.ListCardItems) {
+        if (card) check.cards.push_back(card->object().path());
+      }
+      if (seat.sprCard) check.cards.push_back(seat.sprCard->object().path());
     }
     return check.Overlaps();
   }
@@ -81,6 +96,25 @@ TEST_F(PhomLayoutTest, NothingCoversASeatOrTheDeckAtTheDealMidPlayAndTheResult) 
     for (int s = 0; s < 4; ++s) Discard(order[s], cards[s][round], order[(s + 1) % 4]);
   }
   tw.Step(1);
+  // The user eats the left seat's last discard and is the first to show: the payer's amount and
+  // the user's stand still beside their seats, the marker beside the user's hand.
+  Event(HanhDong::AnBai, Keys({{1, int32_t{400}},
+                               {2, kUser},
+                               {4, int64_t{101000}},
+                               {5, int64_t{84000}},
+                               {6, int64_t{1000}},
+                               {7, int64_t{-1000}},
+                               {8, false},
+                               {9, int32_t{-1}},
+                               {10, int32_t{-1}},
+                               {11, kUser},
+                               {12, std::vector<uint8_t>{4}},
+                               {13, int32_t{-1}}}));
+  tw.Step(3.2);
+  ASSERT_TRUE(mine().hieuUngTraTien && mine().hieuUngTraTien->lblValue);
+  ASSERT_TRUE(mine().hieuUngTraTien->lblValue->object().active_in_hierarchy());
+  auto after_eat = Check();
+  EXPECT_TRUE(after_eat.empty()) << LayoutCheck::Report(after_eat);
   Show(200, "[[44,45,46],[36,37,38]]");
   Show(300, "[[32,33,35]]");
   Show(kUser, "[[0,4,8]]");
@@ -100,7 +134,9 @@ TEST_F(PhomLayoutTest, NothingCoversASeatOrTheDeckAtTheDealMidPlayAndTheResult) 
                                     {10, int64_t{7000}},
                                     {11, std::vector<int32_t>{kUser, 200, 300, 400}},
                                     {12, std::vector<int64_t>{99000, 249000, 187000, 85000}}}));
-  tw.Step(2);
+  // The losers' amounts stand from 2 s, the user's own on the table's banner from 3 s, the
+  // winner's from 3.5 s; the banner leaves at 4 s.
+  tw.Step(3.7);
   auto at_result = Check();
   EXPECT_TRUE(at_result.empty()) << LayoutCheck::Report(at_result);
   auto crowded = DiscardsTouchingRows();
