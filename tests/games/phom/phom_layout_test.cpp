@@ -44,6 +44,14 @@ class PhomLayoutTest : public PhomTableTest {
     }
     return check.Overlaps();
   }
+  // The demo's 1280 x 720 window: the hand spreads at its widest step.
+  void WideWindow() {
+    tw->CreateObject("App").AddComponent<core::Main_Appilication>();
+    Pump();
+    auto* app = core::Main_Appilication::getInst();
+    ASSERT_TRUE(app);
+    app->sizeCamera = 1280.0f / 720.0f;
+  }
   void Show(int32_t uid, const std::string& rows) {
     Event(HanhDong::HaPhom, Keys({{1, uid}, {2, Rows(rows)}}));
   }
@@ -83,6 +91,7 @@ class PhomLayoutTest : public PhomTableTest {
 
 TEST_F(PhomLayoutTest, NothingCoversASeatOrTheDeckAtTheDealMidPlayAndTheResult) {
   EnterPhom();
+  WideWindow();
   Join(BonNguoi(TrangThaiNguoiChoi::NgoiCho));
   Deal({kUser, 200, 300, 400}, {0, 4, 8, 13, 18, 23, 25, 34, 39, 45});
   auto at_deal = Check();
@@ -147,12 +156,7 @@ TEST_F(PhomLayoutTest, NothingCoversASeatOrTheDeckAtTheDealMidPlayAndTheResult) 
 // its last cards reach under that seat.
 TEST_F(PhomLayoutTest, TheRightSeatsMeldsLeaveTheUsersLastCardsInSight) {
   EnterPhom();
-  // A wide window spreads the hand at its widest step.
-  tw->CreateObject("App").AddComponent<core::Main_Appilication>();
-  Pump();
-  auto* app = core::Main_Appilication::getInst();
-  ASSERT_TRUE(app);
-  app->sizeCamera = 1280.0f / 720.0f;
+  WideWindow();
   Join(BonNguoi(TrangThaiNguoiChoi::NgoiCho));
   Deal({kUser, 200, 300, 400}, {0, 4, 8, 13, 18, 23, 25, 34, 39, 45});
   tw.Step(1);
