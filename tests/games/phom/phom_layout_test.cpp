@@ -107,18 +107,7 @@ TEST_F(PhomLayoutTest, NothingCoversASeatOrTheDeckAtTheDealMidPlayAndTheResult) 
   tw.Step(1);
   // The user eats the left seat's last discard and is the first to show: the payer's amount and
   // the user's stand still beside their seats, the marker beside the user's hand.
-  Event(HanhDong::AnBai, Keys({{1, int32_t{400}},
-                               {2, kUser},
-                               {4, int64_t{101000}},
-                               {5, int64_t{84000}},
-                               {6, int64_t{1000}},
-                               {7, int64_t{-1000}},
-                               {8, false},
-                               {9, int32_t{-1}},
-                               {10, int32_t{-1}},
-                               {11, kUser},
-                               {12, std::vector<uint8_t>{4}},
-                               {13, int32_t{-1}}}));
+  Event(HanhDong::AnBai, Eat(400, kUser, Keys({{11, kUser}})));
   tw.Step(3.2);
   ASSERT_TRUE(mine().hieuUngTraTien && mine().hieuUngTraTien->lblValue);
   ASSERT_TRUE(mine().hieuUngTraTien->lblValue->object().active_in_hierarchy());

@@ -81,6 +81,20 @@ class TienLenLayoutTest : public LayoutTest<TienLenTest> {
 class SamLayoutTest : public LayoutTest<SamTest> {
  protected:
   SamLayoutTest() : LayoutTest("Sam_Board") {}
+  // The user declares, leads, wins the declaration and the hand is settled.
+  void WinTheDeclaration() {
+    JoinFour(kA);
+    StartAndDeal();
+    Round(kUser, kUser);
+    Play(kUser, {0}, 1, kA);
+    Event(HanhDong::KetThucVanDau, Keys({{2, std::vector<uint8_t>{0, 1, 1, 1}},
+                                         {3, std::vector<int32_t>{7, 1, 0, 7}},
+                                         {4, std::vector<int32_t>{kUser, kA, kB, kC}},
+                                         {5, uint8_t{0}}}));
+    Event(HanhDong::TinhKetQua, Keys({{1, std::vector<int64_t>{4000, 500, 500, 500}},
+                                      {3, std::vector<int64_t>{3000, -1000, -1000, -1000}},
+                                      {6, std::vector<int32_t>{kUser, kA, kB, kC}}}));
+  }
 };
 
 TEST_F(TienLenLayoutTest, NothingCoversASeatAtTheDealMidPlayAndTheResult) {
@@ -180,17 +194,7 @@ TEST_F(SamLayoutTest, NothingCoversASeatAtTheDealMidPlayAndTheResult) {
 // above it, with the seats' result texts up; no table banner carries the user's own win, so it
 // floats from the user's seat, clear of the user's hand and of the left seat.
 TEST_F(SamLayoutTest, AWonDeclarationsBadgeAndAmountKeepOffTheHandAndTheLeftSeat) {
-  JoinFour(kA);
-  StartAndDeal();
-  Round(kUser, kUser);
-  Play(kUser, {0}, 1, kA);
-  Event(HanhDong::KetThucVanDau, Keys({{2, std::vector<uint8_t>{0, 1, 1, 1}},
-                                       {3, std::vector<int32_t>{7, 1, 0, 7}},
-                                       {4, std::vector<int32_t>{kUser, kA, kB, kC}},
-                                       {5, uint8_t{0}}}));
-  Event(HanhDong::TinhKetQua, Keys({{1, std::vector<int64_t>{4000, 500, 500, 500}},
-                                    {3, std::vector<int64_t>{3000, -1000, -1000, -1000}},
-                                    {6, std::vector<int32_t>{kUser, kA, kB, kC}}}));
+  WinTheDeclaration();
   tw.Step(1.2);
   ASSERT_TRUE(Shown(gs(0).huyhieubaosam));
   auto found = Check();
@@ -217,17 +221,7 @@ TEST_F(SamLayoutTest, AWonDeclarationsBadgeAndAmountKeepOffTheHandAndTheLeftSeat
 // Once the next hand's wait begins, the won declaration's banner leaves: it covers no part of
 // the wait's notice.
 TEST_F(SamLayoutTest, TheWaitsNoticeIsClearOfTheDeclarationsBanner) {
-  JoinFour(kA);
-  StartAndDeal();
-  Round(kUser, kUser);
-  Play(kUser, {0}, 1, kA);
-  Event(HanhDong::KetThucVanDau, Keys({{2, std::vector<uint8_t>{0, 1, 1, 1}},
-                                       {3, std::vector<int32_t>{7, 1, 0, 7}},
-                                       {4, std::vector<int32_t>{kUser, kA, kB, kC}},
-                                       {5, uint8_t{0}}}));
-  Event(HanhDong::TinhKetQua, Keys({{1, std::vector<int64_t>{4000, 500, 500, 500}},
-                                    {3, std::vector<int64_t>{3000, -1000, -1000, -1000}},
-                                    {6, std::vector<int32_t>{kUser, kA, kB, kC}}}));
+  WinTheDeclaration();
   const auto& notice = hud().lblthongbaovanmoi;
   ASSERT_TRUE(notice);
   // The banner still standing as the hand ends (a declaration's banner runs for seconds).
