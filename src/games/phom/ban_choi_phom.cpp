@@ -73,9 +73,7 @@ void BanChoi_Phom::OnDisable() { DungCacHieuUng(); }
 
 // --- Seats ---
 
-NguoiChoi_Phom* BanChoi_Phom::Ghe(int32_t uid) const {
-  return GheTheoKieu<NguoiChoi_Phom>(uid);
-}
+NguoiChoi_Phom* BanChoi_Phom::Ghe(int32_t uid) const { return GheTheoKieu<NguoiChoi_Phom>(uid); }
 
 NguoiChoi_Phom* BanChoi_Phom::GheMinh() const { return Ghe(UserInfor::getInst().Uid); }
 
@@ -448,6 +446,7 @@ void BanChoi_Phom::KhoiPhucGhe(NguoiChoi_Phom& seat, size_t i, const table::Oper
                           "the join's result arrays are shorter than its uid list");
       }
       if (money && i < money->size() && seat.hieuUngTraTien) {
+        seat.DatBangTienCanhGhe();
         seat.hieuUngTraTien->RunEffect((*money)[i], seat.object().position(), false);
       }
     }

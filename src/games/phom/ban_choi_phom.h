@@ -103,8 +103,9 @@ class BanChoi_Phom : public table::BanChoi_Chung {
                                                  {1, 0, 0, 1},
                                                  {1, 0.922f, 0.016f, 1},
                                                  {1, 0, 1, 1}}};
-  // Where the first-to-show marker goes for the user.
-  static constexpr Vec3 kViTriHaDauCuaMinh{-1.05f, -0.3f, 0};
+  // Where the first-to-show marker goes for the user: above the left end of the hand, right of
+  // the user's seat and below the left seat's, where no card of the hand lies over it.
+  static constexpr Vec3 kViTriHaDauCuaMinh{-1.15f, -0.18f, 0};
   // The buttons' row: the last at x 510, each earlier one 240 to the left, at y 45.
   static constexpr float kNutX = 510;
   static constexpr float kNutBuoc = 240;

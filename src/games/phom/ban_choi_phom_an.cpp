@@ -212,6 +212,7 @@ platform::engine::Routine BanChoi_Phom::HieuUngAnBai(DuLieuAnBai d) {
   payer = Ghe(d.idnguoibian);
   eater = Ghe(d.idanbai);
   if (payer && eater && payer->hieuUngTraTien) {
+    payer->DatBangTienCanhGhe();
     payer->hieuUngTraTien->Pay(eater->object().position(), d.lose_balance,
                                payer->object().position());
   }
@@ -222,6 +223,7 @@ platform::engine::Routine BanChoi_Phom::HieuUngAnBai(DuLieuAnBai d) {
   if (payer) payer->SetGold(d.tienngbian);
   if (eater && eater->hieuUngTraTien) {
     eater->hieuUngTraTien->object().SetActive(true);
+    eater->DatBangTienCanhGhe();
     eater->hieuUngTraTien->RunEffect(d.win_balance, eater->object().position(), false);
   }
   if (NguoiChoi_Phom* again = d.idtailuot != -1 ? Ghe(d.idtailuot) : nullptr) {

@@ -12,6 +12,7 @@
 #include "net/dispatch/reply_util.h"
 #include "net/tham_so.h"
 #include "platform/engine/log.h"
+#include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "table/ban_choi_tong_quan.h"
 #include "table/effects/hieu_ung.h"
@@ -23,6 +24,8 @@ namespace games::phom {
 using core::TrangThaiNguoiChoi;
 using core::UserInfor;
 using net::HanhDong;
+using platform::engine::Object;
+using platform::engine::Vec3;
 
 namespace {
 
@@ -73,17 +76,31 @@ const T* Muc(const std::vector<T>& v, size_t i, HanhDong tag) {
   return nullptr;
 }
 
-// The table's win or lose effect with the user's amount.
-void HieuUngBan(table::QuanLyHieuUngBan* effects, table::HieuUng kind, int64_t amount) {
+// The table's win or lose effect with the user's amount. The banner stands over the middle of
+// the table, where the user's shown melds lie below it: the amount rests beside the user's seat,
+// where the seat's own amount would.
+void HieuUngBan(table::QuanLyHieuUngBan* effects, table::HieuUng kind, int64_t amount,
+                const NguoiChoi_Phom* mine) {
   if (!effects) return;
   effects->object().SetActive(true);
   effects->ChayHieuUng(kind, amount, {}, {});
+  const Object* seats = mine ? mine->object().parent() : nullptr;
+  if (!seats) return;
+  const Vec3 at = mine->object().local_position();
+  const Vec3 end = seats->TransformPoint(at + NguoiChoi_Phom::ChoTienCanhGhe(at));
+  for (platform::ui::Label* label : {effects->lblSoTienThang.get(), effects->lblSoTienThua.get()}) {
+    Object* holder = label ? label->object().parent() : nullptr;
+    if (!holder) continue;
+    // The label's entrance ends one of its holder's units below the holder.
+    holder->set_position(end + Vec3{0, holder->lossy_scale().y, 0});
+  }
 }
 
 // Another player's win, shown by its seat's money effect.
 void TienThangCuaGhe(NguoiChoi_Phom& winner, int64_t amount) {
   if (!winner.hieuUngTraTien) return;
   winner.hieuUngTraTien->object().SetActive(true);
+  winner.DatBangTienCanhGhe();
   winner.hieuUngTraTien->RunEffect(amount, winner.object().position(), false);
 }
 
@@ -99,6 +116,7 @@ void BanChoi_Phom::TraTienChoNguoiThang(NguoiChoi_Phom& loser, const NguoiChoi_P
                                         int64_t amount) {
   if (!loser.hieuUngTraTien) return;
   loser.hieuUngTraTien->object().SetActive(true);
+  loser.DatBangTienCanhGhe();
   // The user's own amount is told by the table's lose effect; its coins fly without a label.
   loser.hieuUngTraTien->Pay(winner.object().position(), loser.LaGheMinh() ? 0 : amount,
                             loser.object().position());
@@ -210,7 +228,7 @@ platform::engine::Routine BanChoi_Phom::onEndGame(DuLieuKetQua d) {
     if (loser && winner) TraTienChoNguoiThang(*loser, *winner, *amount);
     if (d.dsidthua[i] == user && *amount != 0) {
       PhatThua();
-      HieuUngBan(QLHieuUngBan.get(), table::HieuUng::Thua, *amount);
+      HieuUngBan(QLHieuUngBan.get(), table::HieuUng::Thua, *amount, GheMinh());
       GhiKetQua(*amount);
     }
   }
@@ -218,7 +236,7 @@ platform::engine::Routine BanChoi_Phom::onEndGame(DuLieuKetQua d) {
 
   if (d.idwin == user && d.idwin != -1) {
     PhatThang();
-    HieuUngBan(QLHieuUngBan.get(), table::HieuUng::Thang, d.GoldThang);
+    HieuUngBan(QLHieuUngBan.get(), table::HieuUng::Thang, d.GoldThang, GheMinh());
     GhiKetQua(d.GoldThang);
   } else if (NguoiChoi_Phom* winner = Ghe(d.idwin)) {
     TienThangCuaGhe(*winner, d.GoldThang);
@@ -282,7 +300,7 @@ platform::engine::Routine BanChoi_Phom::HieuUngBaoU(DuLieuBaoU d) {
     if (amount) TraTienChoNguoiThang(*loser, *winner, *amount);
     if (loser->LaGheMinh()) {
       PhatThua();
-      if (amount) HieuUngBan(QLHieuUngBan.get(), table::HieuUng::Thua, *amount);
+      if (amount) HieuUngBan(QLHieuUngBan.get(), table::HieuUng::Thua, *amount, GheMinh());
     }
   }
   co_await platform::engine::Wait(0.5);
@@ -290,7 +308,7 @@ platform::engine::Routine BanChoi_Phom::HieuUngBaoU(DuLieuBaoU d) {
   if (NguoiChoi_Phom* winner = Ghe(d.idwin)) {
     if (winner->LaGheMinh()) {
       PhatThang();
-      HieuUngBan(QLHieuUngBan.get(), table::HieuUng::Thang, d.goldthang);
+      HieuUngBan(QLHieuUngBan.get(), table::HieuUng::Thang, d.goldthang, GheMinh());
     } else {
       TienThangCuaGhe(*winner, d.goldthang);
     }

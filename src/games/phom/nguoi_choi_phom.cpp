@@ -19,6 +19,7 @@
 #include "table/ban_choi_chung.h"
 #include "table/card/class_thiet_lap_game.h"
 #include "table/effects/hieu_ung.h"
+#include "table/effects/hieu_ung_tra_tien.h"
 #include "table/effects/quan_ly_hieu_ung.h"
 
 namespace games::phom {
@@ -77,6 +78,30 @@ Vec3 NguoiChoi_Phom::BuocBaiTrenTay(float size_camera) {
 Vec3 NguoiChoi_Phom::BuocBaiTrenTay() {
   const auto* app = core::Main_Appilication::getInst();
   return BuocBaiTrenTay(app ? app->sizeCamera : 0);
+}
+
+Vec3 NguoiChoi_Phom::ChoTienCanhGhe(Vec3 seat) {
+  // The frames reach about 70 from a seat's middle sideways and 95 up and down; an amount is
+  // about 30 high and up to 120 wide.
+  // A side seat's third row stands beside its upper part, the user's hand and the marker below
+  // its lower edge: the amount goes between them.
+  constexpr float kBenCanh = 140;
+  constexpr float kDuoiGheCanh = -60;
+  constexpr float kTrenGheMinh = 120;
+  constexpr float kTrenGheTren = 100;
+  if (seat.y < -100) return {0, kTrenGheMinh, 0};
+  if (seat.y > 150) return {0, kTrenGheTren, 0};
+  return {seat.x < 0 ? kBenCanh : -kBenCanh, kDuoiGheCanh, 0};
+}
+
+void NguoiChoi_Phom::DatBangTienCanhGhe() {
+  if (!hieuUngTraTien) return;
+  hieuUngTraTien->xoffset = 0;
+  Object* panel = hieuUngTraTien->PanelValue.get();
+  if (!panel) return;
+  const float scale = TyLeHieuUngTien();
+  const Vec3 end = ChoTienCanhGhe(object().local_position());
+  panel->set_local_position({end.x / scale, end.y / scale - kTienBay, 0});
 }
 
 void NguoiChoi_Phom::ThietLapDuLieu(int32_t uid, const std::string& name, int64_t gold, int64_t bet,

@@ -92,6 +92,14 @@ class NguoiChoi_Phom : public table::NguoiChoi_Chinh {
   void HieuUngTaiLuot();
   void HieuUngAnChot();
   void ResetHieuUng();
+  // Where this seat's amount rests, from the seat's middle: beside the seat, off every card and
+  // off the seat's own name and balance. The side seats' rows and discards lie above them and
+  // towards the middle, the top seat's cards on both its sides, the user's hand to the right of
+  // the user's seat; so the side seats' amounts stand low beside them towards the table,
+  // the top seat's above its frame under the screen's edge, the user's above its name plate.
+  static Vec3 ChoTienCanhGhe(Vec3 seat);
+  // Sets this seat's money effect so that its amount rises to `ChoTienCanhGhe`.
+  void DatBangTienCanhGhe();
   void SetDanhQuay(bool flag);
   void ClickIconDanhQuay();
   // Lights meld button i over meld i in `colour`.

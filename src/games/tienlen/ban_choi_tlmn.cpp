@@ -150,9 +150,7 @@ BanChoi_TLMN::Seat* BanChoi_TLMN::TimGhe(int32_t uid) const {
 
 BanChoi_TLMN::Seat* BanChoi_TLMN::GheCuaToi() const { return TimGhe(UserInfor::getInst().Uid); }
 
-std::vector<BanChoi_TLMN::Seat*> BanChoi_TLMN::CacGhe() const {
-  return CacGheTheoKieu<Seat>();
-}
+std::vector<BanChoi_TLMN::Seat*> BanChoi_TLMN::CacGhe() const { return CacGheTheoKieu<Seat>(); }
 
 int32_t BanChoi_TLMN::SoLaMotTay() const {
   return table::Class_ThietLapGame::NumCardsPerPlayer(GameId);
@@ -234,7 +232,8 @@ void BanChoi_TLMN::SetContentThietLapBan(bool counts_hidden, bool locked) {
   if (togSettingLuatChoi) togSettingLuatChoi->Set(!counts_hidden, true);
   HienBaiThietLap = !counts_hidden;
   KhoaBanThietLap = locked;
-  if (sprKhoaBanSettting) sprKhoaBanSettting->set_sprite_name(locked ? "nut-khoa-ban" : "nut-mo-ban");
+  if (sprKhoaBanSettting)
+    sprKhoaBanSettting->set_sprite_name(locked ? "nut-khoa-ban" : "nut-mo-ban");
 }
 
 void BanChoi_TLMN::HienLuatChoi(bool counts_hidden) {
@@ -452,8 +451,7 @@ void BanChoi_TLMN::Event_ThayDoiChuBan(const table::EventData& e) {
   const auto owner = Doc<int32_t>(e.parameters, 1, HanhDong::ThayDoiChuBan);
   if (!owner) return;
   const bool mine = ChuBanMoi(*owner);
-  const bool setting =
-      mine && (Status == table::TrangThaiBanChoi::DangChoi || ListUid.size() == 1);
+  const bool setting = mine && (Status == table::TrangThaiBanChoi::DangChoi || ListUid.size() == 1);
   Hien(btnThietLapSoBai, setting);
   Hien(lblLuatChoi, !setting);
   if (!setting) Hien(ThietLapBan, false);
@@ -464,7 +462,8 @@ void BanChoi_TLMN::Event_ThayDoiChuBan(const table::EventData& e) {
 bool BanChoi_TLMN::ChuBanMoi(int32_t owner) {
   ChuyenChuBan(owner, true);
   const bool mine = owner == UserInfor::getInst().Uid;
-  if (table::BanChoi_TongQuan* hud = HUD(); hud && mine && Status == table::TrangThaiBanChoi::ChuaChoi) {
+  if (table::BanChoi_TongQuan* hud = HUD();
+      hud && mine && Status == table::TrangThaiBanChoi::ChuaChoi) {
     Hien(hud->btnReady, false);
     Hien(hud->btnStart, true);
     Hien(hud->anibantay, false);
@@ -533,7 +532,8 @@ void BanChoi_TLMN::NguoiChoiThoatBanEvent(const table::EventData& e) {
 
 void BanChoi_TLMN::ThayDoiLuatChoi(bool counts_hidden, bool locked) {
   DatAnhKhoaBan(locked);
-  if (sprKhoaBanSettting) sprKhoaBanSettting->set_sprite_name(locked ? "nut-khoa-ban" : "nut-mo-ban");
+  if (sprKhoaBanSettting)
+    sprKhoaBanSettting->set_sprite_name(locked ? "nut-khoa-ban" : "nut-mo-ban");
   SetContentThietLapBan(counts_hidden, locked);
   if (!UserInfor::getInst().LaChuBan && counts_hidden != LuatAnBaiDaBao) {
     LuatAnBaiDaBao = counts_hidden;
@@ -630,11 +630,12 @@ void BanChoi_TLMN::JoinBoardResponse(const table::OperationResponse& r) {
           widget->ThietLapDepth(static_cast<int>(k));
           platform::engine::Ref<BanChoi_TLMN> self(this);
           const int32_t index = static_cast<int32_t>(k);
-          widget->HienThiBai(seat->ListCards[k].SpriteName(), true,
-                             [self, uid, index] {
-                               if (self) self->ChonLaBai(uid, index);
-                             },
-                             rest);
+          widget->HienThiBai(
+              seat->ListCards[k].SpriteName(), true,
+              [self, uid, index] {
+                if (self) self->ChonLaBai(uid, index);
+              },
+              rest);
         } else {
           widget->object().SetActive(false);
         }
@@ -692,7 +693,7 @@ void BanChoi_TLMN::ThietLapLuatVaoBan(const ParameterTable& p, int32_t owner, bo
 }
 
 void BanChoi_TLMN::XepBaiLenBan(Seat& seat, const CardList& cards, size_t first_widget,
-                               float duration) {
+                                float duration) {
   Vec3 at = ViTriBanDau(cards.size());
   for (size_t j = 0; j < cards.size(); ++j) {
     const size_t k = first_widget + j;
@@ -793,11 +794,12 @@ void BanChoi_TLMN::Response_ChiaBai(const table::OperationResponse& r) {
         widget->ThietLapDepth(static_cast<int>(i));
         platform::engine::Ref<BanChoi_TLMN> self(this);
         const int32_t index = static_cast<int32_t>(i);
-        widget->HienThiBai(seat->ListCards[i].SpriteName(), false,
-                           [self, uid, index] {
-                             if (self) self->ChonLaBai(uid, index);
-                           },
-                           rest);
+        widget->HienThiBai(
+            seat->ListCards[i].SpriteName(), false,
+            [self, uid, index] {
+              if (self) self->ChonLaBai(uid, index);
+            },
+            rest);
       }
     }
     seat->CardsUsedCount = 0;
@@ -1146,15 +1148,15 @@ void BanChoi_TLMN::TinhKetQuaVongDacBiet(const table::EventData& e) {
   if (*winner == user.Uid) user.ThietLapTien(*winner_balance);
   if (*loser == user.Uid) user.ThietLapTien(*loser_balance);
   const bool declaration = CoBaoSam(p);
-  hieuungvongdacbiet = StartRoutine(HieuUngVongDacBiet(
-      *winner, *loser, *winner_balance, *loser_balance, *won, *lost, declaration));
+  hieuungvongdacbiet = StartRoutine(HieuUngVongDacBiet(*winner, *loser, *winner_balance,
+                                                       *loser_balance, *won, *lost, declaration));
   if (declaration) KhiBaoSamThatBai(*winner, *loser);
 }
 
 BanChoi_TLMN::Routine BanChoi_TLMN::HieuUngVongDacBiet(int32_t winner, int32_t loser,
-                                                      int64_t winner_balance,
-                                                      int64_t loser_balance, int64_t won,
-                                                      int64_t lost, bool declaration) {
+                                                       int64_t winner_balance,
+                                                       int64_t loser_balance, int64_t won,
+                                                       int64_t lost, bool declaration) {
   Ref<Seat> win = TimGhe(winner);
   Ref<Seat> lose = TimGhe(loser);
   if (Seat* l = lose.get(); l && l->hieuUngTraTien) {
@@ -1260,8 +1262,8 @@ void BanChoi_TLMN::ThongBaoKetQuaCuaToi(int32_t kind, int32_t instant_win) {
 
 void BanChoi_TLMN::ThongBaoToiTrang(int32_t instant_win) {
   static constexpr std::string_view kTexts[] = {
-      "",          "TỨ QUÝ HAI",  "TỨ QUÝ BA",       "BA ĐÔI THÔNG",    "SẢNH RỒNG",
-      "NĂM ĐÔI THÔNG", "SÁU ĐÔI", "RỒNG ĐEN MẮT ĐỎ", "RỒNG ĐỎ MẮT ĐEN", "BỐN SÁM CÔ"};
+      "",        "TỨ QUÝ HAI",      "TỨ QUÝ BA",       "BA ĐÔI THÔNG", "SẢNH RỒNG", "NĂM ĐÔI THÔNG",
+      "SÁU ĐÔI", "RỒNG ĐEN MẮT ĐỎ", "RỒNG ĐỎ MẮT ĐEN", "BỐN SÁM CÔ"};
   if (instant_win < 1 || instant_win > 9) return;
   // Shown where the table's notices stand: lower down the user's dealt hand would cover it.
   HienThongBaoBan(std::string(kTexts[instant_win]), false);
@@ -1278,8 +1280,8 @@ void BanChoi_TLMN::Event_TinhKetQuaVanChoi(const table::EventData& e) {
 }
 
 BanChoi_TLMN::Routine BanChoi_TLMN::HieuUngTinhKetQua(std::vector<int64_t> changes,
-                                                     std::vector<int32_t> uids,
-                                                     std::vector<int64_t> balances) {
+                                                      std::vector<int32_t> uids,
+                                                      std::vector<int64_t> balances) {
   UserInfor& user = UserInfor::getInst();
   Ref<Seat> winner;
   int64_t winner_amount = 0;
@@ -1357,6 +1359,9 @@ void BanChoi_TLMN::KetThucVanVe(const std::vector<int32_t>& uids) {
   UserInfor& user = UserInfor::getInst();
   const bool listed = std::find(uids.begin(), uids.end(), user.Uid) != uids.end();
   if (listed && user.trangThaiNguoiChoi == TTNC::DangChoi) user.trangThaiNguoiChoi = TTNC::NgoiCho;
+  // The table's banner leaves with the hand: the next hand's wait shows its notice just below
+  // the banner's place.
+  if (QLHieuUngBan) QLHieuUngBan->object().SetActive(false);
   if (user.trangThaiNguoiChoi == TTNC::NgoiCho) {
     ChuanBiVanMoi();
   } else {
@@ -1373,8 +1378,8 @@ void BanChoi_TLMN::ToiTrang(const table::EventData& e) {
 }
 
 BanChoi_TLMN::Routine BanChoi_TLMN::HieuUngToiTrang(std::vector<int32_t> uids,
-                                                   std::vector<int64_t> balances,
-                                                   std::vector<int64_t> changes) {
+                                                    std::vector<int64_t> balances,
+                                                    std::vector<int64_t> changes) {
   UserInfor& user = UserInfor::getInst();
   AnNutDanhBo();
   Hien(btnSortCards, false);

@@ -45,22 +45,6 @@ class PhomEatTest : public PhomTableTest {
     for (auto& c : mine().ListCards)
       c.Selected = std::find(values.begin(), values.end(), c.Value) != values.end();
   }
-  static ParameterTable Eat(int32_t payer, int32_t eater, ParameterTable extra = {}) {
-    ParameterTable p = Keys({{1, payer},
-                             {2, eater},
-                             {4, int64_t{5000}},
-                             {5, int64_t{3000}},
-                             {6, int64_t{1000}},
-                             {7, int64_t{-1000}},
-                             {8, false},
-                             {9, int32_t{-1}},
-                             {10, int32_t{-1}},
-                             {11, int32_t{-1}},
-                             {12, std::vector<uint8_t>{4}},
-                             {13, int32_t{-1}}});
-    for (const auto& [key, value] : extra) p.Set(key, value);
-    return p;
-  }
 };
 
 TEST_F(PhomEatTest, PreselectionRaisesTheCardsThatEatAndMarksTheRest) {

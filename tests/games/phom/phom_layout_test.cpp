@@ -8,6 +8,7 @@
 
 #include "core/ui/main_appilication.h"
 #include "games/phom/phom_table_fixture.h"
+#include "table/effects/hieu_ung_tra_tien.h"
 #include "table/layout_check.h"
 
 namespace games::phom::testing {
@@ -27,7 +28,29 @@ class PhomLayoutTest : public PhomTableTest {
     for (const auto& card : mine().ListCardItems) {
       if (card && Shown(card)) check.user_hand.push_back(card->object().path());
     }
+    // The amounts (each seat's and the user's own on the table's banner) and the first-to-show
+    // marker cover no card of any seat: hand, rows, discards or side card.
+    check.summary_boxes = {"Phom_Board/iconHaDau", "QLHieuUngBan/aniThang/SoTien",
+                           "QLHieuUngBan/aniThua/SoTien"};
+    for (size_t i = 0; i < 4; ++i) {
+      NguoiChoi_Phom& seat = ghe(i);
+      if (seat.hieuUngTraTien && seat.hieuUngTraTien->PanelValue) {
+        check.summary_boxes.push_back(seat.hieuUngTraTien->PanelValue->path());
+      }
+      for (const auto& card : seat.ListCardItems) {
+        if (card) check.cards.push_back(card->object().path());
+      }
+      if (seat.sprCard) check.cards.push_back(seat.sprCard->object().path());
+    }
     return check.Overlaps();
+  }
+  // The demo's 1280 x 720 window: the hand spreads at its widest step.
+  void WideWindow() {
+    tw->CreateObject("App").AddComponent<core::Main_Appilication>();
+    Pump();
+    auto* app = core::Main_Appilication::getInst();
+    ASSERT_TRUE(app);
+    app->sizeCamera = 1280.0f / 720.0f;
   }
   void Show(int32_t uid, const std::string& rows) {
     Event(HanhDong::HaPhom, Keys({{1, uid}, {2, Rows(rows)}}));
@@ -68,6 +91,7 @@ class PhomLayoutTest : public PhomTableTest {
 
 TEST_F(PhomLayoutTest, NothingCoversASeatOrTheDeckAtTheDealMidPlayAndTheResult) {
   EnterPhom();
+  WideWindow();
   Join(BonNguoi(TrangThaiNguoiChoi::NgoiCho));
   Deal({kUser, 200, 300, 400}, {0, 4, 8, 13, 18, 23, 25, 34, 39, 45});
   auto at_deal = Check();
@@ -81,6 +105,14 @@ TEST_F(PhomLayoutTest, NothingCoversASeatOrTheDeckAtTheDealMidPlayAndTheResult) 
     for (int s = 0; s < 4; ++s) Discard(order[s], cards[s][round], order[(s + 1) % 4]);
   }
   tw.Step(1);
+  // The user eats the left seat's last discard and is the first to show: the payer's amount and
+  // the user's stand still beside their seats, the marker beside the user's hand.
+  Event(HanhDong::AnBai, Eat(400, kUser, Keys({{11, kUser}})));
+  tw.Step(3.2);
+  ASSERT_TRUE(mine().hieuUngTraTien && mine().hieuUngTraTien->lblValue);
+  ASSERT_TRUE(mine().hieuUngTraTien->lblValue->object().active_in_hierarchy());
+  auto after_eat = Check();
+  EXPECT_TRUE(after_eat.empty()) << LayoutCheck::Report(after_eat);
   Show(200, "[[44,45,46],[36,37,38]]");
   Show(300, "[[32,33,35]]");
   Show(kUser, "[[0,4,8]]");
@@ -100,7 +132,9 @@ TEST_F(PhomLayoutTest, NothingCoversASeatOrTheDeckAtTheDealMidPlayAndTheResult) 
                                     {10, int64_t{7000}},
                                     {11, std::vector<int32_t>{kUser, 200, 300, 400}},
                                     {12, std::vector<int64_t>{99000, 249000, 187000, 85000}}}));
-  tw.Step(2);
+  // The losers' amounts stand from 2 s, the user's own on the table's banner from 3 s, the
+  // winner's from 3.5 s; the banner leaves at 4 s.
+  tw.Step(3.7);
   auto at_result = Check();
   EXPECT_TRUE(at_result.empty()) << LayoutCheck::Report(at_result);
   auto crowded = DiscardsTouchingRows();
@@ -111,12 +145,7 @@ TEST_F(PhomLayoutTest, NothingCoversASeatOrTheDeckAtTheDealMidPlayAndTheResult) 
 // its last cards reach under that seat.
 TEST_F(PhomLayoutTest, TheRightSeatsMeldsLeaveTheUsersLastCardsInSight) {
   EnterPhom();
-  // A wide window spreads the hand at its widest step.
-  tw->CreateObject("App").AddComponent<core::Main_Appilication>();
-  Pump();
-  auto* app = core::Main_Appilication::getInst();
-  ASSERT_TRUE(app);
-  app->sizeCamera = 1280.0f / 720.0f;
+  WideWindow();
   Join(BonNguoi(TrangThaiNguoiChoi::NgoiCho));
   Deal({kUser, 200, 300, 400}, {0, 4, 8, 13, 18, 23, 25, 34, 39, 45});
   tw.Step(1);

@@ -10,6 +10,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "table/effects/hieu_ung_tra_tien.h"
+#include "table/effects/quan_ly_hieu_ung_ban.h"
 #include "table/layout_check.h"
 
 namespace games::tienlen::testing {
@@ -80,6 +81,20 @@ class TienLenLayoutTest : public LayoutTest<TienLenTest> {
 class SamLayoutTest : public LayoutTest<SamTest> {
  protected:
   SamLayoutTest() : LayoutTest("Sam_Board") {}
+  // The user declares, leads, wins the declaration and the hand is settled.
+  void WinTheDeclaration() {
+    JoinFour(kA);
+    StartAndDeal();
+    Round(kUser, kUser);
+    Play(kUser, {0}, 1, kA);
+    Event(HanhDong::KetThucVanDau, Keys({{2, std::vector<uint8_t>{0, 1, 1, 1}},
+                                         {3, std::vector<int32_t>{7, 1, 0, 7}},
+                                         {4, std::vector<int32_t>{kUser, kA, kB, kC}},
+                                         {5, uint8_t{0}}}));
+    Event(HanhDong::TinhKetQua, Keys({{1, std::vector<int64_t>{4000, 500, 500, 500}},
+                                      {3, std::vector<int64_t>{3000, -1000, -1000, -1000}},
+                                      {6, std::vector<int32_t>{kUser, kA, kB, kC}}}));
+  }
 };
 
 TEST_F(TienLenLayoutTest, NothingCoversASeatAtTheDealMidPlayAndTheResult) {
@@ -179,17 +194,7 @@ TEST_F(SamLayoutTest, NothingCoversASeatAtTheDealMidPlayAndTheResult) {
 // above it, with the seats' result texts up; no table banner carries the user's own win, so it
 // floats from the user's seat, clear of the user's hand and of the left seat.
 TEST_F(SamLayoutTest, AWonDeclarationsBadgeAndAmountKeepOffTheHandAndTheLeftSeat) {
-  JoinFour(kA);
-  StartAndDeal();
-  Round(kUser, kUser);
-  Play(kUser, {0}, 1, kA);
-  Event(HanhDong::KetThucVanDau, Keys({{2, std::vector<uint8_t>{0, 1, 1, 1}},
-                                       {3, std::vector<int32_t>{7, 1, 0, 7}},
-                                       {4, std::vector<int32_t>{kUser, kA, kB, kC}},
-                                       {5, uint8_t{0}}}));
-  Event(HanhDong::TinhKetQua, Keys({{1, std::vector<int64_t>{4000, 500, 500, 500}},
-                                    {3, std::vector<int64_t>{3000, -1000, -1000, -1000}},
-                                    {6, std::vector<int32_t>{kUser, kA, kB, kC}}}));
+  WinTheDeclaration();
   tw.Step(1.2);
   ASSERT_TRUE(Shown(gs(0).huyhieubaosam));
   auto found = Check();
@@ -210,6 +215,30 @@ TEST_F(SamLayoutTest, AWonDeclarationsBadgeAndAmountKeepOffTheHandAndTheLeftSeat
   ASSERT_TRUE(amount);
   for (const auto& card : hand) {
     EXPECT_EQ(amount->Overlap(card), 0) << "the user's amount covers " << card.path;
+  }
+}
+
+// Once the next hand's wait begins, the won declaration's banner leaves: it covers no part of
+// the wait's notice.
+TEST_F(SamLayoutTest, TheWaitsNoticeIsClearOfTheDeclarationsBanner) {
+  WinTheDeclaration();
+  const auto& notice = hud().lblthongbaovanmoi;
+  ASSERT_TRUE(notice);
+  // The banner still standing as the hand ends (a declaration's banner runs for seconds).
+  tw.Step(1.5);
+  ASSERT_FALSE(Shown(notice));
+  sam().QLHieuUngBan->ChayHieuUng(table::HieuUng::BaoSamThanhCong, 0, {}, {});
+  for (int i = 0; i < 20 && !Shown(notice); ++i) tw.Step(0.1);
+  ASSERT_TRUE(Shown(notice));
+  tw.Step(0.1);
+  LayoutCheck check(tw.world(), {});
+  const auto text = check.BoxOf(*notice);
+  ASSERT_TRUE(text);
+  const auto& banner = sam().QLHieuUngBan->aniThang;
+  const auto face =
+      banner && banner->object().active_in_hierarchy() ? check.FaceBoxOf(*banner) : std::nullopt;
+  if (face) {
+    EXPECT_EQ(face->Overlap(*text), 0) << "the banner covers the wait's notice";
   }
 }
 
