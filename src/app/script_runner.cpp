@@ -9,6 +9,7 @@
 #include "platform/engine/log.h"
 #include "platform/render/window.h"
 #include "platform/services/text.h"
+#include "platform/ui/collider.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/input_field.h"
 #include "platform/ui/controls/slider.h"
@@ -167,42 +168,21 @@ Object* FirstShown(const std::vector<Object*>& matches) {
   return matches.empty() ? nullptr : matches.front();
 }
 
-// Visits `object` and what is shown below it, in tree order, until `visit` says it found what it
-// looks for; hidden subtrees are not entered.
-template <class Visit>
-bool FindShown(const Object& object, const Visit& visit) {
-  if (!object.active_in_hierarchy()) return false;
-  if (visit(object)) return true;
-  bool found = false;
-  object.ForEachChild([&](const Object& child) {
-    if (!found) found = FindShown(child, visit);
+// Every sprite and picture of `root` and below it, shown or not, in tree order (an object's own in
+// the order of its components). A component is shown when it is live: enabled, on an object shown
+// with all its parents.
+void CollectDrawn(const Object& root, std::vector<platform::ui::Sprite*>& sprites,
+                  std::vector<platform::ui::Texture*>& textures) {
+  if (root.destroyed()) return;
+  root.FindComponent<platform::ui::Sprite>([&](platform::ui::Sprite& sprite) {
+    sprites.push_back(&sprite);
+    return false;
   });
-  return found;
-}
-
-// The shown sprite `name` of `object`, if it has one.
-platform::ui::Sprite* SpriteOf(const Object& object, std::string_view name) {
-  return object.FindComponent<platform::ui::Sprite>([name](const platform::ui::Sprite& sprite) {
-    return sprite.is_active_and_enabled() && sprite.sprite_name() == name;
+  root.FindComponent<platform::ui::Texture>([&](platform::ui::Texture& texture) {
+    textures.push_back(&texture);
+    return false;
   });
-}
-
-// The first shown descendant of `root` (or `root`) drawn with the sprite `name`.
-platform::ui::Sprite* ShownSprite(const Object& root, std::string_view name) {
-  platform::ui::Sprite* sprite = nullptr;
-  FindShown(root, [&](const Object& object) { return (sprite = SpriteOf(object, name)); });
-  return sprite;
-}
-
-// Whether `root` or a shown descendant shows the picture `name` (an avatar) or is drawn with the
-// sprite `name`: one walk, as a step that waits for it looks every frame.
-bool ShowsPictureOrSprite(const Object& root, std::string_view name) {
-  return FindShown(root, [name](const Object& object) {
-    return object.FindComponent<platform::ui::Texture>([name](const platform::ui::Texture& t) {
-      return t.is_active_and_enabled() && t.picture_name() == name;
-    }) != nullptr ||
-           SpriteOf(object, name) != nullptr;
-  });
+  root.ForEachChild([&](const Object& child) { CollectDrawn(child, sprites, textures); });
 }
 
 // Whether a tap that reached `hit` reached `target` of the subtree `root`: the target itself,
@@ -213,8 +193,32 @@ bool Reaches(const Object* hit, const Object& target, const Object& root) {
   return target.IsChildOf(*hit) && (hit == &root || hit->IsChildOf(root));
 }
 
+// The live colliders of `target` and below it, and of its parents up to `root`: a tap reaches
+// `target` only where one of them lies (see Reaches).
+void TargetColliders(const Object& target, const Object& root,
+                     std::vector<const platform::ui::BoxCollider*>& out) {
+  auto add = [&](const Object& object) {
+    object.FindComponent<platform::ui::BoxCollider>([&](const platform::ui::BoxCollider& box) {
+      if (box.is_active_and_enabled()) out.push_back(&box);
+      return false;
+    });
+  };
+  auto below = [&](const Object& object, const auto& self) -> void {
+    if (!object.active_in_hierarchy()) return;
+    add(object);
+    object.ForEachChild([&](const Object& child) { self(child, self); });
+  };
+  below(target, below);
+  if (&target == &root) return;
+  for (const Object* up = target.parent(); up; up = up->parent()) {
+    add(*up);
+    if (up == &root) break;
+  }
+}
+
 // A point on `widget` that a tap reaches (its centre first, then a grid over it: a card of a fan
-// is mostly under the next one).
+// is mostly under the next one). A point that none of the colliders a tap could reach it through
+// covers is not cast from: a card on its way to the hand covers none of its points.
 std::optional<platform::ui::Vec2> ReachablePoint(platform::ui::Input& input,
                                                  const platform::ui::Widget& widget,
                                                  const Object& root) {
@@ -228,7 +232,14 @@ std::optional<platform::ui::Vec2> ReachablePoint(platform::ui::Input& input,
   for (float u : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
     for (float v : {0.5f, 0.2f, 0.8f}) points.push_back(at(u, v));
   }
+  std::vector<const platform::ui::BoxCollider*> colliders;
+  TargetColliders(widget.object(), root, colliders);
   for (const auto& point : points) {
+    const auto world = input.ScreenToWorld(point);
+    if (std::none_of(colliders.begin(), colliders.end(),
+                     [&](const auto* box) { return box->ContainsWorldPoint(world); })) {
+      continue;
+    }
     if (Reaches(input.Raycast(point), widget.object(), root)) return point;
   }
   return std::nullopt;
@@ -333,6 +344,7 @@ void ScriptRunner::Attach(platform::engine::World& world) {
   input_ = nullptr;
   found_ = {};
   seen_ = {};
+  drawn_ = {};
   hook_ = world.AddFrameHook(platform::engine::FramePhase::kInput, [this] { Tick(); });
 }
 
@@ -382,6 +394,7 @@ void ScriptRunner::Tick() {
   gesture_ = {};
   found_ = {};
   seen_ = {};
+  drawn_ = {};
 }
 
 void ScriptRunner::BeginGesture(platform::ui::Vec2 from, platform::ui::Vec2 to) {
@@ -462,6 +475,35 @@ platform::engine::Object* ScriptRunner::Find(const ScriptStep& step, size_t word
     found.matches = PathMatches(*world_, path);
   }
   return FirstShown(found.matches);
+}
+
+const ScriptRunner::Drawn& ScriptRunner::DrawnBelow(const Object& root) {
+  const uint64_t structure = world_->structure_version();
+  const uint64_t components = world_->component_version();
+  if (drawn_.root != &root || drawn_.structure != structure || drawn_.components != components) {
+    drawn_.root = &root;
+    drawn_.structure = structure;
+    drawn_.components = components;
+    drawn_.sprites.clear();
+    drawn_.textures.clear();
+    CollectDrawn(root, drawn_.sprites, drawn_.textures);
+  }
+  return drawn_;
+}
+
+platform::ui::Sprite* ScriptRunner::ShownSprite(const Object& root, std::string_view name) {
+  for (platform::ui::Sprite* sprite : DrawnBelow(root).sprites) {
+    if (sprite->is_active_and_enabled() && sprite->sprite_name() == name) return sprite;
+  }
+  return nullptr;
+}
+
+bool ScriptRunner::ShowsPictureOrSprite(const Object& root, std::string_view name) {
+  if (ShownSprite(root, name)) return true;
+  for (platform::ui::Texture* texture : drawn_.textures) {
+    if (texture->is_active_and_enabled() && texture->picture_name() == name) return true;
+  }
+  return false;
 }
 
 platform::ui::Input& ScriptRunner::input() {

@@ -42,6 +42,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/world.h"
@@ -54,6 +55,8 @@ class Window;
 namespace platform::ui {
 class Input;
 class Label;
+class Sprite;
+class Texture;
 }  // namespace platform::ui
 
 namespace app {
@@ -139,6 +142,21 @@ class ScriptRunner {
   // FindScriptPath of the current step's path `word`, with what it matched kept while the tree's
   // structure stands: a step that waits looks its paths up every frame.
   platform::engine::Object* Find(const ScriptStep& step, size_t word);
+  // Every sprite and picture below `root` (see CollectDrawn), gathered again only when the tree's
+  // structure or components changed: a step waiting for a card looks at them every frame.
+  struct Drawn {
+    const platform::engine::Object* root = nullptr;
+    uint64_t structure = 0;
+    uint64_t components = 0;
+    std::vector<platform::ui::Sprite*> sprites;
+    std::vector<platform::ui::Texture*> textures;
+  };
+  const Drawn& DrawnBelow(const platform::engine::Object& root);
+  // The first shown sprite `name` of `root` or below it, in tree order.
+  platform::ui::Sprite* ShownSprite(const platform::engine::Object& root, std::string_view name);
+  // Whether `root` or something shown below it is drawn with the sprite or shows the picture
+  // `name` (an avatar).
+  bool ShowsPictureOrSprite(const platform::engine::Object& root, std::string_view name);
   platform::ui::Input& input();
   void Fail(const ScriptStep& step, const std::string& message);
   double Now() const;
@@ -177,6 +195,7 @@ class ScriptRunner {
   };
   std::array<Found, 2> found_;
   Seen seen_;
+  Drawn drawn_;
 };
 
 }  // namespace app

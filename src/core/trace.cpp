@@ -5,11 +5,39 @@
 namespace core {
 namespace {
 
+struct TraceSlot;
+
+// The slot of the context last looked up: `enabled` runs every frame, and the context's map is
+// searched again only when another context is in force or the slot went (a context cleared, or a
+// new one at the same address, drops its slot first).
+struct SlotCache {
+  AppContext* context = nullptr;
+  TraceSlot* slot = nullptr;
+};
+
+SlotCache& Cache() {
+  static SlotCache cache;
+  return cache;
+}
+
 struct TraceSlot {
+  TraceSlot() = default;
+  TraceSlot(const TraceSlot&) = delete;
+  TraceSlot& operator=(const TraceSlot&) = delete;
+  ~TraceSlot() {
+    if (Cache().slot == this) Cache() = {};
+  }
   Trace::Sink sink;
 };
 
-TraceSlot& Slot() { return AppContext::Current().Get<TraceSlot>(); }
+TraceSlot& Slot() {
+  SlotCache& cache = Cache();
+  AppContext& context = AppContext::Current();
+  if (cache.slot && cache.context == &context) return *cache.slot;
+  TraceSlot& slot = context.Get<TraceSlot>();
+  cache = {&context, &slot};
+  return slot;
+}
 
 }  // namespace
 

@@ -29,5 +29,27 @@ TEST(TraceTest, WritesToTheSinkOfTheCurrentContextOnly) {
                                              "trace messagebox THOAT GAME | Bạn có muốn thoát?"}));
 }
 
+// What `enabled` read is kept between calls: a context that goes, one that takes its place (at
+// the same address, as contexts made one after another on the stack are) and a slot reset in
+// place must each be seen.
+TEST(TraceTest, EnabledFollowsContextsThatComeAndGo) {
+  for (int round = 0; round < 2; ++round) {
+    ScopedAppContext context;
+    EXPECT_FALSE(Trace::enabled()) << "round " << round;
+    Trace::SetSink([](TraceKind, std::string_view) {});
+    EXPECT_TRUE(Trace::enabled());
+    {
+      ScopedAppContext inner;
+      EXPECT_FALSE(Trace::enabled());
+    }
+    EXPECT_TRUE(Trace::enabled());
+  }
+  ScopedAppContext context;
+  Trace::SetSink([](TraceKind, std::string_view) {});
+  EXPECT_TRUE(Trace::enabled());
+  context.context().Clear();
+  EXPECT_FALSE(Trace::enabled());
+}
+
 }  // namespace
 }  // namespace core
