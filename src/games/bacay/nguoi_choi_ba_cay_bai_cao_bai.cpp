@@ -77,17 +77,12 @@ void NguoiChoi_BaCay_BaiCao::TaoLaBai() {
   ListCardItems.clear();
   Object* parent = CardsArea ? CardsArea.get() : &object();
   for (int i = 0; i < 3; ++i) {
-    Object* made = world().Instantiate("CardItem", parent);
-    auto* item = made ? made->GetComponent<table::ItemLaBai>() : nullptr;
-    if (!item) {
-      platform::LogOnce(platform::LogLevel::kError, "NguoiChoi_BaCay_BaiCao", "card template",
-                        "no card widget for a Ba Cay seat");
-      if (made) world().Destroy(made);
-      break;
-    }
-    made->set_name("Card" + std::to_string(i));
+    table::ItemLaBai* item =
+        table::TaoLaBaiTuMau(world(), parent, "NguoiChoi_BaCay_BaiCao", "a Ba Cay seat");
+    if (!item) break;
+    item->object().set_name("Card" + std::to_string(i));
     item->ResetAll();
-    made->SetActive(false);
+    item->object().SetActive(false);
     ListCardItems.emplace_back(item);
   }
   DaTaoLaBai = true;

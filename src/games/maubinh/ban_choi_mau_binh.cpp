@@ -140,16 +140,11 @@ void BanChoi_MauBinh::TaoViTriNguoiChoi(int32_t seat_count) {
     Object* area = seat->CardsArea ? seat->CardsArea.get() : &seat->object();
     seat->ListCardItems.clear();
     for (int k = 0; k < NguoiChoi_MauBinh::kSoLaBai; ++k) {
-      Object* made = world().Instantiate("CardItem", area);
-      table::ItemLaBai* item = made ? made->GetComponent<table::ItemLaBai>() : nullptr;
-      if (!item) {
-        platform::LogOnce(platform::LogLevel::kError, kTag, "card template",
-                          "no card widget for a seat");
-        break;
-      }
-      made->set_name("Card" + std::to_string(k));
-      made->set_local_scale(Vec3{1, 1, 1} * NguoiChoi_MauBinh::kCoBai);
-      made->SetActive(false);
+      table::ItemLaBai* item = table::TaoLaBaiTuMau(world(), area, kTag, "a seat");
+      if (!item) break;
+      item->object().set_name("Card" + std::to_string(k));
+      item->object().set_local_scale(Vec3{1, 1, 1} * NguoiChoi_MauBinh::kCoBai);
+      item->object().SetActive(false);
       seat->ListCardItems.emplace_back(item);
     }
     seat->DaChiaNhomLaBai = false;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/ui/sounds_manager.h"
+#include "platform/engine/log.h"
 #include "platform/engine/world.h"
 #include "platform/tween/tweens.h"
 
@@ -158,6 +159,19 @@ void ItemLaBai::OnClick(const platform::ui::PointerEvent& /*event*/) {
   if (!ActionWhenClick) return;
   EndCallback action = ActionWhenClick;  // the action may replace itself or destroy the card
   action();
+}
+
+ItemLaBai* TaoLaBaiTuMau(platform::engine::World& world, platform::engine::Object* parent,
+                         std::string_view owner, std::string_view what) {
+  platform::engine::Object* made = world.Instantiate("CardItem", parent);
+  ItemLaBai* item = made ? made->GetComponent<ItemLaBai>() : nullptr;
+  if (!item) {
+    platform::LogOnce(platform::LogLevel::kError, owner, "card template",
+                      "no card widget for " + std::string(what));
+    if (made) world.Destroy(made);
+    return nullptr;
+  }
+  return item;
 }
 
 }  // namespace table

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
@@ -90,5 +91,11 @@ class ItemLaBai : public platform::engine::Component, public platform::ui::Point
   // Runs on tween completion: sets the card's local scale, if the card is still there.
   EndCallback SetScaleLater(Vec3 scale);
 };
+
+// Makes one card widget from the "CardItem" template under `parent`. When the template is
+// missing or holds no card widget it logs once under `owner` (`what` says whose card it was),
+// destroys what was made and returns nullptr, so a caller stops making cards.
+ItemLaBai* TaoLaBaiTuMau(platform::engine::World& world, platform::engine::Object* parent,
+                         std::string_view owner, std::string_view what);
 
 }  // namespace table

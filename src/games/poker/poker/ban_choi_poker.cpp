@@ -52,18 +52,13 @@ void BanChoi_Poker::TaoBaiTrenBan() {
   if (!ListCardsArea) return;
   core::Tool::XoaDoiTuong(ListCardsArea.get());
   for (float x : {-160.f, -80.f, 0.f, 80.f, 160.f}) {
-    Object* made = world().Instantiate("CardItem", ListCardsArea.get());
-    auto* item = made ? made->GetComponent<table::ItemLaBai>() : nullptr;
-    if (!item) {
-      platform::LogOnce(platform::LogLevel::kError, "BanChoi_Poker", "card template",
-                        "no card widget for the board");
-      if (made) world().Destroy(made);
-      return;
-    }
+    table::ItemLaBai* item =
+        table::TaoLaBaiTuMau(world(), ListCardsArea.get(), "BanChoi_Poker", "the board");
+    if (!item) return;
     item->ResetAll();
     item->ThietLapDepth(4);
-    made->SetActive(false);
-    made->set_local_position({x, 40, 0});
+    item->object().SetActive(false);
+    item->object().set_local_position({x, 40, 0});
     BoardCardItems.emplace_back(item);
   }
 }

@@ -96,17 +96,12 @@ void NguoiChoi_Cuoc::TaoLaBai() {
   ListCardItems.clear();
   Object* parent = LaBaiTrongCardsArea() && CardsArea ? CardsArea.get() : &object();
   for (int i = 0; i < SoLaBai(); ++i) {
-    Object* made = world().Instantiate("CardItem", parent);
-    auto* item = made ? made->GetComponent<table::ItemLaBai>() : nullptr;
-    if (!item) {
-      platform::LogOnce(platform::LogLevel::kError, "NguoiChoi_Cuoc", "card template",
-                        "no card widget for a betting seat");
-      if (made) world().Destroy(made);
-      break;
-    }
-    made->set_name("Card" + std::to_string(i));
+    table::ItemLaBai* item =
+        table::TaoLaBaiTuMau(world(), parent, "NguoiChoi_Cuoc", "a betting seat");
+    if (!item) break;
+    item->object().set_name("Card" + std::to_string(i));
     item->ResetAll();
-    made->SetActive(false);
+    item->object().SetActive(false);
     ListCardItems.emplace_back(item);
   }
   DaTaoLaBai = true;
