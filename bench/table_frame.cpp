@@ -82,7 +82,6 @@
 #include "platform/engine/world.h"
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/input.h"
-#include "platform/ui/controls/slider.h"
 #include "table/card/item_la_bai_layout.h"
 #include "table/chips/chip_prefabs_layout.h"
 #include "table/effects/hieu_ung_tra_tien.h"
@@ -194,6 +193,29 @@ struct Table {
   }
 };
 
+// Times one frame an iteration; every `period` frames, outside the timing, `again` brings the
+// table back to the moment the frames are timed at (a new turn, round or flight), so that every
+// timed frame is of that moment and not of a table gone quiet.
+template <class Again>
+void TimeFrames(benchmark::State& state, platform::engine::TestWorld& tw, int period, Again again) {
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % period == 0) {
+      state.PauseTiming();
+      again();
+      state.ResumeTiming();
+    }
+    tw.StepFrames(1);
+  }
+}
+
+// How many of a layer's children show (the chips still on the table or in flight).
+int ShownChildren(const platform::engine::Object& layer) {
+  int n = 0;
+  for (const platform::engine::Object* child : layer.children()) n += child->active_self();
+  return n;
+}
+
 // --- Tien Len and Sam ---
 
 template <class Board>
@@ -244,18 +266,12 @@ void SheddingFrame(benchmark::State& state,
     window.Set(2, kUids);
     board->DemNguocBaoSam({200, window});
   }
-  int frame = 0;
   int32_t who = 2003;
-  for (auto _ : state) {
-    if (++frame % 20 == 0) {
-      state.PauseTiming();
-      const int32_t next = who == 2003 ? 2001 : who + 1;
-      play(who, {3, 8, 13}, next);
-      who = next;
-      state.ResumeTiming();
-    }
-    t.tw.StepFrames(1);
-  }
+  TimeFrames(state, t.tw, 20, [&] {
+    const int32_t next = who == 2003 ? 2001 : who + 1;
+    play(who, {3, 8, 13}, next);
+    who = next;
+  });
   state.counters["board_cards"] = static_cast<double>(board->BoardCardItems.size());
 }
 
@@ -399,15 +415,7 @@ void BM_ChanEndFrame(benchmark::State& state) {
     t.tw.Step(7.05);
   };
   end();
-  int frame = 0;
-  for (auto _ : state) {
-    if (++frame % 240 == 0) {
-      state.PauseTiming();
-      end();
-      state.ResumeTiming();
-    }
-    t.tw.StepFrames(1);
-  }
+  TimeFrames(state, t.tw, 240, [&] { end(); });
 }
 BENCHMARK(BM_ChanEndFrame)->Unit(benchmark::kMicrosecond);
 
@@ -433,15 +441,7 @@ void BM_ChanVerdictFrame(benchmark::State& state) {
                                         {79, int32_t{1}}})});
   };
   verdict();
-  int frame = 0;
-  for (auto _ : state) {
-    if (++frame % 120 == 0) {
-      state.PauseTiming();
-      verdict();
-      state.ResumeTiming();
-    }
-    t.tw.StepFrames(1);
-  }
+  TimeFrames(state, t.tw, 120, [&] { verdict(); });
 }
 BENCHMARK(BM_ChanVerdictFrame)->Unit(benchmark::kMicrosecond);
 
@@ -522,16 +522,10 @@ void BM_OanTuTiTableFrame(benchmark::State& state) {
     state.SkipWithError("the Oan Tu Ti table is not mid-reveal with its slider open");
     return;
   }
-  int frame = 0;
-  for (auto _ : state) {
-    if (++frame % 240 == 0) {
-      state.PauseTiming();
-      reveal();
-      t.tw.Step(1.5);
-      state.ResumeTiming();
-    }
-    t.tw.StepFrames(1);
-  }
+  TimeFrames(state, t.tw, 240, [&] {
+    reveal();
+    t.tw.Step(1.5);
+  });
 }
 BENCHMARK(BM_OanTuTiTableFrame)->Unit(benchmark::kMicrosecond);
 
@@ -548,15 +542,7 @@ void BM_LiengTableFrame(benchmark::State& state) {
   start.Set(2, std::vector<int64_t>{100000, 100000, 100000, 100000});
   start.Set(3, int64_t{1750});
   t.board->Event_StartGame({200, start});
-  int frame = 0;
-  for (auto _ : state) {
-    if (++frame % 20 == 0) {
-      state.PauseTiming();
-      t.board->Event_StartGame({200, start});
-      state.ResumeTiming();
-    }
-    t.tw.StepFrames(1);
-  }
+  TimeFrames(state, t.tw, 20, [&] { t.board->Event_StartGame({200, start}); });
   state.counters["chips"] = static_cast<double>(t.board->ListChipCuoc->children().size());
 }
 BENCHMARK(BM_LiengTableFrame)->Unit(benchmark::kMicrosecond);
@@ -612,15 +598,7 @@ void BM_PokerHandFrame(benchmark::State& state) {
     if (t.board->BetSlider) t.board->BetSlider->set_value(0.4f);
   };
   open_round();
-  int frame = 0;
-  for (auto _ : state) {
-    if (++frame % 90 == 0) {
-      state.PauseTiming();
-      open_round();
-      state.ResumeTiming();
-    }
-    t.tw.StepFrames(1);
-  }
+  TimeFrames(state, t.tw, 90, [&] { open_round(); });
   state.counters["chips"] = static_cast<double>(t.board->ListChipCuoc->children().size());
   state.counters["seats"] = static_cast<double>(t.board->CacGhe().size());
 }
@@ -670,15 +648,7 @@ void BM_XiToHandFrame(benchmark::State& state) {
     t.board->ChayDongHoTayBai(10);
   };
   open_round();
-  int frame = 0;
-  for (auto _ : state) {
-    if (++frame % 60 == 0) {
-      state.PauseTiming();
-      open_round();
-      state.ResumeTiming();
-    }
-    t.tw.StepFrames(1);
-  }
+  TimeFrames(state, t.tw, 60, [&] { open_round(); });
   size_t cards = 0;
   for (auto* seat : t.board->CacGhe()) cards += seat->ListCards.size();
   state.counters["cards"] = static_cast<double>(cards);
@@ -722,15 +692,9 @@ void BM_LuckyWheelLobbyFrame(benchmark::State& state) {
     state.SkipWithError("the wheel did not open and turn");
     return;
   }
-  int frame = 0;
-  for (auto _ : state) {
-    if (++frame % 540 == 0) {  // the turn (6 s) and the prize (3.5 s) both shown in each run
-      state.PauseTiming();
-      spin();
-      state.ResumeTiming();
-    }
-    tw.StepFrames(1);
-  }
+  TimeFrames(state, tw, 540, [&] {  // the turn (6 s) and the prize (3.5 s) both shown in each run
+    spin();
+  });
 }
 BENCHMARK(BM_LuckyWheelLobbyFrame)->Unit(benchmark::kMicrosecond);
 
@@ -792,15 +756,9 @@ void BM_TaiXiuLobbyFrame(benchmark::State& state) {
     state.SkipWithError("the dice panel did not open and play its result");
     return;
   }
-  int frame = 0;
-  for (auto _ : state) {
-    if (++frame % 25 == 0) {  // the 0.5 s flight: every timed frame has the 100 chips moving
-      state.PauseTiming();
-      round();
-      state.ResumeTiming();
-    }
-    tw.StepFrames(1);
-  }
+  TimeFrames(state, tw, 25, [&] {  // the 0.5 s flight: every timed frame has the 100 chips moving
+    round();
+  });
   state.counters["chips"] = flying();
 }
 BENCHMARK(BM_TaiXiuLobbyFrame)->Unit(benchmark::kMicrosecond);
@@ -861,15 +819,7 @@ void BM_BaCayFrame(benchmark::State& state) {
     }
   };
   round();
-  int frame = 0;
-  for (auto _ : state) {
-    if (++frame % 90 == 0) {
-      state.PauseTiming();
-      round();
-      state.ResumeTiming();
-    }
-    t.tw.StepFrames(1);
-  }
+  TimeFrames(state, t.tw, 90, [&] { round(); });
   state.counters["chips"] = static_cast<double>(t.board->ListChipCuoc->children().size());
 }
 BENCHMARK_TEMPLATE(BM_BaCayFrame, core::EnumGameId::GBaCay)
@@ -1065,22 +1015,9 @@ void BM_BauCuaFrame(benchmark::State& state) {
         break;
     }
   };
-  auto shown = [&] {
-    int n = 0;
-    for (platform::engine::Object* chip : board->ListChipCuoc->children()) n += chip->active_self();
-    return n;
-  };
   setup();
-  state.counters["in_flight"] = shown();
-  int frame = 0;
-  for (auto _ : state) {
-    if (++frame % 24 == 0) {
-      state.PauseTiming();
-      setup();
-      state.ResumeTiming();
-    }
-    t.tw.StepFrames(1);
-  }
+  state.counters["in_flight"] = ShownChildren(*board->ListChipCuoc);
+  TimeFrames(state, t.tw, 24, [&] { setup(); });
   state.counters["chips"] = static_cast<double>(board->ListChipCuoc->children().size());
 }
 BENCHMARK_TEMPLATE(BM_BauCuaFrame, BauCuaKind::kPayOut)
@@ -1149,22 +1086,9 @@ void BM_BaccaratResultFrame(benchmark::State& state) {
     board->KetThucVanDau(EventData{200, end});
     t.tw.Step(4.0);  // the winners and the refunded take their chips
   };
-  auto shown = [&] {
-    int n = 0;
-    for (platform::engine::Object* chip : board->ListChipCuoc->children()) n += chip->active_self();
-    return n;
-  };
   setup();
-  state.counters["in_flight"] = shown();
-  int frame = 0;
-  for (auto _ : state) {
-    if (++frame % 24 == 0) {
-      state.PauseTiming();
-      setup();
-      state.ResumeTiming();
-    }
-    t.tw.StepFrames(1);
-  }
+  state.counters["in_flight"] = ShownChildren(*board->ListChipCuoc);
+  TimeFrames(state, t.tw, 24, [&] { setup(); });
   state.counters["chips"] = static_cast<double>(board->ListChipCuoc->children().size());
 }
 BENCHMARK(BM_BaccaratResultFrame)->Unit(benchmark::kMicrosecond);
@@ -1223,15 +1147,7 @@ void BM_XiDachFrame(benchmark::State& state) {
     t.tw.StepFrames(20);  // the cards turning, the first result on its way
   };
   round();
-  int frame = 0;
-  for (auto _ : state) {
-    if (++frame % 120 == 0) {
-      state.PauseTiming();
-      round();
-      state.ResumeTiming();
-    }
-    t.tw.StepFrames(1);
-  }
+  TimeFrames(state, t.tw, 120, [&] { round(); });
   state.counters["chips"] = static_cast<double>(t.board->ListChipCuoc->children().size());
   state.counters["cards"] = static_cast<double>(t.board->ListCardsArea->children().size());
 }
