@@ -15,6 +15,7 @@
 #include "core/ui/sounds_manager.h"
 #include "games/bettables/baccarat/baccarat_board.h"
 #include "games/bettables/shared/bet_level_rows.h"
+#include "games/bettables/shared/bet_messages.h"
 #include "games/bettables/shared/dat_cua_util.h"
 #include "lobby/notices/popup_tb_xo_xuong.h"
 #include "net/dispatch/parser_data_recive.h"
@@ -45,6 +46,7 @@ using Vec3 = platform::engine::Vec3;
 using table::testing::Cmd;
 
 constexpr uint8_t Key(K k) { return static_cast<uint8_t>(k); }
+constexpr bet_messages::BetKeys kBetKeys = bet_messages::KeysOf(net::ThamSoDatCuaBaccarat::SoTien);
 
 // --- Pure rules ---
 
@@ -124,15 +126,12 @@ class BaccaratTest : public table::testing::TableTest {
   }
   void OpenBetting() { Event(HanhDong::DatCuoc, Keys({{Key(K::ThoiGianLuotChoi), int32_t{15}}})); }
   void OwnBetReply(B spot, int64_t stake, int64_t pot, int64_t balance, uint8_t code = 0) {
-    Respond(HanhDong::DatCuaXocDia,
-            Keys({{3, code}, {1, static_cast<uint8_t>(spot)}, {2, stake}, {5, pot}, {6, balance}}));
+    Respond(HanhDong::DatCuaXocDia, bet_messages::OwnBetReply(kBetKeys, static_cast<uint8_t>(spot),
+                                                              stake, pot, balance, code));
   }
   void BetEvent(int32_t uid, B spot, int64_t amount, int64_t pot) {
-    Event(HanhDong::DatCuaXocDia, Keys({{4, uid},
-                                        {1, static_cast<uint8_t>(spot)},
-                                        {2, amount},
-                                        {5, pot},
-                                        {6, int64_t{5000}}}));
+    Event(HanhDong::DatCuaXocDia,
+          bet_messages::BetEvent(kBetKeys, uid, static_cast<uint8_t>(spot), amount, pot));
   }
   std::string Banner() {
     auto* banner = lobby().panelThongBaoTuTrenXuong_.get();

@@ -17,6 +17,7 @@
 #include "core/tool_format.h"
 #include "games/bettables/baucua/bau_cua_board.h"
 #include "games/bettables/shared/bet_level_rows.h"
+#include "games/bettables/shared/bet_messages.h"
 #include "games/bettables/shared/lich_su.h"
 #include "games/bettables/shared/notice_strip.h"
 #include "lobby/notices/popup_tb_xo_xuong.h"
@@ -46,6 +47,7 @@ using Vec3 = platform::engine::Vec3;
 using Object = platform::engine::Object;
 
 constexpr uint8_t Key(K k) { return static_cast<uint8_t>(k); }
+constexpr bet_messages::BetKeys kBetKeys = bet_messages::KeysOf(K::TienNCDatCua);
 size_t At(Cua c) { return *ViTriCuaBauCua(static_cast<int64_t>(c)); }
 
 // --- Pure rules ---
@@ -214,18 +216,12 @@ class BauCuaTest : public table::testing::TableTest {
     Event(HanhDong::DatCuoc, Keys({{Key(K::ThoiGianLuotChoi), seconds}}));
   }
   void OwnBetReply(Cua spot, int64_t stake, int64_t pot, int64_t balance, uint8_t code = 0) {
-    Respond(HanhDong::DatCuaXocDia, Keys({{Key(K::PhanHoiDatCua), code},
-                                          {Key(K::CuaDat), static_cast<uint8_t>(spot)},
-                                          {Key(K::TienNCDatCua), stake},
-                                          {Key(K::SoGoldPotDatCua), pot},
-                                          {Key(K::TaiKhoanNC), balance}}));
+    Respond(HanhDong::DatCuaXocDia, bet_messages::OwnBetReply(kBetKeys, static_cast<uint8_t>(spot),
+                                                              stake, pot, balance, code));
   }
   void BetEvent(int32_t uid, Cua spot, int64_t amount, int64_t pot) {
-    Event(HanhDong::DatCuaXocDia, Keys({{Key(K::IDNguoiDatCua), uid},
-                                        {Key(K::CuaDat), static_cast<uint8_t>(spot)},
-                                        {Key(K::TienNCDatCua), amount},
-                                        {Key(K::SoGoldPotDatCua), pot},
-                                        {Key(K::TaiKhoanNC), int64_t{5000}}}));
+    Event(HanhDong::DatCuaXocDia,
+          bet_messages::BetEvent(kBetKeys, uid, static_cast<uint8_t>(spot), amount, pot));
   }
   std::string Pot(Cua c) { return bc().Cuas[At(c)].lblSoGoldPot->text(); }
   std::string Own(Cua c) { return bc().Cuas[At(c)].lblSoGoldCuoc->text(); }

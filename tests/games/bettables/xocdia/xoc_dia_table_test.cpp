@@ -11,6 +11,7 @@
 #include "core/session/user_infor.h"
 #include "core/tool_format.h"
 #include "games/bettables/shared/bet_level_rows.h"
+#include "games/bettables/shared/bet_messages.h"
 #include "games/bettables/shared/notice_strip.h"
 #include "games/bettables/xocdia/game_xoc_dia.h"
 #include "lobby/notices/popup_tb_xo_xuong.h"
@@ -33,6 +34,7 @@ using table::testing::Player;
 using K = ThamSoBanChoiXocDia;
 
 constexpr uint8_t Key(K k) { return static_cast<uint8_t>(k); }
+constexpr bet_messages::BetKeys kBetKeys = bet_messages::KeysOf(K::TienNCDatCua);
 constexpr uint8_t kIds = 8, kGold = 11, kFlags = 12, kRefund = 41, kMayBuy = 50;
 
 class XocDiaTest : public table::testing::TableTest {
@@ -70,18 +72,12 @@ class XocDiaTest : public table::testing::TableTest {
     Event(HanhDong::DatCuoc, Keys({{Key(K::ThoiGianLuotChoi), seconds}}));
   }
   void OwnBetReply(Cua spot, int64_t stake, int64_t total, int64_t balance, uint8_t code = 0) {
-    Respond(HanhDong::DatCuaXocDia, Keys({{Key(K::PhanHoiDatCua), code},
-                                          {Key(K::CuaDat), static_cast<uint8_t>(spot)},
-                                          {Key(K::TienNCDatCua), stake},
-                                          {Key(K::SoGoldPotDatCua), total},
-                                          {Key(K::TaiKhoanNC), balance}}));
+    Respond(HanhDong::DatCuaXocDia, bet_messages::OwnBetReply(kBetKeys, static_cast<uint8_t>(spot),
+                                                              stake, total, balance, code));
   }
   void BetEvent(int32_t uid, Cua spot, int64_t amount, int64_t total) {
-    Event(HanhDong::DatCuaXocDia, Keys({{Key(K::IDNguoiDatCua), uid},
-                                        {Key(K::CuaDat), static_cast<uint8_t>(spot)},
-                                        {Key(K::TienNCDatCua), amount},
-                                        {Key(K::SoGoldPotDatCua), total},
-                                        {Key(K::TaiKhoanNC), int64_t{5000}}}));
+    Event(HanhDong::DatCuaXocDia,
+          bet_messages::BetEvent(kBetKeys, uid, static_cast<uint8_t>(spot), amount, total));
   }
   std::string Total(size_t i) { return xd().Cuas[i].lblSoGold->text(); }
   std::vector<std::string> Notices() { return notice_strip::NoticesOn(xd()); }
