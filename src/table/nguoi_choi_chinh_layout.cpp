@@ -51,8 +51,10 @@ void BuildNguoiChoiChinh(platform::engine::TemplateBuilder& b, Object& root, Ngu
   badge.AddComponent<platform::ui::Button>().on_click = Call(seat, &NguoiChoi_Chinh::ClickVatPham);
   wire(&seat.VatPham, "VatPham");
 
+  // Above the seat's own cards and their points pill (depths up to 16): at a top seat the shown
+  // hand starts at the frame's right edge, under the star's corner.
   Object& owner = Node(root, "iconOwner", {60, 80, 0});
-  AddSprite(owner, "icon-chuban", 40, 40, 6);
+  AddSprite(owner, "icon-chuban", 40, 40, 17);
   owner.AddComponent<platform::ui::ClipAnimation>().AddClip("ThayChuPhongAnim", 0.5f);
   owner.SetActive(false);
   wire(&seat.iconOwner, "iconOwner");

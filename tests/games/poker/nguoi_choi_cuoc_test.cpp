@@ -43,6 +43,13 @@ TEST_F(BettingSeatTest, PokerCardsAndSmallCards) {
   EXPECT_TRUE(me.ListCards.empty());
   EXPECT_FALSE(Shown(me.ListCardItems[0]));
 
+  // The owner's star at the frame's corner draws above the seat's shown cards, which a top seat
+  // lays from that corner.
+  me.ThietLapMangBai(cards);
+  const int star = me.iconOwner->GetComponent<platform::ui::Sprite>()->depth();
+  for (const auto& item : me.ListCardItems) EXPECT_LT(item->Background->depth(), star);
+  me.ThietLapMangBai({});
+
   auto& other = dynamic_cast<NguoiChoi_Poker&>(seat(1));
   other.Active2Bai(true);
   EXPECT_TRUE(Shown(other.BaiNho[1]));
