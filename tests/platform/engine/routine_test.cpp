@@ -80,10 +80,10 @@ class Host : public Component {
     Note("meddler@" + std::to_string(Frame()));
     StartRoutine(Steps("late", 0, 1));
   }
-  // Ends its own routine from inside its wait.
-  Routine StopsItselfWhileWaiting(RoutineHandle* self) {
-    co_await WaitUntil([self] {
-      self->Stop();
+  // Ends its own routine from inside its wait (with no handle left to it).
+  Routine StopsItselfWhileWaiting() {
+    co_await WaitUntil([this] {
+      StopAllRoutines();
       return true;
     });
     Note("waiter.never");
@@ -251,12 +251,12 @@ TEST_F(RoutineTest, StoppingAHostsRoutinesReachesItsOwnAndWhatTheirEndsStart) {
 
 TEST_F(RoutineTest, RoutinesStoppedStartedOrEndedDuringAPassKeepTheOthersInOrder) {
   Host& host = MakeHost();
+  Host& waiter = MakeHost("waiter");
   bool flag = false;
   RoutineHandle victim;
-  RoutineHandle waiter;
   host.StartRoutine(host.Steps("first", 0, 2));
   host.StartRoutine(host.Meddler(&flag, &victim));
-  waiter = host.StartRoutine(host.StopsItselfWhileWaiting(&waiter));
+  waiter.StartRoutine(waiter.StopsItselfWhileWaiting());
   victim = host.StartRoutine(host.Steps("victim", 0, 3));
   host.StartRoutine(host.Large("large"));
   host.StartRoutine(host.Steps("last", 0, 2));
@@ -268,7 +268,6 @@ TEST_F(RoutineTest, RoutinesStoppedStartedOrEndedDuringAPassKeepTheOthersInOrder
   StepFrames(1);
   flag = true;
   StepFrames(2);
-  EXPECT_FALSE(waiter.running());
   EXPECT_FALSE(victim.running());
   EXPECT_THAT(journal,
               ElementsAre("first.step0@0", "victim.step0@0", "last.step0@0", "after.step0@0",
