@@ -1,9 +1,9 @@
 // Building and destroying n objects outside the frame loop, the way a long server list is built
 // and cleared: n rows under one list, each with a component that updates, destroyed in child
 // order, then one frame that frees them; and the same rows each running a routine (a card's
-// move, a timer's count), stopped as their rows go. The time should grow linearly with n: from
-// 10,000 rows to 100,000 the cost of a row rises once, as the rows outgrow the caches, and 300,000
-// show it flat again.
+// move, a timer's count), stopped as their rows go. The time should grow linearly with n; the
+// routines' share (the difference between the two) does, from 10,000 rows to 100,000 the rows'
+// objects cost somewhat more each as they outgrow the shared cache.
 #include <benchmark/benchmark.h>
 
 #include "platform/engine/routine.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +13,8 @@ class World;
 
 namespace detail {
 
+struct Anchor;
+
 enum class WaitKind { kNone, kNextFrame, kScaled, kRealtime, kUntil };
 
 // One started routine: the chain of coroutine frames (a routine awaiting a sub-routine) run by the
@@ -19,6 +22,8 @@ enum class WaitKind { kNone, kNextFrame, kScaled, kRealtime, kUntil };
 struct RoutineState {
   World* world = nullptr;
   Component* host = nullptr;
+  Anchor* anchor = nullptr;         // the host's, which outlives every routine of it
+  size_t slot = 0;                  // in the world's routine list
   std::coroutine_handle<> root;     // the outermost frame, owned here
   std::coroutine_handle<> current;  // the innermost frame, resumed next
   WaitKind wait = WaitKind::kNone;
@@ -33,6 +38,9 @@ struct RoutineState {
   RoutineState* host_prev = nullptr;
   RoutineState* host_next = nullptr;
 };
+
+// A new record, from the routines' own blocks (see routine.cpp).
+std::shared_ptr<RoutineState> MakeRoutineState();
 
 }  // namespace detail
 
@@ -50,6 +58,10 @@ class Routine {
   struct promise_type {
     detail::RoutineState* state = nullptr;
     std::coroutine_handle<> continuation;
+
+    // Frames come from the routines' own blocks (see routine.cpp).
+    static void* operator new(size_t size);
+    static void operator delete(void* frame, size_t size) noexcept;
 
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

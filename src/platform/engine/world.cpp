@@ -33,7 +33,10 @@ World::~World() {
   // Scene objects first (their hooks may still use services), then the services, newest first.
   while (!top_level_.empty()) Destroy(top_level_.back());
   FlushDestroyed();
-  for (auto& state : routines_) FreeRoutine(*state);
+  ++routines_iterating_;  // the list keeps its slots while this walks it
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    if (detail::RoutineState* state = routines_[i].get()) FreeRoutine(*state);
+  }
   routines_.clear();
   invokes_.clear();
   hooks_.clear();
@@ -125,8 +128,11 @@ void World::Destroy(Object* object) {
   object->RefreshActive();
   ForEachInSubtree(*object, [this](Object& o) {
     for (auto& c : o.components_) {
-      StopRoutinesOf(*c);
-      CancelInvokes(*c, {}, true);
+      // A component without an anchor has neither routines nor delayed calls.
+      if (detail::Anchor* anchor = c->cold()) {
+        StopRoutinesOf(*anchor);
+        CancelInvokes(*c, *anchor, {}, true);
+      }
     }
   });
   if (owned) dead_objects_.push_back(std::move(owned));
@@ -138,8 +144,10 @@ void World::Destroy(Component* component) {
   ++component_version_;
   component->Kill();
   component->Refresh();
-  StopRoutinesOf(*component);
-  CancelInvokes(*component, {}, true);
+  if (detail::Anchor* anchor = component->cold()) {
+    StopRoutinesOf(*anchor);
+    CancelInvokes(*component, *anchor, {}, true);
+  }
   Object& owner = component->object();
   auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
                          [component](auto& c) { return c.get() == component; });
@@ -481,13 +489,14 @@ RoutineHandle World::StartRoutine(Component& host, Routine routine) {
     LogDebug("engine", "routine not started: '" + host.object().name() + "' is inactive");
     return {};
   }
-  auto state = std::make_shared<detail::RoutineState>();
+  std::shared_ptr<detail::RoutineState> state = detail::MakeRoutineState();
   state->world = this;
   state->host = &host;
   state->root = h;
   state->current = h;
   h.promise().state = state.get();
   detail::Anchor& anchor = host.anchor();
+  state->anchor = &anchor;
   ++anchor.routine_count;
   state->host_prev = anchor.last_routine;
   if (anchor.last_routine) {
@@ -496,6 +505,10 @@ RoutineHandle World::StartRoutine(Component& host, Routine routine) {
     anchor.first_routine = state.get();
   }
   anchor.last_routine = state.get();
+  // The list grows only here: closing it up here keeps it within twice the running routines
+  // between frames.
+  if (routine_holes_ * 2 >= routines_.size()) CompactRoutines();
+  state->slot = routines_.size();
   routines_.push_back(state);
   ResumeRoutine(state);
   return RoutineHandle(state);
@@ -524,11 +537,10 @@ void World::FreeRoutine(detail::RoutineState& state) {
   state.done = true;
   state.stopped = true;
   state.predicate = nullptr;
-  if (state.host) {
-    detail::Anchor& anchor = state.host->anchor();
-    --anchor.routine_count;
-    (state.host_prev ? state.host_prev->host_next : anchor.first_routine) = state.host_next;
-    (state.host_next ? state.host_next->host_prev : anchor.last_routine) = state.host_prev;
+  if (detail::Anchor* anchor = state.anchor) {
+    --anchor->routine_count;
+    (state.host_prev ? state.host_prev->host_next : anchor->first_routine) = state.host_next;
+    (state.host_next ? state.host_next->host_prev : anchor->last_routine) = state.host_prev;
     state.host_prev = state.host_next = nullptr;
   }
   // Destroying the outer frame destroys the sub-routines it is awaiting.
@@ -536,33 +548,58 @@ void World::FreeRoutine(detail::RoutineState& state) {
   state.root = {};
   state.current = {};
   if (root) root.destroy();
+  // Off the list (its slot read after the frames, which may have started routines): nothing
+  // visits it again, and a handle's lock or a caller's copy is all that may keep it now.
+  std::shared_ptr<detail::RoutineState> owned = std::move(routines_[state.slot]);
+  ++routine_holes_;
 }
 
 void World::StopRoutinesOf(Component& host) {
-  detail::Anchor* anchor = host.cold();
-  if (!anchor || anchor->routine_count == 0) return;
+  if (detail::Anchor* anchor = host.cold()) StopRoutinesOf(*anchor);
+}
+
+void World::StopRoutinesOf(detail::Anchor& anchor) {
   // A stop frees the routine (unless a step of it is on the stack), which takes it off the list,
   // and freeing its frames may stop or start others of this host: look again from the front
   // after each, past those already asked to stop. A routine started meanwhile is stopped too.
-  detail::RoutineState* state = anchor->first_routine;
+  detail::RoutineState* state = anchor.first_routine;
   while (state) {
     if (state->stopped) {
       state = state->host_next;
       continue;
     }
     StopRoutine(*state);
-    state = anchor->first_routine;
+    state = anchor.first_routine;
   }
+}
+
+void World::CompactRoutines() {
+  if (routines_iterating_ > 0 || routine_holes_ == 0) return;
+  size_t out = 0;
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    if (!routines_[i]) continue;
+    if (i != out) {
+      routines_[i]->slot = out;
+      routines_[out] = std::move(routines_[i]);
+    }
+    ++out;
+  }
+  routines_.resize(out);
+  routine_holes_ = 0;
 }
 
 void World::RunRoutines() {
   ++routines_iterating_;
   const uint64_t frame = clock_.frame_count();
-  size_t n = routines_.size();
+  // Routines started during the pass wait for the next frame.
+  const size_t n = routines_.size();
   for (size_t i = 0; i < n; ++i) {
-    std::shared_ptr<detail::RoutineState> state = routines_[i];
+    // A slot read again on each turn: a step may start routines (the list may move) and free
+    // others (their slots empty).
+    detail::RoutineState* state = routines_[i].get();
+    if (!state) continue;
     detail::RoutineState& s = *state;
-    if (s.done || s.running || s.suspended_frame >= frame) continue;
+    if (s.running || s.suspended_frame >= frame) continue;
     bool ready = false;
     switch (s.wait) {
       case detail::WaitKind::kNone:
@@ -576,18 +613,27 @@ void World::RunRoutines() {
         ready = clock_.realtime_since_startup() >= s.until - kTimeEpsilon;
         break;
       case detail::WaitKind::kUntil:
-        ready = !s.predicate || s.predicate();
+        if (s.predicate) {
+          // The predicate may stop its own routine, which would free it.
+          std::shared_ptr<detail::RoutineState> keep = routines_[i];
+          ready = s.predicate() && !s.done;
+        } else {
+          ready = true;
+        }
         break;
     }
-    if (ready && !s.done) ResumeRoutine(state);
+    if (!ready) continue;
+    // Held through the step, which may stop the routine and so empty its slot.
+    std::shared_ptr<detail::RoutineState> keep = routines_[i];
+    ResumeRoutine(keep);
   }
   --routines_iterating_;
-  if (routines_iterating_ == 0) std::erase_if(routines_, [](auto& s) { return s->done; });
+  CompactRoutines();
 }
 
 size_t World::running_routine_count() const {
   return static_cast<size_t>(
-      std::count_if(routines_.begin(), routines_.end(), [](auto& s) { return !s->done; }));
+      std::count_if(routines_.begin(), routines_.end(), [](auto& s) { return s && !s->done; }));
 }
 
 // --- Delayed calls ---
@@ -602,12 +648,17 @@ void World::AddInvoke(Component& host, std::string name, double delay, double re
 }
 
 void World::CancelInvokes(Component& host, std::string_view name, bool all) {
-  if (!host.cold() || host.cold()->invoke_count == 0) return;
+  if (detail::Anchor* anchor = host.cold()) CancelInvokes(host, *anchor, name, all);
+}
+
+void World::CancelInvokes(Component& host, detail::Anchor& anchor, std::string_view name,
+                          bool all) {
+  if (anchor.invoke_count == 0) return;
   for (auto& inv : invokes_) {
     if (inv.dead || inv.host != &host || (!all && inv.name != name)) continue;
     inv.dead = true;
     inv.call = nullptr;
-    --host.anchor().invoke_count;
+    --anchor.invoke_count;
   }
 }
 

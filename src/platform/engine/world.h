@@ -214,11 +214,15 @@ class World {
   void StopRoutine(detail::RoutineState& state);
   void FreeRoutine(detail::RoutineState& state);
   void StopRoutinesOf(Component& host);
+  void StopRoutinesOf(detail::Anchor& anchor);
+  // Closes up the routine list's empty slots (never during a loop over it).
+  void CompactRoutines();
   void RunRoutines();
 
   void AddInvoke(Component& host, std::string name, double delay, double repeat,
                  std::function<void()> call);
   void CancelInvokes(Component& host, std::string_view name, bool all);
+  void CancelInvokes(Component& host, detail::Anchor& anchor, std::string_view name, bool all);
   bool HasInvoke(const Component& host, std::string_view name, bool all) const;
   void RunInvokes();
 
@@ -244,7 +248,11 @@ class World {
   SlotList live_{&LiveSlot};
   SlotList updates_{&UpdateSlot};
   SlotList late_updates_{&LateUpdateSlot};
+  // Running routines in start order. A routine leaves its slot empty as it is freed, so that
+  // nothing reads it again; the list closes up after each pass over it, or outside a pass once
+  // the empty slots are half of it.
   std::vector<std::shared_ptr<detail::RoutineState>> routines_;
+  size_t routine_holes_ = 0;
   int routines_iterating_ = 0;
   std::vector<Invocation> invokes_;
   int invokes_iterating_ = 0;

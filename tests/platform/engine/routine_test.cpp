@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine_fixture.h"
 
 namespace platform::engine::testing {
@@ -67,6 +69,31 @@ class Host : public Component {
     Note("host.hidden");
     co_await NextFrame();
     Note("host.never");
+  }
+
+  // Each frame: stops `victim`, then ends itself and starts "late" on the frame `flag` is set.
+  Routine Meddler(const bool* flag, RoutineHandle* victim) {
+    co_await WaitUntil([this, flag, victim] {
+      victim->Stop();
+      return *flag;
+    });
+    Note("meddler@" + std::to_string(Frame()));
+    StartRoutine(Steps("late", 0, 1));
+  }
+  // Ends its own routine from inside its wait (with no handle left to it).
+  Routine StopsItselfWhileWaiting() {
+    co_await WaitUntil([this] {
+      StopAllRoutines();
+      return true;
+    });
+    Note("waiter.never");
+  }
+  // A frame too large for the routines' kept blocks.
+  Routine Large(std::string tag) {
+    std::array<char, 2048> scratch{};
+    scratch[0] = 'x';
+    co_await NextFrame();
+    Note(tag + scratch[0] + "@" + std::to_string(Frame()));
   }
 
   void Note(std::string s) { journal_->push_back(std::move(s)); }
@@ -220,6 +247,49 @@ TEST_F(RoutineTest, StoppingAHostsRoutinesReachesItsOwnAndWhatTheirEndsStart) {
               ElementsAre("second.step0@0", "third.step0@0", "other.step0@0", "late.step0@0",
                           "other.step1@60", "other.step2@120", "other.end@180"));
   EXPECT_EQ(world().running_routine_count(), 0u);
+}
+
+TEST_F(RoutineTest, RoutinesStoppedStartedOrEndedDuringAPassKeepTheOthersInOrder) {
+  Host& host = MakeHost();
+  Host& waiter = MakeHost("waiter");
+  bool flag = false;
+  RoutineHandle victim;
+  host.StartRoutine(host.Steps("first", 0, 2));
+  host.StartRoutine(host.Meddler(&flag, &victim));
+  waiter.StartRoutine(waiter.StopsItselfWhileWaiting());
+  victim = host.StartRoutine(host.Steps("victim", 0, 3));
+  host.StartRoutine(host.Large("large"));
+  host.StartRoutine(host.Steps("last", 0, 2));
+  // Between frames: many started and stopped, and the list closes up under the ones left.
+  std::vector<RoutineHandle> churn;
+  for (int i = 0; i < 40; ++i) churn.push_back(host.StartRoutine(host.Frames(100)));
+  for (RoutineHandle& h : churn) h.Stop();
+  host.StartRoutine(host.Steps("after", 0, 1));
+  StepFrames(1);
+  flag = true;
+  StepFrames(2);
+  EXPECT_FALSE(victim.running());
+  EXPECT_THAT(journal,
+              ElementsAre("first.step0@0", "victim.step0@0", "last.step0@0", "after.step0@0",
+                          "first.step1@1", "largex@1", "last.step1@1", "after.end@1", "first.end@2",
+                          "meddler@2", "late.step0@2", "last.end@2", "late.end@3"));
+  EXPECT_EQ(world().running_routine_count(), 0u);
+}
+
+TEST_F(RoutineTest, AHandleOutlivesItsWorld) {
+  RoutineHandle running;
+  RoutineHandle finished;
+  {
+    TestWorld tw;
+    std::vector<std::string> log;
+    Host& host = tw->CreateObject("h").AddComponent<Host>(&log);
+    running = host.StartRoutine(host.Steps("r", 1, 3));
+    finished = host.StartRoutine(host.Steps("f", 0, 0));
+    EXPECT_TRUE(running.running());
+  }
+  EXPECT_FALSE(running.running());
+  EXPECT_FALSE(finished.running());
+  running.Stop();
 }
 
 TEST_F(RoutineTest, NothingStartsOnAnInactiveHost) {
