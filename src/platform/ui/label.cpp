@@ -10,6 +10,7 @@ namespace platform::ui {
 void Label::set_text(std::string text) {
   if (laid_out_ && text == text_) return;
   text_ = std::move(text);
+  NoteContentChange();
   ProcessText();
 }
 
