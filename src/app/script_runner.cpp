@@ -392,13 +392,18 @@ void ScriptRunner::Fail(const ScriptStep& step, const std::string& message) {
   done_ = true;
 }
 
-uint64_t ScriptRunner::WaitCount(Wait wait) const {
+uint64_t ScriptRunner::TreeCount() const {
   const auto& world = *world_;
+  return world.structure_version() + world.component_version() + world.activity_version();
+}
+
+uint64_t ScriptRunner::WaitCount(Wait wait) const {
   switch (wait) {
     case Wait::kTree:
-      return world.structure_version() + world.component_version() + world.activity_version();
+      return TreeCount();
     case Wait::kContent:
-      return world.change_version();
+    case Wait::kText:
+      return world_->change_version();
     case Wait::kNone:
     case Wait::kTime:
       break;
@@ -409,9 +414,15 @@ uint64_t ScriptRunner::WaitCount(Wait wait) const {
 void ScriptRunner::Tick() {
   if (done_) return;
   // A frame that cannot have changed what the step waits on (see Wait).
-  if (wait_ != Wait::kNone && WaitCount(wait_) == waited_at_ &&
-      Now() - step_started_ < step_limit_) {
-    return;
+  if (wait_ != Wait::kNone && Now() - step_started_ < step_limit_) {
+    const uint64_t count = WaitCount(wait_);
+    if (count == waited_at_) return;
+    // Something was shown or set, but not the text of the label the step reads (which lives while
+    // the tree's counts stand): a count running on another label.
+    if (wait_ == Wait::kText && TreeCount() == waited_tree_ && seen_.label->text() == *seen_.text) {
+      waited_at_ = count;
+      return;
+    }
   }
   wait_ = Wait::kNone;
   if (next_ >= steps_.size()) {
@@ -559,6 +570,7 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
   auto note_wait = [&](Wait wait) {
     wait_ = wait;
     waited_at_ = WaitCount(wait);
+    waited_tree_ = TreeCount();
   };
   auto wait_on = [&](Wait wait, auto&& why) {
     note_wait(wait);
@@ -673,7 +685,7 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
     if (!label) return wait_on_tree([&] { return path + " has no label"; });
     // A text that did not match does not match again.
     if (seen_.text == label->text() && !timed_out) {
-      note_wait(Wait::kContent);
+      note_wait(Wait::kText);
       return false;
     }
     seen_.text = label->text();
@@ -682,8 +694,9 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
           (HasMarkup(label->text()) && platform::ui::StripMarkup(label->text()) == step.rest)) {
         return true;
       }
-      return wait_on_content(
-          [&] { return path + " shows \"" + label->text() + "\", not \"" + step.rest + "\""; });
+      return wait_on(Wait::kText, [&] {
+        return path + " shows \"" + label->text() + "\", not \"" + step.rest + "\"";
+      });
     }
     // One line of what the label shows (markup applied, escapes resolved) is the text: a log
     // holds many lines, and text from players must show literally, not as markup.
@@ -695,8 +708,9 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
       if (std::string_view(shown).substr(start, end - start) == step.rest) return true;
       start = end + 1;
     }
-    return wait_on_content(
-        [&] { return path + " shows no line \"" + step.rest + "\" in \"" + shown + "\""; });
+    return wait_on(Wait::kText, [&] {
+      return path + " shows no line \"" + step.rest + "\" in \"" + shown + "\"";
+    });
   }
   if (step.kind == StepKind::kExpectToggle) {
     auto* toggle = object->GetComponent<platform::ui::Toggle>();

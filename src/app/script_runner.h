@@ -150,18 +150,21 @@ class ScriptRunner {
   double Now() const;
 
   // What the current step's last look waited on: the tree alone (an object or a component
-  // missing, an object shown or hidden), the tree and what it shows (a text, a sprite, a value),
-  // or time alone (a wait). A frame on which what it waited on has not changed skips the step
-  // until its time-out, and reads only these members and the world's counts and clock: the
+  // missing, an object shown or hidden), the tree and what it shows (a sprite, a value), the tree
+  // and one label's text (seen_), or time alone (a wait). A frame on which what it waited on has
+  // not changed skips the step until its time-out, and reads only these members and the world's
+  // counts and clock (and, for a text, when something else was shown, the label's text): the
   // client sleeps between frames, so each line read is read from a cold cache.
-  enum class Wait : uint8_t { kNone, kTree, kContent, kTime };
+  enum class Wait : uint8_t { kNone, kTree, kContent, kText, kTime };
   uint64_t WaitCount(Wait wait) const;
+  uint64_t TreeCount() const;
 
   // The members a skipped frame reads come first, together.
   platform::engine::World* world_ = nullptr;
   bool done_ = false;
   Wait wait_ = Wait::kNone;
-  uint64_t waited_at_ = 0;  // WaitCount(wait_) at the last look
+  uint64_t waited_at_ = 0;    // WaitCount(wait_) at the last look
+  uint64_t waited_tree_ = 0;  // and TreeCount(), for a text
   double step_started_ = -1;
   double step_limit_ = 0;  // the current step's time-out (its limit)
   std::vector<ScriptStep> steps_;

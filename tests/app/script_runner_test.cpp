@@ -206,7 +206,7 @@ TEST_F(ScriptRunTest, AWaitingStepSeesEachChangeThatMakesItHold) {
       {"expect-sprite Root/Faces card-9 5\n", [&] { face.set_sprite_name("card-9"); }},
       {"expect-sprite Root/Faces card-2 5\n", [&] { unlit.set_enabled(true); }},
       {"expect-sprite Root/Faces Avatar/ava3 5\n", [&] { avatar.SetPicture("Avatar/ava3", {}); }},
-      {"expect-toggle Root/Switch on 5\n", [&] { toggle.set_value(true); }},
+      {"expect-toggle Root/Switch on\n", [&] { toggle.set_value(true); }},
       {"expect-value Root/Name 12\n", [&] { field->set_value("12"); }},
       {"type-sum Root/Name Root/Sum\n", [&] { sum.set_text("1 + 2 ="); }},
   };
@@ -223,6 +223,42 @@ TEST_F(ScriptRunTest, AWaitingStepSeesEachChangeThatMakesItHold) {
     EXPECT_FALSE(runner->failed()) << c.script << runner->failure();
     runner->Detach();
   }
+}
+
+// A step waiting on a label's text lets the frames go by on which only other labels change
+// (a count running elsewhere), and sees its own label's text, or a new label in its place.
+TEST_F(ScriptRunTest, AWaitedTextIsSeenWhileOtherTextsChange) {
+  auto& other = root().AddChild("Other").AddComponent<platform::ui::Label>();
+  auto& box = root().AddChild("Box");
+  box.AddComponent<platform::ui::Label>().set_text("0");
+  std::string error;
+  auto runner = ScriptRunner::Parse(
+      "expect-text Root/Label 9\nexpect-text Root/Box 7\nexpect-line Root/Box b\n", &error);
+  ASSERT_TRUE(runner) << error;
+  runner->Attach(tw.world());
+  for (int i = 0; i < 30; ++i) {
+    other.set_text(std::to_string(i));
+    tw.StepFrames(1);
+  }
+  label->set_text("9");
+  tw.StepFrames(1);
+  EXPECT_EQ(runner->step_index(), 1u);
+  for (int i = 0; i < 30; ++i) {
+    other.set_text(std::to_string(i));
+    tw.StepFrames(1);
+  }
+  EXPECT_EQ(runner->step_index(), 1u);
+  // The label goes and another takes its place with the text.
+  tw->Destroy(box.GetComponent<platform::ui::Label>());
+  tw.StepFrames(1);
+  box.AddComponent<platform::ui::Label>().set_text("7");
+  tw.StepFrames(1);
+  EXPECT_EQ(runner->step_index(), 2u);
+  box.GetComponent<platform::ui::Label>()->set_text("a\nb");
+  tw.StepFrames(2);  // the step holds, then the runner ends
+  EXPECT_TRUE(runner->done());
+  EXPECT_FALSE(runner->failed()) << runner->failure();
+  runner->Detach();
 }
 
 // Three cards of a fan, each mostly under the next; their faces are children drawn with sprites.
