@@ -9,8 +9,8 @@ namespace platform::ui {
 // lays it out whatever it sets (a new label's size is the widget's default, not its text's).
 void Label::set_text(std::string text) {
   if (laid_out_ && text == text_) return;
-  text_ = std::move(text);
   NoteContentChange();
+  text_ = std::move(text);
   ProcessText();
 }
 
