@@ -23,7 +23,7 @@ bool PopupTrace::IsScreenName(std::string_view name) {
   return name.starts_with("Panel") || name.starts_with("Popup") || name.starts_with("PopUp");
 }
 
-void PopupTrace::AfterFrame(const platform::engine::World& world) {
+void PopupTrace::Look(const platform::engine::World& world) {
   if (!core::Trace::enabled()) {
     shown_.clear();
     world_ = nullptr;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/trace.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/world.h"
 
@@ -19,16 +20,27 @@ namespace app {
 class PopupTrace {
  public:
   static bool IsScreenName(std::string_view name);
-  void AfterFrame(const platform::engine::World& world);
+  // Inline: most frames change nothing it looks at, and cost these compares without a call (the
+  // client sleeps between frames, so code and data it reaches are cold).
+  void AfterFrame(const platform::engine::World& world) {
+    if (world_ == &world && structure_ == world.structure_version() &&
+        activity_ == world.activity_version() && core::Trace::enabled()) {
+      return;
+    }
+    Look(world);
+  }
 
  private:
-  std::vector<platform::engine::Ref<platform::engine::Object>> shown_;
-  std::vector<platform::engine::Object*> now_;
-  // Every object named as a screen, and the tree as it was when they were looked at.
-  std::vector<platform::engine::Object*> screens_;
+  void Look(const platform::engine::World& world);
+
+  // The tree as it was when the screens were looked at (read every frame, so first), and every
+  // object named as a screen.
   const platform::engine::World* world_ = nullptr;
   uint64_t structure_ = 0;
   uint64_t activity_ = 0;
+  std::vector<platform::engine::Object*> screens_;
+  std::vector<platform::engine::Ref<platform::engine::Object>> shown_;
+  std::vector<platform::engine::Object*> now_;
 };
 
 }  // namespace app

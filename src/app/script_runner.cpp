@@ -168,21 +168,34 @@ Object* FirstShown(const std::vector<Object*>& matches) {
   return matches.empty() ? nullptr : matches.front();
 }
 
-// Every sprite and picture of `root` and below it, shown or not, in tree order (an object's own in
-// the order of its components). A component is shown when it is live: enabled, on an object shown
-// with all its parents.
-void CollectDrawn(const Object& root, std::vector<platform::ui::Sprite*>& sprites,
-                  std::vector<platform::ui::Texture*>& textures) {
-  if (root.destroyed()) return;
-  root.FindComponent<platform::ui::Sprite>([&](platform::ui::Sprite& sprite) {
-    sprites.push_back(&sprite);
-    return false;
+// The first live sprite `name` of `object` or below it, in tree order (an object's own in the
+// order of its components). A component is live when it is enabled on an object shown with all
+// its parents, so the walk leaves hidden subtrees out: a hand's area holds many more hidden cards
+// and parts of cards than shown ones.
+platform::ui::Sprite* LiveSprite(const Object& object, std::string_view name) {
+  if (object.destroyed() || !object.active_in_hierarchy()) return nullptr;
+  platform::ui::Sprite* found =
+      object.FindComponent<platform::ui::Sprite>([&](const platform::ui::Sprite& sprite) {
+        return sprite.is_active_and_enabled() && sprite.sprite_name() == name;
+      });
+  object.ForEachChild([&](const Object& child) {
+    if (!found) found = LiveSprite(child, name);
   });
-  root.FindComponent<platform::ui::Texture>([&](platform::ui::Texture& texture) {
-    textures.push_back(&texture);
-    return false;
+  return found;
+}
+
+// Whether `object` or something below it shows the sprite or the picture `name` (an avatar).
+bool ShowsPictureOrSprite(const Object& object, std::string_view name) {
+  if (object.destroyed() || !object.active_in_hierarchy()) return false;
+  bool shown = object.FindComponent<platform::ui::Sprite>([&](const platform::ui::Sprite& sprite) {
+    return sprite.is_active_and_enabled() && sprite.sprite_name() == name;
+  }) || object.FindComponent<platform::ui::Texture>([&](const platform::ui::Texture& texture) {
+    return texture.is_active_and_enabled() && texture.picture_name() == name;
   });
-  root.ForEachChild([&](const Object& child) { CollectDrawn(child, sprites, textures); });
+  object.ForEachChild([&](const Object& child) {
+    if (!shown) shown = ShowsPictureOrSprite(child, name);
+  });
+  return shown;
 }
 
 // Whether a tap that reached `hit` reached `target` of the subtree `root`: the target itself,
@@ -218,10 +231,12 @@ void TargetColliders(const Object& target, const Object& root,
 
 // A point on `widget` that a tap reaches (its centre first, then a grid over it: a card of a fan
 // is mostly under the next one). A point that none of the colliders a tap could reach it through
-// covers is not cast from: a card on its way to the hand covers none of its points.
+// covers is not cast from (a card on its way to the hand covers none of its points), nor one
+// where something else of `root` lies over it (the next card of the fan): only an object of
+// `root` can be what a tap reaching `widget` hits, so the topmost of `root` must be one, and a
+// walk of `root` is much shorter than one of the tree.
 std::optional<platform::ui::Vec2> ReachablePoint(platform::ui::Input& input,
-                                                 const platform::ui::Widget& widget,
-                                                 const Object& root) {
+                                                 const platform::ui::Widget& widget, Object& root) {
   const auto corners = widget.world_corners();  // bottom-left, top-left, top-right, bottom-right
   auto at = [&](float u, float v) {
     const auto bottom = corners[0] + (corners[3] - corners[0]) * u;
@@ -240,10 +255,15 @@ std::optional<platform::ui::Vec2> ReachablePoint(platform::ui::Input& input,
                      [&](const auto* box) { return box->ContainsWorldPoint(world); })) {
       continue;
     }
+    if (!Reaches(input.RaycastWithin(point, root), widget.object(), root)) continue;
     if (Reaches(input.Raycast(point), widget.object(), root)) return point;
   }
   return std::nullopt;
 }
+
+// Whether a label's text may hold markup (a text without a '[' shows as it stands): a count that
+// runs sets a new text every frame, and a step waiting on it reads each.
+bool HasMarkup(std::string_view text) { return text.find('[') != std::string_view::npos; }
 
 // The sum a label such as "35 + 4 =" asks for.
 std::optional<int64_t> SumOf(std::string_view text) {
@@ -342,9 +362,9 @@ void ScriptRunner::Attach(platform::engine::World& world) {
   world_ = &world;
   // What the current step found belongs to the world it was found in.
   input_ = nullptr;
+  wait_ = Wait::kNone;
   found_ = {};
   seen_ = {};
-  drawn_ = {};
   hook_ = world.AddFrameHook(platform::engine::FramePhase::kInput, [this] { Tick(); });
 }
 
@@ -372,8 +392,39 @@ void ScriptRunner::Fail(const ScriptStep& step, const std::string& message) {
   done_ = true;
 }
 
+uint64_t ScriptRunner::TreeCount() const {
+  const auto& world = *world_;
+  return world.structure_version() + world.component_version() + world.activity_version();
+}
+
+uint64_t ScriptRunner::WaitCount(Wait wait) const {
+  switch (wait) {
+    case Wait::kTree:
+      return TreeCount();
+    case Wait::kContent:
+    case Wait::kText:
+      return world_->change_version();
+    case Wait::kNone:
+    case Wait::kTime:
+      break;
+  }
+  return 0;
+}
+
 void ScriptRunner::Tick() {
   if (done_) return;
+  // A frame that cannot have changed what the step waits on (see Wait).
+  if (wait_ != Wait::kNone && Now() - step_started_ < step_limit_) {
+    const uint64_t count = WaitCount(wait_);
+    if (count == waited_at_) return;
+    // Something was shown or set, but not the text of the label the step reads (which lives while
+    // the tree's counts stand): a count running on another label.
+    if (wait_ == Wait::kText && TreeCount() == waited_tree_ && seen_.label->text() == *seen_.text) {
+      waited_at_ = count;
+      return;
+    }
+  }
+  wait_ = Wait::kNone;
   if (next_ >= steps_.size()) {
     done_ = true;
     platform::LogInfo(kTag, "all " + std::to_string(steps_.size()) + " steps passed");
@@ -381,8 +432,11 @@ void ScriptRunner::Tick() {
     return;
   }
   const ScriptStep& step = steps_[next_];
-  if (step_started_ < 0) step_started_ = Now();
-  const bool timed_out = Now() - step_started_ >= step.limit;
+  if (step_started_ < 0) {
+    step_started_ = Now();
+    step_limit_ = step.limit;
+  }
+  const bool timed_out = Now() - step_started_ >= step_limit_;
   if (!Try(step, timed_out)) {
     if (done_) world_->application().Quit();  // the step failed
     return;                                   // try again next frame
@@ -391,10 +445,10 @@ void ScriptRunner::Tick() {
   // scene's first updates included) to take effect before the next step acts.
   ++next_;
   step_started_ = -1;
+  wait_ = Wait::kNone;
   gesture_ = {};
   found_ = {};
   seen_ = {};
-  drawn_ = {};
 }
 
 void ScriptRunner::BeginGesture(platform::ui::Vec2 from, platform::ui::Vec2 to) {
@@ -477,38 +531,14 @@ platform::engine::Object* ScriptRunner::Find(const ScriptStep& step, size_t word
   return FirstShown(found.matches);
 }
 
-const ScriptRunner::Drawn& ScriptRunner::DrawnBelow(const Object& root) {
-  const uint64_t structure = world_->structure_version();
-  const uint64_t components = world_->component_version();
-  if (drawn_.root != &root || drawn_.structure != structure || drawn_.components != components) {
-    drawn_.root = &root;
-    drawn_.structure = structure;
-    drawn_.components = components;
-    drawn_.sprites.clear();
-    drawn_.textures.clear();
-    CollectDrawn(root, drawn_.sprites, drawn_.textures);
-  }
-  return drawn_;
-}
-
-platform::ui::Sprite* ScriptRunner::ShownSprite(const Object& root, std::string_view name) {
-  for (platform::ui::Sprite* sprite : DrawnBelow(root).sprites) {
-    if (sprite->is_active_and_enabled() && sprite->sprite_name() == name) return sprite;
-  }
-  return nullptr;
-}
-
-bool ScriptRunner::ShowsPictureOrSprite(const Object& root, std::string_view name) {
-  if (ShownSprite(root, name)) return true;
-  for (platform::ui::Texture* texture : drawn_.textures) {
-    if (texture->is_active_and_enabled() && texture->picture_name() == name) return true;
-  }
-  return false;
-}
-
 platform::ui::Input& ScriptRunner::input() {
   if (!input_) input_ = &platform::ui::Input::Of(*world_);
   return *input_;
+}
+
+void ScriptRunner::TapAt(platform::ui::Vec2 point) {
+  input().PointerDown(point);
+  input().PointerUp(point);
 }
 
 bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
@@ -535,22 +565,24 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
     if (timed_out) Fail(step, why());
     return false;
   };
-  // A wait on what the tree holds and shows alone: the frames after it that change neither skip
-  // the step until its time-out.
-  auto wait_on_tree = [&](auto&& why) {
-    seen_.tree_wait = true;
-    seen_.structure = world.structure_version();
-    seen_.components = world.component_version();
-    seen_.activity = world.activity_version();
+  // A wait on what the tree holds and shows alone, or on that and what its components show: the
+  // frames after it that change neither skip the step until its time-out (see Tick).
+  auto note_wait = [&](Wait wait) {
+    wait_ = wait;
+    waited_at_ = WaitCount(wait);
+    waited_tree_ = TreeCount();
+  };
+  auto wait_on = [&](Wait wait, auto&& why) {
+    note_wait(wait);
     return wait_or_fail(why);
   };
-  if (seen_.tree_wait && !timed_out && seen_.structure == world.structure_version() &&
-      seen_.components == world.component_version() && seen_.activity == world.activity_version()) {
-    return false;
+  auto wait_on_tree = [&](auto&& why) { return wait_on(Wait::kTree, why); };
+  auto wait_on_content = [&](auto&& why) { return wait_on(Wait::kContent, why); };
+  // The steps whose first word is no path look nothing up; a wait waits on time alone.
+  if (step.kind == StepKind::kWait) {
+    if (!timed_out) note_wait(Wait::kTime);
+    return timed_out;
   }
-  seen_.tree_wait = false;
-  // The steps whose first word is no path look nothing up (a wait asks every frame it lasts).
-  if (step.kind == StepKind::kWait) return timed_out;
   if (step.kind == StepKind::kBack) {
     input.PressBack();
     return true;
@@ -578,7 +610,7 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
       return wait_or_fail(
           [&] { return "a tap on " + path + " reaches " + (hit ? hit->path() : "nothing"); });
     }
-    input.Tap(point);
+    TapAt(point);
     return true;
   }
   if (step.kind == StepKind::kReveal) {
@@ -601,10 +633,10 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
     auto no_sprite = [&] { return "no shown " + step.words[1] + " in " + path; };
     if (!Shown(object)) return wait_on_tree(no_sprite);
     if (step.kind == StepKind::kExpectSprite) {
-      return ShowsPictureOrSprite(*object, step.words[1]) || wait_or_fail(no_sprite);
+      return ShowsPictureOrSprite(*object, step.words[1]) || wait_on_content(no_sprite);
     }
-    auto* sprite = ShownSprite(*object, step.words[1]);
-    if (!sprite) return wait_or_fail(no_sprite);
+    auto* sprite = LiveSprite(*object, step.words[1]);
+    if (!sprite) return wait_on_content(no_sprite);
     const auto point = ReachablePoint(input, *sprite, *object);
     if (!point) {
       return wait_or_fail([&] {
@@ -613,7 +645,7 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
                (hit ? hit->path() : "nothing");
       });
     }
-    input.Tap(*point);
+    TapAt(*point);
     return true;
   }
   if (step.kind == StepKind::kDrag || step.kind == StepKind::kSlide) {
@@ -652,38 +684,45 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
     platform::ui::Label* label = seen_.label;
     if (!label) return wait_on_tree([&] { return path + " has no label"; });
     // A text that did not match does not match again.
-    if (seen_.text == label->text() && !timed_out) return false;
+    if (seen_.text == label->text() && !timed_out) {
+      note_wait(Wait::kText);
+      return false;
+    }
     seen_.text = label->text();
     if (step.kind == StepKind::kExpectText) {
-      if (label->text() == step.rest || platform::ui::StripMarkup(label->text()) == step.rest) {
+      if (label->text() == step.rest ||
+          (HasMarkup(label->text()) && platform::ui::StripMarkup(label->text()) == step.rest)) {
         return true;
       }
-      return wait_or_fail(
-          [&] { return path + " shows \"" + label->text() + "\", not \"" + step.rest + "\""; });
+      return wait_on(Wait::kText, [&] {
+        return path + " shows \"" + label->text() + "\", not \"" + step.rest + "\"";
+      });
     }
     // One line of what the label shows (markup applied, escapes resolved) is the text: a log
     // holds many lines, and text from players must show literally, not as markup.
-    const std::string shown = platform::ui::StripMarkup(label->text());
+    const std::string shown =
+        HasMarkup(label->text()) ? platform::ui::StripMarkup(label->text()) : label->text();
     size_t start = 0;
     while (start <= shown.size()) {
       const size_t end = std::min(shown.find('\n', start), shown.size());
       if (std::string_view(shown).substr(start, end - start) == step.rest) return true;
       start = end + 1;
     }
-    return wait_or_fail(
-        [&] { return path + " shows no line \"" + step.rest + "\" in \"" + shown + "\""; });
+    return wait_on(Wait::kText, [&] {
+      return path + " shows no line \"" + step.rest + "\" in \"" + shown + "\"";
+    });
   }
   if (step.kind == StepKind::kExpectToggle) {
     auto* toggle = object->GetComponent<platform::ui::Toggle>();
     if (!toggle) return wait_on_tree([&] { return path + " has no toggle"; });
     if (toggle->value() == (step.words[1] == "on")) return true;
-    return wait_or_fail([&] { return path + " is " + (toggle->value() ? "on" : "off"); });
+    return wait_on_content([&] { return path + " is " + (toggle->value() ? "on" : "off"); });
   }
   auto* field = object->GetComponent<platform::ui::InputField>();
   if (!field) return wait_on_tree([&] { return path + " has no input"; });
   if (step.kind == StepKind::kExpectValue) {
     if (field->value() == step.rest) return true;
-    return wait_or_fail(
+    return wait_on_content(
         [&] { return path + " holds \"" + field->value() + "\", not \"" + step.rest + "\""; });
   }
   if (!Shown(object)) return wait_on_tree([&] { return path + " is not shown"; });
@@ -693,7 +732,7 @@ bool ScriptRunner::Try(const ScriptStep& step, bool timed_out) {
     auto* label = label_object ? label_object->GetComponent<platform::ui::Label>() : nullptr;
     const auto sum = label ? SumOf(label->text()) : std::nullopt;
     if (!sum) {
-      return wait_or_fail([&] {
+      return wait_on_content([&] {
         return "no sum to answer at " + step.words[1] +
                (label ? " (\"" + label->text() + "\")" : "");
       });

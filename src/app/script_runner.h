@@ -142,31 +142,34 @@ class ScriptRunner {
   // FindScriptPath of the current step's path `word`, with what it matched kept while the tree's
   // structure stands: a step that waits looks its paths up every frame.
   platform::engine::Object* Find(const ScriptStep& step, size_t word);
-  // Every sprite and picture below `root` (see CollectDrawn), gathered again only when the tree's
-  // structure or components changed: a step waiting for a card looks at them every frame.
-  struct Drawn {
-    const platform::engine::Object* root = nullptr;
-    uint64_t structure = 0;
-    uint64_t components = 0;
-    std::vector<platform::ui::Sprite*> sprites;
-    std::vector<platform::ui::Texture*> textures;
-  };
-  const Drawn& DrawnBelow(const platform::engine::Object& root);
-  // The first shown sprite `name` of `root` or below it, in tree order.
-  platform::ui::Sprite* ShownSprite(const platform::engine::Object& root, std::string_view name);
-  // Whether `root` or something shown below it is drawn with the sprite or shows the picture
-  // `name` (an avatar).
-  bool ShowsPictureOrSprite(const platform::engine::Object& root, std::string_view name);
   platform::ui::Input& input();
+  // A tap at `point` whose target the step has checked: a press and a release there, as
+  // Input::Tap makes, without the look at what it hits that Tap makes first for its caller.
+  void TapAt(platform::ui::Vec2 point);
   void Fail(const ScriptStep& step, const std::string& message);
   double Now() const;
 
-  std::vector<ScriptStep> steps_;
+  // What the current step's last look waited on: the tree alone (an object or a component
+  // missing, an object shown or hidden), the tree and what it shows (a sprite, a value), the tree
+  // and one label's text (seen_), or time alone (a wait). A frame on which what it waited on has
+  // not changed skips the step until its time-out, and reads only these members and the world's
+  // counts and clock (and, for a text, when something else was shown, the label's text): the
+  // client sleeps between frames, so each line read is read from a cold cache.
+  enum class Wait : uint8_t { kNone, kTree, kContent, kText, kTime };
+  uint64_t WaitCount(Wait wait) const;
+  uint64_t TreeCount() const;
+
+  // The members a skipped frame reads come first, together.
   platform::engine::World* world_ = nullptr;
+  bool done_ = false;
+  Wait wait_ = Wait::kNone;
+  uint64_t waited_at_ = 0;    // WaitCount(wait_) at the last look
+  uint64_t waited_tree_ = 0;  // and TreeCount(), for a text
+  double step_started_ = -1;
+  double step_limit_ = 0;  // the current step's time-out (its limit)
+  std::vector<ScriptStep> steps_;
   int hook_ = 0;
   size_t next_ = 0;
-  double step_started_ = -1;
-  bool done_ = false;
   std::string failure_;
   GestureState gesture_;
   platform::ui::Input* input_ = nullptr;  // the world's, found at the first step
@@ -181,12 +184,6 @@ class ScriptRunner {
   // What the current step last found, so that a frame which cannot have changed it does not
   // look again.
   struct Seen {
-    // It waited on the tree alone (an object or a component missing, an object shown or
-    // hidden) as it stood then.
-    bool tree_wait = false;
-    uint64_t structure = 0;
-    uint64_t components = 0;
-    uint64_t activity = 0;
     // The label at PATH as the tree stood, and a text of it that did not match.
     const platform::engine::Object* label_object = nullptr;
     uint64_t label_components = 0;
@@ -195,7 +192,6 @@ class ScriptRunner {
   };
   std::array<Found, 2> found_;
   Seen seen_;
-  Drawn drawn_;
 };
 
 }  // namespace app

@@ -23,6 +23,11 @@ class AppContext {
 
   // The context in force. One always exists (a process-wide default).
   static AppContext& Current() { return *CurrentPtr(); }
+  // Called each time another context comes into force (a ScopedAppContext installed or gone):
+  // what keeps a value of the current context between uses (the trace's flag, read every frame)
+  // forgets it then instead of checking the context at each use. One hook.
+  using SwitchHook = void (*)();
+  static void SetSwitchHook(SwitchHook hook) { switch_hook_ = hook; }
 
   template <typename T>
   T& Get() {
@@ -69,6 +74,11 @@ class AppContext {
     return current;
   }
 
+  static void Switched() {
+    if (switch_hook_) switch_hook_();
+  }
+  static inline SwitchHook switch_hook_ = nullptr;
+
   std::unordered_map<std::type_index, Holder> objects_;
   std::vector<std::type_index> order_;
 };
@@ -76,10 +86,14 @@ class AppContext {
 // Installs a fresh context for its lifetime and restores the previous one afterwards.
 class ScopedAppContext {
  public:
-  ScopedAppContext() : previous_(AppContext::CurrentPtr()) { AppContext::CurrentPtr() = &context_; }
+  ScopedAppContext() : previous_(AppContext::CurrentPtr()) {
+    AppContext::CurrentPtr() = &context_;
+    AppContext::Switched();
+  }
   ~ScopedAppContext() {
     context_.Clear();
     AppContext::CurrentPtr() = previous_;
+    AppContext::Switched();
   }
   ScopedAppContext(const ScopedAppContext&) = delete;
   ScopedAppContext& operator=(const ScopedAppContext&) = delete;

@@ -3,43 +3,26 @@
 #include "core/app_context.h"
 
 namespace core {
-namespace {
 
-struct TraceSlot;
-
-// The slot of the context last looked up: `enabled` runs every frame, and the context's map is
-// searched again only when another context is in force or the slot went (a context cleared, or a
-// new one at the same address, drops its slot first).
-struct SlotCache {
-  AppContext* context = nullptr;
-  TraceSlot* slot = nullptr;
-};
-
-SlotCache& Cache() {
-  static SlotCache cache;
-  return cache;
-}
-
-struct TraceSlot {
-  TraceSlot() = default;
-  TraceSlot(const TraceSlot&) = delete;
-  TraceSlot& operator=(const TraceSlot&) = delete;
-  ~TraceSlot() {
-    if (Cache().slot == this) Cache() = {};
+struct Trace::Slot {
+  Slot() = default;
+  Slot(const Slot&) = delete;
+  Slot& operator=(const Slot&) = delete;
+  ~Slot() {
+    if (cached_.slot == this) Forget();
   }
-  Trace::Sink sink;
+  Sink sink;
 };
 
-TraceSlot& Slot() {
-  SlotCache& cache = Cache();
-  AppContext& context = AppContext::Current();
-  if (cache.slot && cache.context == &context) return *cache.slot;
-  TraceSlot& slot = context.Get<TraceSlot>();
-  cache = {&context, &slot};
+Trace::Slot& Trace::CurrentSlot() {
+  if (cached_.slot) return *cached_.slot;
+  Slot& slot = AppContext::Current().Get<Slot>();
+  AppContext::SetSwitchHook(&Forget);
+  cached_ = {&slot, static_cast<bool>(slot.sink)};
   return slot;
 }
 
-}  // namespace
+bool Trace::LookUp() { return CurrentSlot().sink != nullptr; }
 
 std::string_view ToString(TraceKind kind) {
   switch (kind) {
@@ -61,12 +44,14 @@ std::string_view ToString(TraceKind kind) {
   return "?";
 }
 
-void Trace::SetSink(Sink sink) { Slot().sink = std::move(sink); }
-
-bool Trace::enabled() { return static_cast<bool>(Slot().sink); }
+void Trace::SetSink(Sink sink) {
+  Slot& slot = CurrentSlot();
+  slot.sink = std::move(sink);
+  cached_.enabled = static_cast<bool>(slot.sink);
+}
 
 void Trace::Write(TraceKind kind, std::string_view text) {
-  auto& slot = Slot();
+  Slot& slot = CurrentSlot();
   if (!slot.sink) return;
   // A copy: the sink may replace itself while it runs.
   Sink sink = slot.sink;

@@ -29,12 +29,28 @@ class Trace {
   using Sink = std::function<void(TraceKind kind, std::string_view text)>;
 
   static void SetSink(Sink sink);
-  static bool enabled();
+  // Read every frame of a run that sleeps between frames: inline, one record, no lookup (see
+  // Cached).
+  static bool enabled() { return cached_.slot ? cached_.enabled : LookUp(); }
   static void Write(TraceKind kind, std::string_view text);
 
   // The printed form: "trace <kind> <text>", with line breaks and tabs of the text turned into
   // spaces so that one event is always one line.
   static std::string Line(TraceKind kind, std::string_view text);
+
+ private:
+  struct Slot;  // the sink of a context, held by the context
+  // The current context's slot and whether it has a sink. It is forgotten when another context
+  // comes into force (AppContext's switch hook) or the slot goes (a context cleared drops its
+  // slot first), and looked up again at the next use.
+  struct Cached {
+    Slot* slot;
+    bool enabled;
+  };
+  static Slot& CurrentSlot();
+  static bool LookUp();
+  static void Forget() { cached_ = {nullptr, false}; }
+  static constinit inline Cached cached_{nullptr, false};
 };
 
 }  // namespace core

@@ -163,9 +163,10 @@ TEST_F(ScriptRunTest, AnyDepthPathsMatchTheFirstShownObject) {
   EXPECT_EQ(clicked, (std::vector<std::string>{"Item"}));
 }
 
-// A waiting step keeps what it found while the tree stands, and sees on the next frame each kind
-// of change that makes it hold: an object made, renamed or shown, a component added, a text set,
-// and a bare name whose first shown object moves to another.
+// A waiting step keeps what it found while the tree stands (and skips the frames that change
+// nothing it waits on), and sees on the next frame each kind of change that makes it hold: an
+// object made, renamed or shown, a component added or enabled, a text, a sprite, a picture, a
+// value or a toggle set, and a bare name whose first shown object moves to another.
 TEST_F(ScriptRunTest, AWaitingStepSeesEachChangeThatMakesItHold) {
   using Change = std::function<void()>;
   struct Case {
@@ -180,6 +181,15 @@ TEST_F(ScriptRunTest, AWaitingStepSeesEachChangeThatMakesItHold) {
   auto& twin = root().AddChild("P").AddChild("Twin");
   twin.AddComponent<platform::ui::Label>().set_text("1");
   root().AddChild("Q").AddChild("Twin").AddComponent<platform::ui::Label>().set_text("2");
+  auto& faces = root().AddChild("Faces");
+  auto& face = faces.AddChild("Face").AddComponent<platform::ui::Sprite>();
+  face.set_sprite_name("card-1");
+  auto& unlit = faces.AddChild("Unlit").AddComponent<platform::ui::Sprite>();
+  unlit.set_sprite_name("card-2");
+  unlit.set_enabled(false);
+  auto& avatar = faces.AddChild("Avatar").AddComponent<platform::ui::Texture>();
+  auto& toggle = root().AddChild("Switch").AddComponent<platform::ui::Toggle>();
+  auto& sum = root().AddChild("Sum").AddComponent<platform::ui::Label>();
   const Case cases[] = {
       {"expect-shown Root/Late 5\n", [&] { root().AddChild("Late"); }},
       {"expect-shown Root/Renamed 5\n", [&] { old.set_name("Renamed"); }},
@@ -193,6 +203,12 @@ TEST_F(ScriptRunTest, AWaitingStepSeesEachChangeThatMakesItHold) {
        }},
       {"expect-text Root/Label 9\n", [&] { label->set_text("9"); }},
       {"expect-text Twin 2\n", [&] { twin.SetActive(false); }},
+      {"expect-sprite Root/Faces card-9 5\n", [&] { face.set_sprite_name("card-9"); }},
+      {"expect-sprite Root/Faces card-2 5\n", [&] { unlit.set_enabled(true); }},
+      {"expect-sprite Root/Faces Avatar/ava3 5\n", [&] { avatar.SetPicture("Avatar/ava3", {}); }},
+      {"expect-toggle Root/Switch on\n", [&] { toggle.set_value(true); }},
+      {"expect-value Root/Name 12\n", [&] { field->set_value("12"); }},
+      {"type-sum Root/Name Root/Sum\n", [&] { sum.set_text("1 + 2 ="); }},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -207,6 +223,42 @@ TEST_F(ScriptRunTest, AWaitingStepSeesEachChangeThatMakesItHold) {
     EXPECT_FALSE(runner->failed()) << c.script << runner->failure();
     runner->Detach();
   }
+}
+
+// A step waiting on a label's text lets the frames go by on which only other labels change
+// (a count running elsewhere), and sees its own label's text, or a new label in its place.
+TEST_F(ScriptRunTest, AWaitedTextIsSeenWhileOtherTextsChange) {
+  auto& other = root().AddChild("Other").AddComponent<platform::ui::Label>();
+  auto& box = root().AddChild("Box");
+  box.AddComponent<platform::ui::Label>().set_text("0");
+  std::string error;
+  auto runner = ScriptRunner::Parse(
+      "expect-text Root/Label 9\nexpect-text Root/Box 7\nexpect-line Root/Box b\n", &error);
+  ASSERT_TRUE(runner) << error;
+  runner->Attach(tw.world());
+  for (int i = 0; i < 30; ++i) {
+    other.set_text(std::to_string(i));
+    tw.StepFrames(1);
+  }
+  label->set_text("9");
+  tw.StepFrames(1);
+  EXPECT_EQ(runner->step_index(), 1u);
+  for (int i = 0; i < 30; ++i) {
+    other.set_text(std::to_string(i));
+    tw.StepFrames(1);
+  }
+  EXPECT_EQ(runner->step_index(), 1u);
+  // The label goes and another takes its place with the text.
+  tw->Destroy(box.GetComponent<platform::ui::Label>());
+  tw.StepFrames(1);
+  box.AddComponent<platform::ui::Label>().set_text("7");
+  tw.StepFrames(1);
+  EXPECT_EQ(runner->step_index(), 2u);
+  box.GetComponent<platform::ui::Label>()->set_text("a\nb");
+  tw.StepFrames(2);  // the step holds, then the runner ends
+  EXPECT_TRUE(runner->done());
+  EXPECT_FALSE(runner->failed()) << runner->failure();
+  runner->Detach();
 }
 
 // Three cards of a fan, each mostly under the next; their faces are children drawn with sprites.

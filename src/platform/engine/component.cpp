@@ -69,7 +69,12 @@ void Component::LateUpdate() {
 void Component::set_enabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  NoteContentChange();
   Refresh();
+}
+
+void Component::NoteContentChange() {
+  if (object_) object_->world().NoteContentChange();
 }
 
 void Component::Refresh() {

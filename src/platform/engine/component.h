@@ -74,6 +74,9 @@ class Component {
  protected:
   Component() = default;
 
+  // Tells the world that what this component shows or holds changed (World::content_version).
+  void NoteContentChange();
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}

@@ -131,6 +131,15 @@ class World {
   uint64_t structure_version() const { return structure_version_; }
   uint64_t component_version() const { return component_version_; }
   uint64_t activity_version() const { return activity_version_; }
+  // The content's whenever what a component shows or holds changes: a label's text, a sprite's
+  // or picture's name, an input's or toggle's value, a component enabled or disabled.
+  uint64_t content_version() const { return content_version_; }
+  void NoteContentChange() { ++content_version_; }
+  // Moves whenever any of the four does (each only grows): a reader that depends on the tree and
+  // what it shows, not on where things are, need not look again while this stands.
+  uint64_t change_version() const {
+    return structure_version_ + component_version_ + activity_version_ + content_version_;
+  }
 
   // Counts, for tests and benchmarks.
   size_t running_routine_count() const;
@@ -267,6 +276,7 @@ class World {
   uint64_t structure_version_ = 0;
   uint64_t component_version_ = 0;
   uint64_t activity_version_ = 0;
+  uint64_t content_version_ = 0;
   std::unordered_map<std::type_index, ServiceHolder> services_;
   std::vector<std::type_index> service_order_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <span>
 
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
@@ -80,18 +81,25 @@ Vec2 Input::ScreenPointOf(const Object& object) const {
   return WorldToScreen(object.position());
 }
 
-std::vector<Object*> Input::RaycastAll(Vec2 screen, const Object* ignore) const {
-  Vec3 point = ScreenToWorld(screen);
+namespace {
+
+// Every reachable object at `point` (world space) of the subtrees at `tops`, topmost first: the
+// highest panel's sorting order and depth, then the widget's depth, then the later in the walk.
+// The walk reads the tree only: children and colliders are visited in place, without the copies
+// children() and GetComponents() make (a tap, and a script's look at where one lands, walk the
+// whole tree).
+std::vector<Object*> RankedHits(std::span<Object* const> tops, Vec3 point, const Object* ignore) {
   std::vector<Candidate> hits;
   int order = 0;
-  std::function<void(Object&)> walk = [&](Object& o) {
+  auto walk = [&](Object& o, const auto& self) -> void {
     if (!o.active_in_hierarchy() || &o == ignore) return;
     ++order;
-    for (BoxCollider* box : o.GetComponents<BoxCollider>()) {
-      if (!box->is_active_and_enabled() || !box->ContainsWorldPoint(point)) continue;
-      if (ClippedAway(o, point)) break;
+    // The first live collider that takes the point decides for the object.
+    o.FindComponent<BoxCollider>([&](BoxCollider& box) {
+      if (!box.is_active_and_enabled() || !box.ContainsWorldPoint(point)) return false;
+      if (ClippedAway(o, point)) return true;
       auto* own = o.GetComponent<Widget>();
-      if (own && own->enabled() && own->final_alpha() <= 0.001f) break;
+      if (own && own->enabled() && own->final_alpha() <= 0.001f) return true;
       Candidate c{&o, 0, 0, 0, order};
       if (auto* panel = o.GetComponentInParent<Panel>()) {
         c.sorting_order = panel->sorting_order;
@@ -105,11 +113,11 @@ std::vector<Object*> Input::RaycastAll(Vec2 screen, const Object* ignore) const 
         c.widget_depth = found ? d : 0;
       }
       hits.push_back(c);
-      break;
-    }
-    for (Object* child : o.children()) walk(*child);
+      return true;
+    });
+    o.ForEachChild([&](Object& child) { self(child, self); });
   };
-  for (Object* top : world_.top_level()) walk(*top);
+  for (Object* top : tops) walk(*top, walk);
   std::stable_sort(hits.begin(), hits.end(), [](const Candidate& a, const Candidate& b) {
     if (a.sorting_order != b.sorting_order) return a.sorting_order > b.sorting_order;
     if (a.panel_depth != b.panel_depth) return a.panel_depth > b.panel_depth;
@@ -120,6 +128,19 @@ std::vector<Object*> Input::RaycastAll(Vec2 screen, const Object* ignore) const 
   out.reserve(hits.size());
   for (const Candidate& c : hits) out.push_back(c.object);
   return out;
+}
+
+}  // namespace
+
+std::vector<Object*> Input::RaycastAll(Vec2 screen, const Object* ignore) const {
+  return RankedHits(world_.top_level(), ScreenToWorld(screen), ignore);
+}
+
+Object* Input::RaycastWithin(Vec2 screen, Object& root) const {
+  if (!root.active_in_hierarchy()) return nullptr;
+  Object* const tops[] = {&root};
+  auto all = RankedHits(tops, ScreenToWorld(screen), nullptr);
+  return all.empty() ? nullptr : all.front();
 }
 
 Object* Input::Raycast(Vec2 screen, const Object* ignore) const {

@@ -85,6 +85,10 @@ class Input {
   Object* Raycast(Vec2 screen, const Object* ignore = nullptr) const;
   // Every reachable object at the point, topmost first.
   std::vector<Object*> RaycastAll(Vec2 screen, const Object* ignore = nullptr) const;
+  // The topmost object at the point among `root` and its subtree, ranked as Raycast ranks them
+  // (what lies over it outside the subtree aside): when it is not the one a caller looks for,
+  // Raycast cannot be either, and a walk of the subtree costs much less than one of the tree.
+  Object* RaycastWithin(Vec2 screen, Object& root) const;
 
   // --- Pointer (handled at once) ---
   void PointerDown(Vec2 screen);

@@ -9,6 +9,7 @@ namespace platform::ui {
 // lays it out whatever it sets (a new label's size is the widget's default, not its text's).
 void Label::set_text(std::string text) {
   if (laid_out_ && text == text_) return;
+  NoteContentChange();
   text_ = std::move(text);
   ProcessText();
 }

@@ -40,6 +40,7 @@ void Texture::SetPicture(std::string name, engine::PictureSize size) {
   picture_name_ = std::move(name);
   pixels_.reset();
   pixel_size_ = size;
+  NoteContentChange();
 }
 
 void Texture::SetPicture(std::shared_ptr<const services::Picture> picture) {
@@ -47,12 +48,14 @@ void Texture::SetPicture(std::shared_ptr<const services::Picture> picture) {
   pixel_size_ =
       picture ? engine::PictureSize{picture->width, picture->height} : engine::PictureSize{};
   pixels_ = std::move(picture);
+  NoteContentChange();
 }
 
 void Texture::ClearPicture() {
   picture_name_.clear();
   pixels_.reset();
   pixel_size_ = {};
+  NoteContentChange();
 }
 
 void Texture::MakePixelPerfect() {

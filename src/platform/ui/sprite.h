@@ -22,7 +22,11 @@ class Sprite : public Widget {
   std::string atlas;
 
   const std::string& sprite_name() const { return sprite_name_; }
-  void set_sprite_name(std::string name) { sprite_name_ = std::move(name); }
+  void set_sprite_name(std::string name) {
+    if (name == sprite_name_) return;
+    sprite_name_ = std::move(name);
+    NoteContentChange();
+  }
 
   SpriteType type = SpriteType::kSimple;
   FillDirection fill_direction = FillDirection::kHorizontal;

@@ -115,9 +115,18 @@ TEST_F(InputTest, TopmostIsChosenBySortingOrderPanelDepthWidgetDepthThenTreeOrde
   d.AddComponent<Sprite>().set_depth(3);
   EXPECT_EQ(input().Raycast(Pixel({})), &d);  // same depth: later in the tree
 
+  // Within a subtree the same ranking holds among its objects alone, whatever lies over them.
+  EXPECT_EQ(input().RaycastWithin(Pixel({}), high_panel), &d);
+  EXPECT_EQ(input().RaycastWithin(Pixel({}), c), &c);
+  EXPECT_EQ(input().RaycastWithin(Pixel({200, 0, 0}), high_panel), nullptr);
+
   low_panel.GetComponent<Panel>()->sorting_order = 300;
   EXPECT_EQ(input().Raycast(Pixel({})), &a);
   EXPECT_EQ(input().RaycastAll(Pixel({})), (std::vector<Object*>{&a, &d, &c, &b}));
+  EXPECT_EQ(input().RaycastWithin(Pixel({}), high_panel), &d);  // a lies over it, outside
+  high_panel.SetActive(false);
+  EXPECT_EQ(input().RaycastWithin(Pixel({}), high_panel), nullptr);
+  high_panel.SetActive(true);
 
   // A widget drawn with no alpha takes no taps.
   a.GetComponent<Sprite>()->SetAlpha(0);

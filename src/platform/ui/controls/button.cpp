@@ -184,6 +184,7 @@ Toggle* Toggle::GetActiveToggle(engine::World& world, int group) {
 void Toggle::Set(bool value, bool notify) {
   if (value == value_) return;
   value_ = value;
+  NoteContentChange();
   Ref<Toggle> self = this;
   // The group acts among the live toggles: a hidden one switched on leaves the others alone.
   if (value && group != 0 && is_active_and_enabled()) {

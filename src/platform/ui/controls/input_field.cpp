@@ -61,6 +61,7 @@ void InputField::set_value(std::string value) {
     return;
   }
   value_ = std::move(value);
+  NoteContentChange();
   UpdateLabel();
   Notify(on_change);
 }
