@@ -636,12 +636,13 @@ class Lobby {
   void PutBack() {
     platform::engine::World& world = world_->world();
     std::vector<platform::engine::Object*> extra;
+    // The walk only reads the tree (the destroys come after it), so it copies no child lists.
     auto visit = [&](auto& self, platform::engine::Object& o) -> void {
       if (!clean_set_.contains(&o)) {
         extra.push_back(&o);
         return;
       }
-      for (platform::engine::Object* child : o.children()) self(self, *child);
+      o.ForEachChild([&](platform::engine::Object& child) { self(self, child); });
     };
     for (platform::engine::Object* top : world.top_level()) visit(visit, *top);
     for (platform::engine::Object* o : extra) world.Destroy(o);
