@@ -705,11 +705,20 @@ class Lobby {
 
 }  // namespace
 
-// Allocation and free stacks of five frames instead of ASan's thirty: every allocation records
-// its stack, and a board's entry allocates a great deal, so the unwinding and the stack
-// store cost about a third of a run. A finding's own stack is whole; replay it with
-// ASAN_OPTIONS=malloc_context_size=30 for whole allocation stacks (the environment wins).
-extern "C" const char* __asan_default_options() { return "malloc_context_size=5"; }
+// AddressSanitizer's options for this target (the environment's ASAN_OPTIONS win over them):
+// - malloc_context_size=0: no allocation and free stacks. Every allocation records its stack,
+//   and a board's entry allocates a great deal, so the unwinding and the stack store cost about
+//   a tenth of a run. A finding's own stack is whole; a use after free or a double free then
+//   names no allocating and freeing stacks: replay the input alone with
+//   ASAN_OPTIONS=malloc_context_size=30 for them (every input replays alone, see Lobby).
+// - strict_memcmp=0: a memcmp checks the bytes it reads up to the first difference, not both
+//   whole ranges. Every name and key comparison of the engine goes through memcmp; a
+//   comparison whose ranges overrun past the first difference is what goes unreported.
+// Malloc's fill of new memory (0xbe) stays: with it an uninitialized read reads the same bytes
+// whatever ran before, so an input ends the same alone and inside a run (it cost a few percent).
+extern "C" const char* __asan_default_options() {
+  return "malloc_context_size=0:strict_memcmp=0";
+}
 
 // The per-input leak check (libFuzzer reruns an input whose allocations outlive it under the
 // leak checker) would run on nearly every input, since the lobby kept between inputs holds what
