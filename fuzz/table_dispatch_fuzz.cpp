@@ -578,10 +578,12 @@ std::vector<table::BanChoi_Chung*> ShownTables(platform::engine::World& world) {
   return shown;
 }
 
-// A table that shows is the current board: the dispatcher reaches no other.
-bool TablesAgree(platform::engine::World& world, lobby::Panel_Controller& controller) {
+// A table that shows is the current board of the lobby showing: the dispatcher reaches no other.
+// (A message may load the lobby's scene again, which makes a new controller.)
+bool TablesAgree(platform::engine::World& world) {
+  lobby::Panel_Controller* controller = lobby::Panel_Controller::Instance();
   for (table::BanChoi_Chung* board : ShownTables(world)) {
-    if (controller.CurrentBoard() != board) return false;
+    if (!controller || controller->CurrentBoard() != board) return false;
   }
   return true;
 }
@@ -662,6 +664,12 @@ class Lobby {
     context_ = std::make_unique<core::ScopedAppContext>();
     world_ = std::make_unique<platform::engine::TestWorld>();
     core::SessionHooks::Instance().show_loading = [this](bool on) { loading = on; };
+    // A scene change loads the scene, as the app's overlay does: a sign-in reply that loads the
+    // lobby again takes the table with the old lobby. (An input that does so has the lobby
+    // built again before the next one, by the print.)
+    core::SessionHooks::Instance().change_scene = [this](const std::string& scene) {
+      (*world_)->LoadSceneAsync(scene);
+    };
     net::DispatchTargets::Current().loaded_scene = [] { return std::string(net::kSceneMain); };
     auto& world = *world_;
     auto& resources = world->resources();
@@ -751,7 +759,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Lobby& lobby = *lobby_ptr;
   lobby.Reset();
   platform::engine::TestWorld& world = lobby.world();
-  lobby::Panel_Controller* controller = &lobby.controller();
+  lobby::Panel_Controller* controller = &lobby.controller();  // the lobby's at the start
   bool& loading = lobby.loading;
 
   Bytes in(data, size);
@@ -762,6 +770,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   user.ViTriServer = static_cast<int32_t>((setup >> 2) % 6) - 1;
   user.TuDongSanSang = (setup & 0x80) != 0;
   auto& session = core::LopLuuTruChung::getInst();
+  // Every road to a table signs in first.
+  session.Logged = true;
   session.ChuaDuocVaoBan = true;
   controller->VaoGame(board.game);
 
@@ -847,7 +857,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // The next message comes after the frames: the table it reaches is the one showing then.
     world.StepFrames(1 + (kind >> 5));
-    if (!TablesAgree(world.world(), *controller)) std::abort();
+    if (!TablesAgree(world.world())) std::abort();
   }
   // No dead end: from a table that shows, the server's join (when the table still waits for it)
   // and then its leave for the user take the player back to the lobby.
@@ -856,7 +866,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ParameterTable join;
       join.Set(0, int32_t{9});
       net::Parser_DataRecive::parse(OperationResponse{200, 0, "", std::move(join)});
-      if (session.ChuaDuocVaoBan || !TablesAgree(world.world(), *controller)) std::abort();
+      if (session.ChuaDuocVaoBan || !TablesAgree(world.world())) std::abort();
     }
     ParameterTable leave;
     leave.Set(0, int32_t{28});
