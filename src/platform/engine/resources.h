@@ -57,8 +57,7 @@ class TemplateBuilder {
   struct PendingWire {
     void* field;
     std::string path;
-    void (*set)(void* field, Object* target, std::string_view template_name,
-                std::string_view path);
+    void (*set)(void* field, Object* target, std::string_view template_name, std::string_view path);
   };
   Object& root_;
   std::vector<PendingWire> wires_;
