@@ -578,10 +578,12 @@ std::vector<table::BanChoi_Chung*> ShownTables(platform::engine::World& world) {
   return shown;
 }
 
-// A table that shows is the current board: the dispatcher reaches no other.
-bool TablesAgree(platform::engine::World& world, lobby::Panel_Controller& controller) {
+// A table that shows is the current board of the lobby showing: the dispatcher reaches no other.
+// (A message may load the lobby's scene again, which makes a new controller.)
+bool TablesAgree(platform::engine::World& world) {
+  lobby::Panel_Controller* controller = lobby::Panel_Controller::Instance();
   for (table::BanChoi_Chung* board : ShownTables(world)) {
-    if (controller.CurrentBoard() != board) return false;
+    if (!controller || controller->CurrentBoard() != board) return false;
   }
   return true;
 }
@@ -636,12 +638,13 @@ class Lobby {
   void PutBack() {
     platform::engine::World& world = world_->world();
     std::vector<platform::engine::Object*> extra;
+    // The walk only reads the tree (the destroys come after it), so it copies no child lists.
     auto visit = [&](auto& self, platform::engine::Object& o) -> void {
       if (!clean_set_.contains(&o)) {
         extra.push_back(&o);
         return;
       }
-      for (platform::engine::Object* child : o.children()) self(self, *child);
+      o.ForEachChild([&](platform::engine::Object& child) { self(self, child); });
     };
     for (platform::engine::Object* top : world.top_level()) visit(visit, *top);
     for (platform::engine::Object* o : extra) world.Destroy(o);
@@ -661,6 +664,12 @@ class Lobby {
     context_ = std::make_unique<core::ScopedAppContext>();
     world_ = std::make_unique<platform::engine::TestWorld>();
     core::SessionHooks::Instance().show_loading = [this](bool on) { loading = on; };
+    // A scene change loads the scene, as the app's overlay does: a sign-in reply that loads the
+    // lobby again takes the table with the old lobby. (An input that does so has the lobby
+    // built again before the next one, by the print.)
+    core::SessionHooks::Instance().change_scene = [this](const std::string& scene) {
+      (*world_)->LoadSceneAsync(scene);
+    };
     net::DispatchTargets::Current().loaded_scene = [] { return std::string(net::kSceneMain); };
     auto& world = *world_;
     auto& resources = world->resources();
@@ -704,11 +713,20 @@ class Lobby {
 
 }  // namespace
 
-// Allocation and free stacks of five frames instead of ASan's thirty: every allocation records
-// its stack, and a board's entry allocates a great deal, so the unwinding and the stack
-// store cost about a third of a run. A finding's own stack is whole; replay it with
-// ASAN_OPTIONS=malloc_context_size=30 for whole allocation stacks (the environment wins).
-extern "C" const char* __asan_default_options() { return "malloc_context_size=5"; }
+// AddressSanitizer's options for this target (the environment's ASAN_OPTIONS win over them):
+// - malloc_context_size=0: no allocation and free stacks. Every allocation records its stack,
+//   and a board's entry allocates a great deal, so the unwinding and the stack store cost about
+//   a tenth of a run. A finding's own stack is whole; a use after free or a double free then
+//   names no allocating and freeing stacks: replay the input alone with
+//   ASAN_OPTIONS=malloc_context_size=30 for them (every input replays alone, see Lobby).
+// - strict_memcmp=0: a memcmp checks the bytes it reads up to the first difference, not both
+//   whole ranges. Every name and key comparison of the engine goes through memcmp; a
+//   comparison whose ranges overrun past the first difference is what goes unreported.
+// Malloc's fill of new memory (0xbe) stays: with it an uninitialized read reads the same bytes
+// whatever ran before, so an input ends the same alone and inside a run (it cost a few percent).
+extern "C" const char* __asan_default_options() {
+  return "malloc_context_size=0:strict_memcmp=0";
+}
 
 // The per-input leak check (libFuzzer reruns an input whose allocations outlive it under the
 // leak checker) would run on nearly every input, since the lobby kept between inputs holds what
@@ -741,7 +759,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Lobby& lobby = *lobby_ptr;
   lobby.Reset();
   platform::engine::TestWorld& world = lobby.world();
-  lobby::Panel_Controller* controller = &lobby.controller();
+  lobby::Panel_Controller* controller = &lobby.controller();  // the lobby's at the start
   bool& loading = lobby.loading;
 
   Bytes in(data, size);
@@ -752,6 +770,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   user.ViTriServer = static_cast<int32_t>((setup >> 2) % 6) - 1;
   user.TuDongSanSang = (setup & 0x80) != 0;
   auto& session = core::LopLuuTruChung::getInst();
+  // Every road to a table signs in first.
+  session.Logged = true;
   session.ChuaDuocVaoBan = true;
   controller->VaoGame(board.game);
 
@@ -837,7 +857,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // The next message comes after the frames: the table it reaches is the one showing then.
     world.StepFrames(1 + (kind >> 5));
-    if (!TablesAgree(world.world(), *controller)) std::abort();
+    if (!TablesAgree(world.world())) std::abort();
   }
   // No dead end: from a table that shows, the server's join (when the table still waits for it)
   // and then its leave for the user take the player back to the lobby.
@@ -846,7 +866,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ParameterTable join;
       join.Set(0, int32_t{9});
       net::Parser_DataRecive::parse(OperationResponse{200, 0, "", std::move(join)});
-      if (session.ChuaDuocVaoBan || !TablesAgree(world.world(), *controller)) std::abort();
+      if (session.ChuaDuocVaoBan || !TablesAgree(world.world())) std::abort();
     }
     ParameterTable leave;
     leave.Set(0, int32_t{28});

@@ -1,6 +1,8 @@
 #include "platform/engine/component.h"
 
-#include <unordered_map>
+#include <bit>
+#include <cstdint>
+#include <vector>
 
 #include "platform/engine/component_pool.h"
 #include "platform/engine/world.h"
@@ -9,10 +11,78 @@ namespace platform::engine {
 
 namespace {
 
-// The anchors of the components that have one, by address. Never destroyed: a component may die
-// in a static destructor. Like the rest of the engine, used from the main thread only.
-std::unordered_map<const Component*, detail::Anchor*>& Anchors() {
-  static auto* anchors = new std::unordered_map<const Component*, detail::Anchor*>();
+// The anchors of the components that have one, by address: an open-addressed table (linear
+// probing, deletion by shifting back), since every component a Ref or a routine names is looked
+// up here on each activity change, stop and destroy, and a board's build and teardown anchor and
+// free hundreds of them. Like the rest of the engine, used from the main thread only.
+class AnchorTable {
+ public:
+  detail::Anchor* Find(const Component* key) const {
+    for (size_t i = Home(key);; i = (i + 1) & mask_) {
+      if (slots_[i].key == key) return slots_[i].anchor;
+      if (!slots_[i].key) return nullptr;
+    }
+  }
+
+  void Insert(const Component* key, detail::Anchor* anchor) {
+    if ((size_ + 1) * 4 > slots_.size() * 3) Grow();
+    size_t i = Home(key);
+    while (slots_[i].key) i = (i + 1) & mask_;
+    slots_[i] = {key, anchor};
+    ++size_;
+  }
+
+  // Removes the key (which is in the table) and returns its anchor.
+  detail::Anchor* Remove(const Component* key) {
+    size_t i = Home(key);
+    while (slots_[i].key != key) i = (i + 1) & mask_;
+    detail::Anchor* anchor = slots_[i].anchor;
+    // Close the gap: move back every later entry of the run that may not sit past the hole.
+    for (size_t j = (i + 1) & mask_; slots_[j].key; j = (j + 1) & mask_) {
+      const size_t home = Home(slots_[j].key);
+      if (((j - home) & mask_) >= ((j - i) & mask_)) {
+        slots_[i] = slots_[j];
+        i = j;
+      }
+    }
+    slots_[i] = {};
+    --size_;
+    return anchor;
+  }
+
+ private:
+  struct Slot {
+    const Component* key = nullptr;
+    detail::Anchor* anchor = nullptr;
+  };
+
+  size_t Home(const Component* key) const {
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(key) * 0x9E3779B97F4A7C15ull) >>
+                               shift_) &
+           mask_;
+  }
+
+  void Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    const size_t capacity = old.size() < 1024 ? 1024 : old.size() * 2;
+    slots_.assign(capacity, Slot{});
+    mask_ = capacity - 1;
+    shift_ = 64 - static_cast<unsigned>(std::countr_zero(capacity));
+    size_ = 0;
+    for (const Slot& slot : old) {
+      if (slot.key) Insert(slot.key, slot.anchor);
+    }
+  }
+
+  std::vector<Slot> slots_ = std::vector<Slot>(1);  // one empty slot: lookups need no check
+  size_t mask_ = 0;
+  unsigned shift_ = 63;
+  size_t size_ = 0;
+};
+
+// Never destroyed: a component may die in a static destructor.
+AnchorTable& Anchors() {
+  static auto* anchors = new AnchorTable();
   return *anchors;
 }
 
@@ -20,17 +90,16 @@ std::unordered_map<const Component*, detail::Anchor*>& Anchors() {
 
 Component::~Component() {
   if (!anchored_) return;
-  auto it = Anchors().find(this);
-  it->second->alive = false;
-  detail::Anchor::Release(it->second);
-  Anchors().erase(it);
+  detail::Anchor* anchor = Anchors().Remove(this);
+  anchor->alive = false;
+  detail::Anchor::Release(anchor);
 }
 
 detail::Anchor& Component::anchor() const {
-  if (anchored_) return *Anchors().find(this)->second;
+  if (anchored_) return *Anchors().Find(this);
   auto* anchor = new detail::Anchor;
   anchor->alive = !destroyed_;
-  Anchors().emplace(this, anchor);
+  Anchors().Insert(this, anchor);
   anchored_ = true;
   return *anchor;
 }

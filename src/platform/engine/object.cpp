@@ -104,6 +104,9 @@ void Object::AttachComponent(std::unique_ptr<Component> component) {
     LogWarning("engine", "component added to destroyed object '" + name_ + "'");
     c.destroyed_ = true;
   }
+  // Most objects have one to three components: one allocation for them instead of one per
+  // doubling.
+  if (components_.capacity() == 0) components_.reserve(4);
   components_.push_back(std::move(component));
   ++world_->component_version_;
   c.Refresh();
@@ -356,6 +359,8 @@ size_t ChildList::index_of(const Object& object) const {
 }
 
 void ChildList::push_back(std::unique_ptr<Object> object) {
+  // Most objects have a few children: one allocation for them instead of one per doubling.
+  if (slots_.capacity() == 0) slots_.reserve(4);
   object->slot_ = slots_.size();
   slots_.push_back(std::move(object));
 }

@@ -10,7 +10,10 @@ namespace platform::engine {
 void TemplateBuilder::ResolveWires(std::string_view template_name) {
   auto wires = std::move(wires_);
   wires_.clear();
-  for (auto& wire : wires) wire(root_, template_name);
+  for (const PendingWire& wire : wires) {
+    Object* target = wire.path.empty() ? &root_ : root_.Find(wire.path);
+    wire.set(wire.field, target, template_name, wire.path);
+  }
 }
 
 void TemplateBuilder::WireMissing(std::string_view template_name, std::string_view path,

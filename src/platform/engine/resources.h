@@ -30,20 +30,21 @@ class TemplateBuilder {
   // the field empty.
   template <typename T>
   void Wire(Ref<T>* field, std::string path) {
-    wires_.push_back([field, path = std::move(path)](Object& root, std::string_view name) {
-      Object* target = path.empty() ? &root : root.Find(path);
-      if (!target) {
-        WireMissing(name, path, "child");
-        return;
-      }
-      if constexpr (std::is_same_v<T, Object>) {
-        *field = target;
-      } else {
-        T* component = target->GetComponent<T>();
-        if (!component) WireMissing(name, path, "component");
-        *field = component;
-      }
-    });
+    wires_.push_back({field, std::move(path),
+                      [](void* to, Object* target, std::string_view name, std::string_view path) {
+                        auto* field = static_cast<Ref<T>*>(to);
+                        if (!target) {
+                          WireMissing(name, path, "child");
+                          return;
+                        }
+                        if constexpr (std::is_same_v<T, Object>) {
+                          *field = target;
+                        } else {
+                          T* component = target->GetComponent<T>();
+                          if (!component) WireMissing(name, path, "component");
+                          *field = component;
+                        }
+                      }});
   }
 
   void ResolveWires(std::string_view template_name);
@@ -51,8 +52,15 @@ class TemplateBuilder {
  private:
   static void WireMissing(std::string_view template_name, std::string_view path,
                           std::string_view what);
+  // A field, the path of its object, and the setter for the field's type (a plain function, so
+  // that a board's hundreds of wires cost no allocation of a closure each).
+  struct PendingWire {
+    void* field;
+    std::string path;
+    void (*set)(void* field, Object* target, std::string_view template_name, std::string_view path);
+  };
   Object& root_;
-  std::vector<std::function<void(Object&, std::string_view)>> wires_;
+  std::vector<PendingWire> wires_;
 };
 
 using TemplateFn = std::function<void(TemplateBuilder&)>;

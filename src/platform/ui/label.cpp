@@ -7,10 +7,14 @@ namespace platform::ui {
 // Once the text has been laid out, the setters lay it out again only when they change something
 // the layout reads: a money count sets the same text many frames running. Until then a setter
 // lays it out whatever it sets (a new label's size is the widget's default, not its text's).
+// The layout is a function of the text, the settings below and the widget's size, so a layout
+// asked for when none of them changed since the last one (the one of Awake, after a builder's
+// setters, or a caller's ProcessText) would leave everything as it is, and is skipped.
 void Label::set_text(std::string text) {
   if (laid_out_ && text == text_) return;
   NoteContentChange();
   text_ = std::move(text);
+  stale_ = true;
   ProcessText();
 }
 
@@ -18,6 +22,7 @@ void Label::set_font_size(int size) {
   size = std::max(size, 1);
   if (laid_out_ && size == font_size_) return;
   font_size_ = size;
+  stale_ = true;
   ProcessText();
 }
 
@@ -30,6 +35,7 @@ Alignment Label::effective_alignment() const {
 void Label::set_overflow(Overflow overflow) {
   if (laid_out_ && overflow == overflow_) return;
   overflow_ = overflow;
+  stale_ = true;
   ProcessText();
 }
 
@@ -37,6 +43,7 @@ void Label::set_max_line_count(int count) {
   count = std::max(count, 0);
   if (laid_out_ && count == max_line_count_) return;
   max_line_count_ = count;
+  stale_ = true;
   ProcessText();
 }
 
@@ -44,12 +51,14 @@ void Label::set_spacing(int x, int y) {
   if (laid_out_ && x == spacing_x_ && y == spacing_y_) return;
   spacing_x_ = x;
   spacing_y_ = y;
+  stale_ = true;
   ProcessText();
 }
 
 void Label::set_support_encoding(bool on) {
   if (laid_out_ && on == support_encoding_) return;
   support_encoding_ = on;
+  stale_ = true;
   ProcessText();
 }
 
@@ -71,10 +80,15 @@ void Label::Awake() {
   Widget::Awake();
 }
 
-void Label::OnResize() { ProcessText(); }
+void Label::OnResize() {
+  // The layout's own resize (kResizeFreely, kResizeHeight) leaves the layout as it is.
+  if (processing_) return;
+  stale_ = true;
+  ProcessText();
+}
 
 void Label::ProcessText() {
-  if (processing_) return;
+  if (processing_ || !stale_) return;
   processing_ = true;
   laid_out_ = true;
   if (support_encoding_) {
@@ -150,6 +164,7 @@ void Label::ProcessText() {
   } else if (overflow_ == Overflow::kResizeHeight) {
     set_height(static_cast<int>(std::ceil(printed_size_.y)));
   }
+  stale_ = false;
   processing_ = false;
 }
 

@@ -82,7 +82,8 @@ class Label : public Widget {
   // The colour of a run as drawn: its markup colour (or the label's) tinted by the label's colour.
   Color RunColor(const TextRun& run) const;
 
-  // Recomputes the layout now (setters already do).
+  // Recomputes the layout now (setters already do; nothing is done when nothing it reads
+  // changed since the last layout).
   void ProcessText();
   // Sets the size to the printed size.
   void MakePixelPerfect() override;
@@ -108,6 +109,7 @@ class Label : public Widget {
   bool fits_ = true;
   bool processing_ = false;
   bool laid_out_ = false;  // ProcessText has run
+  bool stale_ = true;      // something the layout reads changed since it last ran
 };
 
 }  // namespace platform::ui

@@ -3,6 +3,8 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine_fixture.h"
 #include "platform/engine/log.h"
@@ -348,6 +350,42 @@ TEST_F(ObjectTest, ManySiblingsDestroyedInAnyOrderLeaveTheRestInOrder) {
   list.AddChild("new");
   EXPECT_EQ(list.GetChild(list.child_count() - 1)->name(), "new");
   EXPECT_EQ(list.child_count(), 81);
+}
+
+// Every component a handle names keeps its own anchor (where its delayed calls are counted)
+// through thousands of them made and destroyed in a scattered order.
+TEST_F(ObjectTest, ThousandsOfHandledComponentsKeepTheirOwnAnchors) {
+  Object& list = world().CreateObject("list");
+  std::vector<Probe*> probes;
+  std::vector<Ref<Probe>> refs;
+  for (int i = 0; i < 3000; ++i) {
+    probes.push_back(&list.AddChild(std::to_string(i)).AddComponent<Probe>(nullptr, "p"));
+    refs.emplace_back(*probes.back());
+    if (i % 2 == 0) probes.back()->Invoke("later", 100, [] {});
+  }
+  // Every seventh by a stride that visits them all, scattered over the table.
+  std::vector<bool> gone(probes.size(), false);
+  for (size_t k = 0, i = 0; k < probes.size() / 7; ++k, i = (i + 1237) % probes.size()) {
+    if (gone[i]) continue;
+    gone[i] = true;
+    world().Destroy(&probes[i]->object());
+  }
+  StepFrames(1);
+  for (size_t i = 0; i < probes.size(); ++i) {
+    if (gone[i]) {
+      EXPECT_EQ(refs[i].get(), nullptr) << i;
+      continue;
+    }
+    ASSERT_EQ(refs[i].get(), probes[i]) << i;
+    EXPECT_EQ(probes[i]->IsInvoking("later"), i % 2 == 0) << i;
+  }
+  // New ones anchored after the removals find their own.
+  Probe& late = list.AddChild("late").AddComponent<Probe>(nullptr, "p");
+  Ref<Probe> late_ref = late;
+  EXPECT_FALSE(late.IsInvoking());
+  late.Invoke("x", 1, [] {});
+  EXPECT_TRUE(late.IsInvoking("x"));
+  EXPECT_EQ(late_ref.get(), &late);
 }
 
 TEST_F(ObjectTest, ChildrenOrderFindAndPaths) {

@@ -117,6 +117,40 @@ TEST_F(LabelTest, TheFirstSetterLaysANewLabelOutEvenWithTheValueItHolds) {
   }
 }
 
+// A layout asked for when nothing it reads changed (the one of Awake after a builder's setters,
+// or a caller's ProcessText) leaves the label as it is, and any change of what it reads, the
+// widget's size included, lays it out again.
+TEST_F(LabelTest, ALayoutWithNothingChangedKeepsTheLabelAndAnyChangeLaysItOutAgain) {
+  Object& object = root().AddChild("Caption");
+  object.SetActive(false);  // as in a template being built
+  Label& caption = object.AddComponent<Label>();
+  caption.set_font_size(24);
+  caption.set_overflow(Overflow::kShrinkToFit);
+  caption.SetDimensions(88, 70);
+  caption.set_text("Chính sách");
+  const int shrunk = caption.final_font_size();
+  ASSERT_LT(shrunk, 24);
+  object.SetActive(true);  // Awake
+  EXPECT_EQ(caption.final_font_size(), shrunk);
+  EXPECT_EQ(caption.printed_lines(), (std::vector<std::string>{"Chính sách"}));
+  caption.SetDimensions(400, 70);  // room enough now
+  EXPECT_EQ(caption.final_font_size(), 24);
+  caption.ProcessText();
+  EXPECT_EQ(caption.final_font_size(), 24);
+
+  Label& label = MakeLabel();
+  label.set_text("bàn 5");
+  const Vec2 printed = label.printed_size();
+  const int width = label.width();
+  label.SetDimensions(300, 300);  // resizing freely: back to the printed size
+  EXPECT_EQ(label.width(), width);
+  label.ProcessText();
+  EXPECT_EQ(label.width(), width);
+  EXPECT_EQ(label.printed_size(), printed);
+  label.set_spacing(2, 0);
+  EXPECT_GT(label.width(), width);
+}
+
 TEST_F(LabelTest, OverflowModes) {
   Label& label = MakeLabel();
   label.set_font_size(20);
