@@ -88,7 +88,7 @@ void* AllocateBlock(size_t size) {
 void FreeBlock(void* block, size_t size) noexcept {
   if (!block) return;
   if (!RoutineBlocks::Kept(size)) {
-    ::operator delete(block, size);
+    ::operator delete(block);  // the unsized form: clang builds without sized deallocation
     return;
   }
   Blocks().Free(block, size);
