@@ -20,13 +20,11 @@ constexpr BetKeys KeysOf(K stake) {
           key(K::SoGoldPotDatCua), key(K::TaiKhoanNC), key(K::IDNguoiDatCua)};
 }
 
-// The reply to the user's own stake: its code, the spot, the stake, the spot's pot after it and
-// the user's balance.
-inline platform::messaging::ParameterTable OwnBetReply(const BetKeys& k, uint8_t spot,
-                                                       int64_t stake, int64_t pot, int64_t balance,
-                                                       uint8_t code) {
+// The fields a stake's reply and event share: the spot, the stake, the spot's pot after it and
+// the staker's balance.
+inline platform::messaging::ParameterTable Stake(const BetKeys& k, uint8_t spot, int64_t stake,
+                                                 int64_t pot, int64_t balance) {
   platform::messaging::ParameterTable p;
-  p.Set(k.code, code);
   p.Set(k.spot, spot);
   p.Set(k.stake, stake);
   p.Set(k.pot, pot);
@@ -34,16 +32,21 @@ inline platform::messaging::ParameterTable OwnBetReply(const BetKeys& k, uint8_t
   return p;
 }
 
-// Another player's stake: who, the spot, the amount, the spot's pot after it and his balance.
+// The reply to the user's own stake, with its code.
+inline platform::messaging::ParameterTable OwnBetReply(const BetKeys& k, uint8_t spot,
+                                                       int64_t stake, int64_t pot, int64_t balance,
+                                                       uint8_t code) {
+  platform::messaging::ParameterTable p = Stake(k, spot, stake, pot, balance);
+  p.Set(k.code, code);
+  return p;
+}
+
+// Another player's stake, with who made it.
 inline platform::messaging::ParameterTable BetEvent(const BetKeys& k, int32_t uid, uint8_t spot,
                                                     int64_t amount, int64_t pot,
                                                     int64_t balance = 5000) {
-  platform::messaging::ParameterTable p;
+  platform::messaging::ParameterTable p = Stake(k, spot, amount, pot, balance);
   p.Set(k.bettor, uid);
-  p.Set(k.spot, spot);
-  p.Set(k.stake, amount);
-  p.Set(k.pot, pot);
-  p.Set(k.balance, balance);
   return p;
 }
 
