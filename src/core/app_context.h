@@ -2,11 +2,19 @@
 
 #include <cassert>
 #include <memory>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 namespace core {
+
+namespace detail {
+// One object per type, whose address keys that type's singleton. std::type_index does not serve:
+// under clang with libstdc++, two types of the same name in anonymous namespaces of different
+// files (each file's `InstanceSlot`) compare equal, so one would be handed the other's object.
+// An internal type's key has internal linkage too, so each such type gets a key of its own.
+template <typename T>
+inline char kContextKey = 0;
+}  // namespace detail
 
 // Owns the client's singletons (session store, player record, controllers, connections). Each
 // singleton's static accessor reads `AppContext::Current().Get<T>()`, which builds T on first use.
@@ -31,25 +39,25 @@ class AppContext {
 
   template <typename T>
   T& Get() {
-    auto it = objects_.find(std::type_index(typeid(T)));
+    auto it = objects_.find(KeyOf<T>());
     if (it != objects_.end()) return *static_cast<T*>(it->second.get());
     auto owned = std::make_unique<T>();
     T* raw = owned.get();
-    objects_.emplace(std::type_index(typeid(T)), Holder(owned.release(), &Delete<T>));
-    order_.push_back(std::type_index(typeid(T)));
+    objects_.emplace(KeyOf<T>(), Holder(owned.release(), &Delete<T>));
+    order_.push_back(KeyOf<T>());
     return *raw;
   }
 
   template <typename T>
   T* Find() {
-    auto it = objects_.find(std::type_index(typeid(T)));
+    auto it = objects_.find(KeyOf<T>());
     return it == objects_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
 
   template <typename T>
   void Reset() {
-    objects_.erase(std::type_index(typeid(T)));
-    std::erase(order_, std::type_index(typeid(T)));
+    objects_.erase(KeyOf<T>());
+    std::erase(order_, KeyOf<T>());
   }
 
   // Destroys every singleton, the newest first (later ones may use earlier ones while dying).
@@ -64,6 +72,11 @@ class AppContext {
  private:
   friend class ScopedAppContext;
   using Holder = std::unique_ptr<void, void (*)(void*)>;
+  using Key = const void*;
+  template <typename T>
+  static Key KeyOf() {
+    return &detail::kContextKey<T>;
+  }
   template <typename T>
   static void Delete(void* p) {
     delete static_cast<T*>(p);
@@ -79,8 +92,8 @@ class AppContext {
   }
   static inline SwitchHook switch_hook_ = nullptr;
 
-  std::unordered_map<std::type_index, Holder> objects_;
-  std::vector<std::type_index> order_;
+  std::unordered_map<Key, Holder> objects_;
+  std::vector<Key> order_;
 };
 
 // Installs a fresh context for its lifetime and restores the previous one afterwards.

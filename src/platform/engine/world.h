@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -111,16 +110,19 @@ class World {
   void set_random(std::unique_ptr<Random> random);
 
   // A per-world service, made on first use as T(World&) and destroyed with the world after its
-  // objects (the tween runner is one).
+  // objects (the tween runner is one). Keyed by the type's own key object, as component pools
+  // are, not by std::type_index: under clang with libstdc++ two types of one name in anonymous
+  // namespaces of different files compare equal there.
   template <typename T>
   T& Service() {
-    auto it = services_.find(std::type_index(typeid(T)));
+    const detail::TypeKey* key = &detail::kTypeKey<T>;
+    auto it = services_.find(key);
     if (it != services_.end()) return *static_cast<T*>(it->second.get());
     auto owned = std::make_unique<T>(*this);
     T* raw = owned.get();
-    services_.emplace(std::type_index(typeid(T)),
+    services_.emplace(key,
                       ServiceHolder(owned.release(), [](void* p) { delete static_cast<T*>(p); }));
-    service_order_.push_back(std::type_index(typeid(T)));
+    service_order_.push_back(key);
     return *raw;
   }
 
@@ -277,8 +279,8 @@ class World {
   uint64_t component_version_ = 0;
   uint64_t activity_version_ = 0;
   uint64_t content_version_ = 0;
-  std::unordered_map<std::type_index, ServiceHolder> services_;
-  std::vector<std::type_index> service_order_;
+  std::unordered_map<const detail::TypeKey*, ServiceHolder> services_;
+  std::vector<const detail::TypeKey*> service_order_;
 };
 
 }  // namespace platform::engine
