@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <exception>
+#include <memory>
 #include <new>
-#include <vector>
 
 #include "platform/engine/component_pool.h"
 #include "platform/engine/log.h"
@@ -18,60 +18,32 @@ namespace {
 // teardown frees thousands of these small blocks at once, and the heap then spends more on
 // merging them with their neighbours (chasing its free lists across memory the caches no longer
 // hold) than the teardown on its own work; so blocks are carved side by side from large chunks
-// and kept, by size, for the next routines. The memory a program's busiest moment took stays
-// with it. Main thread only, like the rest of the engine. In the address sanitizer's builds
-// every block is a heap block of its own, so that a use after free is still seen.
+// and kept, by size, for the next routines: one fixed-size pool (the components' kind) for each
+// size up to the largest kept one. The memory a program's busiest moment took stays with it.
+// Main thread only, like the rest of the engine. In the address sanitizer's builds the pools
+// give every block a heap block of its own, so that a use after free is still seen.
 //
 // Block sizes are rounded up to the grain (the alignment a frame needs); larger blocks than the
 // largest kept size come from the heap each time.
 constexpr size_t kBlockGrain = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 constexpr size_t kLargestKeptBlock = 512;
-constexpr size_t kChunkBytes = 64 * 1024;
 
 class RoutineBlocks {
  public:
-  static bool Kept(size_t size) {
-    return ComponentPool::kSharesChunks && size <= kLargestKeptBlock;
-  }
+  static bool Kept(size_t size) { return size <= kLargestKeptBlock; }
 
-  void* Allocate(size_t size) {
-    const size_t index = IndexOf(size);
-    if (Link* block = free_[index]) {
-      free_[index] = block->next;
-      return block;
-    }
-    const size_t bytes = index * kBlockGrain;
-    if (static_cast<size_t>(end_ - next_) < bytes) {
-      // What is left of the old chunk (less than the largest block) is not used.
-      chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(kChunkBytes));
-      next_ = chunks_.back().get();
-      end_ = next_ + kChunkBytes;
-    }
-    void* block = next_;
-    next_ += bytes;
-    return block;
-  }
-
-  void Free(void* block, size_t size) {
-    const size_t index = IndexOf(size);
-    auto* link = static_cast<Link*>(block);
-    link->next = free_[index];
-    free_[index] = link;
-  }
+  void* Allocate(size_t size) { return PoolOf(size).Allocate(); }
+  void Free(void* block, size_t size) { PoolOf(size).Free(block); }
 
  private:
-  // A kept block holds the next kept block of its size.
-  struct Link {
-    Link* next;
-  };
-  static size_t IndexOf(size_t size) {
-    return size == 0 ? 1 : (size + kBlockGrain - 1) / kBlockGrain;
+  ComponentPool& PoolOf(size_t size) {
+    const size_t index = size == 0 ? 1 : (size + kBlockGrain - 1) / kBlockGrain;
+    std::unique_ptr<ComponentPool>& pool = pools_[index];
+    if (!pool) pool = std::make_unique<ComponentPool>(nullptr, index * kBlockGrain, kBlockGrain);
+    return *pool;
   }
 
-  std::array<Link*, kLargestKeptBlock / kBlockGrain + 1> free_{};
-  std::vector<std::unique_ptr<std::byte[]>> chunks_;
-  std::byte* next_ = nullptr;  // the untouched rest of the newest chunk
-  std::byte* end_ = nullptr;
+  std::array<std::unique_ptr<ComponentPool>, kLargestKeptBlock / kBlockGrain + 1> pools_;
 };
 
 // Never destroyed: a routine's handle may let go of its record in a static destructor.
