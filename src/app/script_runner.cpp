@@ -168,34 +168,33 @@ Object* FirstShown(const std::vector<Object*>& matches) {
   return matches.empty() ? nullptr : matches.front();
 }
 
-// The first live sprite `name` of `object` or below it, in tree order (an object's own in the
-// order of its components). A component is live when it is enabled on an object shown with all
-// its parents, so the walk leaves hidden subtrees out: a hand's area holds many more hidden cards
-// and parts of cards than shown ones.
-platform::ui::Sprite* LiveSprite(const Object& object, std::string_view name) {
+// The first live component T of `object` or below it that `match` takes, in tree order (an
+// object's own in the order of its components). A component is live when it is enabled on an
+// object shown with all its parents, so the walk leaves hidden subtrees out: a hand's area holds
+// many more hidden cards and parts of cards than shown ones.
+template <typename T, typename Match>
+T* FirstLive(const Object& object, const Match& match) {
   if (object.destroyed() || !object.active_in_hierarchy()) return nullptr;
-  platform::ui::Sprite* found =
-      object.FindComponent<platform::ui::Sprite>([&](const platform::ui::Sprite& sprite) {
-        return sprite.is_active_and_enabled() && sprite.sprite_name() == name;
-      });
+  T* found = object.FindComponent<T>(
+      [&](const T& component) { return component.is_active_and_enabled() && match(component); });
   object.ForEachChild([&](const Object& child) {
-    if (!found) found = LiveSprite(child, name);
+    if (!found) found = FirstLive<T>(child, match);
   });
   return found;
 }
 
+// The first live sprite `name` of `object` or below it.
+platform::ui::Sprite* LiveSprite(const Object& object, std::string_view name) {
+  return FirstLive<platform::ui::Sprite>(
+      object, [&](const platform::ui::Sprite& sprite) { return sprite.sprite_name() == name; });
+}
+
 // Whether `object` or something below it shows the sprite or the picture `name` (an avatar).
 bool ShowsPictureOrSprite(const Object& object, std::string_view name) {
-  if (object.destroyed() || !object.active_in_hierarchy()) return false;
-  bool shown = object.FindComponent<platform::ui::Sprite>([&](const platform::ui::Sprite& sprite) {
-    return sprite.is_active_and_enabled() && sprite.sprite_name() == name;
-  }) || object.FindComponent<platform::ui::Texture>([&](const platform::ui::Texture& texture) {
-    return texture.is_active_and_enabled() && texture.picture_name() == name;
-  });
-  object.ForEachChild([&](const Object& child) {
-    if (!shown) shown = ShowsPictureOrSprite(child, name);
-  });
-  return shown;
+  return LiveSprite(object, name) ||
+         FirstLive<platform::ui::Texture>(object, [&](const platform::ui::Texture& texture) {
+           return texture.picture_name() == name;
+         });
 }
 
 // Whether a tap that reached `hit` reached `target` of the subtree `root`: the target itself,
