@@ -14,16 +14,14 @@ void Label::set_text(std::string text) {
   if (laid_out_ && text == text_) return;
   NoteContentChange();
   text_ = std::move(text);
-  stale_ = true;
-  ProcessText();
+  Relayout();
 }
 
 void Label::set_font_size(int size) {
   size = std::max(size, 1);
   if (laid_out_ && size == font_size_) return;
   font_size_ = size;
-  stale_ = true;
-  ProcessText();
+  Relayout();
 }
 
 Alignment Label::effective_alignment() const {
@@ -35,31 +33,27 @@ Alignment Label::effective_alignment() const {
 void Label::set_overflow(Overflow overflow) {
   if (laid_out_ && overflow == overflow_) return;
   overflow_ = overflow;
-  stale_ = true;
-  ProcessText();
+  Relayout();
 }
 
 void Label::set_max_line_count(int count) {
   count = std::max(count, 0);
   if (laid_out_ && count == max_line_count_) return;
   max_line_count_ = count;
-  stale_ = true;
-  ProcessText();
+  Relayout();
 }
 
 void Label::set_spacing(int x, int y) {
   if (laid_out_ && x == spacing_x_ && y == spacing_y_) return;
   spacing_x_ = x;
   spacing_y_ = y;
-  stale_ = true;
-  ProcessText();
+  Relayout();
 }
 
 void Label::set_support_encoding(bool on) {
   if (laid_out_ && on == support_encoding_) return;
   support_encoding_ = on;
-  stale_ = true;
-  ProcessText();
+  Relayout();
 }
 
 std::string Label::printed_text() const {
@@ -83,8 +77,7 @@ void Label::Awake() {
 void Label::OnResize() {
   // The layout's own resize (kResizeFreely, kResizeHeight) leaves the layout as it is.
   if (processing_) return;
-  stale_ = true;
-  ProcessText();
+  Relayout();
 }
 
 void Label::ProcessText() {

@@ -103,6 +103,12 @@ class Label : public Widget {
   int spacing_y_ = 0;
   bool support_encoding_ = true;
 
+  // Something the layout reads changed: lay it out again.
+  void Relayout() {
+    stale_ = true;
+    ProcessText();
+  }
+
   std::vector<TextRun> runs_;
   std::vector<std::string> lines_;
   Vec2 printed_size_;
